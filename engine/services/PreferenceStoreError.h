@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+// The preference store's own failure: the store is full, or writing it to
+// storage failed. Save code answers false on this one and lets others through.
+class PreferenceStoreError : public std::runtime_error {
+ public:
+  enum class Kind { Full, Failed };
+
+  PreferenceStoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace engine

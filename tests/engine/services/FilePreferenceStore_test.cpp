@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "TempFolder.h"
+#include "engine/core/Log.h"
+#include "engine/services/FilePreferenceStore.h"
+#include "engine/services/PreferenceStoreError.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+class FilePreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Log::set_echo(false); }
+  void TearDown() override { Log::set_echo(true); }
+
+  // A store holding {"v": version} flushed to disk, so main and backup exist.
+  void write_versions(int first, int last) {
+    FilePreferenceStore s(folder_.path());
+    for (int v = first; v <= last; ++v) {
+      s.set_int("v", v);
+      s.flush();
+    }
+  }
+  int loaded_version() { return FilePreferenceStore(folder_.path()).get_int("v", -1); }
+
+  TempFolder folder_;
+};
+
+TEST_F(FilePreferenceStoreTest, RoundTripKeepsEveryValueExactly) {
+  const std::string not_utf8("\xff\xfe\x00z", 4);
+  {
+    FilePreferenceStore s(folder_.path() / "sub" / "dir");  // created on flush
+    s.set_int("max", std::numeric_limits<int>::max());
+    s.set_int("min", std::numeric_limits<int>::min());
+    s.set_float("third", 1.f / 3.f);
+    s.set_float("tiny", std::numeric_limits<float>::denorm_min());
+    s.set_float("nan", std::numeric_limits<float>::quiet_NaN());
+    s.set_float("-inf", -std::numeric_limits<float>::infinity());
+    s.set_string("unicode key \xc3\xa9", "l\xc3\xa0 \"quoted\"\n\ttab");
+    s.set_string("bytes", not_utf8);
+    s.flush();
+  }
+  FilePreferenceStore s(folder_.path() / "sub" / "dir");
+  EXPECT_EQ(s.get_int("max", 0), std::numeric_limits<int>::max());
+  EXPECT_EQ(s.get_int("min", 0), std::numeric_limits<int>::min());
+  EXPECT_EQ(s.get_float("third", 0), 1.f / 3.f);
+  EXPECT_EQ(s.get_float("tiny", 0), std::numeric_limits<float>::denorm_min());
+  EXPECT_TRUE(std::isnan(s.get_float("nan", 0)));
+  EXPECT_EQ(s.get_float("-inf", 0), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(s.get_string("unicode key \xc3\xa9", ""), "l\xc3\xa0 \"quoted\"\n\ttab");
+  EXPECT_EQ(s.get_string("bytes", ""), not_utf8);
+  EXPECT_FALSE(s.dirty());
+}
+
+TEST_F(FilePreferenceStoreTest, ValuesReachTheDiskOnlyOnFlushOrClose) {
+  auto s = std::make_unique<FilePreferenceStore>(folder_.path());
+  s->set_int("a", 1);
+  EXPECT_FALSE(fs::exists(s->main_path()));
+  s->flush();
+  s->set_int("a", 2);
+  EXPECT_EQ(FilePreferenceStore(folder_.path()).get_int("a", 0), 1);
+  s.reset();  // closing flushes
+  EXPECT_EQ(FilePreferenceStore(folder_.path()).get_int("a", 0), 2);
+}
+
+TEST_F(FilePreferenceStoreTest, ReadsTheDocumentedFileForm) {
+  TempFolder::write(folder_ / "prefs.json", R"({
+    "runs": {"t": "int", "v": 3},
+    "volume": {"t": "float", "v": 0.5},
+    "name": {"t": "string", "v": "Ana"},
+    "raw": {"t": "hex", "v": "00ff"},
+    "odd": {"t": "colour", "v": 1},
+    "wrong": {"t": "int", "v": "3"},
+    "huge": {"t": "int", "v": 4294967296}
+  })");
+  FilePreferenceStore s(folder_.path());
+  EXPECT_EQ(s.get_int("runs", 0), 3);
+  EXPECT_EQ(s.get_float("volume", 0), 0.5f);
+  EXPECT_EQ(s.get_string("name", ""), "Ana");
+  EXPECT_EQ(s.get_string("raw", ""), std::string("\x00\xff", 2));
+  // Entries it cannot read are skipped, the rest of the file still counts.
+  EXPECT_FALSE(s.has_key("odd"));
+  EXPECT_FALSE(s.has_key("wrong"));
+  EXPECT_FALSE(s.has_key("huge"));
+}
+
+TEST_F(FilePreferenceStoreTest, FlushKeepsThePreviousFileAsBackup) {
+  write_versions(1, 2);
+  auto backup = FilePreferenceStore::parse(TempFolder::read(folder_ / "prefs.json.bak"));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(std::get<int>(backup->at("v")), 1);
+  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+  EXPECT_EQ(loaded_version(), 2);
+}
+
+TEST_F(FilePreferenceStoreTest, UnreadableOrMissingMainFallsBackToTheBackup) {
+  struct Case {
+    const char* name;
+    const char* main;  // nullptr: no main file
+  };
+  const Case cases[] = {
+      {"missing (killed between the renames)", nullptr},
+      {"empty", ""},
+      {"truncated", "{\"v\": {\"t\": \"int\", \"v\": 2"},
+      {"not an object", "[1, 2]"},
+      {"garbage", "\x01\x02 not json"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    {
+      FilePreferenceStore s(folder.path());
+      s.set_int("v", 1);
+      s.flush();
+      s.set_int("v", 2);
+      s.flush();
+    }
+    if (c.main) {
+      TempFolder::write(folder / "prefs.json", c.main);
+    } else {
+      fs::remove(folder / "prefs.json");
+    }
+    FilePreferenceStore s(folder.path());
+    EXPECT_EQ(s.get_int("v", -1), 1);
+  }
+}
+
+TEST_F(FilePreferenceStoreTest, CorruptMainIsKeptAsideAndTheGoodBackupSurvives) {
+  write_versions(1, 2);
+  TempFolder::write(folder_ / "prefs.json", "{torn");
+  {
+    FilePreferenceStore s(folder_.path());
+    ASSERT_EQ(s.get_int("v", -1), 1);
+    EXPECT_EQ(TempFolder::read(folder_ / "prefs.json"), "{torn");  // not touched by loading
+    s.set_int("v", 3);
+    s.flush();
+  }
+  EXPECT_EQ(TempFolder::read(folder_ / "prefs.json.corrupt"), "{torn");
+  auto backup = FilePreferenceStore::parse(TempFolder::read(folder_ / "prefs.json.bak"));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(std::get<int>(backup->at("v")), 1);
+  EXPECT_EQ(loaded_version(), 3);
+}
+
+TEST_F(FilePreferenceStoreTest, BackupRestoreIsWrittenBackWithoutAnyChange) {
+  write_versions(1, 2);
+  fs::remove(folder_ / "prefs.json");
+  { FilePreferenceStore s(folder_.path()); }
+  EXPECT_TRUE(fs::exists(folder_ / "prefs.json"));
+  EXPECT_EQ(loaded_version(), 1);
+}
+
+TEST_F(FilePreferenceStoreTest, TornTempFileIsIgnored) {
+  write_versions(1, 2);
+  TempFolder::write(folder_ / "prefs.json.tmp", "{\"v\": {\"t\": \"int\", \"v\": 99");
+  EXPECT_EQ(loaded_version(), 2);
+  // and the next flush replaces it
+  write_versions(3, 3);
+  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
+  EXPECT_EQ(loaded_version(), 3);
+}
+
+TEST_F(FilePreferenceStoreTest, BothFilesUnreadableStartsEmpty) {
+  TempFolder::write(folder_ / "prefs.json", "x");
+  TempFolder::write(folder_ / "prefs.json.bak", "y");
+  FilePreferenceStore s(folder_.path());
+  EXPECT_FALSE(s.has_key("v"));
+}
+
+TEST_F(FilePreferenceStoreTest, FailedWriteThrowsTheStoreErrorAndStaysPending) {
+  TempFolder::write(folder_ / "blocker", "a file where the folder should be");
+  FilePreferenceStore s(folder_ / "blocker" / "prefs");
+  s.set_int("a", 1);
+  try {
+    s.flush();
+    FAIL() << "expected a failed flush";
+  } catch (const PreferenceStoreError& e) {
+    EXPECT_EQ(e.kind(), PreferenceStoreError::Kind::Failed);
+  }
+  EXPECT_TRUE(s.dirty());
+  EXPECT_EQ(s.get_int("a", 0), 1);
+}
+
+TEST_F(FilePreferenceStoreTest, KeyThatIsNotTextIsAProgrammingError) {
+  FilePreferenceStore s(folder_.path());
+  EXPECT_THROW(s.set_int(std::string("\xc3", 1), 1), std::logic_error);
+  EXPECT_THROW(s.set_string("\xed\xa0\x80", "surrogate"), std::logic_error);
+  EXPECT_FALSE(s.dirty());
+}
+
+// Kills a writer at arbitrary moments: whatever is on disk must load as one of
+// the versions it wrote, never as an empty or torn store.
+TEST_F(FilePreferenceStoreTest, KillDuringFlushesLeavesOldOrNewContent) {
+  write_versions(0, 0);
+  for (int round = 0; round < 12; ++round) {
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipe_fds[0]);
+      FilePreferenceStore s(folder_.path());
+      int base = s.get_int("v", -1);
+      for (int v = base + 1;; ++v) {
+        s.set_int("v", v);
+        s.set_string("pad", std::string(static_cast<std::size_t>(v % 7) * 4096, 'x'));
+        s.flush();
+        if (v == base + 1) (void)!write(pipe_fds[1], "x", 1);  // at least one flush done
+      }
+    }
+    close(pipe_fds[1]);
+    char byte;
+    ASSERT_EQ(read(pipe_fds[0], &byte, 1), 1);
+    close(pipe_fds[0]);
+    usleep(static_cast<useconds_t>(200 + round * 370));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    FilePreferenceStore s(folder_.path());
+    int v = s.get_int("v", -1);
+    ASSERT_GE(v, 1) << "round " << round;
+    EXPECT_EQ(s.get_string("pad", "?").size(), static_cast<std::size_t>(v % 7) * 4096) << "round " << round;
+  }
+}
