@@ -1,0 +1,117 @@
+#include "engine/services/Config.h"
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+Config& Config::instance() {
+  static Config config;
+  return config;
+}
+
+bool Config::load_file(const std::filesystem::path& path) {
+  clear();
+  path_ = path;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    Log::infof("LOADING: no configuration file at {}; using the defaults", path.string());
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad()) {
+    Log::errorf("LOADING: cannot read the configuration file {}; using the defaults", path.string());
+    return false;
+  }
+  return load_text(text.str(), path.string());
+}
+
+bool Config::load_text(std::string_view text, std::string_view origin) {
+  values_ = json::object();
+  loaded_ = false;
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    // The parser's own message quotes the text it read, which may be a secret.
+    Log::errorf("LOADING: {} is not valid JSON (at byte {}); using the defaults", origin, e.byte);
+    return false;
+  }
+  if (!doc.is_object()) {
+    Log::errorf("LOADING: {} is not a JSON object; using the defaults", origin);
+    return false;
+  }
+  values_ = std::move(doc);
+  loaded_ = true;
+  return true;
+}
+
+void Config::clear() {
+  values_ = json::object();
+  path_.clear();
+  loaded_ = false;
+}
+
+const json* Config::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &*it;
+}
+
+bool Config::has(std::string_view key) const { return find(key) != nullptr; }
+
+void Config::wrong_type(std::string_view key, const char* wanted) const {
+  Log::warningf("configuration key \"{}\" is not {}; using the default", key, wanted);
+}
+
+std::string Config::get_string(std::string_view key, std::string_view default_value) const {
+  const json* v = find(key);
+  if (!v) return std::string(default_value);
+  if (!v->is_string()) {
+    wrong_type(key, "text");
+    return std::string(default_value);
+  }
+  return v->get<std::string>();
+}
+
+int Config::get_int(std::string_view key, int default_value) const {
+  const json* v = find(key);
+  if (!v) return default_value;
+  if (v->is_number_unsigned() && v->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX)) {
+    return static_cast<int>(v->get<std::uint64_t>());
+  }
+  if (v->is_number_integer() && !v->is_number_unsigned()) {
+    auto n = v->get<std::int64_t>();
+    if (n >= INT32_MIN && n <= INT32_MAX) return static_cast<int>(n);
+  }
+  wrong_type(key, "a 32-bit integer");
+  return default_value;
+}
+
+float Config::get_float(std::string_view key, float default_value) const {
+  const json* v = find(key);
+  if (!v) return default_value;
+  if (!v->is_number()) {
+    wrong_type(key, "a number");
+    return default_value;
+  }
+  return static_cast<float>(v->get<double>());
+}
+
+bool Config::get_bool(std::string_view key, bool default_value) const {
+  const json* v = find(key);
+  if (!v) return default_value;
+  if (!v->is_boolean()) {
+    wrong_type(key, "true or false");
+    return default_value;
+  }
+  return v->get<bool>();
+}
+
+}  // namespace engine
