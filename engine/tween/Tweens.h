@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/tween/PathTween.h"
+#include "engine/tween/PunchTween.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/ShakeTween.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
+
+// Making tweens. Each starts on the next manager update (after its delay) unless it is
+// put into a sequence first. A typed helper for a new property is one call to `to`:
+//   tweens::to<float>([img] { return img->alpha(); }, [img](float a) { img->set_alpha(a); }, 0.f, 0.3f)
+//       .with_target(id).alive_while(guard);
+namespace engine::tweens {
+
+template <class T>
+concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+                    std::is_same_v<T, Color>;
+
+template <class N>
+std::shared_ptr<N> registered(std::shared_ptr<N> node) {
+  TweenManager::instance().add(node);
+  return node;
+}
+
+// From the property's value at the real start to `end`.
+template <Tweenable T>
+Tween to(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
+  auto node = registered(std::make_shared<ValueTween<T>>(std::move(getter), std::move(setter), end));
+  node->duration = duration;
+  return Tween(node);
+}
+
+// Between two fixed values; on_value gets every step.
+template <Tweenable T>
+Tween value(T from, T to, float duration, std::function<void(T)> on_value) {
+  auto node = registered(std::make_shared<ValueTween<T>>(nullptr, std::move(on_value), to, from));
+  node->duration = duration;
+  return Tween(node);
+}
+
+// An empty tween whose on_complete is `callback`.
+inline Tween delayed_call(float seconds, std::function<void()> callback, bool ignore_time_scale = false) {
+  auto node = registered(std::make_shared<TweenNode>());
+  node->duration = seconds < 0 ? 0 : seconds;
+  node->ignore_time_scale = ignore_time_scale;
+  node->on_complete = std::move(callback);
+  return Tween(node);
+}
+
+// An empty sequence; its own ease defaults to Linear.
+inline Sequence sequence() { return Sequence(registered(std::make_shared<SequenceNode>())); }
+
+inline Tween punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+                   float duration, int vibrato = 5, float elasticity = 0.2f) {
+  auto node = registered(std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, vibrato, elasticity));
+  node->duration = duration;
+  return Tween(node);
+}
+
+// seed 0 takes the manager's next seed.
+inline Tween shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
+                   Vector3 strength, int vibrato = 10, float randomness = 90, bool fade_out = true,
+                   std::uint32_t seed = 0) {
+  if (seed == 0) seed = TweenManager::instance().next_seed();
+  auto node = registered(std::make_shared<ShakeTween>(std::move(getter), std::move(setter), strength, vibrato,
+                                                      randomness, fade_out, seed));
+  node->duration = duration;
+  return Tween(node);
+}
+
+inline Tween path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> points,
+                  float duration, bool closed = false, int resolution = 10) {
+  auto node = registered(
+      std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(points), closed, resolution));
+  node->duration = duration;
+  return Tween(node);
+}
+
+}  // namespace engine::tweens
