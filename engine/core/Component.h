@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// Gives a component type its stable full name for catalogue lookups.
+#define ENGINE_COMPONENT(Type, FullName)                                      \
+ public:                                                                      \
+  static const char* type_name_static() { return FullName; }                  \
+  const char* type_name() const override { return type_name_static(); }       \
+                                                                              \
+ private:
+
+// For plainly copyable components: live clones copy them with their state.
+#define ENGINE_CLONEABLE(Type)                                                      \
+ public:                                                                            \
+  bool clone_into(::engine::GameObject& target) const override {                     \
+    target.add_component_copy<Type>(*this);                                \
+    return true;                                                                    \
+  }                                                                                 \
+                                                                                    \
+ private:
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  // Full type name; types without ENGINE_COMPONENT answer their C++ name.
+  virtual const char* type_name() const;
+
+  GameObject* game_object() const { return game_object_; }
+  Transform* transform() const;
+
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  bool is_active_and_enabled() const;
+  bool started() const { return started_; }
+
+  // Live clones: add a copy of this component to `target`; false = not cloned.
+  virtual bool clone_into(GameObject& target) const;
+
+  RoutineHandle start_routine(Routine routine);
+  void stop_routine(RoutineHandle handle);
+  void stop_all_routines();
+
+  // Lifecycle, empty by default.
+  virtual void awake() {}
+  virtual void on_enable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void late_update() {}
+  virtual void fixed_update() {}
+  virtual void on_disable() {}
+  virtual void on_destroy() {}
+  virtual void on_application_pause(bool /*paused*/) {}
+  virtual void on_application_focus(bool /*focused*/) {}
+  virtual void on_application_quit() {}
+
+ protected:
+  Component();
+  // Copies make a new, unattached component with the same enabled flag.
+  Component(const Component& other);
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  GameObject* game_object_ = nullptr;
+  std::size_t world_index_ = 0;  // place in the world's component list
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enable_delivered_ = false;  // on_enable ran and on_disable has not since
+  bool started_ = false;
+  bool destroying_ = false;
+};
+
+}  // namespace engine

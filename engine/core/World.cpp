@@ -1,0 +1,346 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+World& World::instance() {
+  static World world;
+  return world;
+}
+
+void World::add_object(GameObject* object) {
+  object->world_index_ = objects_.size();
+  objects_.push_back(object);
+  ++live_objects_;
+  if (build_depth_ > 0) {
+    object->building_ = true;
+    built_.push_back(object->handle());
+  }
+}
+
+void World::add_component(Component* component) {
+  component->world_index_ = components_.size();
+  components_.push_back(component);
+}
+
+void World::drop_object(GameObject* object) {
+  if (object->world_index_ < objects_.size() && objects_[object->world_index_] == object) {
+    objects_[object->world_index_] = nullptr;
+    --live_objects_;
+    ++dead_entries_;
+  }
+}
+
+void World::drop_component(Component* component) {
+  if (component->world_index_ < components_.size() && components_[component->world_index_] == component) {
+    components_[component->world_index_] = nullptr;
+    ++dead_entries_;
+  }
+  if (dead_entries_ > 256 && dead_entries_ > (objects_.size() + components_.size()) / 2) compact();
+}
+
+void World::compact() {
+  // Only indexes are rewritten: every pass iterates over handles, never these lists.
+  std::erase(objects_, nullptr);
+  for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->world_index_ = i;
+  std::erase(components_, nullptr);
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->world_index_ = i;
+  dead_entries_ = 0;
+}
+
+void World::begin_build() { ++build_depth_; }
+
+void World::end_build() {
+  if (build_depth_ == 0 || --build_depth_ > 0) return;
+  auto batch = std::move(built_);
+  built_.clear();
+  std::vector<GameObject*> live;
+  for (auto& h : batch)
+    if (GameObject* o = h.get()) {
+      o->building_ = false;
+      live.push_back(o);
+    }
+  // Wake each batch root's subtree in order; a root is one whose parent is not in the batch.
+  std::vector<Handle<GameObject>> order;
+  for (GameObject* o : live) {
+    Transform* p = o->transform().parent();
+    bool batch_child = p && std::find(live.begin(), live.end(), p->game_object()) != live.end();
+    if (!batch_child) collect_subtree(*o, order);
+  }
+  for (auto& h : order) {
+    GameObject* o = h.get();
+    if (!o) continue;
+    std::vector<Handle<Component>> comps;
+    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
+    for (auto& ch : comps)
+      if (Component* c = ch.get()) sync(*c);
+  }
+}
+
+void World::collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& out) const {
+  out.push_back(root.handle());
+  Transform& t = root.transform();
+  for (std::size_t i = 0; i < t.child_count(); ++i) collect_subtree(*t.child(i)->game_object(), out);
+}
+
+void World::sync(Component& c) {
+  Handle<Component> self = c.handle<Component>();
+  GameObject* go = c.game_object_;
+  if (!go || go->building_ || go->destroying_ || c.destroying_) return;
+  if (go->active_in_hierarchy_ && !c.awoken_) {
+    c.awoken_ = true;
+    pending_start_.push_back(self);
+    guarded([&] { c.awake(); });
+    if (!self) return;
+  }
+  bool want = c.awoken_ && go->active_in_hierarchy_ && c.enabled_ && !c.destroying_ && !go->destroying_;
+  if (want && !c.enable_delivered_) {
+    c.enable_delivered_ = true;
+    guarded([&] { c.on_enable(); });
+  } else if (!want && c.enable_delivered_) {
+    c.enable_delivered_ = false;
+    guarded([&] { c.on_disable(); });
+  }
+}
+
+void World::refresh_activation(GameObject& object) {
+  // First settle every flag of the subtree, then deliver, so callbacks see the
+  // final state and may change it again safely.
+  std::vector<Handle<GameObject>> changed;
+  std::vector<bool> now_active;
+  auto walk = [&](auto& self, GameObject& o, bool parent_active) -> void {
+    bool active = parent_active && o.active_self_;
+    if (active == o.active_in_hierarchy_) return;
+    o.active_in_hierarchy_ = active;
+    changed.push_back(o.handle());
+    now_active.push_back(active);
+    Transform& t = o.transform();
+    for (std::size_t i = 0; i < t.child_count(); ++i) self(self, *t.child(i)->game_object(), active);
+  };
+  Transform* parent = object.transform().parent();
+  walk(walk, object, parent ? parent->game_object()->active_in_hierarchy_ : true);
+
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    GameObject* o = changed[i].get();
+    if (!o || o->building_) continue;
+    std::vector<Handle<Component>> comps;
+    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
+    for (auto& ch : comps)
+      if (Component* c = ch.get()) sync(*c);
+    if (!now_active[i])
+      for (auto& ch : comps)
+        if (Component* c = ch.get()) RoutineScheduler::instance().stop_all(c->instance_id());
+  }
+}
+
+void World::destroy_later(GameObject* object, float delay) {
+  if (!object) return;
+  destroy_queue_.push_back({object->handle(), {}, Time::state().time + std::max(0.f, delay)});
+}
+
+void World::destroy_later(Component* component, float delay) {
+  if (!component) return;
+  destroy_queue_.push_back({{}, component->handle<Component>(), Time::state().time + std::max(0.f, delay)});
+}
+
+void World::destroy_now(GameObject* object) {
+  if (!object || object->destroying_) return;
+  std::vector<Handle<GameObject>> tree;
+  collect_subtree(*object, tree);
+  for (auto& h : tree)
+    if (GameObject* o = h.get()) o->destroying_ = true;
+
+  // Disabled before destroy, then destroyed; parents first in both rounds.
+  for (auto& h : tree) {
+    GameObject* o = h.get();
+    if (!o) continue;
+    std::vector<Handle<Component>> comps;
+    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
+    for (auto& ch : comps) {
+      Component* c = ch.get();
+      if (c && c->enable_delivered_) {
+        c->enable_delivered_ = false;
+        guarded([&] { c->on_disable(); });
+      }
+    }
+  }
+  for (auto& h : tree) {
+    GameObject* o = h.get();
+    if (!o) continue;
+    std::vector<Handle<Component>> comps;
+    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
+    for (auto& ch : comps) {
+      Component* c = ch.get();
+      if (!c) continue;
+      RoutineScheduler::instance().stop_all(c->instance_id());
+      if (c->awoken_) {
+        c->awoken_ = false;
+        guarded([&] { c->on_destroy(); });
+      }
+    }
+  }
+
+  if (!object->handle()) return;
+  if (Transform* p = object->transform().parent_) p->detach_child(&object->transform());
+  object->transform().parent_ = nullptr;
+  // Take the subtree as it is now: handlers may have added children meanwhile.
+  std::vector<Handle<GameObject>> doomed;
+  collect_subtree(*object, doomed);
+  for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+    GameObject* o = it->get();
+    if (!o) continue;
+    for (auto& c : o->components_) {
+      RoutineScheduler::instance().stop_all(c->instance_id());
+      drop_component(c.get());
+    }
+    drop_object(o);
+    delete o;
+  }
+}
+
+void World::destroy_now(Component* component) {
+  if (!component || component->destroying_) return;
+  GameObject* go = component->game_object_;
+  if (dynamic_cast<Transform*>(component)) {
+    Log::error("a Transform cannot be removed from its object; destroy the object instead");
+    return;
+  }
+  Handle<Component> self = component->handle<Component>();
+  const std::uint64_t id = component->instance_id();
+  component->destroying_ = true;
+  if (component->enable_delivered_) {
+    component->enable_delivered_ = false;
+    guarded([&] { component->on_disable(); });
+  }
+  RoutineScheduler::instance().stop_all(id);
+  if (self && component->awoken_) {
+    component->awoken_ = false;
+    guarded([&] { component->on_destroy(); });
+  }
+  if (!self) return;  // its object went with it
+  RoutineScheduler::instance().stop_all(id);
+  drop_component(component);
+  auto& list = go->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });
+  if (it != list.end()) {
+    auto owned = std::move(*it);
+    list.erase(it);
+  }
+}
+
+void World::process_destroy_queue() {
+  // Handlers may queue more; those due now go in this frame too.
+  for (int round = 0; round < 16 && !destroy_queue_.empty(); ++round) {
+    double now = Time::state().time;
+    std::vector<Doomed> due;
+    std::vector<Doomed> later;
+    for (auto& d : destroy_queue_) (d.due <= now + 1e-9 ? due : later).push_back(std::move(d));
+    destroy_queue_ = std::move(later);
+    if (due.empty()) break;
+    for (auto& d : due) {
+      if (GameObject* o = d.object.get()) destroy_now(o);
+      if (Component* c = d.component.get()) destroy_now(c);
+    }
+  }
+}
+
+std::vector<Handle<Component>> World::snapshot() const {
+  std::vector<Handle<Component>> out;
+  out.reserve(components_.size());
+  for (Component* c : components_)
+    if (c && c->enable_delivered_) out.push_back(Handle<Component>(c));
+  return out;
+}
+
+template <class F>
+void World::each_delivered(F&& f) {
+  for (auto& h : snapshot()) {
+    Component* c = h.get();
+    // Skip what was destroyed or disabled since the snapshot, and what has not started.
+    if (!c || !c->enable_delivered_ || !c->started_ || c->destroying_ || !c->is_active_and_enabled()) continue;
+    guarded([&] { f(*c); });
+  }
+}
+
+void World::start_pass() {
+  if (pending_start_.empty()) return;
+  auto pending = std::move(pending_start_);
+  pending_start_.clear();
+  std::vector<Handle<Component>> waiting;
+  for (auto& h : pending) {
+    Component* c = h.get();
+    if (!c || c->started_ || c->destroying_) continue;
+    if (!c->enable_delivered_ || !c->is_active_and_enabled()) {
+      waiting.push_back(h);
+      continue;
+    }
+    c->started_ = true;
+    guarded([&] { c->start(); });
+  }
+  // Those still waiting keep their place ahead of components woken during the pass.
+  waiting.insert(waiting.end(), pending_start_.begin(), pending_start_.end());
+  pending_start_ = std::move(waiting);
+}
+
+void World::fixed_update_pass() {
+  each_delivered([](Component& c) { c.fixed_update(); });
+}
+void World::update_pass() {
+  each_delivered([](Component& c) { c.update(); });
+}
+void World::late_update_pass() {
+  each_delivered([](Component& c) { c.late_update(); });
+}
+
+void World::broadcast_focus(bool focused) {
+  for (auto& h : snapshot())
+    if (Component* c = h.get(); c && c->enable_delivered_) guarded([&] { c->on_application_focus(focused); });
+}
+
+void World::broadcast_pause(bool paused) {
+  for (auto& h : snapshot())
+    if (Component* c = h.get(); c && c->enable_delivered_) guarded([&] { c->on_application_pause(paused); });
+}
+
+void World::broadcast_quit() {
+  std::vector<Handle<Component>> all;
+  for (Component* c : components_)
+    if (c && c->awoken_) all.push_back(Handle<Component>(c));
+  for (auto& h : all)
+    if (Component* c = h.get()) guarded([&] { c->on_application_quit(); });
+}
+
+std::vector<GameObject*> World::roots() const {
+  std::vector<GameObject*> out;
+  for (GameObject* o : objects_)
+    if (o && !o->transform().parent()) out.push_back(o);
+  return out;
+}
+
+void World::destroy_scene_objects(bool keep_kept) {
+  std::vector<Handle<GameObject>> doomed;
+  for (GameObject* o : roots())
+    if (!keep_kept || o->scene_ != kKeptScene) doomed.push_back(o->handle());
+  for (auto& h : doomed)
+    if (GameObject* o = h.get()) destroy_now(o);
+}
+
+void World::reset() {
+  build_depth_ = 0;
+  built_.clear();
+  // Callbacks may make new objects while dying; go round until none are left.
+  for (int round = 0; round < 8 && live_objects_ > 0; ++round) destroy_scene_objects(false);
+  destroy_queue_.clear();
+  pending_start_.clear();
+  compact();
+  active_scene_.clear();
+}
+
+}  // namespace engine

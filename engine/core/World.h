@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// Every live object and component, the lifecycle bookkeeping and the per-frame
+// passes. The frame loop drives it; objects talk to it as they change.
+class World {
+ public:
+  static constexpr const char* kKeptScene = "DontDestroyOnLoad";
+
+  static World& instance();
+
+  // Calls one lifecycle callback; an exception is logged and the frame goes on.
+  template <class F>
+  static void guarded(F&& f) noexcept {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      Log::exception(e);
+    } catch (...) {
+      Log::exception("unknown exception in a callback");
+    }
+  }
+
+  // Objects made between begin_build and the outermost end_build get no
+  // callbacks until then; then the whole batch wakes, parents before children.
+  void begin_build();
+  void end_build();
+  bool building() const { return build_depth_ > 0; }
+
+  // Brings the object's subtree in line after set_active / set_parent.
+  void refresh_activation(GameObject& object);
+  // Brings one component's delivered state in line with what it should be.
+  void sync(Component& component);
+
+  void destroy_later(GameObject* object, float delay);
+  void destroy_later(Component* component, float delay);
+  void destroy_now(GameObject* object);
+  void destroy_now(Component* component);
+  void process_destroy_queue();
+
+  void start_pass();
+  void fixed_update_pass();
+  void update_pass();
+  void late_update_pass();
+  void broadcast_focus(bool focused);
+  void broadcast_pause(bool paused);
+  void broadcast_quit();
+
+  // Root objects in creation order.
+  std::vector<GameObject*> roots() const;
+  std::size_t object_count() const { return live_objects_; }
+  const std::vector<GameObject*>& objects() const { return objects_; }
+
+  // Destroys every root not kept across loads (keep_kept) or every root.
+  void destroy_scene_objects(bool keep_kept);
+
+  const std::string& active_scene() const { return active_scene_; }
+  void set_active_scene(std::string name) { active_scene_ = std::move(name); }
+
+  // Everything gone, for shutdown and tests.
+  void reset();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void add_object(GameObject* object);
+  void add_component(Component* component);
+  void drop_object(GameObject* object);
+  void drop_component(Component* component);
+  void compact();
+  template <class F>
+  void each_delivered(F&& f);
+  std::vector<Handle<Component>> snapshot() const;
+  void collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& out) const;
+
+  std::vector<GameObject*> objects_;        // creation order, nullptr where dead
+  std::vector<Component*> components_;      // creation order, nullptr where dead
+  std::vector<Handle<Component>> pending_start_;
+  std::size_t live_objects_ = 0;
+  std::size_t dead_entries_ = 0;
+
+  struct Doomed {
+    Handle<GameObject> object;
+    Handle<Component> component;
+    double due = 0;
+  };
+  std::vector<Doomed> destroy_queue_;
+
+  int build_depth_ = 0;
+  std::vector<Handle<GameObject>> built_;
+  std::string active_scene_;
+};
+
+}  // namespace engine
