@@ -12,12 +12,12 @@ Random& Random::instance() {
 
 Random::Random() {
   auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+  seed(static_cast<std::uint64_t>(now));
 }
 
-void Random::seed(std::uint32_t seed) {
+void Random::seed(std::uint64_t seed) {
   seed_ = seed;
-  engine_.seed(seed);
+  engine_.seed(static_cast<std::uint32_t>(seed ^ (seed >> 32)));
 }
 
 int Random::range(int min, int max) {

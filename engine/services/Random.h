@@ -15,10 +15,11 @@ class Random {
   static Random& instance();
 
   Random();
-  explicit Random(std::uint32_t seed) { this->seed(seed); }
+  explicit Random(std::uint64_t seed) { this->seed(seed); }
 
-  void seed(std::uint32_t seed);
-  std::uint32_t current_seed() const { return seed_; }
+  // Seeds above 32 bits are folded down; smaller ones are used as they are.
+  void seed(std::uint64_t seed);
+  std::uint64_t current_seed() const { return seed_; }
 
   // In [min, max); max <= min answers min.
   int range(int min, int max);
@@ -33,7 +34,7 @@ class Random {
 
  private:
   std::mt19937 engine_;
-  std::uint32_t seed_ = 0;
+  std::uint64_t seed_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,204 @@
+#include "engine/services/Platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/services/Config.h"
+#include "engine/services/DesktopPlatformBackend.h"
+#include "engine/services/HeadlessPlatformBackend.h"
+#include "engine/services/PreferenceStoreError.h"
+#include "engine/services/Preferences.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlatformState {
+  std::unique_ptr<IPlatformBackend> backend = std::make_unique<DesktopPlatformBackend>();
+  std::optional<fs::path> data_folder_override;
+  std::optional<fs::path> data_folder;  // resolved and created
+  std::optional<std::string> device_id;
+  std::function<void()> quit_handler;
+  bool quit_requested = false;
+};
+
+PlatformState& state() {
+  static PlatformState s;
+  return s;
+}
+
+bool is_device_id(std::string_view text) {
+  if (text.size() != 32) return false;
+  for (char c : text) {
+    if (!std::isxdigit(static_cast<unsigned char>(c)) || std::isupper(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+std::string new_device_id() {
+  // Not the game's seeded Random: two installs started with one seed must differ.
+  std::random_device device;
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string id;
+  for (int i = 0; i < 4; ++i) {
+    std::uint32_t word = device();
+    for (int k = 0; k < 8; ++k) id += digits[(word >> (k * 4)) & 15];
+  }
+  return id;
+}
+
+// Temp file, sync, rename: a kill never leaves a half-written id behind.
+bool write_atomically(const fs::path& path, const std::string& text) {
+  fs::path temp = path;
+  temp += ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+fs::path default_data_folder() {
+  auto& backend = *state().backend;
+  const char* xdg = backend.environment("XDG_DATA_HOME");
+  // Relative values are invalid by the XDG rules and are ignored.
+  if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "glimmora";
+  const char* home = backend.environment("HOME");
+  if (home && *home) return fs::path(home) / ".local" / "share" / "glimmora";
+  return fs::current_path() / "glimmora-data";
+}
+
+bool starts_with_nocase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Platform::set_backend(std::unique_ptr<IPlatformBackend> backend) {
+  state().backend = backend ? std::move(backend) : std::make_unique<DesktopPlatformBackend>();
+  // The folder may come from the backend's environment.
+  state().data_folder.reset();
+  state().device_id.reset();
+}
+
+IPlatformBackend& Platform::backend() { return *state().backend; }
+
+void Platform::configure(const LaunchOptions& options) {
+  if (options.headless) set_backend(std::make_unique<HeadlessPlatformBackend>());
+  if (!options.data_dir.empty()) set_data_folder(options.data_dir);
+}
+
+void Platform::reset() {
+  auto& s = state();
+  s.data_folder_override.reset();
+  s.data_folder.reset();
+  s.device_id.reset();
+  s.quit_handler = nullptr;
+  s.quit_requested = false;
+}
+
+void Platform::set_data_folder(std::filesystem::path folder) {
+  state().data_folder_override = std::move(folder);
+  state().data_folder.reset();
+  state().device_id.reset();
+}
+
+std::filesystem::path Platform::data_folder() {
+  auto& s = state();
+  if (!s.data_folder) {
+    fs::path folder = s.data_folder_override ? *s.data_folder_override : default_data_folder();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) Log::errorf("SAVES: cannot create the data folder {}: {}", folder.string(), ec.message());
+    s.data_folder = folder;
+  }
+  return *s.data_folder;
+}
+
+std::string Platform::device_id() {
+  auto& s = state();
+  if (s.device_id) return *s.device_id;
+  fs::path path = data_folder() / "device-id";
+  {
+    std::ifstream in(path);
+    std::string text;
+    if (in && std::getline(in, text)) {
+      while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+      if (is_device_id(text)) {
+        s.device_id = text;
+        return text;
+      }
+      Log::warningf("SAVES: {} does not hold a device id; making a new one", path.string());
+    }
+  }
+  std::string id = new_device_id();
+  if (!write_atomically(path, id + "\n")) {
+    Log::errorf("SAVES: cannot write {}; the device id lasts for this run only", path.string());
+  }
+  s.device_id = id;
+  return id;
+}
+
+std::string Platform::app_version() { return Config::instance().get_string("appVersion", "1.0.0"); }
+
+bool Platform::is_openable_url(std::string_view url) {
+  std::size_t rest = 0;
+  bool web = false;
+  if (starts_with_nocase(url, "https://")) {
+    rest = 8, web = true;
+  } else if (starts_with_nocase(url, "http://")) {
+    rest = 7, web = true;
+  } else if (starts_with_nocase(url, "mailto:")) {
+    rest = 7;
+  } else {
+    return false;
+  }
+  if (url.size() == rest) return false;
+  if (web && url[rest] == '/') return false;  // "http:///x" has no host
+  for (char ch : url) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+
+bool Platform::open_url(const std::string& url) {
+  if (!is_openable_url(url)) {
+    // Never the whole URL: a mail link carries the report body.
+    Log::warningf("refused to open a URL that is not http, https or mailto ({} characters)", url.size());
+    return false;
+  }
+  return backend().launch_url(url);
+}
+
+void Platform::set_quit_handler(std::function<void()> handler) { state().quit_handler = std::move(handler); }
+
+void Platform::quit() {
+  auto& s = state();
+  s.quit_requested = true;
+  try {
+    Preferences::flush();
+  } catch (const PreferenceStoreError& e) {
+    Log::errorf("SAVES: preferences not written at quit: {}", e.what());
+  }
+  if (s.quit_handler) s.quit_handler();
+}
+
+bool Platform::quit_requested() { return state().quit_requested; }
+
+}  // namespace engine
