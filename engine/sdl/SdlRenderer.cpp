@@ -1,0 +1,519 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/TextLayout.h"
+#include "engine/sdl/SdlFontCache.h"
+#include "engine/sdl/SdlFontMetrics.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace engine {
+
+namespace {
+
+constexpr Color kMissingTexture{1, 0, 1, 1};
+// Cached run textures and run-time image textures unused this many frames are dropped.
+constexpr std::int64_t kTextKeepFrames = 120;
+constexpr std::size_t kTextCacheSoftLimit = 1024;
+constexpr std::int64_t kImageKeepFrames = 600;
+
+SDL_Color to_sdl(Color c) {
+  auto b = [](float v) { return static_cast<Uint8>(std::lround(math::clamp01(v) * 255.f)); };
+  return {b(c.r), b(c.g), b(c.b), b(c.a)};
+}
+
+struct ImageTexture {
+  SDL_Texture* texture = nullptr;
+  std::uint64_t revision = 0;
+  std::int64_t last_used = 0;
+};
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  std::int64_t last_used = 0;
+};
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+  SdlRendererOptions options;
+  SDL_Window* window = nullptr;    // null when drawing to a surface only
+  SDL_Surface* surface = nullptr;  // the software renderer's canvas
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* target = nullptr;  // frames of a window renderer are drawn here first
+  int target_width = 0, target_height = 0;
+
+  int frame_width = 0, frame_height = 0;
+  bool in_frame = false;
+  bool has_frame = false;
+  std::int64_t frame = 0;
+  int batches = 0, last_batches = 0;
+
+  std::shared_ptr<SdlFontCache> fonts;
+  std::unique_ptr<SdlFontMetrics> metrics;
+
+  std::unordered_map<std::string, SDL_Texture*> path_textures;  // null = missing
+  std::unordered_map<std::uint64_t, ImageTexture> image_textures;
+  std::unordered_map<std::string, TextTexture> text_textures;
+
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  SDL_Texture* batch_texture = nullptr;
+  std::vector<SDL_Rect> clips;
+
+  ~Impl() {
+    release_textures();
+    if (target) SDL_DestroyTexture(target);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+
+  void release_textures() {
+    for (auto& [p, t] : path_textures)
+      if (t) SDL_DestroyTexture(t);
+    for (auto& [id, t] : image_textures) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : text_textures) SDL_DestroyTexture(t.texture);
+    path_textures.clear();
+    image_textures.clear();
+    text_textures.clear();
+  }
+
+  bool make_surface_renderer(int width, int height) {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+      Log::errorf("Renderer: cannot create a surface: {}", SDL_GetError());
+      return false;
+    }
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+      Log::errorf("Renderer: cannot create the software renderer: {}", SDL_GetError());
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+
+  // --- batching -----------------------------------------------------------------------
+
+  void flush() {
+    if (indices.empty()) return;
+    SDL_RenderGeometry(renderer, batch_texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++batches;
+    vertices.clear();
+    indices.clear();
+  }
+
+  void use_texture(SDL_Texture* texture) {
+    if (texture != batch_texture) {
+      flush();
+      batch_texture = texture;
+    }
+  }
+
+  // Corners in SDL pixels (y down) in the order bottom-left, bottom-right, top-right, top-left.
+  void push_quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color) {
+    use_texture(texture);
+    int base = static_cast<int>(vertices.size());
+    for (int i = 0; i < 4; ++i) vertices.push_back(SDL_Vertex{corners[i], color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  }
+
+  SDL_FPoint to_sdl_point(Vector2 p) const { return {p.x, frame_height - p.y}; }
+
+  // --- textures -----------------------------------------------------------------------
+
+  SDL_Texture* upload(const Image& image) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
+                                       image.height());
+    if (!t) {
+      Log::errorf("Renderer: cannot create a {}x{} texture: {}", image.width(), image.height(), SDL_GetError());
+      return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, image.bytes().data(), image.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+  }
+
+  std::string resolve(const std::string& path) const {
+    if (options.assets_root.empty() || std::filesystem::path(path).is_absolute()) return path;
+    return (std::filesystem::path(options.assets_root) / path).string();
+  }
+
+  // Null when the texture cannot be drawn; `missing` tells a failed load from an empty handle.
+  SDL_Texture* texture_for(const Texture& texture, bool& missing) {
+    missing = false;
+    if (!texture.valid()) return nullptr;
+    if (const Image* image = texture.image()) {
+      auto& entry = image_textures[texture.id()];
+      entry.last_used = frame;
+      if (entry.texture && entry.revision != texture.revision()) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+        if (w == image->width() && h == image->height()) {
+          SDL_UpdateTexture(entry.texture, nullptr, image->bytes().data(), image->width() * 4);
+        } else {
+          SDL_DestroyTexture(entry.texture);
+          entry.texture = nullptr;
+        }
+        entry.revision = texture.revision();
+      }
+      if (!entry.texture && !image->empty()) {
+        entry.texture = upload(*image);
+        entry.revision = texture.revision();
+      }
+      missing = entry.texture == nullptr;
+      return entry.texture;
+    }
+    auto it = path_textures.find(texture.path());
+    if (it == path_textures.end()) {
+      SDL_Texture* t = IMG_LoadTexture(renderer, resolve(texture.path()).c_str());
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      } else {
+        Log::warningf("Renderer: missing texture {}: {}", texture.path(), IMG_GetError());
+      }
+      it = path_textures.emplace(texture.path(), t).first;
+    }
+    if (it->second && texture.width() == 0) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
+      texture.set_loaded_size(w, h);
+    }
+    missing = it->second == nullptr;
+    return it->second;
+  }
+
+  const TextTexture* text_texture(const std::string& text, float font_size) {
+    int size = SdlFontCache::pixel_size(font_size);
+    std::string key = std::to_string(size);
+    key += '\x1f';
+    key += text;
+    auto it = text_textures.find(key);
+    if (it == text_textures.end()) {
+      TTF_Font* font = fonts->font(font_size);
+      if (!font) return nullptr;
+      SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+      if (!s) return nullptr;
+      TextTexture entry;
+      entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+      entry.width = s->w;
+      entry.height = s->h;
+      SDL_FreeSurface(s);
+      if (!entry.texture) return nullptr;
+      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      it = text_textures.emplace(std::move(key), entry).first;
+    }
+    it->second.last_used = frame;
+    return &it->second;
+  }
+
+  void evict() {
+    if (text_textures.size() > kTextCacheSoftLimit) {
+      std::erase_if(text_textures, [&](auto& kv) {
+        bool old = frame - kv.second.last_used > kTextKeepFrames;
+        if (old) SDL_DestroyTexture(kv.second.texture);
+        return old;
+      });
+    }
+    std::erase_if(image_textures, [&](auto& kv) {
+      bool old = frame - kv.second.last_used > kImageKeepFrames;
+      if (old && kv.second.texture) SDL_DestroyTexture(kv.second.texture);
+      return old;
+    });
+  }
+
+  // --- items --------------------------------------------------------------------------
+
+  void draw(const QuadItem& q) {
+    bool missing = false;
+    SDL_Texture* t = texture_for(q.texture, missing);
+    Color color = q.color;
+    if (missing) {
+      color = kMissingTexture.with_alpha(q.color.a);
+      t = nullptr;
+    }
+    float hw = q.size.x / 2, hh = q.size.y / 2;
+    Vector2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    Vector2 pivot{(q.pivot.x - 0.5f) * q.size.x, (q.pivot.y - 0.5f) * q.size.y};
+    float rad = q.rotation * math::kDeg2Rad;
+    float c = std::cos(rad), s = std::sin(rad);
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) {
+      Vector2 v = local[i] - pivot;
+      Vector2 r{v.x * c - v.y * s, v.x * s + v.y * c};
+      corners[i] = to_sdl_point(q.center + pivot + r);
+    }
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (t && q.source.width > 0 && q.source.height > 0) {
+      int tw = 0, th = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+      if (tw > 0 && th > 0) {
+        u0 = q.source.x / tw;
+        u1 = q.source.x_max() / tw;
+        v0 = q.source.y / th;
+        v1 = q.source.y_max() / th;
+      }
+    }
+    if (q.flip_x) std::swap(u0, u1);
+    if (q.flip_y) std::swap(v0, v1);
+    // Texture rows run top first, so the quad's bottom edge samples v1.
+    SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    push_quad(t, corners, uv, to_sdl(color));
+  }
+
+  void draw(const RectItem& r) {
+    SDL_FPoint corners[4] = {to_sdl_point({r.rect.x, r.rect.y}), to_sdl_point({r.rect.x_max(), r.rect.y}),
+                             to_sdl_point({r.rect.x_max(), r.rect.y_max()}), to_sdl_point({r.rect.x, r.rect.y_max()})};
+    SDL_FPoint uv[4] = {};
+    push_quad(nullptr, corners, uv, to_sdl(r.color));
+  }
+
+  void draw(const CircleItem& item) {
+    if (item.radius <= 0) return;
+    use_texture(nullptr);
+    int segments = std::clamp(static_cast<int>(item.radius), 16, 128);
+    SDL_Color color = to_sdl(item.color);
+    int base = static_cast<int>(vertices.size());
+    vertices.push_back(SDL_Vertex{to_sdl_point(item.center), color, {0, 0}});
+    for (int i = 0; i < segments; ++i) {
+      float a = 2 * math::kPi * i / segments;
+      Vector2 p = item.center + Vector2{std::cos(a), std::sin(a)} * item.radius;
+      vertices.push_back(SDL_Vertex{to_sdl_point(p), color, {0, 0}});
+    }
+    for (int i = 0; i < segments; ++i) {
+      indices.push_back(base);
+      indices.push_back(base + 1 + i);
+      indices.push_back(base + 1 + (i + 1) % segments);
+    }
+  }
+
+  void draw(const TextItem& item) {
+    if (item.text.empty() || item.color.a <= 0) return;
+    TextLayout layout = TextLayout::place(*metrics, item);
+    for (const auto& line : layout.lines) {
+      for (const auto& run : line.runs) {
+        if (run.text.empty() || run.color.a <= 0) continue;
+        if (run.text.find_first_not_of(' ') == std::string::npos) continue;
+        const TextTexture* t = text_texture(run.text, item.font_size);
+        if (!t) continue;
+        SDL_FPoint tl = to_sdl_point(run.position);
+        float x0 = std::round(tl.x), y0 = std::round(tl.y);
+        float x1 = x0 + t->width, y1 = y0 + t->height;
+        SDL_FPoint corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+        SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        push_quad(t->texture, corners, uv, to_sdl(run.color));
+      }
+    }
+  }
+
+  void apply_clip() {
+    if (clips.empty())
+      SDL_RenderSetClipRect(renderer, nullptr);
+    else
+      SDL_RenderSetClipRect(renderer, &clips.back());
+  }
+
+  void draw(const PushClipItem& item) {
+    flush();
+    SDL_Rect r{static_cast<int>(std::floor(item.rect.x)), static_cast<int>(std::floor(frame_height - item.rect.y_max())),
+               static_cast<int>(std::ceil(item.rect.width)), static_cast<int>(std::ceil(item.rect.height))};
+    if (!clips.empty()) {
+      SDL_Rect out{};
+      if (!SDL_IntersectRect(&clips.back(), &r, &out)) out = SDL_Rect{0, 0, 0, 0};
+      r = out;
+    }
+    // An empty clip rect means "no clipping" to SDL, so an empty intersection clips to a
+    // pixel outside the frame instead.
+    if (r.w <= 0 || r.h <= 0) r = SDL_Rect{-2, -2, 1, 1};
+    clips.push_back(r);
+    apply_clip();
+  }
+
+  void draw(const PopClipItem&) {
+    if (clips.empty()) return;
+    flush();
+    clips.pop_back();
+    apply_clip();
+  }
+};
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SdlWindow& window, const SdlRendererOptions& options) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  impl->window = static_cast<SDL_Window*>(window.native_handle());
+  Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (options.software ? SDL_RENDERER_SOFTWARE : 0);
+  impl->renderer = SDL_CreateRenderer(impl->window, -1, flags);
+  if (impl->renderer) {
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  } else {
+    // Some headless drivers have no renderer for their windows: draw to memory instead.
+    Log::warningf("Renderer: no renderer for the window ({}); drawing off-screen in software", SDL_GetError());
+    impl->window = nullptr;
+    WindowSize s = window.drawable_size();
+    if (!impl->make_surface_renderer(s.width, s.height)) return nullptr;
+    impl->frame_width = s.width;
+    impl->frame_height = s.height;
+  }
+  impl->fonts = std::make_shared<SdlFontCache>(options.font_path);
+  impl->metrics = std::make_unique<SdlFontMetrics>(impl->fonts);
+  if (impl->window) {
+    WindowSize s = window.drawable_size();
+    impl->frame_width = s.width;
+    impl->frame_height = s.height;
+  }
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create_offscreen(int width, int height, const SdlRendererOptions& options) {
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  if (!impl->make_surface_renderer(width, height)) return nullptr;
+  impl->frame_width = width;
+  impl->frame_height = height;
+  impl->fonts = std::make_shared<SdlFontCache>(options.font_path);
+  impl->metrics = std::make_unique<SdlFontMetrics>(impl->fonts);
+  return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+void SdlRenderer::begin_frame(int width, int height, Color clear_color) {
+  Impl& m = *impl_;
+  if (m.in_frame) throw std::logic_error("SdlRenderer: begin_frame inside a frame");
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (m.window) {
+    if (!m.target || m.target_width != width || m.target_height != height) {
+      if (m.target) SDL_DestroyTexture(m.target);
+      m.target = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+      if (!m.target) Log::errorf("Renderer: cannot create the frame target: {}", SDL_GetError());
+      m.target_width = width;
+      m.target_height = height;
+    }
+    SDL_SetRenderTarget(m.renderer, m.target);
+  } else if (m.surface && (m.surface->w != width || m.surface->h != height)) {
+    // Textures belong to the renderer they were made with.
+    m.release_textures();
+    m.make_surface_renderer(width, height);
+  }
+  m.frame_width = width;
+  m.frame_height = height;
+  m.in_frame = true;
+  m.batches = 0;
+  ++m.frame;
+  m.clips.clear();
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  SDL_Color c = to_sdl(clear_color);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(m.renderer);
+  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  m.batch_texture = nullptr;
+}
+
+void SdlRenderer::submit(const DrawList& list) {
+  Impl& m = *impl_;
+  if (!m.in_frame) throw std::logic_error("SdlRenderer: submit outside a frame");
+  for (const auto& item : list.items()) std::visit([&](const auto& i) { m.draw(i); }, item);
+  m.flush();
+  // A list's clips end with it.
+  if (!m.clips.empty()) {
+    m.clips.clear();
+    m.apply_clip();
+  }
+}
+
+void SdlRenderer::end_frame() {
+  Impl& m = *impl_;
+  if (!m.in_frame) throw std::logic_error("SdlRenderer: end_frame without begin_frame");
+  m.flush();
+  m.in_frame = false;
+  m.has_frame = true;
+  m.last_batches = m.batches;
+  SDL_RenderSetClipRect(m.renderer, nullptr);
+  if (m.window) {
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    if (m.target) {
+      SDL_SetTextureBlendMode(m.target, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(m.renderer, m.target, nullptr, nullptr);
+    }
+    SDL_RenderPresent(m.renderer);
+  } else {
+    SDL_RenderFlush(m.renderer);
+  }
+  m.evict();
+}
+
+Image SdlRenderer::read_pixels() {
+  Impl& m = *impl_;
+  if (!m.has_frame && !m.in_frame) return {};
+  m.flush();
+  Image image(m.frame_width, m.frame_height);
+  if (m.window) {
+    if (!m.target) return {};
+    SDL_SetRenderTarget(m.renderer, m.target);
+  }
+  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(), m.frame_width * 4) !=
+      0) {
+    Log::errorf("Renderer: cannot read pixels: {}", SDL_GetError());
+    image = {};
+  }
+  if (m.window && !m.in_frame) SDL_SetRenderTarget(m.renderer, nullptr);
+  return image;
+}
+
+bool SdlRenderer::save_screenshot(const std::string& png_path) {
+  Image image = read_pixels();
+  if (image.empty()) return false;
+  return image.save_png(png_path);
+}
+
+Vector2 SdlRenderer::screen_size() const {
+  const Impl& m = *impl_;
+  if (m.window) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m.renderer, &w, &h) == 0) return {float(w), float(h)};
+  }
+  return {float(m.frame_width), float(m.frame_height)};
+}
+
+const IFontMetrics& SdlRenderer::font_metrics() const { return *impl_->metrics; }
+
+std::string SdlRenderer::backend_name() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(impl_->renderer, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+bool SdlRenderer::is_software() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+int SdlRenderer::last_frame_batches() const { return impl_->last_batches; }
+std::size_t SdlRenderer::cached_text_count() const { return impl_->text_textures.size(); }
+
+}  // namespace engine
