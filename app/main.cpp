@@ -1,6 +1,3 @@
-#include "engine/core/Log.h"
+#include "app/RunApp.h"
 
-int main() {
-  engine::Log::info("glimmora");
-  return 0;
-}
+int main(int argc, char** argv) { return app::run_app(argc, argv); }
