@@ -1,0 +1,285 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Handle.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+using coretest::EngineTest;
+using coretest::note;
+using coretest::Recorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Runs a function from one of its callbacks.
+class Hook : public Component {
+ public:
+  std::function<void(Hook&)> on_awake, on_start, on_update, on_destroyed;
+  void awake() override {
+    if (on_awake) on_awake(*this);
+  }
+  void start() override {
+    if (on_start) on_start(*this);
+  }
+  void update() override {
+    if (on_update) on_update(*this);
+  }
+  void on_destroy() override {
+    if (on_destroyed) on_destroyed(*this);
+  }
+};
+
+using LifecycleTest = EngineTest;
+
+TEST_F(LifecycleTest, CreatedAndEnabledRunInsideAddStartWaitsForTheFrame) {
+  GameObject* o = GameObject::create("o");
+  o->add_component<Recorder>("a");
+  EXPECT_THAT(traced(), ElementsAre("a.awake", "a.enable"));
+  app.step();
+  EXPECT_THAT(traced(), ElementsAre("a.awake", "a.enable", "a.start", "a.update", "a.late"));
+  coretest::trace().clear();
+  app.step();
+  EXPECT_THAT(traced(), ElementsAre("a.update", "a.late"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeAtFirstActivationAndStartOnlyOnce) {
+  GameObject* parent = GameObject::create("parent");
+  parent->set_active(false);
+  GameObject* child = GameObject::create("child", &parent->transform());
+  auto* r = child->add_component<Recorder>("c");
+  app.run_frames(2);
+  EXPECT_THAT(traced(), IsEmpty());
+  EXPECT_FALSE(child->active_in_hierarchy());
+  EXPECT_TRUE(child->active_self());
+
+  parent->set_active(true);
+  EXPECT_THAT(traced(), ElementsAre("c.awake", "c.enable"));
+  app.step();
+  parent->set_active(false);
+  parent->set_active(true);
+  r->set_enabled(false);
+  r->set_enabled(true);
+  app.step();
+  EXPECT_THAT(traced("start"), ElementsAre("c.start"));
+  EXPECT_THAT(traced("awake"), ElementsAre("c.awake"));
+  EXPECT_THAT(traced("able"), ElementsAre("c.enable", "c.disable", "c.enable", "c.disable", "c.enable"));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotEnabledOrStarted) {
+  GameObject* o = GameObject::create("o");
+  o->set_active(false);
+  auto* r = o->add_component<Recorder>("d");
+  r->set_enabled(false);
+  o->set_active(true);
+  app.run_frames(2);
+  EXPECT_THAT(traced(), ElementsAre("d.awake"));
+  r->set_enabled(true);
+  app.step();
+  EXPECT_THAT(traced(), ElementsAre("d.awake", "d.enable", "d.start", "d.update", "d.late"));
+}
+
+TEST_F(LifecycleTest, InstantiateWakesTheWholeCopyParentsFirstBeforeReturning) {
+  Templates::register_template("Popups/Box", [](GameObject& root) {
+    root.add_component<Recorder>("root");
+    GameObject* a = GameObject::create("a", &root.transform());
+    a->add_component<Recorder>("a");
+    GameObject::create("a1", &a->transform())->add_component<Recorder>("a1");
+    GameObject::create("b", &root.transform())->add_component<Recorder>("b");
+    // Nothing wakes while the template is still being built.
+    EXPECT_THAT(coretest::trace(), IsEmpty());
+  });
+  GameObject* copy = Templates::instantiate("Popups/Box");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Box(Clone)");
+  EXPECT_THAT(traced(), ElementsAre("root.awake", "root.enable", "a.awake", "a.enable", "a1.awake", "a1.enable",
+                                    "b.awake", "b.enable"));
+}
+
+TEST_F(LifecycleTest, PopupDeactivatedAfterInstantiateStartsWhenShown) {
+  Templates::register_template("Popup", [](GameObject& root) { root.add_component<Recorder>("p"); });
+  GameObject* popup = Templates::instantiate("Popup");
+  popup->set_active(false);  // what the popup's initialise step does
+  app.run_frames(3);
+  EXPECT_THAT(traced("start"), IsEmpty());
+  popup->set_active(true);
+  app.step();
+  EXPECT_THAT(traced(), ElementsAre("p.awake", "p.enable", "p.disable", "p.enable", "p.start", "p.update", "p.late"));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndDisablesFirst) {
+  GameObject* o = GameObject::create("o");
+  o->add_component<Recorder>("x");
+  Handle<GameObject> h(o);
+  auto* killer = GameObject::create("killer")->add_component<Hook>();
+  killer->on_update = [h](Hook&) {
+    Object::destroy(h.get());
+    note("destroy asked");
+    EXPECT_TRUE(h);  // still there until the frame ends
+  };
+  app.step();
+  EXPECT_FALSE(h);
+  EXPECT_THAT(traced(), ElementsAre("x.awake", "x.enable", "x.start", "x.update", "destroy asked", "x.late",
+                                    "x.disable", "x.destroy"));
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsForScaledTime) {
+  GameObject* o = GameObject::create("o");
+  Handle<GameObject> h(o);
+  Object::destroy(o, 0.5f);
+  app.run_seconds(0.45);
+  EXPECT_TRUE(h);
+  app.run_seconds(0.1);
+  EXPECT_FALSE(h);
+}
+
+TEST_F(LifecycleTest, DestroyedBeforeStartNeverStartsAndNeverWokenNeverDestroyed) {
+  GameObject* woke = GameObject::create("woke");
+  woke->add_component<Recorder>("w");
+  GameObject* asleep = GameObject::create("asleep");
+  asleep->set_active(false);
+  asleep->add_component<Recorder>("s");
+  Object::destroy_immediate(woke);
+  Object::destroy_immediate(asleep);
+  app.step();
+  EXPECT_THAT(traced(), ElementsAre("w.awake", "w.enable", "w.disable", "w.destroy"));
+}
+
+TEST_F(LifecycleTest, DestroyingOrDisablingOthersDuringAPassSkipsThemAndNewOnesWaitForTheNextPass) {
+  auto* killer = GameObject::create("killer")->add_component<Hook>();
+  GameObject* a = GameObject::create("a");
+  a->add_component<Recorder>("a");
+  GameObject* b = GameObject::create("b");
+  auto* rb = b->add_component<Recorder>("b");
+  Handle<GameObject> ha(a);
+  app.step();
+  coretest::trace().clear();
+
+  killer->on_update = [&](Hook& self) {
+    Object::destroy_immediate(ha.get());
+    rb->set_enabled(false);
+    GameObject::create("late")->add_component<Recorder>("new");
+    self.on_update = nullptr;
+  };
+  app.step();
+  EXPECT_FALSE(ha);
+  EXPECT_THAT(traced("update"), IsEmpty());
+  coretest::trace().clear();
+  app.step();
+  EXPECT_THAT(traced("update"), ElementsAre("new.update"));
+}
+
+TEST_F(LifecycleTest, HandlersInOnDestroyMayTouchDeadAndDyingObjects) {
+  GameObject* a = GameObject::create("a");
+  GameObject* b = GameObject::create("b", &a->transform());
+  Handle<GameObject> hb(b);
+  auto* hook = a->add_component<Hook>();
+  hook->on_destroyed = [hb](Hook& self) {
+    // A child still answers during its parent's destroy; destroying it again is harmless.
+    ASSERT_TRUE(hb);
+    Object::destroy_immediate(hb.get());
+    Object::destroy_immediate(self.game_object());
+    Object::destroy(self.game_object());
+  };
+  Object::destroy_immediate(a);
+  EXPECT_FALSE(hb);
+  app.step();
+  EXPECT_EQ(World::instance().object_count(), 0u);
+}
+
+TEST_F(LifecycleTest, CreatedCallbackMayDestroyItsOwnObject) {
+  Templates::register_template("Dud", [](GameObject& root) {
+    root.add_component<Hook>()->on_awake = [](Hook& h) { Object::destroy_immediate(h.game_object()); };
+    root.add_component<Recorder>("after");
+  });
+  EXPECT_EQ(Templates::instantiate("Dud"), nullptr);
+  app.step();
+  EXPECT_THAT(traced(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
+  auto* thrower = GameObject::create("bad")->add_component<Hook>();
+  thrower->on_update = [](Hook&) { throw std::runtime_error("boom in update"); };
+  GameObject::create("good")->add_component<Recorder>("good");
+  app.run_frames(2);
+  EXPECT_THAT(traced("update"), ElementsAre("good.update", "good.update"));
+  auto lines = log.lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "boom in update");
+}
+
+TEST_F(LifecycleTest, RemovedComponentGetsDisableAndDestroyAndLeavesTheRest) {
+  GameObject* o = GameObject::create("o");
+  auto* r = o->add_component<Recorder>("gone");
+  o->add_component<Recorder>("kept");
+  Handle<Recorder> h(r);
+  o->remove_component(r);
+  EXPECT_FALSE(h);
+  EXPECT_EQ(o->component_count(), 2u);  // transform + kept
+  EXPECT_THAT(traced("gone"), ElementsAre("gone.awake", "gone.enable", "gone.disable", "gone.destroy"));
+  o->remove_component(&o->transform());
+  EXPECT_EQ(o->component_count(), 2u);
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
+Routine forever(int& ticks) {
+  for (;;) {
+    ++ticks;
+    co_await NextFrame{};
+  }
+}
+
+TEST_F(LifecycleTest, RoutinesEndOnDeactivationAndDestroyButNotOnDisable) {
+  GameObject* o = GameObject::create("o");
+  auto* r = o->add_component<Recorder>();
+  int ticks = 0;
+  RoutineHandle routine = r->start_routine(forever(ticks));
+  EXPECT_EQ(ticks, 1);  // ran to its first wait at once
+  r->set_enabled(false);
+  app.run_frames(2);
+  EXPECT_TRUE(routine.is_running());
+  EXPECT_EQ(ticks, 3);
+  r->set_enabled(true);
+  o->set_active(false);
+  EXPECT_FALSE(routine.is_running());
+
+  o->set_active(true);
+  RoutineHandle second = r->start_routine(forever(ticks));
+  Object::destroy_immediate(r);
+  EXPECT_FALSE(second.is_running());
+  EXPECT_EQ(RoutineScheduler::instance().running_count(), 0u);
+}
+
+TEST_F(LifecycleTest, HandlesToDestroyedObjectsTestAsAbsentEvenWhenTheSlotIsReused) {
+  GameObject* a = GameObject::create("a");
+  Handle<GameObject> ha(a);
+  Handle<Transform> ht(&a->transform());
+  Handle<Component> hc = ht;  // upcast keeps the target
+  EXPECT_EQ(hc.get(), &a->transform());
+  Object::destroy_immediate(a);
+  GameObject* b = GameObject::create("b");  // likely takes the freed slot
+  EXPECT_FALSE(ha);
+  EXPECT_EQ(ha.get(), nullptr);
+  EXPECT_FALSE(ht);
+  EXPECT_TRUE(ha == nullptr);
+  EXPECT_FALSE(ha == b->handle());
+  EXPECT_TRUE(b->handle() == Handle<GameObject>(b));
+  EXPECT_TRUE(Handle<GameObject>() == nullptr);
+}
+
+TEST_F(LifecycleTest, InstanceIdsAreNeverReused) {
+  GameObject* a = GameObject::create("a");
+  auto id = a->instance_id();
+  Object::destroy_immediate(a);
+  GameObject* b = GameObject::create("b");
+  EXPECT_GT(b->instance_id(), id);
+  EXPECT_NE(b->transform().instance_id(), id);
+}
+
+}  // namespace
