@@ -120,6 +120,11 @@ void write(J& out, const T& value) {
   } else if constexpr (Record<T>) {
     out = J::object();
     auto& object = out.template get_ref<typename J::object_t&>();
+    if constexpr (requires { object.reserve(std::size_t{}); }) {
+      std::size_t fields = 0;
+      engine_record_fields(value, [&](const char*, const auto&) { ++fields; });
+      object.reserve(fields);
+    }
     engine_record_fields(value, [&](const char* key, const auto& field) {
       using F = std::remove_cvref_t<decltype(field)>;
       if constexpr (!is_nested_vector<F>::value) write(object[key], field);
