@@ -5,7 +5,7 @@
 namespace platform {
 
 EmbeddedServer& EmbeddedServer::instance() {
-  static EmbeddedServer& server = [] () -> EmbeddedServer& {
+  static EmbeddedServer& server = []() -> EmbeddedServer& {
     static EmbeddedServer s;
     s.process_wide_ = true;
     return s;
@@ -20,7 +20,8 @@ EmbeddedServer::~EmbeddedServer() {
 
 void EmbeddedServer::start() {
   engine::WebRequestManager::instance().register_scheme(
-      std::string(scheme), [this](const engine::WebRequest& web, engine::SchemeResponse& response) { handle(web, response); });
+      std::string(scheme),
+      [this](const engine::WebRequest& web, engine::SchemeResponse& response) { handle(web, response); });
   running_ = true;
 }
 

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -237,7 +236,8 @@ void CurlWorker::run() {
       std::lock_guard lock(mutex_);
       for (auto& [easy, t] : transfers) {
         Progress now{t->body.size(), t->expected};
-        if (now.downloaded_bytes != t->published.downloaded_bytes || now.expected_bytes != t->published.expected_bytes) {
+        if (now.downloaded_bytes != t->published.downloaded_bytes ||
+            now.expected_bytes != t->published.expected_bytes) {
           progress_[t->id] = now;
           t->published = now;
         }

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-std::shared_ptr<WebRequest> WebRequest::get(std::string url) { return std::make_shared<WebRequest>(Key{}, std::move(url)); }
+std::shared_ptr<WebRequest> WebRequest::get(std::string url) {
+  return std::make_shared<WebRequest>(Key{}, std::move(url));
+}
 
 void WebRequest::set_timeout(int seconds) {
   if (sent_) throw std::logic_error("WebRequest::set_timeout after send()");
@@ -52,7 +54,8 @@ void WebRequest::abort() {
 float WebRequest::progress() const {
   if (is_done()) return 1.f;
   if (expected_bytes_ == 0) return 0.f;
-  return std::min(1.f, static_cast<float>(static_cast<double>(downloaded_bytes_) / static_cast<double>(expected_bytes_)));
+  return std::min(1.f,
+                  static_cast<float>(static_cast<double>(downloaded_bytes_) / static_cast<double>(expected_bytes_)));
 }
 
 }  // namespace engine

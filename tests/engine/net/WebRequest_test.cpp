@@ -188,10 +188,14 @@ TEST_F(WebRequestTest, ProgressArrivesBeforeTheEnd) {
 
 TEST_F(WebRequestTest, RedirectsAreFollowedWithinALimit) {
   TestHttpServer server([](const HttpRequest& req, HttpConnection& c) {
-    if (req.path == "/old") c.respond(302, "", {{"Location", "/new"}, {"X-Hop", "first"}});
-    else if (req.path == "/new") c.respond(200, "moved here");
-    else if (req.path == "/loop") c.respond(302, "", {{"Location", "/loop"}});
-    else if (req.path == "/to-file") c.respond(302, "", {{"Location", "file:///etc/hostname"}});
+    if (req.path == "/old")
+      c.respond(302, "", {{"Location", "/new"}, {"X-Hop", "first"}});
+    else if (req.path == "/new")
+      c.respond(200, "moved here");
+    else if (req.path == "/loop")
+      c.respond(302, "", {{"Location", "/loop"}});
+    else if (req.path == "/to-file")
+      c.respond(302, "", {{"Location", "file:///etc/hostname"}});
   });
   auto moved = WebRequest::get(server.url("/old"));
   moved->send();
@@ -222,7 +226,8 @@ TEST_F(WebRequestTest, BodyOverTheCapIsADataProcessingError) {
     bool content_length;
   };
   for (Case c : {Case{"announced", true}, Case{"streamed", false}}) {
-    TestHttpServer server([&](const HttpRequest&, HttpConnection& conn) { conn.respond(200, big, {}, c.content_length); });
+    TestHttpServer server(
+        [&](const HttpRequest&, HttpConnection& conn) { conn.respond(200, big, {}, c.content_length); });
     auto r = WebRequest::get(server.url("/big"));
     r->send();
     ASSERT_TRUE(poll_until_done(*r)) << c.name;
@@ -230,7 +235,8 @@ TEST_F(WebRequestTest, BodyOverTheCapIsADataProcessingError) {
     EXPECT_LE(r->text().size(), 16u) << c.name;
   }
   // Exactly at the cap is fine.
-  TestHttpServer server([&](const HttpRequest&, HttpConnection& conn) { conn.respond(200, big.substr(0, 16), {}, false); });
+  TestHttpServer server(
+      [&](const HttpRequest&, HttpConnection& conn) { conn.respond(200, big.substr(0, 16), {}, false); });
   auto r = WebRequest::get(server.url("/edge"));
   r->send();
   ASSERT_TRUE(poll_until_done(*r));
@@ -262,8 +268,10 @@ TEST_F(WebRequestTest, AbortEndsAtOnceAndNothingLateArrives) {
 
 TEST_F(WebRequestTest, ShutdownEndsPendingRequestsAndTheNextSendRestarts) {
   TestHttpServer server([](const HttpRequest& req, HttpConnection& c) {
-    if (req.path == "/hang") c.hang();
-    else c.respond(200, "again");
+    if (req.path == "/hang")
+      c.hang();
+    else
+      c.respond(200, "again");
   });
   auto pending = WebRequest::get(server.url("/hang"));
   pending->send();
