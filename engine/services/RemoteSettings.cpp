@@ -109,6 +109,11 @@ void RemoteSettings::poll() {
   apply(request->text(), describe_source(source_));
 }
 
+void RemoteSettings::clear() {
+  values_ = json::object();
+  request_.reset();
+}
+
 bool RemoteSettings::apply(std::string_view text, std::string_view origin) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {

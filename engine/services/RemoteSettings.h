@@ -45,6 +45,8 @@ class RemoteSettings {
   // The loop calls this once a frame, after the web requests' own poll.
   void poll();
   bool is_fetching() const { return request_ != nullptr; }
+  // Drops the values and any fetch under way (tests, a new session).
+  void clear();
 
   // Takes a JSON object as the new settings and raises updated_event; false
   // (logged, old values kept) for anything else.

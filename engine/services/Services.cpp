@@ -1,0 +1,42 @@
+#include "engine/services/Services.h"
+
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/services/Config.h"
+#include "engine/services/FilePreferenceStore.h"
+#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PreferenceStoreError.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/Random.h"
+#include "engine/services/RemoteSettings.h"
+
+namespace engine {
+
+void Services::start(const LaunchOptions& options, const std::filesystem::path& assets_folder) {
+  Log::info("LOADING: services");
+  if (!options.config_file.empty()) {
+    Config::instance().load_file(options.config_file);
+  } else {
+    Config::instance().clear();
+  }
+  if (options.seed) Random::instance().seed(*options.seed);
+  Platform::configure(options);
+  if (options.headless && options.data_dir.empty()) {
+    Preferences::set_store(std::make_unique<MemoryPreferenceStore>());
+  } else {
+    Preferences::set_store(std::make_unique<FilePreferenceStore>(Platform::data_folder()));
+  }
+  RemoteSettings::instance().configure(Config::instance(), assets_folder);
+  RemoteSettings::instance().fetch();
+}
+
+void Services::stop() {
+  try {
+    Preferences::flush();
+  } catch (const PreferenceStoreError& e) {
+    Log::errorf("SAVES: preferences not written at exit: {}", e.what());
+  }
+}
+
+}  // namespace engine
