@@ -38,10 +38,14 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
+// These two have constructors on purpose: g++ 12 destroys the members of an
+// aggregate temporary in a co_await twice.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
 };
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
 };
 
@@ -49,7 +53,19 @@ namespace detail {
 
 struct RoutineEntry;  // the scheduler's record of a started routine
 
-enum class WaitKind { None, NextFrame, Frames, Seconds, RealSeconds, FixedUpdate, EndOfFrame, Until, While, Routine, Async };
+enum class WaitKind {
+  None,
+  NextFrame,
+  Frames,
+  Seconds,
+  RealSeconds,
+  FixedUpdate,
+  EndOfFrame,
+  Until,
+  While,
+  Routine,
+  Async
+};
 
 struct WaitRequest {
   WaitKind kind = WaitKind::None;
@@ -130,8 +146,7 @@ class Routine {
       return a;
     }
     template <class T>
-      requires std::is_base_of_v<AsyncOperation, T>
-    detail::WaitAwaiter await_transform(std::shared_ptr<T> operation) {
+    requires std::is_base_of_v<AsyncOperation, T> detail::WaitAwaiter await_transform(std::shared_ptr<T> operation) {
       detail::WaitAwaiter a = wait(detail::WaitKind::Async);
       a.request.operation = std::move(operation);
       return a;

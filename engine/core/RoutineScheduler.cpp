@@ -121,8 +121,8 @@ bool RoutineScheduler::is_running(RoutineHandle handle) const { return find(hand
 std::size_t RoutineScheduler::running_count() const { return live_.size(); }
 
 std::size_t RoutineScheduler::running_count(std::uint64_t owner_id) const {
-  return static_cast<std::size_t>(std::count_if(live_.begin(), live_.end(),
-                                                [owner_id](const auto& kv) { return kv.second->owner == owner_id; }));
+  return static_cast<std::size_t>(
+      std::count_if(live_.begin(), live_.end(), [owner_id](const auto& kv) { return kv.second->owner == owner_id; }));
 }
 
 RoutineEntry* RoutineScheduler::begin(std::uint64_t owner_id, Routine::Handle handle, std::uint64_t parent) {

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RoutineTestSupport.h"
+#include "engine/core/RoutineScheduler.h"
+
+using namespace engine;
+using routine_test::RoutineTest;
+using routine_test::Tracked;
+
+namespace {
+
+using Nesting = RoutineTest;
+using Trace = std::vector<std::string>;
+
+TEST_F(Nesting, ChildRunsAtOnceAndParentGoesOnWhenItEnds) {
+  Trace trace;
+  auto child = [&](int frames) -> Routine {
+    trace.push_back("child in");
+    co_await WaitFrames{frames};
+    trace.push_back("child out");
+  };
+  auto parent = [&]() -> Routine {
+    trace.push_back("parent in");
+    co_await child(2);
+    trace.push_back("parent out");
+  };
+  RoutineHandle h = sched().start(5, parent());
+  EXPECT_EQ(trace, (Trace{"parent in", "child in"}));
+  EXPECT_EQ(sched().running_count(5), 2u) << "the child runs under the parent's owner";
+  frame();
+  EXPECT_EQ(trace.size(), 2u);
+  frame();
+  EXPECT_EQ(trace, (Trace{"parent in", "child in", "child out", "parent out"}))
+      << "the parent goes on in the same pass the child ends";
+  EXPECT_FALSE(h.is_running());
+  EXPECT_EQ(sched().running_count(), 0u);
+}
+
+TEST_F(Nesting, ChildWithoutWaitsDoesNotSuspendTheParent) {
+  Trace trace;
+  auto child = [&]() -> Routine {
+    trace.push_back("child");
+    co_return;
+  };
+  auto parent = [&]() -> Routine {
+    co_await child();
+    co_await child();
+    trace.push_back("parent");
+  };
+  RoutineHandle h = sched().start(1, parent());
+  EXPECT_EQ(trace, (Trace{"child", "child", "parent"}));
+  EXPECT_FALSE(h.is_running());
+}
+
+TEST_F(Nesting, ThreeLevelsUnwindInOnePass) {
+  Trace trace;
+  auto leaf = [&]() -> Routine {
+    co_await WaitForEndOfFrame{};
+    trace.push_back("leaf");
+  };
+  auto middle = [&]() -> Routine {
+    co_await leaf();
+    trace.push_back("middle");
+  };
+  auto top = [&]() -> Routine {
+    co_await middle();
+    trace.push_back("top");
+    co_await NextFrame{};
+    trace.push_back("top again");
+  };
+  sched().start(1, top());
+  sched().resume_end_of_frame();
+  EXPECT_EQ(trace, (Trace{"leaf", "middle", "top"}));
+  frame();
+  EXPECT_EQ(trace.back(), "top again");
+}
+
+TEST_F(Nesting, AwaitingAHandle) {
+  Trace trace;
+  bool go = false;
+  auto worker = [&]() -> Routine {
+    co_await WaitUntil{[&] { return go; }};
+    trace.push_back("worker");
+  };
+  auto waiter = [&](RoutineHandle h, std::string name) -> Routine {
+    co_await h;
+    trace.push_back(name);
+  };
+  RoutineHandle w = sched().start(1, worker());
+  sched().start(2, waiter(w, "first"));
+  sched().start(3, waiter(w, "second"));
+  frame();
+  EXPECT_TRUE(trace.empty());
+  go = true;
+  frame();
+  EXPECT_EQ(trace, (Trace{"worker", "first", "second"}));
+
+  // Ended, empty and unknown handles do not suspend.
+  trace.clear();
+  sched().start(2, waiter(w, "ended"));
+  sched().start(2, waiter(RoutineHandle{}, "empty"));
+  sched().start(2, waiter(RoutineHandle{987654321}, "unknown"));
+  EXPECT_EQ(trace, (Trace{"ended", "empty", "unknown"}));
+}
+
+TEST_F(Nesting, WaiterStartedBeforeTheAwaitedRoutineStillGoesOn) {
+  // The waiter sits earlier in start order than what it waits for.
+  Trace trace;
+  RoutineHandle target;
+  auto waiter = [&]() -> Routine {
+    co_await NextFrame{};
+    co_await target;
+    trace.push_back("waiter");
+  };
+  auto worker = [&]() -> Routine {
+    co_await WaitFrames{2};
+    trace.push_back("worker");
+  };
+  sched().start(1, waiter());
+  target = sched().start(1, worker());
+  frame();
+  EXPECT_TRUE(trace.empty());
+  frame();
+  EXPECT_EQ(trace, (Trace{"worker", "waiter"}));
+}
+
+TEST_F(Nesting, StartingOthersFromABody) {
+  Trace trace;
+  auto other = [&](std::string name) -> Routine {
+    trace.push_back(name + " starts");
+    co_await NextFrame{};
+    trace.push_back(name + " resumes");
+  };
+  auto spawner = [&]() -> Routine {
+    co_await NextFrame{};
+    sched().start(9, other("b"));
+    trace.push_back("spawner goes on");
+  };
+  sched().start(1, spawner());
+  frame();
+  EXPECT_EQ(trace, (Trace{"b starts", "spawner goes on"})) << "started during a pass, it does not resume in it";
+  frame();
+  EXPECT_EQ(trace.back(), "b resumes");
+}
+
+TEST_F(Nesting, StartedDuringAFixedPassWaitsForTheNextOne) {
+  int child_steps = 0;
+  auto child = [&]() -> Routine {
+    for (;;) {
+      co_await WaitForFixedUpdate{};
+      ++child_steps;
+    }
+  };
+  auto parent = [&]() -> Routine {
+    co_await WaitForFixedUpdate{};
+    sched().start(1, child());
+  };
+  sched().start(1, parent());
+  sched().resume_fixed();
+  EXPECT_EQ(child_steps, 0);
+  sched().resume_fixed();
+  EXPECT_EQ(child_steps, 1);
+}
+
+TEST_F(Nesting, StoppedChildLetsTheParentGoOnAtItsNextCheck) {
+  Trace trace;
+  RoutineHandle child_handle;
+  auto child = [&]() -> Routine { co_await WaitUntil{[] { return false; }}; };
+  auto parent = [&]() -> Routine {
+    co_await child();
+    trace.push_back("parent");
+  };
+  auto starter = [&]() -> Routine {
+    child_handle = sched().start(1, child());
+    co_await child_handle;
+    trace.push_back("starter");
+  };
+  sched().start(1, parent());
+  sched().start(1, starter());
+  EXPECT_EQ(sched().running_count(1), 4u);
+  // Stop the two children: ids are in start order, the inline child is the
+  // parent's id + 1.
+  sched().stop(child_handle);
+  sched().stop(RoutineHandle{child_handle.id - 2});
+  EXPECT_TRUE(trace.empty());
+  frame();
+  EXPECT_EQ(trace, (Trace{"parent", "starter"}));
+}
+
+TEST_F(Nesting, StoppingAParentStopsTheChildItRunsButNotAwaitedHandles) {
+  auto forever = [](Tracked) -> Routine { co_await WaitUntil{[] { return false; }}; };
+  RoutineHandle separate = sched().start(2, forever(Tracked{}));
+  auto parent = [&](Tracked) -> Routine {
+    co_await separate;
+    co_await forever(Tracked{});
+  };
+  auto parent2 = [&](Tracked) -> Routine { co_await forever(Tracked{}); };
+  RoutineHandle p = sched().start(1, parent(Tracked{}));
+  RoutineHandle p2 = sched().start(1, parent2(Tracked{}));
+  // parent2's Tracked temporary lives in its frame for the whole co_await.
+  EXPECT_EQ(Tracked::alive, 5);
+  sched().stop(p);
+  EXPECT_TRUE(separate.is_running());
+  EXPECT_EQ(Tracked::alive, 4);
+  sched().stop(p2);
+  EXPECT_EQ(Tracked::alive, 1);
+  EXPECT_EQ(sched().running_count(1), 0u);
+}
+
+}  // namespace
