@@ -340,7 +340,8 @@ void FilePreferenceStore::write_durably() {
   }
   // Between the two renames only the backup exists, and loading falls back to it.
   sync_folder(folder_);
-  if (::rename(temp_path().c_str(), main_path().c_str()) != 0) fail("cannot rename into " + main_path().string(), errno);
+  if (::rename(temp_path().c_str(), main_path().c_str()) != 0)
+    fail("cannot rename into " + main_path().string(), errno);
   sync_folder(folder_);
   main_ = MainFile::Valid;
 }

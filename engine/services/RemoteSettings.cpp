@@ -102,8 +102,8 @@ void RemoteSettings::poll() {
   if (!request_ || !request_->is_done()) return;
   auto request = std::move(request_);
   if (request->result() != WebRequest::Result::Success) {
-    Log::errorf("remote settings: fetch from {} failed ({} {}); keeping the previous values",
-                describe_source(source_), request->response_code(), request->error());
+    Log::errorf("remote settings: fetch from {} failed ({} {}); keeping the previous values", describe_source(source_),
+                request->response_code(), request->error());
     return;
   }
   apply(request->text(), describe_source(source_));

@@ -9,13 +9,12 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, system_language_count> names = {
-    "Afrikaans",  "Arabic",        "Basque",     "Belarusian", "Bulgarian",         "Catalan",
-    "Chinese",    "Czech",         "Danish",     "Dutch",      "English",           "Estonian",
-    "Faroese",    "Finnish",       "French",     "German",     "Greek",             "Hebrew",
-    "Hungarian",  "Icelandic",     "Indonesian", "Italian",    "Japanese",          "Korean",
-    "Latvian",    "Lithuanian",    "Norwegian",  "Polish",     "Portuguese",        "Romanian",
-    "Russian",    "SerboCroatian", "Slovak",     "Slovenian",  "Spanish",           "Swedish",
-    "Thai",       "Turkish",       "Ukrainian",  "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
     "Unknown",
 };
 
@@ -23,18 +22,18 @@ using L = SystemLanguage;
 
 // ISO 639 codes, with the old ones some systems still report (iw, in, no).
 constexpr std::pair<std::string_view, SystemLanguage> codes[] = {
-    {"af", L::Afrikaans},  {"ar", L::Arabic},        {"eu", L::Basque},     {"be", L::Belarusian},
-    {"bg", L::Bulgarian},  {"ca", L::Catalan},       {"zh", L::Chinese},    {"cs", L::Czech},
-    {"da", L::Danish},     {"nl", L::Dutch},         {"en", L::English},    {"et", L::Estonian},
-    {"fo", L::Faroese},    {"fi", L::Finnish},       {"fr", L::French},     {"de", L::German},
-    {"el", L::Greek},      {"he", L::Hebrew},        {"iw", L::Hebrew},     {"hu", L::Hungarian},
-    {"is", L::Icelandic},  {"id", L::Indonesian},    {"in", L::Indonesian}, {"it", L::Italian},
-    {"ja", L::Japanese},   {"ko", L::Korean},        {"lv", L::Latvian},    {"lt", L::Lithuanian},
-    {"nb", L::Norwegian},  {"nn", L::Norwegian},     {"no", L::Norwegian},  {"pl", L::Polish},
-    {"pt", L::Portuguese}, {"ro", L::Romanian},      {"ru", L::Russian},    {"sh", L::SerboCroatian},
+    {"af", L::Afrikaans},     {"ar", L::Arabic},        {"eu", L::Basque},        {"be", L::Belarusian},
+    {"bg", L::Bulgarian},     {"ca", L::Catalan},       {"zh", L::Chinese},       {"cs", L::Czech},
+    {"da", L::Danish},        {"nl", L::Dutch},         {"en", L::English},       {"et", L::Estonian},
+    {"fo", L::Faroese},       {"fi", L::Finnish},       {"fr", L::French},        {"de", L::German},
+    {"el", L::Greek},         {"he", L::Hebrew},        {"iw", L::Hebrew},        {"hu", L::Hungarian},
+    {"is", L::Icelandic},     {"id", L::Indonesian},    {"in", L::Indonesian},    {"it", L::Italian},
+    {"ja", L::Japanese},      {"ko", L::Korean},        {"lv", L::Latvian},       {"lt", L::Lithuanian},
+    {"nb", L::Norwegian},     {"nn", L::Norwegian},     {"no", L::Norwegian},     {"pl", L::Polish},
+    {"pt", L::Portuguese},    {"ro", L::Romanian},      {"ru", L::Russian},       {"sh", L::SerboCroatian},
     {"sr", L::SerboCroatian}, {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},
-    {"sl", L::Slovenian},  {"es", L::Spanish},       {"sv", L::Swedish},    {"th", L::Thai},
-    {"tr", L::Turkish},    {"uk", L::Ukrainian},     {"vi", L::Vietnamese},
+    {"sl", L::Slovenian},     {"es", L::Spanish},       {"sv", L::Swedish},       {"th", L::Thai},
+    {"tr", L::Turkish},       {"uk", L::Ukrainian},     {"vi", L::Vietnamese},
 };
 
 std::string lower(std::string_view s) {

@@ -85,8 +85,8 @@ TEST(Config, MissingFileMeansDefaultsWithANote) {
 TEST(Config, MalformedFileIsAnErrorAndNeverLogsItsContent) {
   const char* cases[] = {
       R"({"cipherKey": "hunter2-secret", )",  // truncated
-      R"(["hunter2-secret"])",                 // not an object
-      "hunter2-secret",                        // not JSON at all
+      R"(["hunter2-secret"])",                // not an object
+      "hunter2-secret",                       // not JSON at all
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);

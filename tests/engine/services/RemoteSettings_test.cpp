@@ -66,8 +66,15 @@ TEST_F(RemoteSettingsTest, ValuesConvertTheWayRemoteTextNeeds) {
     const char* key;
     int expected;
   };
-  for (auto [key, expected] : {IntCase{"i", 7}, {"is", 42}, {"neg", -3}, {"big", -1}, {"frac", -1}, {"junk", -1},
-                               {"s", -1}, {"obj", -1}, {"nul", -1}}) {
+  for (auto [key, expected] : {IntCase{"i", 7},
+                               {"is", 42},
+                               {"neg", -3},
+                               {"big", -1},
+                               {"frac", -1},
+                               {"junk", -1},
+                               {"s", -1},
+                               {"obj", -1},
+                               {"nul", -1}}) {
     EXPECT_EQ(settings_.get_int(key, -1), expected) << key;
   }
   EXPECT_EQ(settings_.get_float("f", -1), 0.25f);

@@ -30,8 +30,8 @@ class ServicesTest : public ::testing::Test {
 };
 
 TEST_F(ServicesTest, StartWiresTheCommandLineIntoEveryService) {
-  TempFolder::write(folder_ / "game.json",
-                    R"({"appVersion": "2.0.1", "remoteSettingsSource": ")" + (folder_ / "remote.json").string() + R"("})");
+  TempFolder::write(folder_ / "game.json", R"({"appVersion": "2.0.1", "remoteSettingsSource": ")" +
+                                               (folder_ / "remote.json").string() + R"("})");
   TempFolder::write(folder_ / "remote.json", R"({"IdQuota": 5})");
   LaunchOptions options;
   options.headless = true;
