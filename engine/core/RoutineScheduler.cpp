@@ -116,6 +116,8 @@ RoutineEntry* RoutineScheduler::find(std::uint64_t id) const {
   return it == live_.end() ? nullptr : it->second;
 }
 
+RoutineHandle RoutineScheduler::current() const { return current_ ? RoutineHandle{current_->id} : RoutineHandle{}; }
+
 bool RoutineScheduler::is_running(RoutineHandle handle) const { return find(handle.id) != nullptr; }
 
 std::size_t RoutineScheduler::running_count() const { return live_.size(); }
@@ -160,7 +162,9 @@ void RoutineScheduler::resume_entry(RoutineEntry* entry) {
   entry->child = 0;
   entry->wait = {};
   entry->running = true;
+  detail::RoutineEntry* outer = std::exchange(current_, entry);
   entry->frame.resume();
+  current_ = outer;
   entry->running = false;
   after_resume(entry);
 }

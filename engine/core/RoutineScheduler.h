@@ -42,6 +42,10 @@ class RoutineScheduler {
 
   void clear();  // drops everything (tests, shutdown)
 
+  // The routine whose body is running now (empty outside any body), so a
+  // routine can name itself.
+  RoutineHandle current() const;
+
   bool is_running(RoutineHandle handle) const;
   std::size_t running_count() const;
   std::size_t running_count(std::uint64_t owner_id) const;
@@ -72,6 +76,7 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<detail::RoutineEntry>> entries_;  // start order
   std::unordered_map<std::uint64_t, detail::RoutineEntry*> live_;
+  detail::RoutineEntry* current_ = nullptr;
   std::uint64_t pass_serial_ = 0;
   int busy_ = 0;  // passes, resumes and destroys in progress: no compaction meanwhile
 };

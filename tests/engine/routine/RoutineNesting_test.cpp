@@ -167,27 +167,52 @@ TEST_F(Nesting, StartedDuringAFixedPassWaitsForTheNextOne) {
 
 TEST_F(Nesting, StoppedChildLetsTheParentGoOnAtItsNextCheck) {
   Trace trace;
-  RoutineHandle child_handle;
-  auto child = [&]() -> Routine { co_await WaitUntil{[] { return false; }}; };
+  RoutineHandle inline_child;
+  RoutineHandle started_child;
+  auto child = [&](RoutineHandle* self) -> Routine {
+    *self = sched().current();
+    co_await WaitUntil{[] { return false; }};
+  };
   auto parent = [&]() -> Routine {
-    co_await child();
+    co_await child(&inline_child);
     trace.push_back("parent");
   };
   auto starter = [&]() -> Routine {
-    child_handle = sched().start(1, child());
-    co_await child_handle;
+    co_await sched().start(1, child(&started_child));
     trace.push_back("starter");
   };
   sched().start(1, parent());
   sched().start(1, starter());
   EXPECT_EQ(sched().running_count(1), 4u);
-  // Stop the two children: ids are in start order, the inline child is the
-  // parent's id + 1.
-  sched().stop(child_handle);
-  sched().stop(RoutineHandle{child_handle.id - 2});
-  EXPECT_TRUE(trace.empty());
+  ASSERT_TRUE(inline_child.is_running());
+  ASSERT_TRUE(started_child.is_running());
+  sched().stop(started_child);
+  sched().stop(inline_child);
+  EXPECT_TRUE(trace.empty()) << "waiters of a stopped routine go on at their next check";
   frame();
   EXPECT_EQ(trace, (Trace{"parent", "starter"}));
+}
+
+TEST_F(Nesting, CurrentNamesTheRunningBody) {
+  std::vector<RoutineHandle> seen;
+  auto child = [&]() -> Routine {
+    seen.push_back(sched().current());
+    co_await NextFrame{};
+    seen.push_back(sched().current());
+  };
+  auto parent = [&]() -> Routine {
+    seen.push_back(sched().current());
+    co_await child();
+    seen.push_back(sched().current());
+  };
+  RoutineHandle p = sched().start(1, parent());
+  EXPECT_FALSE(sched().current());
+  frame();
+  ASSERT_EQ(seen.size(), 4u);
+  EXPECT_EQ(seen[0], p);
+  EXPECT_NE(seen[1], p);
+  EXPECT_EQ(seen[2], seen[1]);
+  EXPECT_EQ(seen[3], p);
 }
 
 TEST_F(Nesting, StoppingAParentStopsTheChildItRunsButNotAwaitedHandles) {
