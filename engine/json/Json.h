@@ -38,8 +38,7 @@ std::string to_string(const T& value, bool pretty = false) {
 
 // Overwrites the fields of `into` whose keys are present in the DOM.
 template <class T, class J>
-  requires nlohmann::detail::is_basic_json<J>::value
-void from_dom(const J& dom, T& into) {
+requires nlohmann::detail::is_basic_json<J>::value void from_dom(const J& dom, T& into) {
   detail::read(dom, into, nullptr);
 }
 

@@ -82,7 +82,9 @@ struct NoFieldVisitor {
 };
 
 template <class T>
-concept Record = requires(T& r) { engine_record_fields(r, NoFieldVisitor{}); };
+concept Record = requires(T& r) {
+  engine_record_fields(r, NoFieldVisitor{});
+};
 
 template <class T>
 inline constexpr bool dependent_false = false;
@@ -180,8 +182,7 @@ void read(const J& in, T& value, const KeyPath* path) {
     const double v = in.template get<double>();
     if constexpr (std::is_same_v<T, float>) {
       // Halfway between the largest float and 2^128 is the first value that rounds to infinity.
-      if (std::fabs(v) >= 0x1.ffffffp127)
-        fail(path, "a number in float range", "out of range");
+      if (std::fabs(v) >= 0x1.ffffffp127) fail(path, "a number in float range", "out of range");
     }
     value = static_cast<T>(v);
   } else if constexpr (std::is_same_v<T, std::string>) {
@@ -228,19 +229,15 @@ void read(const J& in, T& value, const KeyPath* path) {
 
 #define ENGINE_RECORD_FIELD_(field) visit(#field, record.field);
 
-#define ENGINE_RECORD(Type, ...)                                                                   \
-  template <class R, class V>                                                                      \
-    requires std::is_same_v<std::remove_const_t<R>, Type>                                          \
-  inline void engine_record_fields(R& record, V&& visit) {                                         \
-    ENGINE_FOR_EACH(ENGINE_RECORD_FIELD_, __VA_ARGS__)                                             \
-  }                                                                                                \
-  template <class J>                                                                               \
-    requires ::nlohmann::detail::is_basic_json<J>::value                                           \
-  void to_json(J& j, const Type& value) {                                                          \
-    ::engine::json::detail::write(j, value);                                                       \
-  }                                                                                                \
-  template <class J>                                                                               \
-    requires ::nlohmann::detail::is_basic_json<J>::value                                           \
-  void from_json(const J& j, Type& value) {                                                        \
-    ::engine::json::detail::read(j, value, nullptr);                                               \
+#define ENGINE_RECORD(Type, ...)                                                                                \
+  template <class R, class V>                                                                                   \
+  requires std::is_same_v<std::remove_const_t<R>, Type>                                                         \
+  inline void engine_record_fields(R& record, V&& visit) { ENGINE_FOR_EACH(ENGINE_RECORD_FIELD_, __VA_ARGS__) } \
+  template <class J>                                                                                            \
+  requires ::nlohmann::detail::is_basic_json<J>::value void to_json(J& j, const Type& value) {                  \
+    ::engine::json::detail::write(j, value);                                                                    \
+  }                                                                                                             \
+  template <class J>                                                                                            \
+  requires ::nlohmann::detail::is_basic_json<J>::value void from_json(const J& j, Type& value) {                \
+    ::engine::json::detail::read(j, value, nullptr);                                                            \
   }

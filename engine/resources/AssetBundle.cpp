@@ -60,9 +60,10 @@ std::shared_ptr<AssetBundle> open_bundle(const fs::path& folder, std::string nam
   const fs::path id = identity(folder);
   for (const auto& bundle : open) {
     if (identity(bundle->folder()) == id) {
-      Log::errorf("AssetBundle: the bundle \"{}\" can't be loaded because another bundle with the same files is "
-                  "already loaded (\"{}\")",
-                  name, bundle->name());
+      Log::errorf(
+          "AssetBundle: the bundle \"{}\" can't be loaded because another bundle with the same files is "
+          "already loaded (\"{}\")",
+          name, bundle->name());
       return nullptr;
     }
   }
@@ -148,7 +149,8 @@ std::shared_ptr<const std::string> AssetBundle::asset_text(int index) {
   if (!text) {
     auto read = asset_path::read_file(folder_ / entries_[static_cast<std::size_t>(index)].file);
     if (!read) {
-      Log::errorf("AssetBundle: \"{}\": the file of \"{}\" is missing", name_, entries_[static_cast<std::size_t>(index)].name);
+      Log::errorf("AssetBundle: \"{}\": the file of \"{}\" is missing", name_,
+                  entries_[static_cast<std::size_t>(index)].name);
       return nullptr;
     }
     text = std::make_shared<const std::string>(std::move(*read));

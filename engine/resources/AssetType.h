@@ -12,7 +12,7 @@ template <class T>
 struct AssetTypeName {};
 
 template <class T>
-  requires requires { T::asset_type; }
+requires requires { T::asset_type; }
 struct AssetTypeName<T> {
   static constexpr std::string_view value = T::asset_type;
 };

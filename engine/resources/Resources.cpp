@@ -1,6 +1,5 @@
 #include "engine/resources/Resources.h"
 
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -100,7 +99,7 @@ std::optional<std::string> Resources::load_text(std::string_view path) {
 }
 
 std::optional<std::filesystem::path> Resources::resolve(std::string_view path,
-                                                       const std::vector<std::string_view>& endings) {
+                                                        const std::vector<std::string_view>& endings) {
   const auto base = asset_path::join(root(), path, "Resources");
   if (!base) return std::nullopt;
   std::error_code ec;

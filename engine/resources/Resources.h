@@ -66,7 +66,8 @@ class Resources {
 
   template <class T>
   static std::shared_ptr<ResourceRequest<T>> load_async(std::string_view path) {
-    auto request = std::make_shared<ResourceRequest<T>>(std::string(path), [p = std::string(path)] { return load<T>(p); });
+    auto request =
+        std::make_shared<ResourceRequest<T>>(std::string(path), [p = std::string(path)] { return load<T>(p); });
     enqueue(request);
     return request;
   }
@@ -83,7 +84,8 @@ class Resources {
 
  private:
   // The file for the path, or nullopt with the reason logged.
-  static std::optional<std::filesystem::path> resolve(std::string_view path, const std::vector<std::string_view>& endings);
+  static std::optional<std::filesystem::path> resolve(std::string_view path,
+                                                      const std::vector<std::string_view>& endings);
   static std::shared_ptr<void> cached(std::type_index type, std::string_view path);
   static void store(std::type_index type, std::string_view path, std::shared_ptr<void> asset);
   static void enqueue(std::shared_ptr<resource_detail::PendingLoad> request);

@@ -112,15 +112,23 @@ TEST(JsonRecord, TreeRoundTripsEveryValueExactly) {
 }
 
 TEST(JsonRecord, FloatsAndDoublesComeBackBitEqual) {
-  const double doubles[] = {0.1, 1.0 / 3, -0.0, 5e-324, 2.2250738585072009e-308, 1.7976931348623157e308,
-                            123456789012345678.0, 0.30000000000000004, -1};
+  const double doubles[] = {0.1,
+                            1.0 / 3,
+                            -0.0,
+                            5e-324,
+                            2.2250738585072009e-308,
+                            1.7976931348623157e308,
+                            123456789012345678.0,
+                            0.30000000000000004,
+                            -1};
   for (double d : doubles) {
     Save s;
     s.FirstSaveSynchronized = d;
     const auto back = json::from_string<Save>(json::to_string(s));
     EXPECT_TRUE(same_bits(back.FirstSaveSynchronized, d)) << d;
   }
-  const float floats[] = {0.1f, 1.f / 3, -0.f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, -3.40282347e38f, 16777216.f, 0.3f, 2.5e-7f};
+  const float floats[] = {0.1f,           1.f / 3,         -0.f,       1e-45f, 1.17549435e-38f,
+                          3.40282347e38f, -3.40282347e38f, 16777216.f, 0.3f,   2.5e-7f};
   for (float f : floats) {
     Save s;
     s.Volume = f;
@@ -223,7 +231,8 @@ TEST(JsonRecord, WrongKindThrowsNamingTheKey) {
 }
 
 TEST(JsonRecord, LenientNumbersThatLoseNothing) {
-  const auto save = json::from_string<Save>(R"({"version": 7.0, "Volume": 2, "FirstSaveSynchronized": 18446744073709551615,
+  const auto save =
+      json::from_string<Save>(R"({"version": 7.0, "Volume": 2, "FirstSaveSynchronized": 18446744073709551615,
                                                 "Signed": -5, "Big": 4.0})");
   EXPECT_EQ(save.version, 7);
   EXPECT_EQ(save.Volume, 2.f);
@@ -270,8 +279,7 @@ bool use_comma_locale() {
   }
   const auto dir = std::filesystem::temp_directory_path() / "glimmora-json-locale";
   std::filesystem::create_directories(dir);
-  const std::string command =
-      "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
   if (!std::filesystem::exists(dir / "de_DE.UTF-8") && std::system(command.c_str()) != 0) return false;
   ::setenv("LOCPATH", dir.c_str(), 1);
   return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;

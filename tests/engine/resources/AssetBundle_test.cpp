@@ -112,7 +112,8 @@ TEST_F(AssetBundleTest, OpeningAnOpenBundleFailsUntilUnloaded) {
 }
 
 TEST_F(AssetBundleTest, BadBundlesDoNotOpen) {
-  for (const char* name : {"none", "broken", "second" /* a file outside its folder */, "../bundles/creatures", "", "/tmp"}) {
+  for (const char* name :
+       {"none", "broken", "second" /* a file outside its folder */, "../bundles/creatures", "", "/tmp"}) {
     errors_.clear();
     EXPECT_FALSE(AssetBundle::load_from_folder(name)) << name;
     EXPECT_EQ(errors_.size(), 1u) << name;

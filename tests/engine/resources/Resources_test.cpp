@@ -94,8 +94,9 @@ TEST_F(ResourcesTest, LoadsDataAssetsByPathAndCachesThem) {
 }
 
 TEST_F(ResourcesTest, MissingOrBadAssetsAnswerNullAndLogAnError) {
-  const char* bad[] = {"db/nothing", "db/broken", "db/wrong_kind", "sound" /* a SoundSettings */, "../fixtures/db/planets",
-                       "/etc/passwd", "", "db\\planets"};
+  const char* bad[] = {
+      "db/nothing",  "db/broken", "db/wrong_kind", "sound" /* a SoundSettings */, "../fixtures/db/planets",
+      "/etc/passwd", "",          "db\\planets"};
   for (const char* path : bad) {
     errors_.clear();
     EXPECT_FALSE(Resources::load<PlanetsDB>(path)) << path;
@@ -124,8 +125,11 @@ TEST_F(ResourcesTest, TextResources) {
   const struct {
     const char* path;
     const char* starts;
-  } cases[] = {{"translations", "key\tEnglish"}, {"text/achiev", "id\tcount"}, {"text/achiev.tsv", "id\tcount"},
-               {"text/notes", "plain notes"}, {"config", "{\"Volume\""}};
+  } cases[] = {{"translations", "key\tEnglish"},
+               {"text/achiev", "id\tcount"},
+               {"text/achiev.tsv", "id\tcount"},
+               {"text/notes", "plain notes"},
+               {"config", "{\"Volume\""}};
   for (const auto& c : cases) {
     const auto text = Resources::load_text(c.path);
     ASSERT_TRUE(text) << c.path;
