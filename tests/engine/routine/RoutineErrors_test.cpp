@@ -13,10 +13,10 @@ using routine_test::Tracked;
 
 namespace {
 
-using Errors = RoutineTest;
+using RoutineErrors = RoutineTest;
 using Trace = std::vector<std::string>;
 
-TEST_F(Errors, ThrowEndsOnlyThatRoutine) {
+TEST_F(RoutineErrors, ThrowEndsOnlyThatRoutine) {
   Trace trace;
   auto thrower = [&](Tracked) -> Routine {
     co_await NextFrame{};
@@ -39,7 +39,7 @@ TEST_F(Errors, ThrowEndsOnlyThatRoutine) {
   EXPECT_EQ(trace, (Trace{"steady", "steady"}));
 }
 
-TEST_F(Errors, ThrowBeforeTheFirstWaitStaysInsideStart) {
+TEST_F(RoutineErrors, ThrowBeforeTheFirstWaitStaysInsideStart) {
   auto body = []() -> Routine {
     throw std::logic_error("early");
     co_return;
@@ -50,7 +50,7 @@ TEST_F(Errors, ThrowBeforeTheFirstWaitStaysInsideStart) {
   EXPECT_EQ(exceptions.size(), 1u);
 }
 
-TEST_F(Errors, NonStandardThrowIsLoggedToo) {
+TEST_F(RoutineErrors, NonStandardThrowIsLoggedToo) {
   auto body = []() -> Routine {
     co_await NextFrame{};
     throw 42;
@@ -61,7 +61,7 @@ TEST_F(Errors, NonStandardThrowIsLoggedToo) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Errors, ParentGoesOnWhenItsChildThrows) {
+TEST_F(RoutineErrors, ParentGoesOnWhenItsChildThrows) {
   Trace trace;
   auto child = [&](bool wait_first) -> Routine {
     if (wait_first) co_await NextFrame{};
@@ -79,7 +79,7 @@ TEST_F(Errors, ParentGoesOnWhenItsChildThrows) {
   EXPECT_EQ(exceptions.size(), 2u);
 }
 
-TEST_F(Errors, ThrowingPredicateEndsItsRoutineAndWakesItsWaiters) {
+TEST_F(RoutineErrors, ThrowingPredicateEndsItsRoutineAndWakesItsWaiters) {
   bool armed = false;
   bool waiter_done = false;
   auto body = [&]() -> Routine {
@@ -102,7 +102,7 @@ TEST_F(Errors, ThrowingPredicateEndsItsRoutineAndWakesItsWaiters) {
   EXPECT_EQ(exceptions.size(), 1u);
 }
 
-TEST_F(Errors, ThrowingPredicateAtTheFirstCheckEndsTheRoutine) {
+TEST_F(RoutineErrors, ThrowingPredicateAtTheFirstCheckEndsTheRoutine) {
   bool after = false;
   auto body = [&]() -> Routine {
     co_await WaitWhile{[]() -> bool { throw std::runtime_error("at once"); }};
@@ -114,7 +114,7 @@ TEST_F(Errors, ThrowingPredicateAtTheFirstCheckEndsTheRoutine) {
   EXPECT_EQ(exceptions.size(), 1u);
 }
 
-TEST_F(Errors, WaitingForItselfIsRefused) {
+TEST_F(RoutineErrors, WaitingForItselfIsRefused) {
   RoutineHandle self;
   bool after = false;
   auto body = [&]() -> Routine {

@@ -12,10 +12,10 @@ using routine_test::Tracked;
 
 namespace {
 
-using Nesting = RoutineTest;
+using RoutineNesting = RoutineTest;
 using Trace = std::vector<std::string>;
 
-TEST_F(Nesting, ChildRunsAtOnceAndParentGoesOnWhenItEnds) {
+TEST_F(RoutineNesting, ChildRunsAtOnceAndParentGoesOnWhenItEnds) {
   Trace trace;
   auto child = [&](int frames) -> Routine {
     trace.push_back("child in");
@@ -39,7 +39,7 @@ TEST_F(Nesting, ChildRunsAtOnceAndParentGoesOnWhenItEnds) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Nesting, ChildWithoutWaitsDoesNotSuspendTheParent) {
+TEST_F(RoutineNesting, ChildWithoutWaitsDoesNotSuspendTheParent) {
   Trace trace;
   auto child = [&]() -> Routine {
     trace.push_back("child");
@@ -55,7 +55,7 @@ TEST_F(Nesting, ChildWithoutWaitsDoesNotSuspendTheParent) {
   EXPECT_FALSE(h.is_running());
 }
 
-TEST_F(Nesting, ThreeLevelsUnwindInOnePass) {
+TEST_F(RoutineNesting, ThreeLevelsUnwindInOnePass) {
   Trace trace;
   auto leaf = [&]() -> Routine {
     co_await WaitForEndOfFrame{};
@@ -78,7 +78,7 @@ TEST_F(Nesting, ThreeLevelsUnwindInOnePass) {
   EXPECT_EQ(trace.back(), "top again");
 }
 
-TEST_F(Nesting, AwaitingAHandle) {
+TEST_F(RoutineNesting, AwaitingAHandle) {
   Trace trace;
   bool go = false;
   auto worker = [&]() -> Routine {
@@ -106,7 +106,7 @@ TEST_F(Nesting, AwaitingAHandle) {
   EXPECT_EQ(trace, (Trace{"ended", "empty", "unknown"}));
 }
 
-TEST_F(Nesting, WaiterStartedBeforeTheAwaitedRoutineStillGoesOn) {
+TEST_F(RoutineNesting, WaiterStartedBeforeTheAwaitedRoutineStillGoesOn) {
   // The waiter sits earlier in start order than what it waits for.
   Trace trace;
   RoutineHandle target;
@@ -127,7 +127,7 @@ TEST_F(Nesting, WaiterStartedBeforeTheAwaitedRoutineStillGoesOn) {
   EXPECT_EQ(trace, (Trace{"worker", "waiter"}));
 }
 
-TEST_F(Nesting, StartingOthersFromABody) {
+TEST_F(RoutineNesting, StartingOthersFromABody) {
   Trace trace;
   auto other = [&](std::string name) -> Routine {
     trace.push_back(name + " starts");
@@ -146,7 +146,7 @@ TEST_F(Nesting, StartingOthersFromABody) {
   EXPECT_EQ(trace.back(), "b resumes");
 }
 
-TEST_F(Nesting, StartedDuringAFixedPassWaitsForTheNextOne) {
+TEST_F(RoutineNesting, StartedDuringAFixedPassWaitsForTheNextOne) {
   int child_steps = 0;
   auto child = [&]() -> Routine {
     for (;;) {
@@ -165,7 +165,7 @@ TEST_F(Nesting, StartedDuringAFixedPassWaitsForTheNextOne) {
   EXPECT_EQ(child_steps, 1);
 }
 
-TEST_F(Nesting, StoppedChildLetsTheParentGoOnAtItsNextCheck) {
+TEST_F(RoutineNesting, StoppedChildLetsTheParentGoOnAtItsNextCheck) {
   Trace trace;
   RoutineHandle inline_child;
   RoutineHandle started_child;
@@ -193,7 +193,7 @@ TEST_F(Nesting, StoppedChildLetsTheParentGoOnAtItsNextCheck) {
   EXPECT_EQ(trace, (Trace{"parent", "starter"}));
 }
 
-TEST_F(Nesting, CurrentNamesTheRunningBody) {
+TEST_F(RoutineNesting, CurrentNamesTheRunningBody) {
   std::vector<RoutineHandle> seen;
   auto child = [&]() -> Routine {
     seen.push_back(sched().current());
@@ -215,7 +215,7 @@ TEST_F(Nesting, CurrentNamesTheRunningBody) {
   EXPECT_EQ(seen[3], p);
 }
 
-TEST_F(Nesting, StoppingAParentStopsTheChildItRunsButNotAwaitedHandles) {
+TEST_F(RoutineNesting, StoppingAParentStopsTheChildItRunsButNotAwaitedHandles) {
   auto forever = [](Tracked) -> Routine { co_await WaitUntil{[] { return false; }}; };
   RoutineHandle separate = sched().start(2, forever(Tracked{}));
   auto parent = [&](Tracked) -> Routine {

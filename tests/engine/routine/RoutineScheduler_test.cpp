@@ -13,9 +13,9 @@ using routine_test::Tracked;
 
 namespace {
 
-using Basics = RoutineTest;
+using RoutineBasics = RoutineTest;
 
-TEST_F(Basics, StartRunsTheBodyUpToItsFirstWait) {
+TEST_F(RoutineBasics, StartRunsTheBodyUpToItsFirstWait) {
   std::vector<std::string> trace;
   auto body = [&]() -> Routine {
     trace.push_back("a");
@@ -37,7 +37,7 @@ TEST_F(Basics, StartRunsTheBodyUpToItsFirstWait) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Basics, BodyWithoutWaitsEndsInsideStart) {
+TEST_F(RoutineBasics, BodyWithoutWaitsEndsInsideStart) {
   int runs = 0;
   auto body = [&]() -> Routine {
     ++runs;
@@ -49,7 +49,7 @@ TEST_F(Basics, BodyWithoutWaitsEndsInsideStart) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Basics, EmptyRoutineAndEmptyHandle) {
+TEST_F(RoutineBasics, EmptyRoutineAndEmptyHandle) {
   Routine empty;
   RoutineHandle h = sched().start(1, std::move(empty));
   EXPECT_FALSE(h);
@@ -58,7 +58,7 @@ TEST_F(Basics, EmptyRoutineAndEmptyHandle) {
   EXPECT_FALSE(RoutineHandle{}.is_running());
 }
 
-TEST_F(Basics, ResumesInStartOrderEveryPass) {
+TEST_F(RoutineBasics, ResumesInStartOrderEveryPass) {
   std::vector<int> order;
   auto body = [&](int tag) -> Routine {
     for (;;) {
@@ -72,7 +72,7 @@ TEST_F(Basics, ResumesInStartOrderEveryPass) {
   EXPECT_EQ(order, (std::vector<int>{3, 1, 2, 3, 1, 2}));
 }
 
-TEST_F(Basics, NeverStartedRoutineFreesItsFrame) {
+TEST_F(RoutineBasics, NeverStartedRoutineFreesItsFrame) {
   auto body = [](Tracked) -> Routine { co_return; };
   {
     Routine r = body(Tracked{});
@@ -84,7 +84,7 @@ TEST_F(Basics, NeverStartedRoutineFreesItsFrame) {
   EXPECT_EQ(Tracked::alive, 0);
 }
 
-TEST_F(Basics, FramesGoWhenFinishedStoppedOrCleared) {
+TEST_F(RoutineBasics, FramesGoWhenFinishedStoppedOrCleared) {
   auto body = [](Tracked) -> Routine { co_await WaitUntil{[] { return false; }}; };
   auto quick = [](Tracked) -> Routine { co_await NextFrame{}; };
   sched().start(1, quick(Tracked{}));
@@ -103,7 +103,7 @@ TEST_F(Basics, FramesGoWhenFinishedStoppedOrCleared) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Basics, SchedulerDestructionFreesFrames) {
+TEST_F(RoutineBasics, SchedulerDestructionFreesFrames) {
   auto body = [](Tracked) -> Routine { co_await WaitForEndOfFrame{}; };
   {
     RoutineScheduler local;

@@ -14,7 +14,7 @@ using routine_test::Tracked;
 
 namespace {
 
-using Stopping = RoutineTest;
+using RoutineStopping = RoutineTest;
 using Trace = std::vector<std::string>;
 
 // Runs `on_destroy` when its frame goes.
@@ -25,7 +25,7 @@ struct OnDestroy {
   }
 };
 
-TEST_F(Stopping, StopEndsAtOnceAndNeverResumes) {
+TEST_F(RoutineStopping, StopEndsAtOnceAndNeverResumes) {
   int resumes = 0;
   auto body = [&](Tracked) -> Routine {
     for (;;) {
@@ -44,7 +44,7 @@ TEST_F(Stopping, StopEndsAtOnceAndNeverResumes) {
   sched().stop(h);  // again: harmless
 }
 
-TEST_F(Stopping, StopAllTakesOnlyThatOwner) {
+TEST_F(RoutineStopping, StopAllTakesOnlyThatOwner) {
   Trace trace;
   auto body = [&](std::string name) -> Routine {
     for (;;) {
@@ -64,7 +64,7 @@ TEST_F(Stopping, StopAllTakesOnlyThatOwner) {
   EXPECT_EQ(sched().running_count(), 1u);
 }
 
-TEST_F(Stopping, StopDuringAPassSkipsTheStoppedOnes) {
+TEST_F(RoutineStopping, StopDuringAPassSkipsTheStoppedOnes) {
   Trace trace;
   RoutineHandle later;
   RoutineHandle earlier;
@@ -86,7 +86,7 @@ TEST_F(Stopping, StopDuringAPassSkipsTheStoppedOnes) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Stopping, SelfStopEndsAtTheNextAwaitAndFreesTheFrameThen) {
+TEST_F(RoutineStopping, SelfStopEndsAtTheNextAwaitAndFreesTheFrameThen) {
   Trace trace;
   RoutineHandle self;
   bool frame_gone = false;
@@ -108,7 +108,7 @@ TEST_F(Stopping, SelfStopEndsAtTheNextAwaitAndFreesTheFrameThen) {
   EXPECT_EQ(trace.size(), 1u);
 }
 
-TEST_F(Stopping, RoutineStopsAllOfItsOwnerFromInsideAChild) {
+TEST_F(RoutineStopping, RoutineStopsAllOfItsOwnerFromInsideAChild) {
   Trace trace;
   auto child = [&](Tracked) -> Routine {
     co_await NextFrame{};
@@ -135,7 +135,7 @@ TEST_F(Stopping, RoutineStopsAllOfItsOwnerFromInsideAChild) {
   EXPECT_EQ(trace.size(), 2u);
 }
 
-TEST_F(Stopping, ChildStoppingItsParentInsideTheFirstRun) {
+TEST_F(RoutineStopping, ChildStoppingItsParentInsideTheFirstRun) {
   RoutineHandle parent_handle;
   bool parent_went_on = false;
   auto child = [&]() -> Routine {
@@ -154,7 +154,7 @@ TEST_F(Stopping, ChildStoppingItsParentInsideTheFirstRun) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Stopping, ClearFromInsideARoutine) {
+TEST_F(RoutineStopping, ClearFromInsideARoutine) {
   Trace trace;
   auto clearer = [&](Tracked) -> Routine {
     co_await NextFrame{};
@@ -175,7 +175,7 @@ TEST_F(Stopping, ClearFromInsideARoutine) {
   EXPECT_EQ(sched().running_count(), 0u);
 }
 
-TEST_F(Stopping, FrameDestructorsMayCallBackIntoTheScheduler) {
+TEST_F(RoutineStopping, FrameDestructorsMayCallBackIntoTheScheduler) {
   // A local's destructor stops other routines and starts a new one while its
   // frame is being dropped.
   Trace trace;
@@ -201,7 +201,7 @@ TEST_F(Stopping, FrameDestructorsMayCallBackIntoTheScheduler) {
   EXPECT_FALSE(h.is_running());
 }
 
-TEST_F(Stopping, NestedResumePassIsSafe) {
+TEST_F(RoutineStopping, NestedResumePassIsSafe) {
   // A pass run from inside a routine: nothing resumes twice, nothing breaks.
   int a = 0;
   int b = 0;

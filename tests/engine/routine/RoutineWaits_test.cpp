@@ -12,9 +12,9 @@ using routine_test::RoutineTest;
 
 namespace {
 
-using Waits = RoutineTest;
+using RoutineWaits = RoutineTest;
 
-TEST_F(Waits, NextFrameNeverResumesInTheFrameItWasAwaitedIn) {
+TEST_F(RoutineWaits, NextFrameNeverResumesInTheFrameItWasAwaitedIn) {
   std::vector<std::int64_t> resumed_at;
   auto body = [&]() -> Routine {
     for (int i = 0; i < 3; ++i) {
@@ -32,7 +32,7 @@ TEST_F(Waits, NextFrameNeverResumesInTheFrameItWasAwaitedIn) {
   EXPECT_EQ(resumed_at, (std::vector<std::int64_t>{2, 3, 4}));
 }
 
-TEST_F(Waits, WaitFramesCountsResumePasses) {
+TEST_F(RoutineWaits, WaitFramesCountsResumePasses) {
   struct Case {
     int frames;
     int expected;
@@ -51,7 +51,7 @@ TEST_F(Waits, WaitFramesCountsResumePasses) {
 }
 
 // Frames of 0.25 s real time under various time scales.
-TEST_F(Waits, ScaledAndRealTimeWaits) {
+TEST_F(RoutineWaits, ScaledAndRealTimeWaits) {
   struct Case {
     float scale;
     bool realtime;
@@ -83,7 +83,7 @@ TEST_F(Waits, ScaledAndRealTimeWaits) {
   }
 }
 
-TEST_F(Waits, SecondsAddUpAcrossFloatFrames) {
+TEST_F(RoutineWaits, SecondsAddUpAcrossFloatFrames) {
   // 0.1 s frames never sum to exactly 0.3 s.
   bool done = false;
   auto body = [&]() -> Routine {
@@ -94,7 +94,7 @@ TEST_F(Waits, SecondsAddUpAcrossFloatFrames) {
   EXPECT_EQ(frames_until([&] { return done; }, 0.1), 3);
 }
 
-TEST_F(Waits, SecondsAreMeasuredFromTheAwait) {
+TEST_F(RoutineWaits, SecondsAreMeasuredFromTheAwait) {
   std::vector<double> at;
   auto body = [&]() -> Routine {
     for (int i = 0; i < 3; ++i) {
@@ -112,7 +112,7 @@ TEST_F(Waits, SecondsAreMeasuredFromTheAwait) {
   EXPECT_DOUBLE_EQ(at[2], 2.0);
 }
 
-TEST_F(Waits, FixedUpdateResumesInTheNextFixedPassOncePerStep) {
+TEST_F(RoutineWaits, FixedUpdateResumesInTheNextFixedPassOncePerStep) {
   std::vector<std::int64_t> steps;  // frame of each resume
   bool in_fixed = false;
   auto body = [&]() -> Routine {
@@ -131,7 +131,7 @@ TEST_F(Waits, FixedUpdateResumesInTheNextFixedPassOncePerStep) {
   EXPECT_TRUE(in_fixed);
 }
 
-TEST_F(Waits, EndOfFrameResumesThisFrameAndTwoTakeTwoFrames) {
+TEST_F(RoutineWaits, EndOfFrameResumesThisFrameAndTwoTakeTwoFrames) {
   std::vector<std::int64_t> ends;
   auto body = [&]() -> Routine {
     co_await WaitForEndOfFrame{};
@@ -150,7 +150,7 @@ TEST_F(Waits, EndOfFrameResumesThisFrameAndTwoTakeTwoFrames) {
   EXPECT_EQ(ends, (std::vector<std::int64_t>{1, 2, 3}));
 }
 
-TEST_F(Waits, UntilAndWhileAreCheckedAtOnceThenEachFrame) {
+TEST_F(RoutineWaits, UntilAndWhileAreCheckedAtOnceThenEachFrame) {
   for (bool is_until : {true, false}) {
     SCOPED_TRACE(is_until ? "WaitUntil" : "WaitWhile");
     bool flag = false;
@@ -191,7 +191,7 @@ TEST_F(Waits, UntilAndWhileAreCheckedAtOnceThenEachFrame) {
   }
 }
 
-TEST_F(Waits, PredicateIsNotPolledInFixedOrEndOfFramePasses) {
+TEST_F(RoutineWaits, PredicateIsNotPolledInFixedOrEndOfFramePasses) {
   int checks = 0;
   auto body = [&]() -> Routine { co_await WaitUntil{[&] { return ++checks > 100; }}; };
   sched().start(1, body());
@@ -200,7 +200,7 @@ TEST_F(Waits, PredicateIsNotPolledInFixedOrEndOfFramePasses) {
   EXPECT_EQ(checks, 1);
 }
 
-TEST_F(Waits, AsyncOperationIsCheckedAtOnceThenEachFrame) {
+TEST_F(RoutineWaits, AsyncOperationIsCheckedAtOnceThenEachFrame) {
   auto op = std::make_shared<FakeOperation>();
   int stage = 0;
   auto body = [&](std::shared_ptr<FakeOperation> operation) -> Routine {
@@ -226,7 +226,7 @@ TEST_F(Waits, AsyncOperationIsCheckedAtOnceThenEachFrame) {
   EXPECT_EQ(stage, 2);
 }
 
-TEST_F(Waits, AsyncOperationThroughTheBaseType) {
+TEST_F(RoutineWaits, AsyncOperationThroughTheBaseType) {
   auto op = std::make_shared<FakeOperation>();
   bool done = false;
   auto body = [&](std::shared_ptr<AsyncOperation> operation) -> Routine {
