@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -30,15 +31,18 @@ void fail(const KeyPath* path, const char* expected, const char* found) {
 }
 
 namespace {
-double finite_or_zero(double value) {
+// JSON has no infinity or NaN, and a null would not read back: an infinite balance is
+// written as the largest finite value of its type, NaN as 0.
+double finite_or_clamped(double value, double largest) {
   if (std::isfinite(value)) return value;
-  Log::warningf("JSON: a non-finite number ({}) is written as 0", value);
-  return 0;
+  Log::warningf("JSON: a non-finite number ({}) is written as a finite one", value);
+  if (std::isnan(value)) return 0;
+  return value > 0 ? largest : -largest;
 }
 }  // namespace
 
 double float_text_value(float value) {
-  if (!std::isfinite(value)) return finite_or_zero(value);
+  if (!std::isfinite(value)) return finite_or_clamped(value, std::numeric_limits<float>::max());
   // The shortest text of the float, as a double, so the output says 0.1 rather than 0.10000000149011612.
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
@@ -48,7 +52,7 @@ double float_text_value(float value) {
   return static_cast<float>(d) == value ? d : static_cast<double>(value);
 }
 
-double double_text_value(double value) { return finite_or_zero(value); }
+double double_text_value(double value) { return finite_or_clamped(value, std::numeric_limits<double>::max()); }
 
 }  // namespace detail
 

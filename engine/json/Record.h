@@ -15,7 +15,8 @@
 // float and double as the shortest text that reads back bit-equal; enums as their integer; strings;
 // std::vector as arrays; records as objects; shared_ptr/unique_ptr as their pointee. Nothing is written
 // as null: a null pointer is written as a fresh default value. A vector of vectors is skipped
-// altogether. A non-finite float has no JSON form: it is written as 0 with a warning.
+// altogether. A non-finite number has no JSON form: an infinity is written as the largest finite value of
+// its type, NaN as 0, each with a warning.
 //
 // Reading: fields keep their current (creation) values unless their key is present; unknown keys and
 // null values are ignored; a null pointer gets a fresh pointee before it is read into. A value of the

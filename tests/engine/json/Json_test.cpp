@@ -158,7 +158,12 @@ TEST(JsonRecord, NothingIsWrittenAsNull) {
   EXPECT_EQ(dom["Current"]["Levels"], nlohmann::json::array({1, 2}));
   EXPECT_EQ(dom["Spot"], nlohmann::json::parse(R"({"x":0.0,"y":0.0,"z":0.0})"));
   EXPECT_EQ(dom["Volume"], 0.0);
-  EXPECT_EQ(dom["FirstSaveSynchronized"], 0.0);
+  EXPECT_EQ(dom["FirstSaveSynchronized"], std::numeric_limits<double>::max()) << "an infinity is the largest finite";
+  save.FirstSaveSynchronized = -std::numeric_limits<double>::infinity();
+  save.Volume = std::numeric_limits<float>::infinity();
+  const auto negative = json::parse(json::to_string(save));
+  EXPECT_EQ(negative["FirstSaveSynchronized"], -std::numeric_limits<double>::max());
+  EXPECT_EQ(json::from_string<Save>(json::to_string(save)).Volume, std::numeric_limits<float>::max());
   EXPECT_FALSE(dom["Current"].contains("Grid")) << "arrays of arrays are skipped";
 }
 
