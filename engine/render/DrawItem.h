@@ -13,10 +13,10 @@ namespace engine {
 // positions and overlay canvases are); rotation is in degrees, counter-clockwise.
 
 struct QuadItem {
-  Texture texture;
-  Rect source;         // texture pixels from the top-left; zero size = whole texture
-  Vector2 center;      // of the unrotated quad
-  Vector2 size;        // pixels
+  Texture texture{};
+  Rect source{};       // texture pixels from the top-left; zero size = whole texture
+  Vector2 center{};    // of the unrotated quad
+  Vector2 size{};      // pixels
   float rotation = 0;  // around `pivot`
   Vector2 pivot{0.5f, 0.5f};  // 0..1 of the quad from its bottom-left
   bool flip_x = false;
@@ -25,30 +25,30 @@ struct QuadItem {
 };
 
 struct RectItem {
-  Rect rect;
+  Rect rect{};
   Color color = Color::white();
 };
 
 struct CircleItem {
-  Vector2 center;
+  Vector2 center{};
   float radius = 0;
   Color color = Color::white();
 };
 
 struct TextItem {
-  std::string text;
+  std::string text{};
   float font_size = 16;
   Color color = Color::black();
   TextAlign align = TextAlign::Left;
   TextVerticalAlign vertical_align = TextVerticalAlign::Top;
-  Rect box;
+  Rect box{};
   bool rich_text = true;  // <color=#RRGGBB[AA]>…</color>
   bool wrap = false;      // break lines at the box's width
 };
 
 // Clips the items after it to a rectangle (scroll views) until the matching pop.
 struct PushClipItem {
-  Rect rect;
+  Rect rect{};
 };
 struct PopClipItem {};
 

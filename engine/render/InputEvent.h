@@ -33,9 +33,9 @@ struct InputEvent {
   int pointer_id = kMousePointer;  // mouse, or a touch's small id (0, 1, … in order of touching)
   int button = 0;                  // mouse: 0 left, 1 right, 2 middle
   bool is_touch = false;
-  Vector2 position;
-  Vector2 delta;       // since the pointer's previous event
-  Vector2 wheel;       // wheel steps, y up = away from the user
+  Vector2 position{};
+  Vector2 delta{};     // since the pointer's previous event
+  Vector2 wheel{};     // wheel steps, y up = away from the user
   KeyCode key = KeyCode::Unknown;
   bool repeat = false;  // key auto-repeat
 };

@@ -9,8 +9,8 @@ namespace engine {
 // stores rows); a zero-sized rect means the whole texture. `pivot` is 0..1 from the
 // sprite's bottom-left, as world and screen space run y up.
 struct Sprite {
-  Texture texture;
-  Rect rect;
+  Texture texture{};
+  Rect rect{};
   Vector2 pivot{0.5f, 0.5f};
   float pixels_per_unit = 100.f;
 

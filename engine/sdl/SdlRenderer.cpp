@@ -131,7 +131,14 @@ struct SdlRenderer::Impl {
   void push_quad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color) {
     use_texture(texture);
     int base = static_cast<int>(vertices.size());
-    for (int i = 0; i < 4; ++i) vertices.push_back(SDL_Vertex{corners[i], color, uv[i]});
+    // SDL's software rasteriser maps textures wrongly on triangles wound counter-clockwise
+    // on screen, so the corners go in clockwise (a flipped-size quad is re-wound).
+    static constexpr int kClockwise[4] = {3, 2, 1, 0};
+    static constexpr int kMirrored[4] = {0, 1, 2, 3};
+    float cross = (corners[2].x - corners[3].x) * (corners[1].y - corners[3].y) -
+                  (corners[2].y - corners[3].y) * (corners[1].x - corners[3].x);
+    const int* order = cross >= 0 ? kClockwise : kMirrored;
+    for (int i = 0; i < 4; ++i) vertices.push_back(SDL_Vertex{corners[order[i]], color, uv[order[i]]});
     for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
   }
 

@@ -14,7 +14,7 @@ struct SdlRendererOptions {
   // Software rasteriser even when a window could have a GPU renderer.
   bool software = false;
   // Where texture paths are looked up (relative paths are joined to it).
-  std::string assets_root;
+  std::string assets_root{};
   std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 

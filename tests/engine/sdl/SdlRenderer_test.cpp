@@ -1,0 +1,352 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/SdlWindow.h"
+#include "HeadlessDrivers.h"
+
+namespace engine {
+namespace {
+
+constexpr int kW = 100;
+constexpr int kH = 160;
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+
+enum class Kind { Offscreen, HiddenWindow };
+
+// Frames are read top row first; tests speak screen space, y up from the bottom.
+Rgba8 at(const Image& img, int x, int y_up) { return img.get_pixel(x, img.height() - 1 - y_up); }
+
+bool near(Rgba8 a, Rgba8 b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string str(Rgba8 c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a) + ")";
+}
+
+class SdlRendererTest : public ::testing::TestWithParam<Kind> {
+ protected:
+  void SetUp() override {
+    testing_support::use_headless_drivers();
+    if (GetParam() == Kind::Offscreen) {
+      renderer_ = SdlRenderer::create_offscreen(kW, kH);
+    } else {
+      window_ = SdlWindow::create({.width = kW, .height = kH, .hidden = true});
+      ASSERT_NE(window_, nullptr);
+      renderer_ = SdlRenderer::create(*window_);
+    }
+    ASSERT_NE(renderer_, nullptr);
+  }
+
+  Image draw(const DrawList& list, Color clear = Color::white()) {
+    renderer_->begin_frame(kW, kH, clear);
+    renderer_->submit(list);
+    renderer_->end_frame();
+    Image img = renderer_->read_pixels();
+    EXPECT_EQ(img.width(), kW);
+    EXPECT_EQ(img.height(), kH);
+    return img;
+  }
+
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+TEST_P(SdlRendererTest, RectangleAndCircleLandWhereDrawn) {
+  DrawList list;
+  list.add_rect({10, 20, 30, 40}, Color{1, 0, 0, 1});
+  list.add_circle({70, 120}, 15, Color{0, 0, 1, 1});
+  Image img = draw(list);
+  struct Sample {
+    int x, y;
+    Rgba8 expected;
+  };
+  const Sample samples[] = {
+      {25, 40, kRed},   {11, 21, kRed},    {38, 58, kRed},    {5, 5, kWhite},    {45, 40, kWhite},
+      {25, 62, kWhite}, {25, 17, kWhite},  {70, 120, kBlue},  {80, 120, kBlue},  {70, 108, kBlue},
+      {88, 120, kWhite}, {82, 132, kWhite}, {70, 100, kWhite},
+  };
+  for (const auto& s : samples) EXPECT_TRUE(near(at(img, s.x, s.y), s.expected)) << s.x << "," << s.y << " " << str(at(img, s.x, s.y));
+}
+
+TEST_P(SdlRendererTest, LaterItemsPaintOverEarlierOnes) {
+  for (bool green_last : {true, false}) {
+    DrawList list;
+    QuadItem red{.center = {40, 80}, .size = {40, 40}, .color = Color{1, 0, 0, 1}};
+    QuadItem green{.center = {60, 80}, .size = {40, 40}, .color = Color{0, 1, 0, 1}};
+    list.add_quad(green_last ? red : green);
+    list.add_quad(green_last ? green : red);
+    Image img = draw(list);
+    EXPECT_EQ(at(img, 50, 80), green_last ? kGreen : kRed) << green_last;
+    EXPECT_EQ(at(img, 25, 80), kRed);
+    EXPECT_EQ(at(img, 75, 80), kGreen);
+  }
+  // Separate submits stack the same way.
+  renderer_->begin_frame(kW, kH, Color::white());
+  DrawList a, b;
+  a.add_rect({0, 0, 100, 160}, Color{1, 0, 0, 1});
+  b.add_rect({0, 0, 50, 160}, Color{0, 0, 1, 1});
+  renderer_->submit(a);
+  renderer_->submit(b);
+  renderer_->end_frame();
+  Image img = renderer_->read_pixels();
+  EXPECT_EQ(at(img, 25, 80), kBlue);
+  EXPECT_EQ(at(img, 75, 80), kRed);
+}
+
+TEST_P(SdlRendererTest, SpriteFlipAndRotationShowInPixels) {
+  // Left half red, right half blue; top half of the right half green so vertical flips show.
+  // Texel-sized art: the software rasteriser may be a texel off on rotated triangles.
+  Image art(40, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) art.set_pixel(x, y, x < 20 ? kRed : (y < 10 ? kGreen : kBlue));
+  Texture tex = Texture::from_image(art);
+  struct Sample {
+    int x, y;
+    Rgba8 expected;
+  };
+  struct Case {
+    const char* name;
+    bool flip_x, flip_y;
+    float rotation;
+    Vector2 pivot;
+    std::vector<Sample> samples;
+  };
+  // The quad: centre (50, 80), 40 x 20, so unrotated it spans x 30..70, y 70..90.
+  const Case cases[] = {
+      {"plain", false, false, 0, {0.5f, 0.5f}, {{35, 75, kRed}, {65, 75, kBlue}, {65, 85, kGreen}, {75, 80, kWhite}}},
+      {"flip x", true, false, 0, {0.5f, 0.5f}, {{35, 75, kBlue}, {35, 85, kGreen}, {65, 80, kRed}}},
+      {"flip y", false, true, 0, {0.5f, 0.5f}, {{65, 75, kGreen}, {65, 85, kBlue}, {35, 80, kRed}}},
+      // A quarter turn counter-clockwise: the left (red) half goes down.
+      {"rotate 90", false, false, 90, {0.5f, 0.5f}, {{50, 65, kRed}, {45, 95, kGreen}, {55, 95, kBlue}, {35, 80, kWhite}}},
+      {"rotate -90", false, false, -90, {0.5f, 0.5f}, {{50, 95, kRed}, {45, 65, kBlue}, {55, 65, kGreen}, {65, 80, kWhite}}},
+      // Around the left-middle point (30, 80): the quad swings up to x 20..40, y 80..120.
+      {"rotate 90 about left", false, false, 90, {0, 0.5f}, {{30, 85, kRed}, {35, 115, kBlue}, {60, 80, kWhite}}},
+  };
+  for (const auto& c : cases) {
+    DrawList list;
+    list.add_quad(QuadItem{.texture = tex, .center = {50, 80}, .size = {40, 20}, .rotation = c.rotation,
+                           .pivot = c.pivot, .flip_x = c.flip_x, .flip_y = c.flip_y});
+    Image img = draw(list);
+    for (const auto& s : c.samples)
+      EXPECT_EQ(at(img, s.x, s.y), s.expected) << c.name << " at " << s.x << "," << s.y << " " << str(at(img, s.x, s.y));
+  }
+}
+
+TEST_P(SdlRendererTest, SourceRectPicksPartOfTheTexture) {
+  Image art(4, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) art.set_pixel(x, y, x < 2 ? kRed : (y == 0 ? kGreen : kBlue));
+  DrawList list;
+  // The top-right texel only.
+  list.add_sprite(Sprite::create(Texture::from_image(art), {3, 0, 1, 1}), {50, 80}, {20, 20});
+  Image img = draw(list);
+  EXPECT_EQ(at(img, 45, 75), kGreen);
+  EXPECT_EQ(at(img, 55, 85), kGreen);
+}
+
+TEST_P(SdlRendererTest, TintAndAlphaBlendOverTheBackground) {
+  DrawList list;
+  list.add_quad(QuadItem{.texture = Texture::from_image(Image(2, 2, kWhite)), .center = {50, 80}, .size = {20, 20},
+                         .color = Color{1, 0, 0, 0.5f}});
+  list.add_rect({0, 0, 10, 10}, Color{0, 0, 0, 0});
+  Image img = draw(list);
+  EXPECT_TRUE(near(at(img, 50, 80), {255, 128, 128, 255})) << str(at(img, 50, 80));
+  EXPECT_EQ(at(img, 5, 5), kWhite);
+}
+
+TEST_P(SdlRendererTest, ChangedImageIsUploadedAgainAfterApply) {
+  Texture tex = Texture::from_image(Image(2, 2, kRed));
+  DrawList list;
+  list.add_quad(QuadItem{.texture = tex, .center = {50, 80}, .size = {20, 20}});
+  EXPECT_EQ(at(draw(list), 50, 80), kRed);
+  tex.mutable_image()->fill(kGreen);
+  EXPECT_EQ(at(draw(list), 50, 80), kRed);  // not applied yet
+  tex.apply();
+  EXPECT_EQ(at(draw(list), 50, 80), kGreen);
+  // A new size is a new texture.
+  *tex.mutable_image() = Image(8, 8, kBlue);
+  tex.apply();
+  EXPECT_EQ(at(draw(list), 50, 80), kBlue);
+}
+
+TEST_P(SdlRendererTest, MissingTextureIsAMagentaBoxLoggedOnce) {
+  int warnings = 0;
+  Log::set_echo(false);
+  auto token = Log::add_listener([&](LogLevel level, const std::string& m, const std::string&) {
+    if (level == LogLevel::Warning && m.find("no/such.png") != std::string::npos) ++warnings;
+  });
+  DrawList list;
+  list.add_quad(QuadItem{.texture = Texture::from_path("no/such.png"), .center = {50, 80}, .size = {20, 20}});
+  draw(list);
+  Image img = draw(list);
+  Log::remove_listener(token);
+  Log::set_echo(true);
+  EXPECT_EQ(at(img, 50, 80), (Rgba8{255, 0, 255, 255}));
+  EXPECT_EQ(warnings, 1);
+}
+
+TEST_P(SdlRendererTest, PathTexturesLoadFromTheAssetsFolder) {
+  auto dir = std::filesystem::temp_directory_path() / "glimmora-sdl-assets";
+  std::filesystem::create_directories(dir / "sprites");
+  ASSERT_TRUE(Image(4, 4, kBlue).save_png((dir / "sprites" / "dot.png").string()));
+  auto renderer = SdlRenderer::create_offscreen(kW, kH, {.assets_root = dir.string()});
+  Texture tex = Texture::from_path("sprites/dot.png");
+  DrawList list;
+  list.add_quad(QuadItem{.texture = tex, .center = {50, 80}, .size = {20, 20}});
+  renderer->begin_frame(kW, kH, Color::white());
+  renderer->submit(list);
+  renderer->end_frame();
+  EXPECT_EQ(at(renderer->read_pixels(), 50, 80), kBlue);
+  EXPECT_EQ(tex.width(), 4);  // learnt on load, for whole-texture sprites
+  std::filesystem::remove_all(dir);
+}
+
+TEST_P(SdlRendererTest, TextInksInsideItsBoxOnly) {
+  const Rect box{10, 100, 80, 40};
+  struct Case {
+    TextAlign align;
+    TextVerticalAlign vertical;
+  };
+  for (auto c : {Case{TextAlign::Left, TextVerticalAlign::Top}, {TextAlign::Center, TextVerticalAlign::Middle},
+                 {TextAlign::Right, TextVerticalAlign::Bottom}}) {
+    DrawList list;
+    list.add_text(TextItem{.text = "Hi", .font_size = 24, .color = Color::black(), .align = c.align,
+                           .vertical_align = c.vertical, .box = box});
+    Image img = draw(list);
+    int inside = 0, outside = 0;
+    float ink_x_sum = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        if (at(img, x, y) == kWhite) continue;
+        if (box.contains({x + 0.5f, y + 0.5f})) {
+          ++inside;
+          ink_x_sum += x;
+        } else {
+          ++outside;
+        }
+      }
+    EXPECT_GT(inside, 30) << int(c.align);
+    EXPECT_EQ(outside, 0) << int(c.align);
+    // The ink's centre moves with the alignment.
+    float mean_x = ink_x_sum / std::max(inside, 1);
+    if (c.align == TextAlign::Left) {
+      EXPECT_LT(mean_x, 40);
+    } else if (c.align == TextAlign::Center) {
+      EXPECT_NEAR(mean_x, 50, 6);
+    } else {
+      EXPECT_GT(mean_x, 60);
+    }
+  }
+}
+
+TEST_P(SdlRendererTest, RichTextColoursItsRunsAndSharesGlyphTextures) {
+  DrawList list;
+  list.add_text(TextItem{.text = "<color=#FF0000>MM</color>", .font_size = 30, .color = Color::black(),
+                         .box = {0, 100, 100, 60}});
+  Image img = draw(list);
+  int red = 0, dark = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      Rgba8 p = at(img, x, y);
+      if (p.r > 200 && p.g < 60 && p.b < 60) ++red;
+      if (p.r < 60 && p.g < 60) ++dark;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_EQ(dark, 0);
+  // Other colours and alphas of the same text reuse its glyph texture.
+  std::size_t cached = renderer_->cached_text_count();
+  for (float a : {1.f, 0.5f, 0.25f}) {
+    DrawList again;
+    again.add_text(TextItem{.text = "MM", .font_size = 30, .color = Color{0, 0, 1, a}, .box = {0, 100, 100, 60}});
+    draw(again);
+  }
+  EXPECT_EQ(renderer_->cached_text_count(), cached);
+}
+
+TEST_P(SdlRendererTest, ClipRectsLimitTheItemsBetweenPushAndPop) {
+  DrawList list;
+  list.push_clip({0, 0, 50, 160});
+  list.push_clip({0, 80, 100, 80});  // nested: the top-left quarter remains
+  list.add_rect({0, 0, 100, 160}, Color{1, 0, 0, 1});
+  list.pop_clip();
+  list.pop_clip();
+  list.add_rect({60, 0, 10, 10}, Color{0, 0, 1, 1});
+  Image img = draw(list);
+  EXPECT_EQ(at(img, 25, 120), kRed);
+  EXPECT_EQ(at(img, 25, 40), kWhite);
+  EXPECT_EQ(at(img, 75, 120), kWhite);
+  EXPECT_EQ(at(img, 65, 5), kBlue);
+  // Clips that do not overlap hide everything.
+  DrawList apart;
+  apart.push_clip({0, 0, 10, 10});
+  apart.push_clip({50, 50, 10, 10});
+  apart.add_rect({0, 0, 100, 160}, Color{1, 0, 0, 1});
+  Image none = draw(apart);
+  EXPECT_EQ(at(none, 5, 5), kWhite);
+  EXPECT_EQ(at(none, 55, 55), kWhite);
+}
+
+TEST_P(SdlRendererTest, QuadsSharingATextureAreOneBatch) {
+  Texture a = Texture::from_image(Image(2, 2, kRed));
+  Texture b = Texture::from_image(Image(2, 2, kBlue));
+  DrawList same, alternating;
+  for (int i = 0; i < 50; ++i) {
+    same.add_quad(QuadItem{.texture = a, .center = {float(i), 50}, .size = {4, 4}});
+    alternating.add_quad(QuadItem{.texture = i % 2 ? a : b, .center = {float(i), 50}, .size = {4, 4}});
+  }
+  draw(same);
+  EXPECT_EQ(renderer_->last_frame_batches(), 1);
+  draw(alternating);
+  EXPECT_EQ(renderer_->last_frame_batches(), 50);
+}
+
+TEST_P(SdlRendererTest, ScreenshotFileHoldsTheFrame) {
+  DrawList list;
+  list.add_rect({0, 0, 50, 80}, Color{0, 1, 0, 1});
+  Image frame = draw(list, Color{0, 0, 1, 1});
+  auto path = std::filesystem::temp_directory_path() / "glimmora-screenshot-test.png";
+  ASSERT_TRUE(renderer_->save_screenshot(path.string()));
+  auto saved = Image::load_png(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, frame);
+  EXPECT_EQ(at(*saved, 10, 10), kGreen);
+  EXPECT_EQ(at(*saved, 90, 150), kBlue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, ::testing::Values(Kind::Offscreen, Kind::HiddenWindow),
+                         [](const auto& info) { return info.param == Kind::Offscreen ? "Offscreen" : "HiddenWindow"; });
+
+TEST(SdlRenderer, ReadPixelsBeforeAnyFrameIsEmpty) {
+  testing_support::use_headless_drivers();
+  auto renderer = SdlRenderer::create_offscreen(8, 8);
+  ASSERT_NE(renderer, nullptr);
+  EXPECT_TRUE(renderer->read_pixels().empty());
+  EXPECT_TRUE(renderer->is_software());
+  EXPECT_THROW(renderer->end_frame(), std::logic_error);
+}
+
+TEST(SdlFontMetrics, MeasuresLikeTheDrawnText) {
+  testing_support::use_headless_drivers();
+  auto renderer = SdlRenderer::create_offscreen(8, 8);
+  const IFontMetrics& m = renderer->font_metrics();
+  float one = m.line_width("W", 20);
+  EXPECT_GT(one, 5);
+  EXPECT_GT(m.line_width("WW", 20), one * 1.5f);
+  EXPECT_GT(m.line_width("W", 40), one * 1.5f);
+  EXPECT_GT(m.line_height(20), 18);
+  EXPECT_EQ(m.measure("a\nb", 20).y, 2 * m.line_height(20));
+}
+
+}  // namespace
+}  // namespace engine
