@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/data/MyVector3.h"
+#include "engine/json/Record.h"
+
+struct StoreBoxItem {
+  int32_t Index = 0;
+  int32_t IdCat = 0;  // creature id
+  int32_t IdRegion = 0;
+  bool IsPremium = false;
+  std::shared_ptr<MyVector3> Position;  // null until placed
+};
+ENGINE_RECORD(StoreBoxItem, Index, IdCat, IdRegion, IsPremium, Position)
