@@ -1,0 +1,59 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "HeadlessDrivers.h"
+
+namespace engine {
+namespace {
+
+TEST(SdlBackend, OffscreenFramesEndInAScreenshotAndAQuit) {
+  testing_support::use_headless_drivers();
+  auto path = std::filesystem::temp_directory_path() / "glimmora-backend-shot.png";
+  std::filesystem::remove(path);
+  SdlBackendOptions options;
+  options.offscreen = true;
+  options.offscreen_width = 90;
+  options.offscreen_height = 160;
+  options.screenshot_path = path.string();
+  options.screenshot_frame = 2;
+  options.audio = false;
+  auto backend = SdlBackend::create(options);
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(backend->window(), nullptr);
+  int drawn = 0;
+  backend->set_draw_callback([&](DrawList& list, Vector2 screen) {
+    ++drawn;
+    EXPECT_EQ(screen, (Vector2{90, 160}));
+    // The second frame differs, so the file must hold the second.
+    list.add_rect({0, 0, 45, 160}, drawn == 1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+  });
+  SdlBackend* raw = backend.get();
+  {
+    Application app(std::move(backend));
+    app.boot();
+    app.frame();
+    EXPECT_FALSE(raw->quit_requested());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    app.frame();
+    EXPECT_TRUE(raw->quit_requested());
+    EXPECT_EQ(raw->frames_presented(), 2);
+    EXPECT_GE(raw->now(), 0);
+    // Without SDL audio the null device stands in.
+    raw->audio().set_volume(raw->audio().music_source(), 0.5f);
+    EXPECT_FLOAT_EQ(raw->audio().volume(raw->audio().music_source()), 0.5f);
+  }
+  Application::reset_engine(true);
+  auto shot = Image::load_png(path.string());
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 90);
+  EXPECT_EQ(shot->get_pixel(10, 80), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(shot->get_pixel(80, 80), (Rgba8{0, 0, 0, 255}));
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace engine
