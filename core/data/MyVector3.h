@@ -14,10 +14,12 @@ struct MyVector3 {
 
   MyVector3() = default;
   MyVector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
-  explicit MyVector3(const engine::Vector3& v) : x(v.x), y(v.y), z(v.z) {}
+  // Implicit both ways: board code hands positions between records and transforms all the time.
+  MyVector3(const engine::Vector3& v) : x(v.x), y(v.y), z(v.z) {}  // NOLINT
+  operator engine::Vector3() const { return ToVector3(); }         // NOLINT
 
   engine::Vector3 ToVector3() const { return {x, y, z}; }
-  explicit operator engine::Vector3() const { return ToVector3(); }
+  bool operator==(const MyVector3&) const = default;
 
   // "x,y,z" with at most three decimals each.
   std::string ToString() const;

@@ -20,6 +20,8 @@ struct TimerObject {
   TimerObject() = default;
   TimerObject(const TimerObject&) = default;
   TimerObject& operator=(const TimerObject&) = default;
+  TimerObject(TimerObject&&) = default;
+  TimerObject& operator=(TimerObject&&) = default;
   virtual ~TimerObject() = default;
 
   virtual void Initialize(::TypeTimer typeTimer, double timeStart, double timeEnd, std::vector<int32_t> args);
