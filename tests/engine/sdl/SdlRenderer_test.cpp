@@ -21,6 +21,15 @@ constexpr Rgba8 kBlue{0, 0, 255, 255};
 
 enum class Kind { Offscreen, HiddenWindow };
 
+// Under the sanitizers the window variant is skipped: the GL driver the offscreen video
+// driver loads for a window renderer leaks at exit from modules the leak checker can no
+// longer name. Plain builds run it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSkipWindow = true;
+#else
+constexpr bool kSkipWindow = false;
+#endif
+
 // Frames are read top row first; tests speak screen space, y up from the bottom.
 Rgba8 at(const Image& img, int x, int y_up) { return img.get_pixel(x, img.height() - 1 - y_up); }
 
@@ -40,6 +49,7 @@ class SdlRendererTest : public ::testing::TestWithParam<Kind> {
     if (GetParam() == Kind::Offscreen) {
       renderer_ = SdlRenderer::create_offscreen(kW, kH);
     } else {
+      if (kSkipWindow) GTEST_SKIP() << "window renderers leak in the GL driver under the sanitizers";
       window_ = SdlWindow::create({.width = kW, .height = kH, .hidden = true});
       ASSERT_NE(window_, nullptr);
       renderer_ = SdlRenderer::create(*window_);
