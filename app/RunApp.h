@@ -17,6 +17,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessApp.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 
 namespace app {
 
@@ -75,6 +77,10 @@ inline int run_app(int argc, const char* const* argv) {
   } restore{old_int, old_term};
 
   try {
+    engine::Services::start(cli.options, engine::Resources::root());
+    struct StopServices {
+      ~StopServices() { engine::Services::stop(); }
+    } stop_services;
     register_game_scenes();
     if (cli.options.headless) {
       engine::HeadlessApp app;

@@ -9,6 +9,12 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/WebRequestManager.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/resources/Resources.h"
+#include "engine/services/MainThreadQueue.h"
+#include "engine/services/Platform.h"
+#include "engine/services/RemoteSettings.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -19,17 +25,28 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
   if (current_) throw std::logic_error("only one Application may exist at a time");
   if (!backend_) throw std::logic_error("Application needs a backend");
   current_ = this;
+  // The platform part of each frame's poll: answers from other threads and
+  // from disk reach the game here, on the main thread.
+  add_poll_hook([] { WebRequestManager::instance().poll(); });
+  add_poll_hook([] { RemoteSettings::instance().poll(); });
+  add_poll_hook([] { Resources::poll(); });
+  add_poll_hook([] { AssetBundle::poll(); });
+  add_poll_hook([] { MainThreadQueue::instance().drain(); });
+  Platform::set_quit_handler([this] { quit(); });
 }
 
 Application::~Application() {
   shutdown();
   reset_engine(false);
+  Platform::set_quit_handler({});
   current_ = nullptr;
 }
 
 void Application::reset_engine(bool forget_registrations) {
   World::instance().reset();
   RoutineScheduler::instance().clear();
+  TweenManager::instance().clear();
+  MainThreadQueue::instance().clear();
   SceneManager::reset(forget_registrations);
   if (forget_registrations) Templates::clear();
   StartupHooks::reset_ran();

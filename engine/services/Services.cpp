@@ -14,7 +14,6 @@
 namespace engine {
 
 void Services::start(const LaunchOptions& options, const std::filesystem::path& assets_folder) {
-  Log::info("LOADING: services");
   if (!options.config_file.empty()) {
     Config::instance().load_file(options.config_file);
   } else {

@@ -12,7 +12,7 @@ class Services {
  public:
   // A headless run without --data-dir keeps its preferences in memory, so
   // tests and tools leave nothing in the user's data folder.
-  static void start(const LaunchOptions& options, const std::filesystem::path& assets_folder = "assets");
+  static void start(const LaunchOptions& options, const std::filesystem::path& assets_folder);
   // Writes the preferences; a failure is logged.
   static void stop();
 };
