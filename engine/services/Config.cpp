@@ -20,14 +20,14 @@ bool Config::load_file(const std::filesystem::path& path) {
   path_ = path;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) {
-    Log::infof("LOADING: no configuration file at {}; using the defaults", path.string());
+    Log::infof("Config: no configuration file at {}; using the defaults", path.string());
     return false;
   }
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   if (!in || in.bad()) {
-    Log::errorf("LOADING: cannot read the configuration file {}; using the defaults", path.string());
+    Log::errorf("Config: cannot read the configuration file {}; using the defaults", path.string());
     return false;
   }
   return load_text(text.str(), path.string());
@@ -41,11 +41,11 @@ bool Config::load_text(std::string_view text, std::string_view origin) {
     doc = json::parse(text);
   } catch (const json::parse_error& e) {
     // The parser's own message quotes the text it read, which may be a secret.
-    Log::errorf("LOADING: {} is not valid JSON (at byte {}); using the defaults", origin, e.byte);
+    Log::errorf("Config: {} is not valid JSON (at byte {}); using the defaults", origin, e.byte);
     return false;
   }
   if (!doc.is_object()) {
-    Log::errorf("LOADING: {} is not a JSON object; using the defaults", origin);
+    Log::errorf("Config: {} is not a JSON object; using the defaults", origin);
     return false;
   }
   values_ = std::move(doc);

@@ -74,7 +74,7 @@ void RemoteSettings::configure(const Config& config, const std::filesystem::path
 
 bool RemoteSettings::fetch() {
   if (source_.empty()) {
-    Log::info("LOADING: no remote settings source; remote settings keep their defaults");
+    Log::info("RemoteSettings: no source; remote settings keep their defaults");
     return false;
   }
   if (request_) return false;
