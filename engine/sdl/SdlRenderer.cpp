@@ -257,6 +257,42 @@ struct SdlRenderer::Impl {
       color = kMissingTexture.with_alpha(q.color.a);
       t = nullptr;
     }
+    float turns = q.rotation / 360.f;
+    if (!t || std::fabs(turns - std::round(turns)) < 1e-6f) {
+      draw_geometry(t, q, color);
+      return;
+    }
+    // Rotated textured quads go through the copy path: SDL's software rasteriser maps
+    // textures on rotated triangles wrongly, while its rotated copy is exact.
+    flush();
+    batch_texture = nullptr;
+    bool flip_x = q.flip_x != (q.size.x < 0);
+    bool flip_y = q.flip_y != (q.size.y < 0);
+    float w = std::fabs(q.size.x), h = std::fabs(q.size.y);
+    SDL_FPoint top_left = to_sdl_point({q.center.x - w / 2, q.center.y + h / 2});
+    SDL_FRect dst{top_left.x, top_left.y, w, h};
+    SDL_FPoint pivot{q.pivot.x * w, (1 - q.pivot.y) * h};
+    SDL_Rect src{};
+    const SDL_Rect* src_ptr = nullptr;
+    if (q.source.width > 0 && q.source.height > 0) {
+      src = SDL_Rect{static_cast<int>(std::lround(q.source.x)), static_cast<int>(std::lround(q.source.y)),
+                     static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
+      src_ptr = &src;
+    }
+    SDL_Color c = to_sdl(color);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
+    // Our angles turn counter-clockwise with y up; SDL's turn clockwise with y down.
+    SDL_RenderCopyExF(renderer, t, src_ptr, &dst, -q.rotation, &pivot, static_cast<SDL_RendererFlip>(flip));
+    // The copy took the tint when it was queued; batched quads tint by their vertices.
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    ++batches;
+  }
+
+  // Batched with its neighbours that share the texture.
+  void draw_geometry(SDL_Texture* t, const QuadItem& q, Color color) {
     float hw = q.size.x / 2, hh = q.size.y / 2;
     Vector2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     Vector2 pivot{(q.pivot.x - 0.5f) * q.size.x, (q.pivot.y - 0.5f) * q.size.y};
