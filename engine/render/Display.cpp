@@ -1,0 +1,49 @@
+#include "engine/render/Display.h"
+
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/render/NullFontMetrics.h"
+
+namespace engine {
+namespace {
+
+struct DisplayState {
+  Vector2 screen_size{540, 960};
+  const IFontMetrics* font_metrics = nullptr;
+  IRenderer* renderer = nullptr;
+  IAudioDevice* audio = nullptr;
+};
+
+DisplayState& state() {
+  static DisplayState s;
+  return s;
+}
+
+const NullFontMetrics& null_metrics() {
+  static NullFontMetrics metrics;
+  return metrics;
+}
+
+NullAudioDevice& null_audio() {
+  static NullAudioDevice device;
+  return device;
+}
+
+}  // namespace
+
+Vector2 Display::screen_size() { return state().screen_size; }
+void Display::set_screen_size(Vector2 size) { state().screen_size = size; }
+
+const IFontMetrics& Display::font_metrics() {
+  return state().font_metrics ? *state().font_metrics : null_metrics();
+}
+void Display::set_font_metrics(const IFontMetrics* metrics) { state().font_metrics = metrics; }
+
+IRenderer* Display::renderer() { return state().renderer; }
+void Display::set_renderer(IRenderer* renderer) { state().renderer = renderer; }
+
+IAudioDevice& Display::audio() { return state().audio ? *state().audio : null_audio(); }
+void Display::set_audio(IAudioDevice* device) { state().audio = device; }
+
+void Display::reset() { state() = DisplayState{}; }
+
+}  // namespace engine
