@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -33,12 +35,22 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
   add_poll_hook([] { AssetBundle::poll(); });
   add_poll_hook([] { MainThreadQueue::instance().drain(); });
   Platform::set_quit_handler([this] { quit(); });
+  MainThreadQueue::instance().set_message_dispatcher(
+      [](const std::string& object_name, const std::string& method, const std::string& text) {
+        GameObject* target = GameObject::find(object_name);
+        if (!target) {
+          Log::warningf("Message '{}' for a missing object '{}' dropped", method, object_name);
+          return;
+        }
+        for (Component* c : target->get_components<Component>()) c->on_message(method, text);
+      });
 }
 
 Application::~Application() {
   shutdown();
   reset_engine(false);
   Platform::set_quit_handler({});
+  MainThreadQueue::instance().set_message_dispatcher({});
   current_ = nullptr;
 }
 

@@ -64,6 +64,9 @@ class Component : public Object {
   virtual void on_application_pause(bool /*paused*/) {}
   virtual void on_application_focus(bool /*focused*/) {}
   virtual void on_application_quit() {}
+  // A text message addressed to this object by name from outside the game's
+  // thread (native callbacks), delivered on the main thread.
+  virtual void on_message(const std::string& /*method*/, const std::string& /*text*/) {}
 
  protected:
   Component();
