@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/IRenderer.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -13,22 +16,29 @@ class Camera;
 class GameObject;
 class Renderer2D;
 
-// Builds each frame's draw list: the world's renderers in sorting order, then the
-// canvases (camera canvases by sorting layer and order, then screen overlays by order).
+// Builds each frame's draw list: the world's renderers and the camera canvases sorted
+// together by sorting layer, then sorting order, then hierarchy order (sorting groups
+// drawn as one unit in their place), then the screen-overlay canvases by sorting order.
 class RenderSystem {
  public:
-  // World through Camera::main() (nothing of the world without one), then the canvases.
+  using OffscreenFactory = std::function<std::unique_ptr<IRenderer>(int width, int height)>;
+
+  // World through Camera::main() (no world without one), then the canvases; the camera
+  // converts at `screen_size` while building.
   static void build(DrawList& out, Vector2 screen_size);
-  // Builds and draws a frame into Display::renderer(); nothing when none is set.
+  // Builds and draws a frame into Display::renderer(), cleared to the main camera's
+  // background; nothing when no renderer is set.
   static void render();
   // The world and the camera canvases seen through `camera`, drawn off-screen at
   // width x height. An image in the background colour if no off-screen renderer exists.
   static Image render_to_image(Camera& camera, int width, int height);
+  // Replaces how render_to_image gets its renderer (the SDL one by default); empty = default.
+  static void set_offscreen_factory(OffscreenFactory factory);
 
-  // Enabled renderers on active objects in the order they are drawn.
+  // Enabled renderers on active objects in draw order, as seen through no particular camera.
   static std::vector<Renderer2D*> sorted_renderers();
-  // Place of the object's front-most renderer in the draw order (higher = in front),
-  // -1 when it has none; for picking the front-most of several hits.
+  // Place of the object's front-most renderer (on it or below it) in the draw order,
+  // higher = in front; -1 when it has none. For picking the front-most of several hits.
   static std::int64_t sort_rank(const GameObject& object);
 };
 
