@@ -13,6 +13,7 @@ struct PointerEventData {
   Vector2 position{};
   Vector2 delta{};           // since the previous event of this pointer
   Vector2 press_position{};  // where the press began
+  Vector2 scroll_delta{};    // wheel steps, y up = away from the user
   float click_time = 0;      // real time of the press
   int click_count = 0;
 

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/InputEvent.h"
+
+namespace engine {
+
+// A bad script line; the message names the line ("input script line 3: ...").
+class InputScriptError : public std::runtime_error {
+ public:
+  InputScriptError(int line, const std::string& message)
+      : std::runtime_error(message), line_(line) {}
+  int line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// One line of an input script.
+struct InputScriptStep {
+  enum class Kind { Tap, Down, Move, Up, Drag, Key, Focus, Pause };
+
+  Kind kind = Kind::Tap;
+  double time = 0;  // game seconds from the start
+  Vector2 from{};   // the pointer position (drag: the start)
+  Vector2 to{};     // drag only
+  double duration = 0;  // drag only
+  KeyCode key = KeyCode::Unknown;
+  bool on = false;  // focus / pause
+  int line = 0;
+};
+
+// A scripted input stream, one event a line:
+//   0.5 tap 270 480           1.0 down 100 200    1.1 move 150 200    1.2 up 150 200
+//   2.0 drag 100 200 300 200 0.5   (from, to, seconds)
+//   3.0 key escape            4.0 focus off       4.5 pause on
+// Screen pixels from the bottom-left; '#' starts a comment; blank lines are skipped.
+// Steps are kept in file order; a line whose time is earlier than the one before is an error.
+class InputScript {
+ public:
+  // Throws InputScriptError on the first bad line; nothing is kept then.
+  static InputScript parse(std::string_view text);
+  // Reads and parses a file; a missing file throws InputScriptError with line 0.
+  static InputScript load(const std::string& path);
+
+  const std::vector<InputScriptStep>& steps() const { return steps_; }
+  bool empty() const { return steps_.empty(); }
+  // When the last step ends (a drag's end counts).
+  double end_time() const;
+
+  // Key names the script accepts: escape (back), return (enter), space, tab,
+  // backspace, delete, left, right, up, down, f1, and single letters or digits.
+  static KeyCode key_from_name(std::string_view name);
+
+ private:
+  std::vector<InputScriptStep> steps_;
+};
+
+}  // namespace engine
