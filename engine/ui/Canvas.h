@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+
+// Root of a UI tree. A screen-overlay canvas covers the screen in screen pixels (divided
+// by the scale factor); a camera canvas stands on the camera's plane in the world, one
+// canvas unit being scale_factor / pixels_per_unit world units.
+class Canvas : public Component {
+  ENGINE_COMPONENT(Canvas, "Engine.Canvas")
+
+ public:
+  enum class RenderMode { ScreenOverlay, Camera };
+
+  Canvas() = default;
+  ~Canvas() override;
+
+  RenderMode render_mode() const { return render_mode_; }
+  void set_render_mode(RenderMode mode) { render_mode_ = mode; }
+  int sorting_order() const { return sorting_order_; }
+  void set_sorting_order(int order) { sorting_order_ = order; }
+  const std::string& sorting_layer() const { return sorting_layer_; }
+  void set_sorting_layer(std::string layer) { sorting_layer_ = std::move(layer); }
+  // A nested canvas with this set is drawn on its own, by its own order.
+  bool override_sorting = false;
+  // Camera canvases: the camera to stand in front of; Camera::main() when empty.
+  Handle<Camera> world_camera;
+
+  // Canvases drawn on their own (roots and overriding nested ones), enabled on active
+  // objects, in creation order.
+  static const std::vector<Canvas*>& all_active();
+  // all_active() back to front: camera canvases by sorting layer and order, then
+  // screen overlays by order; ties keep creation order.
+  static std::vector<Canvas*> in_draw_order();
+
+  // From the CanvasScaler on this object; 1 without one.
+  float scale_factor() const;
+  // Pixels (overlay) or camera pixels (camera mode) the canvas covers.
+  Vector2 pixel_size() const;
+  // The canvas's size in its own units.
+  Vector2 canvas_size() const { return pixel_size() / scale_factor(); }
+  // True for a canvas that draws on its own (not nested in another, or overriding it).
+  bool is_root() const;
+  // The canvas this one draws in (itself when it draws on its own).
+  const Canvas* root_canvas() const;
+
+  // Canvas world space (screen pixels on an overlay, world units on a camera canvas) and screen.
+  Vector2 world_to_screen(Vector3 world) const;
+  Vector3 screen_to_world(Vector2 screen) const;
+
+  // Layout pass: sizes the canvas, fits content, arranges layout groups, places transforms.
+  void update_layout();
+  // Draw items of this canvas's tree in hierarchy order (runs the layout pass first).
+  void build_draw_list(DrawList& out) const;
+
+  void on_enable() override;
+  void on_disable() override;
+
+ private:
+  Camera* camera() const;
+
+  RenderMode render_mode_ = RenderMode::ScreenOverlay;
+  int sorting_order_ = 0;
+  std::string sorting_layer_ = "Default";
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+// The layout rectangle of a UI object. Anchors and pivot are 0..1 of the parent's rect;
+// a layout pass turns them into the object's Transform position. Moving the Transform
+// directly (tweens of the local position) is taken back into anchored_position.
+class RectTransform : public Component {
+  ENGINE_COMPONENT(RectTransform, "Engine.RectTransform")
+  ENGINE_CLONEABLE(RectTransform)
+
+ public:
+  RectTransform() = default;
+  RectTransform(const RectTransform& other) = default;
+
+  // A new object with a RectTransform under `parent` (its transform may be null).
+  static RectTransform* create(std::string name, Transform* parent = nullptr);
+
+  Vector2 anchor_min() const { return anchor_min_; }
+  Vector2 anchor_max() const { return anchor_max_; }
+  Vector2 pivot() const { return pivot_; }
+  Vector2 anchored_position() const;
+  Vector2 size_delta() const { return size_delta_; }
+  void set_anchor_min(Vector2 v) { anchor_min_ = v; }
+  void set_anchor_max(Vector2 v) { anchor_max_ = v; }
+  void set_anchors(Vector2 min, Vector2 max) { anchor_min_ = min, anchor_max_ = max; }
+  void set_pivot(Vector2 v) { pivot_ = v; }
+  void set_anchored_position(Vector2 v);
+  void set_size_delta(Vector2 v) { size_delta_ = v; }
+
+  // Stretch over the whole parent rect (anchors 0..1, no offsets).
+  void stretch();
+  enum class Axis { Horizontal, Vertical };
+  // Sets size_delta so the rect has this size along the axis under the current anchors.
+  void set_size_with_current_anchors(Axis axis, float size);
+  void set_size(Vector2 size);
+
+  // Local rect: origin at the pivot, in the object's own units.
+  Rect rect() const;
+  Vector2 size() const {
+    Rect r = rect();
+    return {r.width, r.height};
+  }
+  // Bottom-left, top-left, top-right, bottom-right; on a screen-overlay canvas in screen
+  // pixels, on a camera canvas in world units. Runs the layout pass of its canvas first.
+  void world_corners(Vector3 out[4]) const;
+  // Screen pixels (axis-aligned bounds of the corners).
+  Rect screen_rect() const;
+
+  // The canvas this object draws in (the nearest enabled canvas up the chain), or null.
+  Canvas* canvas() const;
+
+  // Layout pass of every active canvas.
+  static void force_update_canvases();
+
+  // Places the Transform from the parent's rect now (no layout groups).
+  void apply_to_transform();
+  // apply_to_transform() from the top of the chain down to this object.
+  void apply_chain();
+
+ private:
+  Rect parent_rect() const;
+  Vector2 local_anchor_point() const;  // where the pivot goes in the parent's space
+
+  Vector2 anchor_min_{0.5f, 0.5f};
+  Vector2 anchor_max_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 anchored_position_{};
+  Vector2 size_delta_{100, 100};
+  // Transform position we last wrote, to notice moves made behind our back.
+  bool applied_ = false;
+  Vector2 applied_position_{};
+};
+
+}  // namespace engine
