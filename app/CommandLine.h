@@ -11,13 +11,16 @@
 namespace app {
 
 inline constexpr const char* kUsage =
-    "usage: glimmora [--headless] [--data-dir DIR] [--config FILE] [--run-for SECONDS] [--seed N]\n";
+    "usage: glimmora [--headless] [--data-dir DIR] [--config FILE] [--run-for SECONDS] [--seed N]\n"
+    "                [--screenshot FILE.png] [--input FILE]\n";
 
 struct CommandLine {
   engine::LaunchOptions options;
   bool ok = true;
   bool help = false;
-  std::string error;  // set when !ok
+  std::string screenshot;    // PNG of the run's final frame; empty: none
+  std::string input_script;  // scripted input to play; empty: none
+  std::string error;         // set when !ok
 };
 
 inline CommandLine parse_command_line(int argc, const char* const* argv) {
@@ -51,6 +54,9 @@ inline CommandLine parse_command_line(int argc, const char* const* argv) {
     } else if (arg == "--data-dir" || arg == "--config") {
       if (!take_value() || value.empty()) return fail(std::string(arg) + " needs a value");
       (arg == "--data-dir" ? out.options.data_dir : out.options.config_file) = std::string(value);
+    } else if (arg == "--screenshot" || arg == "--input") {
+      if (!take_value() || value.empty()) return fail(std::string(arg) + " needs a file");
+      (arg == "--screenshot" ? out.screenshot : out.input_script) = std::string(value);
     } else if (arg == "--run-for") {
       if (!take_value()) return fail("--run-for needs a number of seconds");
       double seconds = 0;

@@ -6,17 +6,20 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/FrameWiring.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/RealTimeBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessApp.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 
@@ -31,9 +34,8 @@ class StartedLogger : public engine::Component {
 };
 
 inline void register_game_scenes() {
-  engine::SceneManager::register_scene("Init", [] {
-    engine::GameObject::create("Init")->add_component<StartedLogger>();
-  });
+  engine::SceneManager::register_scene("Init",
+                                       [] { engine::GameObject::create("Init")->add_component<StartedLogger>(); });
 }
 
 inline std::atomic<bool>& quit_signal() {
@@ -50,8 +52,84 @@ inline void leave(engine::Application& app) {
   app.quit();
 }
 
-// The whole program: 0 after a clean run, 2 for a bad command line, 1 when an
-// exception escapes the loop.
+struct RunSettings {
+  std::optional<double> run_for;
+  std::string screenshot;
+  std::optional<engine::InputScript> script;
+};
+
+inline void play_script(engine::Application& app, const RunSettings& run) {
+  if (run.script) engine::InputScriptPlayer(*run.script).attach(app);
+}
+
+// Manual time at 60 frames a second; the frames go to a null renderer.
+inline bool run_headless(const RunSettings& run) {
+  DisplayReset display_reset;
+  engine::HeadlessApp app;
+  engine::NullRenderer renderer;
+  wire_headless(app.app(), renderer);
+  play_script(app.app(), run);
+  app.app().add_poll_hook([&app] {
+    if (quit_signal().load()) app.quit();
+  });
+  app.boot("Init");
+  if (run.run_for) {
+    app.run_seconds(*run.run_for);
+  } else if (!run.screenshot.empty()) {
+    app.step();  // a screenshot without a length is of the first frame
+  } else {
+    // Game time still moves at 60 frames a second; idle between frames.
+    while (!app.quitting()) {
+      app.step();
+      std::this_thread::sleep_for(std::chrono::microseconds(16667));
+    }
+  }
+  bool shot_ok = true;
+  if (!run.screenshot.empty()) {
+    shot_ok = write_png(run.screenshot, renderer.last_frame(), engine::Display::screen_size(),
+                        renderer.last_clear_color(), engine::Resources::root());
+    if (shot_ok)
+      engine::Log::infof("Screenshot written to {}", run.screenshot);
+    else
+      engine::Log::errorf("Cannot write the screenshot {}", run.screenshot);
+  }
+  leave(app.app());
+  app.shutdown();
+  return shot_ok;
+}
+
+// A 9:16 window, or the off-screen canvas when there is no display; real time.
+inline bool run_window(const RunSettings& run) {
+  DisplayReset display_reset;
+  engine::SdlBackendOptions options;
+  options.renderer.assets_root = engine::Resources::root();
+  options.audio_root = engine::Resources::root();
+  auto backend = engine::SdlBackend::create(options);
+  if (!backend) throw std::runtime_error("no window and no off-screen renderer");
+  engine::SdlBackend* sdl = backend.get();
+  engine::Application app(std::move(backend));
+  wire_window(app, *sdl);
+  play_script(app, run);
+  // A screenshot without a length is of the first frame.
+  std::optional<double> run_for = run.run_for;
+  if (!run_for && !run.screenshot.empty()) run_for = 0;
+  app.add_poll_hook([&app, run_for] {
+    if (quit_signal().load()) app.quit();
+    if (run_for && engine::Time::unscaled_time() >= *run_for) leave(app);
+  });
+  app.boot("Init");
+  app.run();
+  bool shot_ok = true;
+  // The renderer keeps the last frame it drew after the loop ends.
+  if (!run.screenshot.empty()) {
+    shot_ok = sdl->save_screenshot(run.screenshot);
+    if (shot_ok) engine::Log::infof("Screenshot written to {}", run.screenshot);
+  }
+  return shot_ok;
+}
+
+// The whole program: 0 after a clean run, 2 for a bad command line or input script,
+// 1 when an exception escapes the loop or the screenshot cannot be written.
 inline int run_app(int argc, const char* const* argv) {
   CommandLine cli = parse_command_line(argc, argv);
   if (cli.help) {
@@ -62,8 +140,21 @@ inline int run_app(int argc, const char* const* argv) {
     std::fprintf(stderr, "glimmora: %s\n%s", cli.error.c_str(), kUsage);
     return 2;
   }
+  RunSettings run;
+  run.run_for = cli.options.run_for;
+  run.screenshot = cli.screenshot;
+  // The whole script is checked before anything runs.
+  if (!cli.input_script.empty()) {
+    try {
+      run.script = engine::InputScript::load(cli.input_script);
+    } catch (const engine::InputScriptError& e) {
+      std::fprintf(stderr, "glimmora: %s\n", e.what());
+      return 2;
+    }
+  }
   engine::LaunchOptions::current() = cli.options;
-  const auto run_for = cli.options.run_for;
+  // Headless screenshots draw through SDL's off-screen driver.
+  if (cli.options.headless && !run.screenshot.empty()) prefer_offscreen_video();
 
   quit_signal().store(false);
   auto old_int = std::signal(SIGINT, on_quit_signal);
@@ -76,6 +167,7 @@ inline int run_app(int argc, const char* const* argv) {
     }
   } restore{old_int, old_term};
 
+  bool ok = true;
   try {
     engine::Services::start(cli.options, engine::Resources::root());
     struct StopServices {
@@ -83,30 +175,9 @@ inline int run_app(int argc, const char* const* argv) {
     } stop_services;
     register_game_scenes();
     if (cli.options.headless) {
-      engine::HeadlessApp app;
-      app.app().add_poll_hook([&app] {
-        if (quit_signal().load()) app.quit();
-      });
-      app.boot("Init");
-      if (run_for) {
-        app.run_seconds(*run_for);
-        leave(app.app());
-      } else {
-        // Game time still moves at 60 frames a second; idle between frames.
-        while (!app.quitting()) {
-          app.step();
-          std::this_thread::sleep_for(std::chrono::microseconds(16667));
-        }
-      }
-      app.shutdown();
+      ok = run_headless(run);
     } else {
-      engine::Application app(std::make_unique<engine::RealTimeBackend>());
-      app.add_poll_hook([&app, run_for] {
-        if (quit_signal().load()) app.quit();
-        if (run_for && engine::Time::unscaled_time() >= *run_for) leave(app);
-      });
-      app.boot("Init");
-      app.run();
+      ok = run_window(run);
       engine::Application::reset_engine(true);
     }
   } catch (const std::exception& e) {
@@ -116,6 +187,10 @@ inline int run_app(int argc, const char* const* argv) {
   } catch (...) {
     std::fprintf(stderr, "glimmora: fatal error\n");
     engine::Application::reset_engine(true);
+    return 1;
+  }
+  if (!ok) {
+    std::fprintf(stderr, "glimmora: cannot write the screenshot %s\n", run.screenshot.c_str());
     return 1;
   }
   return 0;

@@ -51,8 +51,12 @@ class SdlBackend : public Backend {
   void request_quit() { quit_ = true; }
 
   void set_draw_callback(DrawCallback callback) { draw_ = std::move(callback); }
+  // The colour behind each frame from the next present on (the camera's background).
+  void set_clear_color(Color color) { options_.clear_color = color; }
   // The input of the last poll, in arrival order.
   const std::vector<InputEvent>& input_events() const { return input_; }
+  // The items of the last frame presented.
+  const DrawList& last_draw_list() const { return list_; }
   bool save_screenshot(const std::string& png_path);
 
   IRenderer& renderer() { return *renderer_; }

@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/RunApp.h"
 #include "engine/core/World.h"
+#include "engine/render/Image.h"
 
 namespace {
 
@@ -19,28 +20,37 @@ app::CommandLine parse(std::vector<const char*> args) {
 
 TEST(CommandLine, GoodLinesFillTheLaunchOptions) {
   auto cli = parse({"--headless", "--data-dir", "/tmp/g data", "--config=cfg.json", "--run-for", "2.5", "--seed",
-                    "18446744073709551615"});
+                    "18446744073709551615", "--screenshot", "out dir/shot.png", "--input=taps.txt"});
   ASSERT_TRUE(cli.ok) << cli.error;
   EXPECT_TRUE(cli.options.headless);
   EXPECT_EQ(cli.options.data_dir, "/tmp/g data");
   EXPECT_EQ(cli.options.config_file, "cfg.json");
   EXPECT_EQ(cli.options.run_for, 2.5);
   EXPECT_EQ(cli.options.seed, 18446744073709551615ull);
+  EXPECT_EQ(cli.screenshot, "out dir/shot.png");
+  EXPECT_EQ(cli.input_script, "taps.txt");
 
   auto empty = parse({});
   ASSERT_TRUE(empty.ok);
   EXPECT_FALSE(empty.options.headless);
   EXPECT_FALSE(empty.options.run_for.has_value());
   EXPECT_FALSE(empty.options.seed.has_value());
+  EXPECT_TRUE(empty.screenshot.empty());
+  EXPECT_TRUE(empty.input_script.empty());
   EXPECT_TRUE(parse({"--help"}).help);
 }
 
 TEST(CommandLine, BadLinesAreRefusedWithAReason) {
   const std::vector<std::vector<const char*>> bad = {
-      {"--bogus"},        {"headless"},          {"--run-for"},        {"--run-for", "soon"},
-      {"--run-for", "-1"}, {"--run-for", "2s"},   {"--run-for", "inf"}, {"--seed", "-3"},
-      {"--seed", "1.5"},  {"--seed", "99999999999999999999"}, {"--data-dir"}, {"--config="},
-      {"--headless=yes"},
+      {"--bogus"},          {"headless"},
+      {"--run-for"},        {"--run-for", "soon"},
+      {"--run-for", "-1"},  {"--run-for", "2s"},
+      {"--run-for", "inf"}, {"--seed", "-3"},
+      {"--seed", "1.5"},    {"--seed", "99999999999999999999"},
+      {"--data-dir"},       {"--config="},
+      {"--headless=yes"},   {"--screenshot"},
+      {"--screenshot="},    {"--input"},
+      {"--input", ""},
   };
   for (const auto& args : bad) {
     auto cli = parse(args);
@@ -68,6 +78,66 @@ TEST(RunApp, HeadlessRunForLeavesCleanlyAndBadOptionsExitTwo) {
   EXPECT_EQ(engine::Application::current(), nullptr);
 
   EXPECT_EQ(run({"--run-for", "x"}), 2);
+}
+
+std::filesystem::path temp_file(const std::string& name, const std::string& text = {}) {
+  auto path = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove(path);
+  if (!text.empty()) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  }
+  return path;
+}
+
+TEST(RunApp, BadInputScriptsExitTwoWithTheLineBeforeAnythingRuns) {
+  engine::Log::set_echo(false);
+  std::vector<std::string> lines;
+  auto token = engine::Log::add_listener(
+      [&](engine::LogLevel, const std::string& m, const std::string&) { lines.push_back(m); });
+  auto bad = temp_file("glimmora-bad-input.txt", "# taps\n0.5 tap 10 20\n0.7 tapp 30 40\n");
+  auto missing = temp_file("glimmora-missing-input.txt");
+  struct Case {
+    std::filesystem::path script;
+    const char* expected;
+  };
+  for (const Case& c : {Case{bad, "line 3"}, Case{missing, "cannot read"}}) {
+    std::string path = c.script.string();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--headless", "--run-for", "1", "--input", path.c_str()}), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+  }
+  engine::Log::remove_listener(token);
+  engine::Log::set_echo(true);
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Glimmora started"), lines.end()) << "the game ran";
+  std::filesystem::remove(bad);
+}
+
+TEST(RunApp, HeadlessScreenshotIsWrittenAfterTheRunAndAnUnwritableOneFails) {
+  engine::Log::set_echo(false);
+  auto shot = temp_file("glimmora-run-shot.png");
+  auto script = temp_file("glimmora-run-input.txt", "0.1 tap 270 480\n0.2 focus off\n0.3 focus on\n");
+  std::string shot_path = shot.string(), script_path = script.string();
+  EXPECT_EQ(run({"--headless", "--run-for", "0.5", "--screenshot", shot_path.c_str(), "--input", script_path.c_str()}),
+            0);
+  auto image = engine::Image::load_png(shot_path);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->width(), 540);
+  EXPECT_EQ(image->height(), 960);
+  // Without a length the run is the one frame shot.
+  std::filesystem::remove(shot);
+  EXPECT_EQ(run({"--headless", "--screenshot", shot_path.c_str()}), 0);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"--headless", "--run-for", "0.1", "--screenshot", "/nonexistent-dir/shot.png"}), 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("screenshot"), std::string::npos);
+  engine::Log::set_echo(true);
+  EXPECT_EQ(engine::Application::current(), nullptr);
+  std::filesystem::remove(shot);
+  std::filesystem::remove(script);
 }
 
 // The built executable itself, found next to the tests folder.

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/RenderSystem.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
+
+// How a frame loop is joined to its backend: the display service, input, the draw
+// list and the audio clock. The executable and the end-to-end tests share it.
+namespace app {
+
+// Puts the Display service and the input state back as they were at start.
+struct DisplayReset {
+  DisplayReset() = default;
+  DisplayReset(const DisplayReset&) = delete;
+  DisplayReset& operator=(const DisplayReset&) = delete;
+  ~DisplayReset() {
+    engine::Display::reset();
+    engine::EventSystem::instance().reset();
+  }
+};
+
+inline engine::Color clear_color() {
+  const engine::Camera* camera = engine::Camera::main();
+  return camera ? camera->background : engine::Color::black();
+}
+
+// Headless: default screen and font metrics, the null audio device on the loop's clock,
+// and every frame built into `renderer` so tests can read the last one.
+inline void wire_headless(engine::Application& app, engine::NullRenderer& renderer) {
+  engine::EventSystem::instance().reset();
+  engine::Vector2 size = engine::Display::screen_size();
+  renderer.set_screen_size(int(size.x), int(size.y));
+  engine::Display::set_renderer(&renderer);
+  engine::AudioSystem::install(app);
+  engine::EventSystem::instance().install(app);
+  app.set_render_hook([] { engine::RenderSystem::render(); });
+}
+
+// Window (or its off-screen fallback): the display follows the window's size each
+// frame, input goes to the event system, and the backend draws what RenderSystem builds.
+// The backend moves its own audio clock.
+inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
+  engine::EventSystem::instance().reset();
+  engine::Display::set_renderer(&backend.renderer());
+  engine::Display::set_font_metrics(&backend.renderer().font_metrics());
+  engine::Display::set_audio(&backend.audio());
+  engine::Display::set_screen_size(backend.renderer().screen_size());
+  app.add_poll_hook([&backend] {
+    engine::Display::set_screen_size(backend.renderer().screen_size());
+    for (const engine::InputEvent& e : backend.input_events()) engine::EventSystem::instance().queue(e);
+  });
+  engine::EventSystem::instance().install(app);
+  backend.set_draw_callback([&backend](engine::DrawList& list, engine::Vector2 size) {
+    backend.set_clear_color(clear_color());
+    engine::RenderSystem::build(list, size);
+  });
+}
+
+// SDL may only draw off-screen when no display is wanted; a caller's choice stands.
+inline void prefer_offscreen_video() { setenv("SDL_VIDEODRIVER", "offscreen", 0); }
+
+// Draws one frame's items off-screen and writes them as a PNG.
+inline bool write_png(const std::string& path, const engine::DrawList& list, engine::Vector2 size, engine::Color clear,
+                      const std::string& assets_root = {}) {
+  prefer_offscreen_video();
+  engine::SdlRendererOptions options;
+  options.assets_root = assets_root;
+  int w = int(size.x), h = int(size.y);
+  auto renderer = engine::SdlRenderer::create_offscreen(w, h, options);
+  if (!renderer) return false;
+  renderer->begin_frame(w, h, clear);
+  renderer->submit(list);
+  renderer->end_frame();
+  return renderer->save_screenshot(path);
+}
+
+}  // namespace app
