@@ -201,8 +201,10 @@ bool EventSystem::ensure_drag_begun(Pointer& p) {
     p.drag_begun = d.pointer_drag;
     execute<IBeginDragHandler>(d.pointer_drag.get(), [&](IBeginDragHandler& h) { h.on_begin_drag(d); });
   }
-  Log::warning("pointer drag handed on too many times in one event");
-  return static_cast<bool>(d.pointer_drag);
+  // Objects handing the drag back and forth would never settle: drop it.
+  Log::error("pointer drag handed on too many times in one event: drag cancelled");
+  d.pointer_drag = {};
+  return false;
 }
 
 void EventSystem::drag_step(Pointer& p) {
