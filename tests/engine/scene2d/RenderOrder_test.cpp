@@ -118,8 +118,10 @@ TEST_F(RenderOrderTest, LayerThenOrderThenHierarchy) {
     std::vector<std::string> sorted;
     for (Renderer2D* r : RenderSystem::sorted_renderers()) sorted.push_back(r->game_object()->name());
     EXPECT_EQ(sorted, c.expected);
+    std::vector<GameObject*> roots;  // children die with their roots
     for (auto& [name, o] : made)
-      if (!o->transform().parent()) Object::destroy_immediate(o);
+      if (!o->transform().parent()) roots.push_back(o);
+    for (GameObject* o : roots) Object::destroy_immediate(o);
   }
 }
 
