@@ -1,0 +1,147 @@
+#include "core/PlayerData.h"
+
+#include <fmt/format.h>
+
+#include "core/cloud/SocialServicesInitializer.h"
+#include "core/migrators/MigratorToAndroidCloudSaveFeature.h"
+#include "core/migrators/MigratorToPlanetsFeature.h"
+#include "core/resources/ResourcesManager.h"
+#include "core/save/SaveController.h"
+#include "core/save/SaveManagerAndroid.h"
+#include "core/time/TimeController.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "goals/AchievementController.h"
+#include "planets/PlanetsDB.h"
+#include "services/ExperimentsSystem.h"
+#include "services/ReportController.h"
+
+void PlayerData::Fail(std::string_view message) {
+  // Blocks every save first: what is stored may be the only copy of a save we could not read.
+  failed = true;
+  engine::Log::error(fmt::format("{} {}", message, engine::Log::stack_trace(2)));
+  ReportController::SetReportedError(std::string(message));
+  engine::SceneManager::load_scene(ReportSceneName);
+}
+
+void PlayerData::LoadSaves() {
+  if (saveManager) return;
+  saveManager = std::make_unique<SaveManagerAndroid>();
+  try {
+    saveManager->Load();
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  } catch (...) {
+    Fail("unknown failure while loading the saves");
+  }
+}
+
+void PlayerData::RunSaveMigrators() {
+  ::SaveData& save = *saveManager->SaveData;
+  MigratorToPlanetsFeature(save.PlanetsData, save.ProgressData, save.ResourcesData).Migrate();
+  MigratorToAndroidCloudSaveFeature(save.ResourcesData, save.PlanetsData).Migrate();
+}
+
+void PlayerData::InitWrappers() {
+  ::SaveData& save = *saveManager->SaveData;
+  // Progress and video ads read the statistics while they are made.
+  DataStatistic = std::make_unique<PlayerStatisticDataWrapper>(save.StatisticData);
+  DataProgress = std::make_unique<PlayerProgressDataWrapper>(save.ProgressData);
+  DataResources = std::make_unique<PlayerResourcesDataWrapper>(save.ResourcesData);
+  DataTimers = std::make_unique<PlayerTimersDataWrapper>(save.TimersData);
+  DataVideoAds = std::make_unique<PlayerVideoAdsDataWrapper>(save.VideoAdsData, DataStatistic->GetSession() == 0);
+  DataPlanets = std::make_unique<PlayerPlanetsDataWrapper>(save.PlanetsData);
+  DataAchievement = std::make_unique<PlayerAchievementDataWrapper>(save.AchievementData);
+}
+
+void PlayerData::Init() {
+  // A manager whose load failed holds no usable save: initialising on it
+  // would build wrappers over half-read records.
+  if (!saveManager || hasInstance || failed || !saveManager->IsLoaded()) return;
+  TimeController::Init();
+  hasInstance = true;
+  try {
+    ExperimentsSystem::Init(*saveManager->HistorySaveData, *saveManager->SaveData);
+    RunSaveMigrators();
+    InitWrappers();
+
+    int32_t id = DataPlanets->GetIdCurrentPlanet();
+    const PlanetsDB& db = PlanetsDB::Current();
+    if (!db.GetPlanet(id) || db.IsEventRewardPlanet(id) || !saveManager->SaveData->PlanetsData.GetPlanet(id)) id = 0;
+    DataPlanets->SetCurrentPlanet(id);
+    ResourcesManager::LoadNewPlanetResources(id);
+
+    isInited = true;
+    AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
+    initedEvent.invoke();
+  } catch (const std::exception& e) {
+    Fail(e.what());
+  } catch (...) {
+    Fail("unknown failure while initialising the player data");
+  }
+}
+
+void PlayerData::Save(bool forceSaveToCloud) {
+  if (!CanSaving || failed) return;
+  if (!saveManager || !saveManager->IsLoaded()) return;
+  if (tutorialActive && tutorialActive()) return;
+  if (DataStatistic) DataStatistic->RefreshSessionDuration();
+  TimeController::Save();
+  if (DataResources) DataResources->RefreshSaveMoney();
+  saveManager->Save(forceSaveToCloud);
+}
+
+uint32_t PlayerData::GetCountSaves() {
+  return saveManager && saveManager->SaveData ? saveManager->SaveData->SaveCount : 0;
+}
+
+double PlayerData::GetSyncTimeOfLastSave() {
+  return saveManager && saveManager->SaveData ? saveManager->SaveData->LastSaveSynchronized : -1;
+}
+
+void PlayerData::SetSyncTimeOfLastSave(double value) {
+  if (saveManager && saveManager->SaveData) saveManager->SaveData->LastSaveSynchronized = value;
+}
+
+double PlayerData::GetTimeOfFirstSave() {
+  return saveManager && saveManager->SaveData ? saveManager->SaveData->FirstSaveSynchronized : -1;
+}
+
+void PlayerData::SetTimeOfFirstSave(double value) {
+  if (saveManager && saveManager->SaveData) saveManager->SaveData->FirstSaveSynchronized = value;
+}
+
+void PlayerData::Destroy() {
+  ResourcesManager::UnloadOldPlanetResources();
+  DataStatistic.reset();
+  DataProgress.reset();
+  DataResources.reset();
+  DataTimers.reset();
+  DataVideoAds.reset();
+  DataPlanets.reset();
+  DataAchievement.reset();
+  AchievementController::Destroy();
+  TimeController::Destroy();
+  hasInstance = false;
+}
+
+void PlayerData::ClearSaves() {
+  hasInstance = false;
+  SaveController::DeleteKey("Data");
+  SaveController::DeleteKey("DoubtfulData");
+  SaveController::DeleteKey("PlayersHistoryData");
+}
+
+void PlayerData::ClearAllSaves() { SaveController::DeleteAll(); }
+
+void PlayerData::Reset() {
+  Destroy();
+  saveManager.reset();
+  isInited = false;
+  failed = false;
+  IsRewardShowing = false;
+  CanSaving = true;
+  IsStoreBoxAvailable = true;
+  tutorialActive = nullptr;
+  initedEvent.clear();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "core/InitedEvent.h"
+#include "core/save/SaveManagerBase.h"
+#include "core/wrappers/PlayerAchievementDataWrapper.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "core/wrappers/PlayerProgressDataWrapper.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
+#include "core/wrappers/PlayerTimersDataWrapper.h"
+#include "core/wrappers/PlayerVideoAdsDataWrapper.h"
+
+// The static root of the player's state: the save manager, the seven data
+// wrappers and a few flags every subsystem reads.
+class PlayerData {
+ public:
+  static constexpr const char* ReportSceneName = "Report Scene";
+
+  static inline bool IsRewardShowing = false;
+  static inline bool CanSaving = true;
+  static inline bool IsStoreBoxAvailable = true;
+
+  static inline std::unique_ptr<PlayerStatisticDataWrapper> DataStatistic;
+  static inline std::unique_ptr<PlayerProgressDataWrapper> DataProgress;
+  static inline std::unique_ptr<PlayerResourcesDataWrapper> DataResources;
+  static inline std::unique_ptr<PlayerTimersDataWrapper> DataTimers;
+  static inline std::unique_ptr<PlayerVideoAdsDataWrapper> DataVideoAds;
+  static inline std::unique_ptr<PlayerPlanetsDataWrapper> DataPlanets;
+  static inline std::unique_ptr<PlayerAchievementDataWrapper> DataAchievement;
+
+  static void LoadSaves();
+  static void Init();
+  static bool IsInited() { return isInited; }
+  // Set once Init has run (whether or not it went through).
+  static bool HasInstance() { return hasInstance; }
+  // A failure was caught while the saves were loaded or the data initialised:
+  // the game is on its way to "Report Scene" and nothing may be saved.
+  static bool HasFailed() { return failed; }
+
+  static InitedEvent& PlayerDataInitedEvent() { return initedEvent; }
+
+  static void Save(bool forceSaveToCloud);
+  static SaveManagerBase* GetSaveManager() { return saveManager.get(); }
+  static uint32_t GetCountSaves();
+  static double GetSyncTimeOfLastSave();
+  static void SetSyncTimeOfLastSave(double value);
+  static double GetTimeOfFirstSave();
+  static void SetTimeOfFirstSave(double value);
+
+  static void Destroy();
+  static void ClearSaves();
+  static void ClearAllSaves();
+
+  // Until the tutorial exists: how Save asks whether a tutorial scenario runs.
+  static void SetTutorialActiveQuery(std::function<bool()> query) { tutorialActive = std::move(query); }
+
+  // Forgets the whole state (a new run in tests); the stored saves stay.
+  static void Reset();
+
+ private:
+  static void InitWrappers();
+  static void RunSaveMigrators();
+  static void Fail(std::string_view message);
+
+  static inline std::unique_ptr<SaveManagerBase> saveManager;
+  static inline bool hasInstance = false;
+  static inline bool isInited = false;
+  static inline bool failed = false;
+  static inline std::function<bool()> tutorialActive;
+  static inline InitedEvent initedEvent{isInited};
+};

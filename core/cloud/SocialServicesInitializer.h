@@ -1,0 +1,12 @@
+#pragma once
+
+// Games-services sign-in. There is no games-services platform on the desktop
+// yet, so the player stays signed out.
+class SocialServicesInitializer {
+ public:
+  static void Init();
+  static bool IsAuthenticated() { return authenticated; }
+
+ private:
+  static bool authenticated;
+};

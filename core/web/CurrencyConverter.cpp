@@ -1,0 +1,5 @@
+#include "core/web/CurrencyConverter.h"
+
+bool CurrencyConverter::inited = false;
+
+void CurrencyConverter::Init() { inited = true; }

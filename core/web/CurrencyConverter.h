@@ -1,0 +1,11 @@
+#pragma once
+
+// Exchange rates for purchase values; until the rates arrive every value converts to 0.
+class CurrencyConverter {
+ public:
+  static void Init();
+  static bool IsInited() { return inited; }
+
+ private:
+  static bool inited;
+};

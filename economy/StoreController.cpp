@@ -1,0 +1,6 @@
+#include "economy/StoreController.h"
+
+StoreController& StoreController::Instance() {
+  static StoreController instance;
+  return instance;
+}

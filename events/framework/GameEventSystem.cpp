@@ -1,0 +1,21 @@
+#include "events/framework/GameEventSystem.h"
+
+#include "core/save/SaveController.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+bool GameEventSystem::loaded = false;
+
+void GameEventSystem::LoadSaves() {
+  loaded = false;
+  // The event save record comes with the event framework; only check the text reads.
+  if (auto text = SaveController::LoadPrefData(SaveKey)) engine::json::parse(*text);
+  loaded = true;
+}
+
+void GameEventSystem::InitSeasonManagers() { engine::Log::info("LOADING: season managers"); }
+
+void GameEventSystem::Save() {
+  if (!loaded) return;
+  if (!SaveController::HasKey(SaveKey)) SaveController::SavePrefData(SaveKey, "{}");
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// The event registry; for now only the event save's load and store.
+class GameEventSystem {
+ public:
+  static constexpr const char* SaveKey = "GameEventSysyemDataSaveKey";
+
+  static void LoadSaves();
+  static void InitSeasonManagers();
+  static void Save();
+  static bool IsLoaded() { return loaded; }
+
+ private:
+  static bool loaded;
+};

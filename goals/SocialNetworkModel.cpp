@@ -1,0 +1,5 @@
+#include "goals/SocialNetworkModel.h"
+
+bool SocialNetworkModel::initialized = false;
+
+void SocialNetworkModel::Initialize() { initialized = true; }

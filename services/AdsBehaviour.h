@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Interstitial pacing; the cool-down rules come with the ads.
+class AdsBehaviour : public engine::Component {
+  ENGINE_COMPONENT(AdsBehaviour, "Qorvexa.AdsBehaviour")
+
+ public:
+  static AdsBehaviour* Current() { return current; }
+  void Init();
+  void on_destroy() override;
+  bool IsInited() const { return inited; }
+
+ private:
+  static AdsBehaviour* current;
+  bool inited = false;
+};

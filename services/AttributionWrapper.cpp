@@ -1,0 +1,6 @@
+#include "services/AttributionWrapper.h"
+
+AttributionWrapper& AttributionWrapper::Instance() {
+  static AttributionWrapper instance;
+  return instance;
+}

@@ -1,0 +1,31 @@
+#include "services/ExperimentsSystem.h"
+
+#include <algorithm>
+
+#include "core/save/HistorySaveData.h"
+#include "core/save/SaveController.h"
+#include "engine/json/Json.h"
+#include "engine/services/Platform.h"
+
+bool ExperimentsSystem::loaded = false;
+
+void ExperimentsSystem::LoadSaves() {
+  loaded = false;
+  if (auto text = SaveController::LoadPrefData(SaveKey)) engine::json::parse(*text);
+  loaded = true;
+}
+
+void ExperimentsSystem::Save() {
+  if (!loaded) return;
+  if (!SaveController::HasKey(SaveKey)) SaveController::SavePrefData(SaveKey, "{}");
+}
+
+void ExperimentsSystem::Init(HistorySaveData& history, SaveData& /*save*/) {
+  std::string version = engine::Platform::app_version();
+  history.ActualVersion = version;
+  auto& list = history.VersionsHistory;
+  if (std::none_of(list.begin(), list.end(), [&](const VersionInfo& v) { return v.Version == version; }))
+    list.push_back(VersionInfo{version, {}});
+}
+
+bool ExperimentsSystem::IsExperimentActive(std::string_view /*experimentName*/) { return false; }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+// The first scene's consent step. No consent dialog or mediation SDK on the
+// desktop: the answer is "allowed" and the next scene loads at once.
+class PolicyChecker : public engine::Component {
+  ENGINE_COMPONENT(PolicyChecker, "PolicyChecker")
+
+ public:
+  explicit PolicyChecker(std::string nextScene) : nextScene(std::move(nextScene)) {}
+  static bool CanShowPersonalizedAds;
+  void start() override;
+
+ private:
+  std::string nextScene;
+};

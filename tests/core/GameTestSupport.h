@@ -1,0 +1,87 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/PlayerData.h"
+#include "core/resources/ResourcesManager.h"
+#include "core/time/TimeController.h"
+#include "economy/StoreController.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/services/Config.h"
+#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/Preferences.h"
+#include "engine/services/RemoteSettings.h"
+#include "goals/AchievementController.h"
+#include "services/ReportController.h"
+
+namespace gametest {
+
+// Every log line, in order, with its level.
+class LogLines {
+ public:
+  LogLines() {
+    engine::Log::set_echo(false);
+    token_ = engine::Log::add_listener([this](engine::LogLevel level, const std::string& m, const std::string&) {
+      std::lock_guard lock(mutex_);
+      lines_.push_back({level, m});
+    });
+  }
+  ~LogLines() {
+    engine::Log::remove_listener(token_);
+    engine::Log::set_echo(true);
+  }
+  struct Line {
+    engine::LogLevel level;
+    std::string text;
+  };
+  std::vector<Line> lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+  }
+  // The texts holding `needle`, in order.
+  std::vector<std::string> with(const std::string& needle) const {
+    std::vector<std::string> out;
+    for (auto& l : lines())
+      if (l.text.find(needle) != std::string::npos) out.push_back(l.text);
+    return out;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Line> lines_;
+  engine::Log::ListenerToken token_ = 0;
+};
+
+// A clean engine, an empty preference store and no game state left from
+// another test.
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() {
+    ResetGame();
+    engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
+  }
+  ~GameTest() override { ResetGame(); }
+
+  static void ResetGame() {
+    PlayerData::Reset();
+    ResourcesManager::Reset();
+    TimeController::Destroy();
+    AchievementController::Destroy();
+    ReportController::StopLogCapture();
+    engine::RemoteSettings::instance().clear();
+    engine::Config::instance().clear();
+  }
+
+  std::vector<std::string> scenesLoaded;
+  LogLines log;
+  engine::HeadlessApp app;
+};
+
+}  // namespace gametest

@@ -1,0 +1,5 @@
+#include "ui/popups/BackPressHandler.h"
+
+bool BackPressHandler::inited = false;
+
+void BackPressHandler::Init() { inited = true; }
