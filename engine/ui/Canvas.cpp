@@ -1,22 +1,198 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
+#include "engine/render/Display.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SortingLayers.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
 
-Canvas::~Canvas() = default;
-const std::vector<Canvas*>& Canvas::all_active() {
-  static std::vector<Canvas*> none;
-  return none;
+namespace {
+
+std::vector<Canvas*>& enabled_canvases() {
+  static std::vector<Canvas*> list;
+  return list;
 }
-std::vector<Canvas*> Canvas::in_draw_order() { return {}; }
-float Canvas::scale_factor() const { return 1; }
-Vector2 Canvas::pixel_size() const { return {}; }
-bool Canvas::is_root() const { return true; }
-const Canvas* Canvas::root_canvas() const { return this; }
-Vector2 Canvas::world_to_screen(Vector3 world) const { return world.xy(); }
-Vector3 Canvas::screen_to_world(Vector2 screen) const { return screen; }
-void Canvas::update_layout() {}
-void Canvas::build_draw_list(DrawList&) const {}
-void Canvas::on_enable() {}
-void Canvas::on_disable() {}
+
+RectTransform* rect_of(const GameObject& o) { return o.get_component<RectTransform>(); }
+
+// Fitters first, deepest first, so a parent's fitter sees its children's final sizes.
+void fit_pass(GameObject& node) {
+  if (!node.active_in_hierarchy()) return;
+  Transform& t = node.transform();
+  for (std::size_t i = 0; i < t.child_count(); ++i) fit_pass(*t.child(i)->game_object());
+  if (auto* f = node.get_component<ContentSizeFitter>(); f && f->enabled())
+    if (auto* rt = rect_of(node)) f->fit(*rt);
+}
+
+void arrange_pass(GameObject& node, bool top) {
+  if (!node.active_in_hierarchy()) return;
+  auto* rt = rect_of(node);
+  if (rt && !top) rt->apply_to_transform();
+  if (rt)
+    if (auto* g = node.get_component<LayoutGroup>(); g && g->enabled()) g->arrange(*rt);
+  Transform& t = node.transform();
+  for (std::size_t i = 0; i < t.child_count(); ++i) arrange_pass(*t.child(i)->game_object(), false);
+}
+
+void draw_pass(const Canvas& canvas, GameObject& node, float parent_alpha, bool top, DrawList& out) {
+  if (!node.active_in_hierarchy()) return;
+  float alpha = parent_alpha;
+  if (top) {
+    alpha = CanvasGroup::alpha_at(node);
+  } else {
+    if (auto* c = node.get_component<Canvas>(); c && (!c->enabled() || c->override_sorting)) return;
+    if (auto* g = node.get_component<CanvasGroup>(); g && g->enabled())
+      alpha = g->ignore_parent_groups ? g->alpha : alpha * g->alpha;
+  }
+  UiDrawContext ctx{&canvas, alpha};
+  for (auto* g : node.get_components<Graphic>())
+    if (g->enabled()) g->emit(out, ctx);
+  Transform& t = node.transform();
+  if (t.child_count() == 0) return;
+  bool clip = RectMask::clips(node);
+  if (clip) out.push_clip(rect_of(node)->screen_rect());
+  for (std::size_t i = 0; i < t.child_count(); ++i) draw_pass(canvas, *t.child(i)->game_object(), alpha, false, out);
+  if (clip) out.pop_clip();
+}
+
+}  // namespace
+
+Canvas::~Canvas() { std::erase(enabled_canvases(), this); }
+
+void Canvas::on_enable() {
+  auto& list = enabled_canvases();
+  if (std::find(list.begin(), list.end(), this) != list.end()) return;
+  // Creation order: instance ids grow with creation.
+  auto at = std::find_if(list.begin(), list.end(), [this](Canvas* c) { return c->instance_id() > instance_id(); });
+  list.insert(at, this);
+  if (!game_object()->get_component<RectTransform>()) game_object()->add_component<RectTransform>();
+}
+
+void Canvas::on_disable() { std::erase(enabled_canvases(), this); }
+
+const std::vector<Canvas*>& Canvas::all_active() {
+  static std::vector<Canvas*> roots;
+  roots.clear();
+  for (Canvas* c : enabled_canvases())
+    if (c->is_active_and_enabled() && c->is_root()) roots.push_back(c);
+  return roots;
+}
+
+std::vector<Canvas*> Canvas::in_draw_order() {
+  std::vector<Canvas*> out = all_active();
+  auto key = [](const Canvas* c) {
+    bool overlay = c->render_mode() == RenderMode::ScreenOverlay;
+    return std::tuple{overlay ? 1 : 0, overlay ? 0 : SortingLayers::index_of(c->sorting_layer()), c->sorting_order()};
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) { return key(a) < key(b); });
+  return out;
+}
+
+bool Canvas::is_top_level() const {
+  if (!enabled()) return false;
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (auto* c = t->game_object()->get_component<Canvas>(); c && c->enabled()) return false;
+  return true;
+}
+
+bool Canvas::is_root() const { return override_sorting || is_top_level(); }
+
+Canvas* Canvas::root_canvas() const {
+  if (is_root()) return const_cast<Canvas*>(this);
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (auto* c = t->game_object()->get_component<Canvas>(); c && c->enabled()) return c->root_canvas();
+  return const_cast<Canvas*>(this);
+}
+
+Camera* Canvas::camera() const {
+  if (Camera* c = world_camera.get()) return c;
+  return Camera::main();
+}
+
+float Canvas::scale_factor() const {
+  if (!is_top_level()) {
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+      if (auto* c = t->game_object()->get_component<Canvas>(); c && c->enabled()) return c->scale_factor();
+  }
+  auto* scaler = game_object()->get_component<CanvasScaler>();
+  if (!scaler || !scaler->enabled()) return 1;
+  float f = scaler->scale_factor_for(pixel_size());
+  return f > 0 ? f : 1;
+}
+
+Vector2 Canvas::pixel_size() const {
+  if (render_mode_ == RenderMode::Camera)
+    if (Camera* cam = camera()) return cam->view_size();
+  return Display::screen_size();
+}
+
+Vector2 Canvas::world_to_screen(Vector3 world) const {
+  const Canvas* top = root_canvas();
+  if (top->render_mode_ == RenderMode::Camera)
+    if (Camera* cam = top->camera()) return cam->world_to_screen(world).xy();
+  return world.xy();
+}
+
+Vector3 Canvas::screen_to_world(Vector2 screen) const {
+  const Canvas* top = root_canvas();
+  if (top->render_mode_ == RenderMode::Camera)
+    if (Camera* cam = top->camera()) return {cam->screen_to_world({screen.x, screen.y, 0}).xy()};
+  return {screen.x, screen.y, 0};
+}
+
+void Canvas::place_root() {
+  if (!is_top_level()) return;
+  float f = scale_factor();
+  Transform* t = transform();
+  float z = t->position().z;
+  if (render_mode_ == RenderMode::Camera && camera()) {
+    Camera* cam = camera();
+    Vector3 c = cam->transform()->position();
+    float units = f / cam->pixels_per_unit();
+    t->set_position({c.x, c.y, z});
+    t->set_local_scale({units, units, 1});
+  } else {
+    Vector2 s = Display::screen_size();
+    t->set_position({s.x / 2, s.y / 2, z});
+    t->set_local_scale({f, f, 1});
+  }
+  t->set_local_rotation_z(0);
+  if (auto* rt = game_object()->get_component<RectTransform>()) {
+    Vector2 size = canvas_size();
+    rt->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->set_pivot({0.5f, 0.5f});
+    rt->set_size_delta(size);
+  }
+}
+
+void Canvas::update_layout() {
+  if (!is_top_level()) {
+    // Nested canvases sit in the layout of the top-level canvas above them.
+    for (Transform* t = transform()->parent(); t; t = t->parent())
+      if (auto* c = t->game_object()->get_component<Canvas>(); c && c->is_top_level()) {
+        c->update_layout();
+        return;
+      }
+    return;
+  }
+  place_root();
+  fit_pass(*game_object());
+  arrange_pass(*game_object(), true);
+}
+
+void Canvas::build_draw_list(DrawList& out) const {
+  // Layout is derived state (positions from rect settings), so refreshing it here is safe.
+  const_cast<Canvas*>(this)->update_layout();
+  draw_pass(*this, *game_object(), 1, true, out);
+}
 
 }  // namespace engine

@@ -50,8 +50,12 @@ class Canvas : public Component {
   Vector2 canvas_size() const { return pixel_size() / scale_factor(); }
   // True for a canvas that draws on its own (not nested in another, or overriding it).
   bool is_root() const;
+  // Enabled and not inside another enabled canvas: it sizes and places its own object.
+  bool is_top_level() const;
   // The canvas this one draws in (itself when it draws on its own).
-  const Canvas* root_canvas() const;
+  Canvas* root_canvas() const;
+  // Sizes and places the canvas object's own transform.
+  void place_root();
 
   // Canvas world space (screen pixels on an overlay, world units on a camera canvas) and screen.
   Vector2 world_to_screen(Vector3 world) const;

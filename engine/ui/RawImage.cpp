@@ -1,7 +1,35 @@
 #include "engine/ui/RawImage.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 namespace engine {
 
-void RawImage::emit(DrawList&, const UiDrawContext&) const {}
+void RawImage::emit(DrawList& out, const UiDrawContext& ctx) const {
+  RectTransform* rt = rect_transform();
+  if (!rt || !ctx.canvas) return;
+  ScreenQuad q = screen_quad(rt->rect(), *ctx.canvas);
+  Color c = final_color(ctx);
+  if (!texture.valid()) {
+    if (q.axis_aligned()) {
+      out.add_rect(q.bounds(), c);
+      return;
+    }
+  }
+  QuadItem item;
+  item.texture = texture;
+  bool whole = uv_rect == Rect{0, 0, 1, 1};
+  float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
+  // Path textures report no size until loaded; the whole texture is the best we can say then.
+  if (!whole && w > 0 && h > 0)
+    item.source = {uv_rect.x * w, (1 - uv_rect.y - uv_rect.height) * h, uv_rect.width * w, uv_rect.height * h};
+  item.center = q.center;
+  item.size = q.size;
+  item.rotation = q.rotation;
+  item.flip_x = q.flip_x;
+  item.flip_y = q.flip_y;
+  item.color = c;
+  out.add_quad(std::move(item));
+}
 
 }  // namespace engine

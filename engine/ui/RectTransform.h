@@ -51,7 +51,9 @@ class RectTransform : public Component {
   // Bottom-left, top-left, top-right, bottom-right; on a screen-overlay canvas in screen
   // pixels, on a camera canvas in world units. Runs the layout pass of its canvas first.
   void world_corners(Vector3 out[4]) const;
-  // Screen pixels (axis-aligned bounds of the corners).
+  // The same from the transforms as they stand, without a layout pass.
+  void current_world_corners(Vector3 out[4]) const;
+  // Screen pixels (axis-aligned bounds of the corners), without a layout pass.
   Rect screen_rect() const;
 
   // The canvas this object draws in (the nearest enabled canvas up the chain), or null.
