@@ -1,0 +1,261 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TestScene.h"
+#include "app/FrameWiring.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+#include "engine/render/Image.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/sdl/SdlBackend.h"
+
+namespace {
+
+using engine::Color;
+using engine::DrawList;
+using engine::Vector2;
+
+void use_headless_drivers() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+std::string describe(Color c) {
+  std::ostringstream s;
+  s << c.r << "," << c.g << "," << c.b << "," << c.a;
+  return s.str();
+}
+
+// What a frame draws, item by item, without the text boxes: those depend on the font
+// measurer, which differs between the null one and the real fonts.
+std::vector<std::string> signature(const DrawList& list) {
+  std::vector<std::string> out;
+  for (const auto& item : list.items()) {
+    std::ostringstream s;
+    if (auto* r = std::get_if<engine::RectItem>(&item)) {
+      s << "rect " << r->rect.x << " " << r->rect.y << " " << r->rect.width << " " << r->rect.height << " "
+        << describe(r->color);
+    } else if (auto* c = std::get_if<engine::CircleItem>(&item)) {
+      s << "circle " << c->center.x << " " << c->center.y << " " << c->radius << " " << describe(c->color);
+    } else if (auto* q = std::get_if<engine::QuadItem>(&item)) {
+      s << "quad " << q->center.x << " " << q->center.y << " " << q->size.x << " " << q->size.y << " "
+        << describe(q->color);
+    } else if (auto* t = std::get_if<engine::TextItem>(&item)) {
+      s << "text '" << t->text << "' " << t->font_size << " " << describe(t->color);
+    } else {
+      s << "clip";
+    }
+    out.push_back(s.str());
+  }
+  return out;
+}
+
+// One frame of the scene in each backend; the frames stay readable afterwards.
+struct HeadlessFrame {
+  DrawList list;
+  Color clear;
+};
+
+HeadlessFrame headless_frame() {
+  app::DisplayReset reset;
+  engine::HeadlessApp app;
+  engine::NullRenderer renderer;
+  app::wire_headless(app.app(), renderer);
+  e2e::register_scene();
+  app.boot(e2e::kSceneName);
+  app.step();
+  return {renderer.last_frame(), renderer.last_clear_color()};
+}
+
+struct WindowFrame {
+  DrawList list;
+  engine::Image pixels;
+  Vector2 display_size;
+  bool had_window = false;
+};
+
+WindowFrame window_frame() {
+  use_headless_drivers();
+  app::DisplayReset reset;
+  engine::SdlBackendOptions options;
+  options.window.width = 540;
+  options.window.height = 960;
+  options.window.resizable = false;
+  options.audio = false;
+  auto backend = engine::SdlBackend::create(options);
+  if (!backend) return {};
+  engine::SdlBackend* sdl = backend.get();
+  WindowFrame out;
+  {
+    engine::Application app(std::move(backend));
+    app::wire_window(app, *sdl);
+    e2e::register_scene();
+    app.boot(e2e::kSceneName);
+    app.frame();
+    out.list = sdl->last_draw_list();
+    out.pixels = sdl->renderer().read_pixels();
+    out.display_size = engine::Display::screen_size();
+    out.had_window = sdl->window() != nullptr;
+  }
+  engine::Application::reset_engine(true);
+  return out;
+}
+
+TEST(EndToEnd, DrawOrderFollowsSortingAndIsTheSameHeadlessAndInTheWindow) {
+  engine::Log::set_echo(false);
+  HeadlessFrame headless = headless_frame();
+  auto sig = signature(headless.list);
+  // Back (-1), middle (0), label (1), front (5) by sorting order although made front
+  // first, the piece (10), then the overlay canvas.
+  const std::vector<std::string> expected = {
+      "rect 78 576 384 288 0,0,1,1", "rect 174 624 192 192 1,0,0,1", "text 'WORLD' 57.6 1,1,1,1",
+      "circle 318 720 72 0,1,0,1",   "circle 126 336 48 1,1,0,1",    "rect 150 60 240 100 1,0.5,0,1",
+      "text 'PLAY' 48 0,0,0,1",
+  };
+  EXPECT_EQ(sig, expected);
+  EXPECT_EQ(headless.clear, e2e::kBackground);
+
+  WindowFrame window = window_frame();
+  engine::Log::set_echo(true);
+  ASSERT_FALSE(window.pixels.empty()) << "no SDL renderer at all";
+  EXPECT_EQ(window.display_size, (Vector2{540, 960}));
+  EXPECT_EQ(signature(window.list), sig) << (window.had_window ? "window" : "off-screen fallback");
+}
+
+// Screen points (from the bottom-left) and the colour each must show.
+struct Probe {
+  const char* what;
+  int x, y;
+  Color color;
+};
+
+void expect_scene_pixels(const engine::Image& shot, const char* source) {
+  SCOPED_TRACE(source);
+  ASSERT_EQ(shot.width(), 540);
+  ASSERT_EQ(shot.height(), 960);
+  const Probe probes[] = {
+      {"background", 20, 20, e2e::kBackground}, {"back rect", 100, 720, e2e::kBack},
+      {"middle rect", 200, 720, e2e::kMiddle},  {"front circle", 318, 720, e2e::kFront},
+      {"piece", 126, 336, e2e::kPiece},         {"button", 160, 70, e2e::kButton},
+  };
+  for (const Probe& p : probes) {
+    Color got = shot.get_color(p.x, 959 - p.y);
+    EXPECT_NEAR(got.r, p.color.r, 0.02f) << p.what;
+    EXPECT_NEAR(got.g, p.color.g, 0.02f) << p.what;
+    EXPECT_NEAR(got.b, p.color.b, 0.02f) << p.what;
+  }
+  // Text shows as glyph pixels of its colour inside its line: white world text around
+  // (270, 528), black button text around (270, 110).
+  auto count = [&](int x0, int y0, int x1, int y1, auto match) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (match(shot.get_pixel(x, 959 - y))) ++n;
+    return n;
+  };
+  int white = count(150, 490, 390, 566, [](engine::Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; });
+  int black = count(160, 70, 380, 150, [](engine::Rgba8 p) { return p.r < 50 && p.g < 50 && p.b < 50; });
+  EXPECT_GT(white, 200) << "world text";
+  EXPECT_GT(black, 200) << "UI text";
+  // And nothing of either outside the lines.
+  EXPECT_EQ(count(150, 400, 390, 470, [](engine::Rgba8 p) { return p.r > 200 && p.g > 200 && p.b > 200; }), 0);
+}
+
+TEST(EndToEnd, ScreenshotsShowTheShapesAndTexts) {
+  engine::Log::set_echo(false);
+  HeadlessFrame headless = headless_frame();
+  auto path = std::filesystem::temp_directory_path() / "glimmora-e2e-headless.png";
+  std::filesystem::remove(path);
+  use_headless_drivers();
+  ASSERT_TRUE(app::write_png(path.string(), headless.list, {540, 960}, headless.clear));
+  auto shot = engine::Image::load_png(path.string());
+  ASSERT_TRUE(shot);
+  expect_scene_pixels(*shot, "headless screenshot");
+  std::filesystem::remove(path);
+
+  WindowFrame window = window_frame();
+  engine::Log::set_echo(true);
+  ASSERT_FALSE(window.pixels.empty());
+  expect_scene_pixels(window.pixels, "window frame");
+}
+
+TEST(EndToEnd, ScriptedTapPressesTheButtonAndScriptedDragMovesThePiece) {
+  engine::Log::set_echo(false);
+  app::DisplayReset reset;
+  engine::HeadlessApp app;
+  engine::NullRenderer renderer;
+  app::wire_headless(app.app(), renderer);
+  e2e::register_scene();
+  // A tap on the button, one on nothing, then the piece dragged 240 pixels right
+  // (2.5 world units) and a tap on the piece, which is no click of the button.
+  engine::InputScriptPlayer(engine::InputScript::parse("0.2 tap 270 110\n"
+                                                       "0.4 tap 500 900\n"
+                                                       "0.6 drag 126 336 366 336 0.25\n"
+                                                       "1.2 tap 366 336\n"))
+      .attach(app.app());
+  app.boot(e2e::kSceneName);
+
+  app.run_seconds(0.3);
+  EXPECT_EQ(e2e::state().clicks, 1);
+  app.run_seconds(0.6);
+  auto* piece = e2e::state().piece.get();
+  ASSERT_NE(piece, nullptr);
+  auto* drag = piece->get_component<e2e::Draggable>();
+  EXPECT_EQ(drag->begins, 1);
+  EXPECT_EQ(drag->ends, 1);
+  EXPECT_GT(drag->drags, 5) << "a move every frame of the drag";
+  EXPECT_NEAR(piece->transform().position().x, 1.0f, 1e-3f);
+  EXPECT_NEAR(piece->transform().position().y, -1.5f, 1e-3f);
+  app.run_seconds(0.5);
+  EXPECT_EQ(e2e::state().clicks, 1);
+  EXPECT_EQ(drag->begins, 1);
+  // The frame drawn after the drag shows the piece where it was left.
+  auto circles = renderer.last_frame().all_of<engine::CircleItem>();
+  ASSERT_FALSE(circles.empty());
+  EXPECT_NEAR(circles.back()->center.x, 366, 0.5f);
+  EXPECT_NEAR(circles.back()->center.y, 336, 0.5f);
+  engine::Log::set_echo(true);
+}
+
+// The built executable, found next to the tests folder, with no SDL drivers chosen for it:
+// a headless screenshot must pick the off-screen one itself.
+TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
+  auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "glimmora";
+  if (!std::filesystem::exists(exe)) GTEST_SKIP() << "not built: " << exe;
+  auto shot = std::filesystem::temp_directory_path() / "glimmora-e2e-exe.png";
+  std::filesystem::remove(shot);
+  std::string exe_path = exe.string(), shot_path = shot.string();
+  pid_t pid = fork();
+  if (pid == 0) {
+    unsetenv("SDL_VIDEODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(exe_path.c_str(), exe_path.c_str(), "--headless", "--run-for", "1", "--screenshot", shot_path.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  auto image = engine::Image::load_png(shot_path);
+  ASSERT_TRUE(image) << "no PNG at " << shot_path;
+  EXPECT_EQ(image->width(), 540);
+  EXPECT_EQ(image->height(), 960);
+  std::filesystem::remove(shot);
+}
+
+}  // namespace
