@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "core/data/PlanetItem.h"
+#include "core/data/TimerObject.h"
+#include "core/data/TypeCoins.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "ui/Localizator.h"
@@ -237,6 +239,16 @@ bool GameHelper::IsSecondRegionFull(const PlanetItem& firstPlanet, int numberOfB
   const auto& regions = firstPlanet.PlanetCapsuleData.RegionData;
   if (regions.size() > 1 && regions[1]) stored = static_cast<int>(regions[1]->Capsules.size());
   return numberOfBubbles + GetCountGameItemsByRegion(firstPlanet, 1) - stored >= RegionCapacity;
+}
+
+std::shared_ptr<TimerObject> GameHelper::Get2xTimer(const std::vector<std::shared_ptr<TimerObject>>& timers,
+                                                    TypeCoins currency) {
+  for (const auto& timer : timers) {
+    if (!timer || timer->TypeTimer != TypeTimer::DoubleCoinsTimer) continue;
+    const int owner = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
+    if (owner == static_cast<int>(currency)) return timer;
+  }
+  return nullptr;
 }
 
 double GameHelper::ParseStringDateToTimestamp(std::string_view date) {

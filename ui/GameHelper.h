@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/helpers/TimeLeft.h"
 
 struct PlanetItem;
+struct TimerObject;
+enum class TypeCoins : int32_t;
 
 // The game's money, time and date texts, and the room left in a board region.
 class GameHelper {
@@ -43,6 +47,11 @@ class GameHelper {
   static bool IsRegionFull(const PlanetItem& planet, int idRegion);
   // Region 1 of that planet with the given bubble count in place of the stored ones.
   static bool IsSecondRegionFull(const PlanetItem& firstPlanet, int numberOfBubbles);
+
+  // The first running double-coins timer of that currency, in the given order; a timer without properties
+  // belongs to Default. Null when none matches.
+  static std::shared_ptr<TimerObject> Get2xTimer(const std::vector<std::shared_ptr<TimerObject>>& timers,
+                                                 TypeCoins currency);
 
   // "d.M.yyyy[ H:mm[:ss]]" as written in day.month.year order, read as UTC seconds since 1970.
   // Throws std::runtime_error with the parser's message when it does not parse, and "Invalid start date" for
