@@ -24,7 +24,7 @@ void Toggle::set(bool on, bool notify) {
   if (on == is_on_) return;
   ToggleGroup* g = group_.get();
   // The group's last toggle on stays on unless the group lets it go.
-  if (!on && g && !g->allow_switch_off && g->active_toggle() == this && is_active_and_enabled()) return;
+  if (!on && g && !g->allow_switch_off && !g->any_other_on(this) && is_active_and_enabled()) return;
   is_on_ = on;
   if (on && g) g->notify_on(this);
   show();

@@ -24,6 +24,12 @@ void ToggleGroup::notify_on(Toggle* toggle) {
 
 bool ToggleGroup::any_on() const { return active_toggle() != nullptr; }
 
+bool ToggleGroup::any_other_on(const Toggle* toggle) const {
+  for (auto& h : toggles_)
+    if (Toggle* t = h.get(); t && t != toggle && t->is_on() && t->is_active_and_enabled()) return true;
+  return false;
+}
+
 Toggle* ToggleGroup::active_toggle() const {
   for (auto& h : toggles_)
     if (Toggle* t = h.get(); t && t->is_on() && t->is_active_and_enabled()) return t;

@@ -23,6 +23,7 @@ class ToggleGroup : public Component {
   // Turns the others off.
   void notify_on(Toggle* toggle);
   bool any_on() const;
+  bool any_other_on(const Toggle* toggle) const;
   Toggle* active_toggle() const;
 
  private:

@@ -1,0 +1,231 @@
+#include "UiTestSupport.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace uitest {
+namespace {
+
+class CanvasDrawTest : public UiTest {
+ protected:
+  static DrawList draw(const Canvas& c) {
+    DrawList list;
+    c.build_draw_list(list);
+    return list;
+  }
+};
+
+TEST_F(CanvasDrawTest, HierarchyOrderParentFirstThenSiblingsByIndex) {
+  Canvas* canvas = make_canvas();
+  Image* back = make_image("back", canvas, {}, {100, 100}, 0.1f);
+  make_image("back/child", back, {}, {50, 50}, 0.2f);
+  Image* front = make_image("front", canvas, {}, {100, 100}, 0.3f);
+  EXPECT_EQ(rect_tags(draw(*canvas)), (std::vector<float>{0.1f, 0.2f, 0.3f}));
+
+  front->transform()->set_as_first_sibling();
+  EXPECT_EQ(rect_tags(draw(*canvas)), (std::vector<float>{0.3f, 0.1f, 0.2f}));
+
+  // Hidden things draw nothing: an inactive object, a disabled image, a disabled nested canvas.
+  back->set_enabled(false);
+  Image* hidden = make_image("hidden", canvas, {}, {10, 10}, 0.4f);
+  hidden->game_object()->set_active(false);
+  Image* nested = make_image("nested", canvas, {}, {10, 10}, 0.5f);
+  nested->game_object()->add_component<Canvas>()->set_enabled(false);
+  EXPECT_EQ(rect_tags(draw(*canvas)), (std::vector<float>{0.3f, 0.2f}));
+}
+
+TEST_F(CanvasDrawTest, CanvasesDrawBySortingOrderAndOverlaysAfterCameraCanvases) {
+  Canvas* high = make_canvas("high", 5);
+  Canvas* low = make_canvas("low", -1);
+  Canvas* same = make_canvas("same", 5);  // ties keep creation order
+  Canvas* world = make_canvas("world", 100);
+  world->set_render_mode(Canvas::RenderMode::Camera);
+  EXPECT_EQ(Canvas::in_draw_order(), (std::vector<Canvas*>{world, low, high, same}));
+  EXPECT_EQ(Canvas::all_active(), (std::vector<Canvas*>{high, low, same, world}));
+
+  high->set_sorting_order(-2);
+  EXPECT_EQ(Canvas::in_draw_order(), (std::vector<Canvas*>{world, high, low, same}));
+  low->set_enabled(false);
+  same->game_object()->set_active(false);
+  EXPECT_EQ(Canvas::in_draw_order(), (std::vector<Canvas*>{world, high}));
+}
+
+TEST_F(CanvasDrawTest, NestedCanvasWithOverrideSortingDrawsOnItsOwn) {
+  Canvas* canvas = make_canvas();
+  make_image("a", canvas, {}, {10, 10}, 0.1f);
+  Image* over = make_image("over", canvas, {}, {10, 10}, 0.2f);
+  Canvas* nested = over->game_object()->add_component<Canvas>();
+  make_image("plain nested", canvas, {}, {10, 10}, 0.3f)->game_object()->add_component<Canvas>();
+  EXPECT_EQ(rect_tags(draw(*canvas)), (std::vector<float>{0.1f, 0.2f, 0.3f}));
+  EXPECT_EQ(Canvas::all_active(), (std::vector<Canvas*>{canvas}));
+
+  nested->override_sorting = true;
+  nested->set_sorting_order(3);
+  EXPECT_EQ(rect_tags(draw(*canvas)), (std::vector<float>{0.1f, 0.3f}));
+  EXPECT_EQ(rect_tags(draw(*nested)), (std::vector<float>{0.2f}));
+  EXPECT_EQ(Canvas::in_draw_order(), (std::vector<Canvas*>{canvas, nested}));
+}
+
+TEST_F(CanvasDrawTest, GroupAlphaMultipliesDownTheTree) {
+  Canvas* canvas = make_canvas();
+  Image* outer = make_image("outer", canvas, {}, {100, 100}, 0.1f);
+  Image* inner = make_image("inner", outer, {}, {50, 50}, 0.2f);
+  Image* leaf = make_image("leaf", inner, {}, {20, 20}, 0.3f);
+  leaf->color.a = 0.8f;
+  outer->game_object()->add_component<CanvasGroup>()->alpha = 0.5f;
+  auto* inner_group = inner->game_object()->add_component<CanvasGroup>();
+  inner_group->alpha = 0.5f;
+
+  auto alphas = [&] {
+    std::vector<float> out;
+    DrawList list = draw(*canvas);
+    for (auto* r : list.all_of<RectItem>()) out.push_back(r->color.a);
+    return out;
+  };
+  auto expect_alphas = [&](std::vector<float> expected) {
+    auto got = alphas();
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-5f) << i;
+  };
+  expect_alphas({0.5f, 0.25f, 0.2f});
+  inner_group->ignore_parent_groups = true;
+  expect_alphas({0.5f, 0.5f, 0.4f});
+  inner_group->set_enabled(false);
+  expect_alphas({0.5f, 0.5f, 0.4f});
+  EXPECT_NEAR(CanvasGroup::alpha_at(*leaf->game_object()), 0.5f, 1e-6f);
+}
+
+TEST_F(CanvasDrawTest, ScrollViewportClipsItsContent) {
+  Canvas* canvas = make_canvas();
+  make_image("before", canvas, {}, {10, 10}, 0.1f);
+  auto* view = make_box("view", canvas, {0, 0}, {200, 200});
+  auto* scroll = view->game_object()->add_component<ScrollRect>();
+  Image* cell = make_image("cell", view, {0, 150}, {100, 100}, 0.2f);
+  scroll->content = Handle<RectTransform>(cell->game_object()->get_component<RectTransform>());
+  make_image("after", canvas, {}, {10, 10}, 0.3f);
+
+  DrawList list = draw(*canvas);
+  ASSERT_EQ(list.size(), 5u);
+  auto* push = std::get_if<PushClipItem>(&list[1]);
+  ASSERT_NE(push, nullptr);
+  expect_rect_near(push->rect, {170, 380, 200, 200});
+  EXPECT_EQ(std::get<RectItem>(list[2]).color.r, 0.2f);
+  EXPECT_NE(std::get_if<PopClipItem>(&list[3]), nullptr);
+
+  // A plain RectMask clips too.
+  auto* masked = make_box("masked", canvas, {}, {20, 20});
+  masked->game_object()->add_component<RectMask>();
+  make_image("inside", masked, {}, {10, 10}, 0.4f);
+  EXPECT_EQ(draw(*canvas).all_of<PushClipItem>().size(), 2u);
+}
+
+TEST_F(CanvasDrawTest, ImageSpriteFillAndPlainRect) {
+  Canvas* canvas = make_canvas();
+  Texture tex = Texture::from_image(engine::Image(40, 20, Rgba8{255, 255, 255, 255}));
+  Image* image = make_image("img", canvas, {0, 0}, {200, 100}, 1);
+  image->sprite = Sprite::create(tex);
+
+  DrawList list = draw(*canvas);
+  auto quads = list.all_of<QuadItem>();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0]->center, (Vector2{270, 480}));
+  EXPECT_EQ(quads[0]->size, (Vector2{200, 100}));
+  EXPECT_EQ(quads[0]->source, (Rect{0, 0, 40, 20}));
+
+  struct FillCase {
+    Image::FillMethod method;
+    Image::FillOrigin origin;
+    float amount;
+    Rect screen;  // drawn part
+    Rect source;  // texture pixels from the top-left
+  };
+  const FillCase cases[] = {
+      {Image::FillMethod::Horizontal, Image::FillOrigin::Start, 0.25f, {170, 430, 50, 100}, {0, 0, 10, 20}},
+      {Image::FillMethod::Horizontal, Image::FillOrigin::End, 0.25f, {320, 430, 50, 100}, {30, 0, 10, 20}},
+      {Image::FillMethod::Vertical, Image::FillOrigin::Start, 0.5f, {170, 430, 200, 50}, {0, 10, 40, 10}},
+      {Image::FillMethod::Vertical, Image::FillOrigin::End, 0.5f, {170, 480, 200, 50}, {0, 0, 40, 10}},
+      {Image::FillMethod::Radial360, Image::FillOrigin::End, 0.5f, {170, 430, 200, 50}, {0, 10, 40, 10}},
+  };
+  image->type = Image::Type::Filled;
+  for (const auto& c : cases) {
+    image->fill_method = c.method;
+    image->fill_origin = c.origin;
+    image->set_fill_amount(c.amount);
+    DrawList l = draw(*canvas);
+    auto q = l.all_of<QuadItem>();
+    ASSERT_EQ(q.size(), 1u);
+    Rect drawn{q[0]->center.x - q[0]->size.x / 2, q[0]->center.y - q[0]->size.y / 2, q[0]->size.x, q[0]->size.y};
+    expect_rect_near(drawn, c.screen);
+    expect_rect_near(q[0]->source, c.source);
+  }
+  image->set_fill_amount(0);
+  EXPECT_TRUE(draw(*canvas).empty());
+
+  image->type = Image::Type::Simple;
+  image->sprite.reset();
+  DrawList plain = draw(*canvas);
+  auto rects = plain.all_of<RectItem>();
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0]->rect, (Rect{170, 430, 200, 100}));
+}
+
+TEST_F(CanvasDrawTest, PreserveAspectFitsTheSpriteInsideTheRect) {
+  Canvas* canvas = make_canvas();
+  Image* image = make_image("img", canvas, {0, 0}, {200, 100}, 1);
+  image->sprite = Sprite::create(Texture::from_image(engine::Image(20, 20, Rgba8{})));
+  image->preserve_aspect = true;
+  DrawList list = draw(*canvas);
+  auto q = list.all_of<QuadItem>();
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q[0]->size, (Vector2{100, 100}));
+  EXPECT_EQ(q[0]->center, (Vector2{270, 480}));
+}
+
+TEST_F(CanvasDrawTest, TextSizeFollowsTheScaleFactorAndItsBoxIsTheRect) {
+  Canvas* canvas = make_canvas();
+  auto* scaler = canvas->game_object()->add_component<CanvasScaler>();
+  scaler->reference_resolution = {1080, 1920};
+  auto* text = make_box("label", canvas, {0, 0}, {400, 100})->game_object()->add_component<Text>();
+  text->text = "<color=#ff0000>12</color> coins";
+  text->font_size = 40;
+  text->alignment = TextAlign::Center;
+  text->color = Color(0, 0, 1, 0.5f);
+  canvas->game_object()->add_component<CanvasGroup>()->alpha = 0.5f;
+
+  DrawList list = draw(*canvas);
+  auto items = list.all_of<TextItem>();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_NEAR(items[0]->font_size, 20, 1e-4f);
+  expect_rect_near(items[0]->box, {170, 455, 200, 50});
+  EXPECT_EQ(items[0]->align, TextAlign::Center);
+  EXPECT_NEAR(items[0]->color.a, 0.25f, 1e-6f);
+  EXPECT_EQ(items[0]->text, text->text);
+
+  text->text.clear();
+  EXPECT_TRUE(draw(*canvas).all_of<TextItem>().empty());
+}
+
+TEST_F(CanvasDrawTest, RotatedAndMirroredGraphicsBecomeRotatedQuads) {
+  Canvas* canvas = make_canvas();
+  Image* image = make_image("img", canvas, {0, 0}, {100, 50}, 1);
+  image->transform()->set_local_rotation_z(90);
+  DrawList list = draw(*canvas);
+  auto q = list.all_of<QuadItem>();
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_NEAR(q[0]->rotation, 90, 1e-3f);
+  EXPECT_NEAR(q[0]->size.x, 100, 1e-3f);
+  EXPECT_NEAR(q[0]->size.y, 50, 1e-3f);
+  EXPECT_FALSE(q[0]->texture.valid());
+
+  image->transform()->set_local_rotation_z(0);
+  image->transform()->set_local_scale({-1, 1, 1});
+  list = draw(*canvas);
+  q = list.all_of<QuadItem>();
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_TRUE(q[0]->flip_x);
+  EXPECT_NEAR(q[0]->rotation, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace uitest
