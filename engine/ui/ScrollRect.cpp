@@ -207,7 +207,7 @@ void ScrollRect::on_end_drag(PointerEventData&) { dragging_ = false; }
 void ScrollRect::on_scroll(PointerEventData& data) {
   if (!is_active_and_enabled() || !content) return;
   layout();
-  Vector2 delta = data.delta;
+  Vector2 delta = data.scroll_delta;
   delta.y = -delta.y;  // wheel up shows what is above
   if (vertical && !horizontal) {
     if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;

@@ -59,7 +59,7 @@ class ScrollRect : public Component,
   void on_begin_drag(PointerEventData& data) override;
   void on_drag(PointerEventData& data) override;
   void on_end_drag(PointerEventData& data) override;
-  // Uses data.delta as the wheel's movement.
+  // Wheel steps times scroll_sensitivity, in canvas units.
   void on_scroll(PointerEventData& data) override;
   void late_update() override;
   void on_disable() override;
