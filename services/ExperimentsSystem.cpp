@@ -15,10 +15,8 @@ void ExperimentsSystem::LoadSaves() {
   loaded = true;
 }
 
-void ExperimentsSystem::Save() {
-  if (!loaded) return;
-  if (!SaveController::HasKey(SaveKey)) SaveController::SavePrefData(SaveKey, "{}");
-}
+// The record and its writing come with the experiments; the loaded text stays as it is.
+void ExperimentsSystem::Save() {}
 
 void ExperimentsSystem::Init(HistorySaveData& history, SaveData& /*save*/) {
   std::string version = engine::Platform::app_version();

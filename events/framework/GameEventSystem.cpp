@@ -15,7 +15,5 @@ void GameEventSystem::LoadSaves() {
 
 void GameEventSystem::InitSeasonManagers() { engine::Log::info("LOADING: season managers"); }
 
-void GameEventSystem::Save() {
-  if (!loaded) return;
-  if (!SaveController::HasKey(SaveKey)) SaveController::SavePrefData(SaveKey, "{}");
-}
+// The record and its writing come with the event framework; the loaded text stays as it is.
+void GameEventSystem::Save() {}
