@@ -15,9 +15,7 @@ std::vector<Collider2D*>& registry() {
 
 Collider2D::Collider2D() { registry().push_back(this); }
 
-Collider2D::Collider2D(const Collider2D& other) : Component(other), offset(other.offset) {
-  registry().push_back(this);
-}
+Collider2D::Collider2D(const Collider2D& other) : Component(other), offset(other.offset) { registry().push_back(this); }
 
 Collider2D::~Collider2D() { std::erase(registry(), this); }
 

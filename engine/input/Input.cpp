@@ -95,9 +95,8 @@ void Input::apply(const InputEvent& e) {
     return;
   }
 
-  auto it = std::find_if(st.touches.begin(), st.touches.end(), [&](const Touch& t) {
-    return t.finger_id == e.pointer_id && t.phase != TouchPhase::Ended;
-  });
+  auto it = std::find_if(st.touches.begin(), st.touches.end(),
+                         [&](const Touch& t) { return t.finger_id == e.pointer_id && t.phase != TouchPhase::Ended; });
   switch (e.type) {
     case InputEventType::PointerDown:
       if (it != st.touches.end()) return;  // already down: a duplicate from the platform

@@ -113,10 +113,18 @@ InputScriptStep parse_line(int line_no, std::string_view line) {
 KeyCode InputScript::key_from_name(std::string_view name) {
   std::string n = lower(name);
   static const std::pair<const char*, KeyCode> kNames[] = {
-      {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},       {"return", KeyCode::Return},
-      {"enter", KeyCode::Return},  {"space", KeyCode::Space},       {"tab", KeyCode::Tab},
-      {"backspace", KeyCode::Backspace}, {"delete", KeyCode::Delete}, {"left", KeyCode::Left},
-      {"right", KeyCode::Right},   {"up", KeyCode::Up},             {"down", KeyCode::Down},
+      {"escape", KeyCode::Escape},
+      {"back", KeyCode::Escape},
+      {"return", KeyCode::Return},
+      {"enter", KeyCode::Return},
+      {"space", KeyCode::Space},
+      {"tab", KeyCode::Tab},
+      {"backspace", KeyCode::Backspace},
+      {"delete", KeyCode::Delete},
+      {"left", KeyCode::Left},
+      {"right", KeyCode::Right},
+      {"up", KeyCode::Up},
+      {"down", KeyCode::Down},
       {"f1", KeyCode::F1},
   };
   for (auto& [key_name, code] : kNames)

@@ -13,8 +13,7 @@ namespace engine {
 // A bad script line; the message names the line ("input script line 3: ...").
 class InputScriptError : public std::runtime_error {
  public:
-  InputScriptError(int line, const std::string& message)
-      : std::runtime_error(message), line_(line) {}
+  InputScriptError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
   int line() const { return line_; }
 
  private:
@@ -26,9 +25,9 @@ struct InputScriptStep {
   enum class Kind { Tap, Down, Move, Up, Drag, Key, Focus, Pause };
 
   Kind kind = Kind::Tap;
-  double time = 0;  // game seconds from the start
-  Vector2 from{};   // the pointer position (drag: the start)
-  Vector2 to{};     // drag only
+  double time = 0;      // game seconds from the start
+  Vector2 from{};       // the pointer position (drag: the start)
+  Vector2 to{};         // drag only
   double duration = 0;  // drag only
   KeyCode key = KeyCode::Unknown;
   bool on = false;  // focus / pause

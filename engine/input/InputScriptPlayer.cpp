@@ -68,9 +68,15 @@ struct InputScriptPlayer::State {
         queue_pointer(InputEventType::PointerDown, s.from);
         queue_pointer(InputEventType::PointerUp, s.from);
         break;
-      case K::Down: queue_pointer(InputEventType::PointerDown, s.from); break;
-      case K::Move: queue_pointer(InputEventType::PointerMove, s.from); break;
-      case K::Up: queue_pointer(InputEventType::PointerUp, s.from); break;
+      case K::Down:
+        queue_pointer(InputEventType::PointerDown, s.from);
+        break;
+      case K::Move:
+        queue_pointer(InputEventType::PointerMove, s.from);
+        break;
+      case K::Up:
+        queue_pointer(InputEventType::PointerUp, s.from);
+        break;
       case K::Drag:
         // The press gets a frame of its own; the moves follow from the next poll.
         queue_pointer(InputEventType::PointerDown, s.from);

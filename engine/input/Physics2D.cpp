@@ -57,7 +57,8 @@ std::vector<Collider2D*> Physics2D::raycast_all(Vector2 world) {
     hits.emplace_back(draw_key(*c, roots), c);
   }
   // Later in draw order is in front; equal keys (two colliders on one object) keep creation order.
-  std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first.tie() > b.first.tie(); });
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const auto& a, const auto& b) { return a.first.tie() > b.first.tie(); });
   std::vector<Collider2D*> out;
   out.reserve(hits.size());
   for (auto& h : hits) out.push_back(h.second);

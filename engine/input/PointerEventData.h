@@ -17,8 +17,8 @@ struct PointerEventData {
   float click_time = 0;      // real time of the press
   int click_count = 0;
 
-  Handle<GameObject> pointer_enter;    // top object under the pointer
-  Handle<GameObject> pointer_press;    // object that took the press (clicks go to it)
+  Handle<GameObject> pointer_enter;  // top object under the pointer
+  Handle<GameObject> pointer_press;  // object that took the press (clicks go to it)
   Handle<GameObject> raw_pointer_press;
   // Object that receives drag events. A handler may clear it (the drag is cancelled:
   // no more drag or end-drag) or set it to another object, which then gets them.

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "engine/input/Physics2DRaycaster.h"
 #include "InputTestSupport.h"
+#include "engine/input/Physics2DRaycaster.h"
 
 using namespace engine;
 using inputtest::ClickOnly;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "InputTestSupport.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
-#include "InputTestSupport.h"
 
 using namespace engine;
 using inputtest::InputTest;
@@ -136,12 +136,12 @@ TEST_F(ScriptPlayer, FiresEventsAtTheirTimes) {
   // World (0,0) is screen (270,480); the target reaches 192 px around it.
   target("a", {0, 0}, 2);
   GameObject::create("watch")->add_component<coretest::Recorder>("w");
-  InputScriptPlayer player(InputScript::parse(
-      "0.1 tap 270 480\n"
-      "0.3 drag 270 480 370 480 0.2\n"
-      "0.7 key escape\n"
-      "0.8 focus off\n"
-      "0.9 focus on\n"));
+  InputScriptPlayer player(
+      InputScript::parse("0.1 tap 270 480\n"
+                         "0.3 drag 270 480 370 480 0.2\n"
+                         "0.7 key escape\n"
+                         "0.8 focus off\n"
+                         "0.9 focus on\n"));
   player.attach(app.app());
 
   auto frame = [&] {
@@ -153,9 +153,9 @@ TEST_F(ScriptPlayer, FiresEventsAtTheirTimes) {
     return out;
   };
   EXPECT_EQ(frame(), (Trace{"a.down", "a.up", "a.click"}));  // 0.1
-  EXPECT_EQ(frame(), Trace{});                                // 0.2
-  EXPECT_EQ(frame(), (Trace{"a.down"}));                      // 0.3: the press alone
-  EXPECT_EQ(frame(), (Trace{"a.begin", "a.drag"}));           // 0.4: halfway
+  EXPECT_EQ(frame(), Trace{});                               // 0.2
+  EXPECT_EQ(frame(), (Trace{"a.down"}));                     // 0.3: the press alone
+  EXPECT_EQ(frame(), (Trace{"a.begin", "a.drag"}));          // 0.4: halfway
   EXPECT_EQ(Input::mouse_position(), (Vector2{320, 480}));
   EXPECT_EQ(frame(), (Trace{"a.drag", "a.up", "a.click", "a.end"}));  // 0.5: at the end
   EXPECT_EQ(Input::mouse_position(), (Vector2{370, 480}));
@@ -164,7 +164,7 @@ TEST_F(ScriptPlayer, FiresEventsAtTheirTimes) {
   EXPECT_FALSE(Input::key_down(KeyCode::Escape));
   frame();  // 0.7
   EXPECT_TRUE(Input::key_down(KeyCode::Escape));
-  EXPECT_FALSE(player.finished());  // the key is still to be released
+  EXPECT_FALSE(player.finished());           // the key is still to be released
   EXPECT_EQ(frame(), (Trace{"w.unfocus"}));  // 0.8
   EXPECT_FALSE(Input::key(KeyCode::Escape));
   EXPECT_FALSE(app.app().focused());
@@ -175,11 +175,11 @@ TEST_F(ScriptPlayer, FiresEventsAtTheirTimes) {
 TEST_F(ScriptPlayer, LongFrameCatchesUpInOrder) {
   target("a", {0, 0}, 2);
   std::vector<bool> paused;
-  InputScriptPlayer player(InputScript::parse(
-      "0.1 down 270 480\n"
-      "0.2 up 270 480\n"
-      "0.3 pause on\n"
-      "0.4 drag 270 480 300 480 0\n"));
+  InputScriptPlayer player(
+      InputScript::parse("0.1 down 270 480\n"
+                         "0.2 up 270 480\n"
+                         "0.3 pause on\n"
+                         "0.4 drag 270 480 300 480 0\n"));
   player.set_pause_handler([&](bool on) { paused.push_back(on); });
   player.attach(app.app());
   app.step(1.0f);  // everything due at once

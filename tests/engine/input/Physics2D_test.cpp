@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "InputTestSupport.h"
 #include "engine/input/Physics2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene2d/Renderer2D.h"
 #include "engine/scene2d/SortingLayers.h"
-#include "InputTestSupport.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "InputTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "InputTestSupport.h"
 
 using namespace engine;
 using inputtest::InputTest;
