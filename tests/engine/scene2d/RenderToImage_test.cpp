@@ -1,7 +1,5 @@
 #include "SceneTestSupport.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/scene2d/ShapeRenderer.h"
-#include "engine/sdl/SdlRenderer.h"
 
 namespace scenetest {
 namespace {
