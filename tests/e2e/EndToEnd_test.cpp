@@ -93,6 +93,11 @@ WindowFrame window_frame() {
   options.window.height = 960;
   options.window.resizable = false;
   options.audio = false;
+  // The GL driver a window renderer loads leaks at exit from modules the leak checker
+  // cannot name, so sanitizer builds take the backend's off-screen canvas.
+#if defined(__SANITIZE_ADDRESS__)
+  options.offscreen = true;
+#endif
   auto backend = engine::SdlBackend::create(options);
   if (!backend) return {};
   engine::SdlBackend* sdl = backend.get();
