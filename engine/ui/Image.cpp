@@ -8,7 +8,7 @@ namespace engine::ui {
 namespace {
 
 struct FillPart {
-  Rect local;  // drawn part of the rect
+  Rect local;                            // drawn part of the rect
   float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // same part in 0..1 from the bottom-left
 };
 

@@ -258,8 +258,8 @@ void ScrollRect::late_update() {
   }
   Bounds view = view_bounds(), b = content_bounds();
   Vector2 position = c->anchored_position();
-  bool changed = !has_prev_ || position != prev_position_ || view.min != prev_view_.min ||
-                 view.max != prev_view_.max || b.min != prev_content_.min || b.max != prev_content_.max;
+  bool changed = !has_prev_ || position != prev_position_ || view.min != prev_view_.min || view.max != prev_view_.max ||
+                 b.min != prev_content_.min || b.max != prev_content_.max;
   bool first = !has_prev_;
   has_prev_ = true;
   prev_position_ = position;

@@ -44,7 +44,7 @@ TEST_F(LayoutGroupTest, VerticalStacksBySiblingIndexWithPaddingAndSpacing) {
     Rect first;  // b, the first child now
   };
   const Case cases[] = {
-      {TextAnchor::UpperCenter, {175, 680, 200, 30}},   // (290 - 200) / 2 from the left padding
+      {TextAnchor::UpperCenter, {175, 680, 200, 30}},    // (290 - 200) / 2 from the left padding
       {TextAnchor::MiddleLeft, {130, 482.5f, 200, 30}},  // (480 - 85) / 2 below the top padding
       {TextAnchor::LowerRight, {220, 285, 200, 30}},
   };

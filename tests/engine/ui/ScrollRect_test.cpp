@@ -66,8 +66,8 @@ TEST_F(ScrollRectTest, DragPastTheEdgeByMovementType) {
     ScrollRect::MovementType type;
     const char* name;
   };
-  for (auto type : {ScrollRect::MovementType::Clamped, ScrollRect::MovementType::Elastic,
-                    ScrollRect::MovementType::Unrestricted}) {
+  for (auto type :
+       {ScrollRect::MovementType::Clamped, ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Unrestricted}) {
     content->set_anchored_position({0, 0});
     scroll->stop_movement();
     scroll->movement_type = type;

@@ -5,13 +5,13 @@
 #include "engine/core/CoreTestSupport.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene2d/Camera.h"
 
 namespace uitest {
 
