@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "core/startup/GameScenes.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
@@ -24,19 +25,6 @@
 #include "engine/services/Services.h"
 
 namespace app {
-
-// Stand-in for the game's first scene until start-up moves into the game.
-class StartedLogger : public engine::Component {
-  ENGINE_COMPONENT(StartedLogger, "Glimmora.StartedLogger")
-
- public:
-  void start() override { engine::Log::info("Glimmora started"); }
-};
-
-inline void register_game_scenes() {
-  engine::SceneManager::register_scene("Init",
-                                       [] { engine::GameObject::create("Init")->add_component<StartedLogger>(); });
-}
 
 inline std::atomic<bool>& quit_signal() {
   static std::atomic<bool> flag{false};
@@ -72,7 +60,7 @@ inline bool run_headless(const RunSettings& run) {
   app.app().add_poll_hook([&app] {
     if (quit_signal().load()) app.quit();
   });
-  app.boot("Init");
+  app.boot(FirstSceneName());
   if (run.run_for) {
     app.run_seconds(*run.run_for);
   } else if (!run.screenshot.empty()) {
@@ -117,7 +105,7 @@ inline bool run_window(const RunSettings& run) {
     if (quit_signal().load()) app.quit();
     if (run_for && engine::Time::unscaled_time() >= *run_for) leave(app);
   });
-  app.boot("Init");
+  app.boot(FirstSceneName());
   app.run();
   bool shot_ok = true;
   // The renderer keeps the last frame it drew after the loop ends.
@@ -173,7 +161,7 @@ inline int run_app(int argc, const char* const* argv) {
     struct StopServices {
       ~StopServices() { engine::Services::stop(); }
     } stop_services;
-    register_game_scenes();
+    RegisterGameScenes();
     if (cli.options.headless) {
       ok = run_headless(run);
     } else {

@@ -11,6 +11,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/Resources.h"
@@ -59,6 +60,7 @@ void Application::reset_engine(bool forget_registrations) {
   RoutineScheduler::instance().clear();
   TweenManager::instance().clear();
   MainThreadQueue::instance().clear();
+  EventSystem::instance().reset();
   SceneManager::reset(forget_registrations);
   if (forget_registrations) Templates::clear();
   StartupHooks::reset_ran();

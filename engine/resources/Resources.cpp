@@ -18,7 +18,11 @@ struct IndexEntry {
 
 struct State {
   std::optional<fs::path> root;
+#ifdef GLIMMORA_SOURCE_DIR
+  std::string source_dir = GLIMMORA_SOURCE_DIR;  // a build run in place finds the tree's assets/
+#else
   std::string source_dir;
+#endif
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>, std::less<>> cache;
   std::optional<std::vector<IndexEntry>> index;
   std::vector<std::shared_ptr<resource_detail::PendingLoad>> pending;

@@ -72,7 +72,7 @@ TEST(RunApp, HeadlessRunForLeavesCleanlyAndBadOptionsExitTwo) {
   EXPECT_EQ(run({"--headless", "--run-for", "2", "--seed", "7"}), 0);
   engine::Log::remove_listener(token);
   engine::Log::set_echo(true);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "Glimmora started"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "scene 'Main' loaded"), lines.end()) << "the game reached its main scene";
   EXPECT_EQ(engine::LaunchOptions::current().seed, 7u);
   EXPECT_EQ(engine::World::instance().object_count(), 0u);
   EXPECT_EQ(engine::Application::current(), nullptr);
@@ -111,7 +111,7 @@ TEST(RunApp, BadInputScriptsExitTwoWithTheLineBeforeAnythingRuns) {
   }
   engine::Log::remove_listener(token);
   engine::Log::set_echo(true);
-  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Glimmora started"), lines.end()) << "the game ran";
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Start loading 'Loading' scene"), lines.end()) << "the game ran";
   std::filesystem::remove(bad);
 }
 
