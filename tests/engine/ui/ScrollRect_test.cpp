@@ -62,10 +62,6 @@ TEST_F(ScrollRectTest, NormalisedPositionAndContentPositionAgree) {
 }
 
 TEST_F(ScrollRectTest, DragPastTheEdgeByMovementType) {
-  struct Case {
-    ScrollRect::MovementType type;
-    const char* name;
-  };
   for (auto type :
        {ScrollRect::MovementType::Clamped, ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Unrestricted}) {
     content->set_anchored_position({0, 0});
