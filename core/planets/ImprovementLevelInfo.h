@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/data/TypeMoney.h"
+#include "engine/json/Record.h"
+
+// One level of an improvement in the catalogue.
+struct ImprovementLevelInfo {
+  float Value = 0;
+  int64_t Price = 0;
+  ::TypeMoney TypeMoney = ::TypeMoney::Coin;
+};
+ENGINE_RECORD(ImprovementLevelInfo, Value, Price, TypeMoney)
