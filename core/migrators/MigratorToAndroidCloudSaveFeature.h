@@ -2,15 +2,18 @@
 
 #include "core/data/PlayerPlanetsData.h"
 #include "core/data/PlayerResourcesData.h"
+#include "core/planets/ImprovementsDB.h"
 
-// Runs at every start; the cloud-save conversion comes with the save migrations.
+// Works out once what the player has spent on improvements: the refund after a cloud restore gives it back.
 class MigratorToAndroidCloudSaveFeature {
  public:
-  MigratorToAndroidCloudSaveFeature(PlayerResourcesData& resources, PlayerPlanetsData& planets)
-      : resources(resources), planets(planets) {}
-  void Migrate() {}
+  MigratorToAndroidCloudSaveFeature(PlayerResourcesData& playerResourcesData, PlayerPlanetsData& planetData,
+                                    const ImprovementsDB& catalogue = ImprovementsDB::Current())
+      : playerResourcesData(playerResourcesData), planetData(planetData), catalogue(catalogue) {}
+  void Migrate();
 
  private:
-  [[maybe_unused]] PlayerResourcesData& resources;
-  [[maybe_unused]] PlayerPlanetsData& planets;
+  PlayerResourcesData& playerResourcesData;
+  PlayerPlanetsData& planetData;
+  const ImprovementsDB& catalogue;
 };

@@ -4,16 +4,22 @@
 #include "core/data/PlayerProgressData.h"
 #include "core/data/PlayerResourcesData.h"
 
-// Runs at every start. A save without planets (every new game) gets planet 0;
-// moving the single-world board onto it comes with the save migrations.
+// Moves the single board of saves from before planets into planet 0; every new game gets its planet 0 here too.
+// Runs at every start and leaves a save that has a planet alone.
 class MigratorToPlanetsFeature {
  public:
-  MigratorToPlanetsFeature(PlayerPlanetsData& planets, PlayerProgressData& progress, PlayerResourcesData& resources)
-      : planets(planets), progress(progress), resources(resources) {}
+  MigratorToPlanetsFeature(PlayerPlanetsData& planetData, PlayerProgressData& playerProgressData,
+                           PlayerResourcesData& playerResourcesData)
+      : planetData(planetData), playerProgressData(playerProgressData), playerResourcesData(playerResourcesData) {}
   void Migrate();
 
  private:
-  PlayerPlanetsData& planets;
-  [[maybe_unused]] PlayerProgressData& progress;
-  [[maybe_unused]] PlayerResourcesData& resources;
+  void FixShowedCatsInStore(PlanetProgressData& planet);
+  void InitImprovements(PlanetProgressData& planet);
+  void InitOpenedCatsRegion();
+  void InitOpenedRaceCats();
+
+  PlayerPlanetsData& planetData;
+  PlayerProgressData& playerProgressData;
+  PlayerResourcesData& playerResourcesData;
 };
