@@ -1,24 +1,62 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-// The key-value store behind every save record. For now the texts go into the
-// engine's plain preference store as they are; the cipher goes in
-// Encode/Decode, the only place that touches the stored value.
+#include "core/save/SPlayerPrefs.h"
+#include "engine/json/Json.h"
+
+// Whole records as JSON texts in the encrypted store. The "IsJson" flag is
+// global: once any record is saved as JSON, every record is read as JSON.
 class SaveController {
  public:
-  static void SavePrefData(std::string_view key, std::string_view text);
-  // nullopt when the key is absent.
-  static std::optional<std::string> LoadPrefData(std::string_view key);
-  static bool HasKey(std::string_view key);
-  static void DeleteKey(std::string_view key);
-  static void DeleteAll();
-  // The texts of the four saves, each empty when absent, joined by two line feeds.
-  static std::string GetSaveBytes();
+  static constexpr const char* IsJsonKey = "IsJson";
 
- private:
-  static std::string Encode(std::string_view text);
-  static std::string Decode(std::string_view stored);
+  static bool HasSaveGame(std::string_view prefKey) { return SPlayerPrefs::HasKey(prefKey); }
+
+  // None when absent or in the legacy binary form, which this build cannot
+  // read. Malformed JSON throws (engine::json::JsonError).
+  template <class T>
+  static std::shared_ptr<T> LoadPrefData(std::string_view prefKey) {
+    auto text = LoadPrefText(prefKey);
+    if (!text) return nullptr;
+    auto record = std::make_shared<T>();
+    engine::json::from_string(*text, *record);
+    return record;
+  }
+  // False when the store is full or could not be written (logged).
+  template <class T>
+  static bool SavePrefData(std::string_view prefKey, const T& record) {
+    return SavePrefText(prefKey, engine::json::to_string(record));
+  }
+  template <class T>
+  static std::pair<std::string, std::string> GetSaves(std::string_view prefKey, const T& record) {
+    return SPlayerPrefs::GetEncryptSave(prefKey, engine::json::to_string(record));
+  }
+
+  // The JSON text of a record, for owners that parse it themselves.
+  static std::optional<std::string> LoadPrefText(std::string_view prefKey);
+  static bool SavePrefText(std::string_view prefKey, std::string_view json);
+  // Kept for the owners that read their record as text.
+  static std::optional<std::string> LoadPrefData(std::string_view prefKey) { return LoadPrefText(prefKey); }
+
+  // The decrypted texts of the four saves, each empty when absent, joined by two line feeds.
+  static std::string GetSaveBytes();
+  static void DeleteSaveGame() { SPlayerPrefs::DeleteKey("Data"); }
+
+  static bool GetBool(std::string_view key, bool defaultValue);
+  static float GetFloat(std::string_view key, float defaultValue);
+  static int32_t GetInt(std::string_view key, int32_t defaultValue);
+  static std::string GetString(std::string_view key, std::string_view defaultValue);
+  static bool SetBool(std::string_view key, bool value);
+  static bool SetFloat(std::string_view key, float value);
+  static bool SetInt(std::string_view key, int32_t value);
+  static bool SetString(std::string_view key, std::string_view value);
+
+  static bool HasKey(std::string_view key) { return SPlayerPrefs::HasKey(key); }
+  static void DeleteKey(std::string_view key) { SPlayerPrefs::DeleteKey(key); }
+  static void DeleteAll() { SPlayerPrefs::DeleteAll(); }
 };

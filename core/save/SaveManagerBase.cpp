@@ -1,9 +1,12 @@
 #include "core/save/SaveManagerBase.h"
 
+#include <ctime>
+
 #include "core/save/SaveController.h"
-#include "core/time/SynchronizedTime.h"
+#include "core/time/TimeController.h"
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
+#include "engine/services/PreferenceStoreError.h"
+#include "engine/services/Preferences.h"
 #include "events/framework/GameEventSystem.h"
 #include "services/ExperimentsSystem.h"
 
@@ -15,18 +18,82 @@ void SaveManagerBase::SetDefaultSettings(::SaveData& saves) {
   saves.StatisticData.IsInformatedAboutHybrids = true;
 }
 
+void SaveManagerBase::UpdateSave(::SaveData& saves) {
+  while (saves.version < ::SaveData::CurrentVersion) {
+    switch (saves.version) {
+      case 1:
+        saves.TimersData = PlayerTimersData();
+        break;
+      case 2:
+        saves.PlanetsData = PlayerPlanetsData();
+        break;
+      case 3:
+        saves.AchievementData = PlayerAchievementData();
+        break;
+      default:
+        break;
+    }
+    ++saves.version;
+  }
+}
+
+std::shared_ptr<::SaveData> SaveManagerBase::LoadPlayerSaveData() {
+  return SaveController::LoadPrefData<::SaveData>(DataKey);
+}
+
+std::shared_ptr<::HistorySaveData> SaveManagerBase::LoadHistorySaveData() {
+  auto history = SaveController::LoadPrefData<::HistorySaveData>(HistoryKey);
+  return history ? history : std::make_shared<::HistorySaveData>();
+}
+
+const std::shared_ptr<::SaveData>& SaveManagerBase::GetActualSave(const std::shared_ptr<::SaveData>& current,
+                                                                  const std::shared_ptr<::SaveData>& fromICloud) {
+  return fromICloud && current && fromICloud->SaveCount > current->SaveCount ? fromICloud : current;
+}
+
+const VersionInfo* SaveManagerBase::GetActualVersionInfo(const ::HistorySaveData& history) {
+  for (const VersionInfo& info : history.VersionsHistory)
+    if (info.Version == history.ActualVersion) return &info;
+  return nullptr;
+}
+
+std::string SaveManagerBase::KeepUnreadableData() {
+  auto& store = engine::Preferences::store();
+  std::string stored = store.get_string(SPlayerPrefs::GetEncryptKey(DataKey), "");
+  std::string base = UnreadableDataKeyPrefix + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string key = base;
+  for (int n = 1; SPlayerPrefs::HasKey(key); ++n) key = base + "_" + std::to_string(n);
+  // The stored value is copied unchanged, so it decrypts as the original did.
+  try {
+    store.set_string(SPlayerPrefs::GetEncryptKey(key), stored);
+    store.flush();
+  } catch (const engine::PreferenceStoreError& e) {
+    engine::Log::errorf("SAVES: the unreadable save could not be kept: {}", e.what());
+    return "";
+  }
+  return key;
+}
+
 void SaveManagerBase::Load() {
   loaded = false;
   // Read into fresh records and keep them only when all went well.
-  auto save = std::make_shared<::SaveData>();
-  if (auto text = SaveController::LoadPrefData(DataKey)) {
-    engine::json::from_string(*text, *save);
+  std::shared_ptr<::SaveData> save;
+  if (SaveController::HasSaveGame(DataKey)) {
+    save = LoadPlayerSaveData();
+    if (!save) {
+      std::string kept = KeepUnreadableData();
+      if (kept.empty()) throw std::runtime_error("SAVES: the player save is unreadable and could not be kept");
+      engine::Log::warningf("SAVES: the player save is unreadable; kept as \"{}\", a new one is made", kept);
+      save = std::make_shared<::SaveData>();
+      SetDefaultSettings(*save);
+    }
+    UpdateSave(*save);
   } else {
     engine::Log::info("SAVES: no save, a new one is made");
+    save = std::make_shared<::SaveData>();
     SetDefaultSettings(*save);
   }
-  auto history = std::make_shared<::HistorySaveData>();
-  if (auto text = SaveController::LoadPrefData(HistoryKey)) engine::json::from_string(*text, *history);
+  auto history = LoadHistorySaveData();
   SaveData = std::move(save);
   HistorySaveData = std::move(history);
 
@@ -36,22 +103,25 @@ void SaveManagerBase::Load() {
   loaded = true;
 }
 
-void SaveManagerBase::Save(bool /*forceSaveToCloud*/) { SafeSave(); }
+void SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
+  if (!loaded || !SaveData) {
+    engine::Log::warning("SAVES: nothing loaded, nothing saved");
+    return;
+  }
+  SaveData->LastSaveSynchronized = TimeController::Instance().GetCurrentTime();
+  if (SaveData->FirstSaveSynchronized <= 0) SaveData->FirstSaveSynchronized = SaveData->LastSaveSynchronized;
+  ++SaveData->SaveCount;
+  SafeSave();
+}
 
 void SaveManagerBase::SafeSave() {
   if (!loaded || !SaveData) {
     engine::Log::warning("SAVES: nothing loaded, nothing saved");
     return;
   }
-  double now = SynchronizedTime::Now();
-  if (SaveData->FirstSaveSynchronized <= 0) SaveData->FirstSaveSynchronized = now;
-  SaveData->LastSaveSynchronized = now;
-  ++SaveData->SaveCount;
-  // Both texts are made before either is stored, so a failing one stores nothing.
-  std::string data = engine::json::to_string(*SaveData);
-  std::string history = engine::json::to_string(*HistorySaveData);
-  SaveController::SavePrefData(DataKey, data);
-  SaveController::SavePrefData(HistoryKey, history);
+  // The writes are independent: one failing (logged by the store) does not stop the others.
+  SaveController::SavePrefData(DataKey, *SaveData);
+  SaveController::SavePrefData(HistoryKey, *HistorySaveData);
   GameEventSystem::Save();
   ExperimentsSystem::Save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/data/SaveData.h"
 #include "core/save/HistorySaveData.h"
@@ -10,6 +11,8 @@ class SaveManagerBase {
  public:
   static constexpr const char* DataKey = "Data";
   static constexpr const char* HistoryKey = "PlayersHistoryData";
+  // Where an unreadable player save is kept before a new one replaces it.
+  static constexpr const char* UnreadableDataKeyPrefix = "Data_unreadable_";
 
   virtual ~SaveManagerBase() = default;
 
@@ -17,18 +20,29 @@ class SaveManagerBase {
   // none), then the event and experiments saves. Throws on a record that
   // cannot be read; the stored texts are left as they are.
   virtual void Load();
+  // Stamps the save (sync times, SaveCount) and writes every record.
   virtual void Save(bool forceSaveToCloud);
+  // Writes the records without touching the stamps.
+  void SafeSave();
 
   // True only after a Load that ran to its end: nothing may save before.
   bool IsLoaded() const { return loaded; }
 
+  static std::shared_ptr<::SaveData> LoadPlayerSaveData();
+  static std::shared_ptr<::HistorySaveData> LoadHistorySaveData();
+  static void SetDefaultSettings(::SaveData& saves);
+  // The version upgrade, up to SaveData::CurrentVersion.
+  static void UpdateSave(::SaveData& saves);
+  static const std::shared_ptr<::SaveData>& GetActualSave(const std::shared_ptr<::SaveData>& current,
+                                                          const std::shared_ptr<::SaveData>& fromICloud);
+  static const VersionInfo* GetActualVersionInfo(const ::HistorySaveData& history);
+
   std::shared_ptr<::SaveData> SaveData;
   std::shared_ptr<::HistorySaveData> HistorySaveData;
 
- protected:
-  static void SetDefaultSettings(::SaveData& saves);
-  void SafeSave();
-
  private:
+  // Copies the stored "Data" value as it is under a fresh key; the key's logical name, or "" when that failed.
+  static std::string KeepUnreadableData();
+
   bool loaded = false;
 };

@@ -1,5 +1,115 @@
 #include "core/time/SynchronizedTime.h"
 
-#include <ctime>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
 
-double SynchronizedTime::Now() { return static_cast<double>(std::time(nullptr)); }
+#include "core/PlayerData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/services/Config.h"
+#include "platform/TimestampRoute.h"
+
+std::string SynchronizedTime::TimestampUrl() {
+  std::string host = engine::Config::instance().get_string("ApiHost", "");
+  while (!host.empty() && host.back() == '/') host.pop_back();
+  if (host.starts_with("http://") || host.starts_with("https://")) return host + "/timestamp.php";
+  if (!host.empty()) engine::Log::warning("setting \"ApiHost\" is not an http(s) URL; using the built-in server");
+  return platform::EmbeddedServer::url(platform::TimestampRoute::path);
+}
+
+std::optional<double> SynchronizedTime::ParseTimestamp(std::string_view body) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (!body.empty() && blank(body.front())) body.remove_prefix(1);
+  while (!body.empty() && blank(body.back())) body.remove_suffix(1);
+  if (body.starts_with('+')) body.remove_prefix(1);
+  int32_t value = 0;
+  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (body.empty() || ec != std::errc() || end != body.data() + body.size() || value <= 0) return std::nullopt;
+  return static_cast<double>(value);
+}
+
+double SynchronizedTime::InterpolatedCurrentTime() const {
+  return LastSuccessSyncExternalTime + (engine::Time::fixed_time() - gameTimeAtSync);
+}
+
+void SynchronizedTime::SetSynchTime(double time) {
+  LastSuccessSyncExternalTime = time;
+  gameTimeAtSync = engine::Time::fixed_time();
+}
+
+void SynchronizedTime::awake() {
+  PlayerData::PlayerDataInitedEvent().add(this, [this] { PlayerDataInitedHandler(); });
+}
+
+void SynchronizedTime::on_destroy() {
+  PlayerData::PlayerDataInitedEvent().remove_owner(this);
+  StopRoutines();
+  IsTimeSynced = false;
+  OnSynchronized.clear();
+}
+
+void SynchronizedTime::PlayerDataInitedHandler() {
+  StopRoutines();
+  SetSynchTime(PlayerData::GetSyncTimeOfLastSave());
+  started = true;
+  start_routine(TimeSyncer());
+}
+
+void SynchronizedTime::StopRoutines() {
+  stop_all_routines();
+  if (request) request->abort();
+  request.reset();
+}
+
+void SynchronizedTime::Restart() {
+  StopRoutines();
+  if (started) start_routine(TimeSyncer());
+}
+
+void SynchronizedTime::on_application_pause(bool paused) {
+  if (paused)
+    StopRoutines();
+  else
+    Restart();
+}
+
+void SynchronizedTime::on_application_focus(bool focused) {
+  if (focused)
+    Restart();
+  else
+    StopRoutines();
+}
+
+engine::Routine SynchronizedTime::TimeSyncer() {
+  IsTimeSynced = false;
+  start_routine(LocalSynch());
+  while (true) {
+    std::string url = TimestampUrl();
+    if (!url.starts_with("http")) platform::TimestampRoute::ensure_running();
+    request = engine::WebRequest::get(url);
+    request->set_timeout(RequestTimeoutSeconds);
+    request->send();
+    co_await request;
+    std::optional<double> value;
+    if (request->result() == engine::WebRequest::Result::Success) value = ParseTimestamp(request->text());
+    request.reset();
+    if (value) {
+      SetSynchTime(*value);
+      IsTimeSynced = true;
+      break;
+    }
+    IsTimeSynced = false;
+    co_await engine::WaitForSeconds{1};
+  }
+  OnSynchronized.invoke();
+  // Offline earnings are paid from here once the board's game controller exists.
+}
+
+engine::Routine SynchronizedTime::LocalSynch() {
+  while (true) {
+    co_await engine::WaitForSecondsRealtime{1};
+    LastSuccessSyncExternalTime += 1;
+    gameTimeAtSync = engine::Time::fixed_time();
+  }
+}

@@ -1,8 +1,50 @@
 #pragma once
 
-// The game clock in whole seconds. Until the server clock is read this is the
-// device clock.
-class SynchronizedTime {
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/net/WebRequest.h"
+
+// The game clock in whole seconds since 1970: it starts from the last save's
+// time, ticks once per real second and is replaced by the time server's
+// answer ("/timestamp.php" on the "ApiHost" setting).
+class SynchronizedTime : public engine::Component {
+  ENGINE_COMPONENT(SynchronizedTime, "SynchronizedTime")
+
  public:
-  static double Now();
+  static constexpr int RequestTimeoutSeconds = 10;
+
+  double LastSuccessSyncExternalTime = 0;
+  double gameTimeAtSync = 0;
+
+  static inline bool IsTimeSynced = false;
+  static inline engine::Event<> OnSynchronized;
+
+  double CurrentTime() const { return LastSuccessSyncExternalTime; }
+  double InterpolatedCurrentTime() const;
+  void SetSynchTime(double time);
+
+  // The time-server URL: the embedded stand-in unless "ApiHost" names an http(s) host.
+  static std::string TimestampUrl();
+  // A decimal 32-bit integer above 0, blanks around allowed.
+  static std::optional<double> ParseTimestamp(std::string_view body);
+
+  void awake() override;
+  void on_destroy() override;
+  void on_application_pause(bool paused) override;
+  void on_application_focus(bool focused) override;
+
+ private:
+  void PlayerDataInitedHandler();
+  void StopRoutines();
+  void Restart();
+  engine::Routine TimeSyncer();
+  engine::Routine LocalSynch();
+
+  std::shared_ptr<engine::WebRequest> request;
+  bool started = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +18,7 @@
 #include "engine/headless/HeadlessApp.h"
 #include "engine/services/Config.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/RemoteSettings.h"
 #include "goals/AchievementController.h"
@@ -66,8 +69,17 @@ class GameTest : public ::testing::Test {
   GameTest() {
     ResetGame();
     engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
+    // The encrypted store asks for the device id: keep it out of the user's data folder.
+    dataFolder = std::filesystem::temp_directory_path() /
+                 ("glimmora-gametest-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount()));
+    engine::Platform::set_data_folder(dataFolder);
   }
-  ~GameTest() override { ResetGame(); }
+  ~GameTest() override {
+    ResetGame();
+    engine::Platform::reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder, ec);
+  }
 
   static void ResetGame() {
     PlayerData::Reset();
@@ -79,6 +91,12 @@ class GameTest : public ::testing::Test {
     engine::Config::instance().clear();
   }
 
+  static int& folderCount() {
+    static int count = 0;
+    return count;
+  }
+
+  std::filesystem::path dataFolder;
   std::vector<std::string> scenesLoaded;
   LogLines log;
   engine::HeadlessApp app;

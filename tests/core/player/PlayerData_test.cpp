@@ -6,6 +6,7 @@
 
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
+#include "core/save/SaveController.h"
 #include "core/data/SaveData.h"
 #include "engine/json/Json.h"
 #include "planets/PlanetsDB.h"
@@ -14,8 +15,8 @@ namespace {
 
 class PlayerDataTest : public gametest::GameTest {
  protected:
-  static void Store(const SaveData& save) { engine::Preferences::set_string("Data", engine::json::to_string(save)); }
-  static SaveData Stored() { return engine::json::from_string<SaveData>(engine::Preferences::get_string("Data")); }
+  static void Store(const SaveData& save) { SaveController::SavePrefText("Data", engine::json::to_string(save)); }
+  static SaveData Stored() { return engine::json::from_string<SaveData>(SPlayerPrefs::GetString("Data")); }
 };
 
 TEST_F(PlayerDataTest, InitBeforeLoadSavesDoesNothingAndASecondInitDoesNothing) {
@@ -24,7 +25,7 @@ TEST_F(PlayerDataTest, InitBeforeLoadSavesDoesNothingAndASecondInitDoesNothing) 
   PlayerData::Init();
   EXPECT_FALSE(PlayerData::HasInstance());
   EXPECT_FALSE(PlayerData::IsInited());
-  EXPECT_EQ(TimeController::Instance(), nullptr);
+  EXPECT_FALSE(TimeController::IsInit());
   EXPECT_EQ(PlayerData::DataStatistic, nullptr);
 
   PlayerData::LoadSaves();
@@ -39,7 +40,7 @@ TEST_F(PlayerDataTest, InitBeforeLoadSavesDoesNothingAndASecondInitDoesNothing) 
   PlayerData::Init();
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(PlayerData::DataStatistic.get(), statistics);
-  EXPECT_NE(TimeController::Instance(), nullptr);
+  EXPECT_TRUE(TimeController::IsInit());
 }
 
 TEST_F(PlayerDataTest, WrappersOwnTheRecordsOfTheLoadedSave) {
@@ -129,14 +130,14 @@ TEST_F(PlayerDataTest, SaveWritesATreeThatReadsBackEvenWithAnInfiniteNumber) {
   PlayerData::DataResources->GetData().Money = std::numeric_limits<double>::infinity();
   PlayerData::DataStatistic->GetData().Session = 3;
   PlayerData::Save(false);
-  ASSERT_TRUE(engine::Preferences::has_key("Data"));
-  ASSERT_TRUE(engine::Preferences::has_key("PlayersHistoryData"));
+  ASSERT_TRUE(SPlayerPrefs::HasKey("Data"));
+  ASSERT_TRUE(SPlayerPrefs::HasKey("PlayersHistoryData"));
   SaveData back;
   ASSERT_NO_THROW(back = Stored());
   EXPECT_EQ(back.ResourcesData.Money, std::numeric_limits<double>::max());
   EXPECT_EQ(back.StatisticData.Session, 3);
   EXPECT_EQ(back.SaveCount, 1u);
-  EXPECT_GT(back.FirstSaveSynchronized, 0);
+  EXPECT_EQ(back.FirstSaveSynchronized, back.LastSaveSynchronized);  // the clock of a new player starts at -1
 
   // The next start reads it, so a save never locks the player out.
   ResetGame();
@@ -147,7 +148,7 @@ TEST_F(PlayerDataTest, SaveWritesATreeThatReadsBackEvenWithAnInfiniteNumber) {
 }
 
 TEST_F(PlayerDataTest, ANullWhereANumberIsExpectedReadsAsTheCreationValue) {
-  engine::Preferences::set_string("Data", R"({"SaveCount":null,"ResourcesData":{"Diamonds":null,"Money":12}})");
+  SaveController::SavePrefText("Data", R"({"SaveCount":null,"ResourcesData":{"Diamonds":null,"Money":12}})");
   PlayerData::LoadSaves();
   PlayerData::Init();
   ASSERT_TRUE(PlayerData::IsInited());
@@ -159,26 +160,26 @@ TEST_F(PlayerDataTest, ANullWhereANumberIsExpectedReadsAsTheCreationValue) {
 TEST_F(PlayerDataTest, SaveWritesNothingWhenSavingIsBlockedOrATutorialRuns) {
   PlayerData::LoadSaves();
   PlayerData::Init();
-  double stamped = TimeController::Instance()->LastSaveTime();
+  double stamped = PlayerData::DataTimers->SaveTime();
 
   PlayerData::CanSaving = false;
   PlayerData::Save(true);
-  EXPECT_FALSE(engine::Preferences::has_key("Data"));
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
 
   PlayerData::CanSaving = true;
   PlayerData::SetTutorialActiveQuery([] { return true; });
   PlayerData::Save(true);
-  EXPECT_FALSE(engine::Preferences::has_key("Data"));
-  EXPECT_EQ(TimeController::Instance()->LastSaveTime(), stamped);  // not even the timers
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+  EXPECT_EQ(PlayerData::DataTimers->SaveTime(), stamped);  // not even the timers
 
   PlayerData::SetTutorialActiveQuery([] { return false; });
   PlayerData::Save(true);
-  EXPECT_TRUE(engine::Preferences::has_key("Data"));
+  EXPECT_TRUE(SPlayerPrefs::HasKey("Data"));
 }
 
 TEST_F(PlayerDataTest, AFailedLoadKeepsTheManagerButNeverInitialisesOrSavesOverTheRecord) {
   const std::string stored = R"({"SaveCount":5,"ResourcesData":{"Money":"lots"}})";
-  engine::Preferences::set_string("Data", stored);
+  SaveController::SavePrefText("Data", stored);
   PlayerData::LoadSaves();
   EXPECT_TRUE(PlayerData::HasFailed());
   ASSERT_NE(PlayerData::GetSaveManager(), nullptr);
@@ -190,18 +191,18 @@ TEST_F(PlayerDataTest, AFailedLoadKeepsTheManagerButNeverInitialisesOrSavesOverT
   EXPECT_EQ(PlayerData::DataPlanets, nullptr);
   PlayerData::Save(true);
   PlayerData::GetSaveManager()->Save(true);  // the manager refuses on its own too
-  EXPECT_EQ(engine::Preferences::get_string("Data"), stored);
-  EXPECT_FALSE(engine::Preferences::has_key("PlayersHistoryData"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), stored);
+  EXPECT_FALSE(SPlayerPrefs::HasKey("PlayersHistoryData"));
   EXPECT_THAT(ReportController::ReportedError(), ::testing::HasSubstr("Money"));
 }
 
 TEST_F(PlayerDataTest, ClearSavesDeletesThePlayerKeysOnly) {
   for (const char* key : {"Data", "DoubtfulData", "PlayersHistoryData", "localizatorForceLanguage"})
-    engine::Preferences::set_string(key, "{}");
+    SPlayerPrefs::SetString(key, "{}");
   PlayerData::ClearSaves();
   for (const char* key : {"Data", "DoubtfulData", "PlayersHistoryData"})
-    EXPECT_FALSE(engine::Preferences::has_key(key));
-  EXPECT_TRUE(engine::Preferences::has_key("localizatorForceLanguage"));
+    EXPECT_FALSE(SPlayerPrefs::HasKey(key));
+  EXPECT_TRUE(SPlayerPrefs::HasKey("localizatorForceLanguage"));
 }
 
 }  // namespace

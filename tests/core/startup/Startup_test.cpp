@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameTestSupport.h"
+#include "core/save/SaveController.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/LoadingCounter.h"
 #include "core/startup/ReportSceneScript.h"
@@ -59,7 +60,7 @@ TEST_F(StartupTest, HeadlessStartRunsTheScenesInOrderWithTheirLogLines) {
       steps.push_back(line.text);
   EXPECT_THAT(
       steps,
-      ElementsAre("scene 'Consent' loaded", "LOADING: TimeController", "LOADING: RemoteSettingsInitializer",
+      ElementsAre("scene 'Consent' loaded", "LOADING: Creating TimeController", "LOADING: RemoteSettingsInitializer",
                   "scene 'Init' loaded", "LOADING: SocialServicesInitializer", "LOADING: MainMusicController",
                   "LOADING: ResourcesManager", "Start loading 'Loading' scene", "scene 'Loading' loaded",
                   "LOADING: season managers", "ContinueLoading", "LOADING: planet 0 resources", "scene 'Main' loaded"));
@@ -175,7 +176,7 @@ class CorruptSaveTest : public StartupTest, public ::testing::WithParamInterface
 
 TEST_P(CorruptSaveTest, GoesToReportSceneAndLeavesTheStoredRecordAsItWas) {
   const std::string stored = GetParam();
-  engine::Preferences::set_string("Data", stored);
+  SaveController::SavePrefText("Data", stored);
 
   ASSERT_TRUE(StartUntil(GameSceneNames::Report));
   app.run_seconds(5);  // whatever the old scene had started has had its chance
@@ -184,8 +185,8 @@ TEST_P(CorruptSaveTest, GoesToReportSceneAndLeavesTheStoredRecordAsItWas) {
 
   EXPECT_TRUE(Reached(GameSceneNames::Report));
   EXPECT_THAT(scenesLoaded, ElementsAre("Consent", "Init", "Loading", "Report Scene"));
-  EXPECT_EQ(engine::Preferences::get_string("Data"), stored);
-  EXPECT_FALSE(engine::Preferences::has_key("PlayersHistoryData"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), stored);
+  EXPECT_FALSE(SPlayerPrefs::HasKey("PlayersHistoryData"));
   EXPECT_FALSE(PlayerData::IsInited());
   EXPECT_TRUE(PlayerData::HasFailed());
 
@@ -204,7 +205,7 @@ TEST_P(CorruptSaveTest, GoesToReportSceneAndLeavesTheStoredRecordAsItWas) {
   EXPECT_EQ(report->errorText->get_text(), report->ShownText());
 
   PlayerData::Save(true);
-  EXPECT_EQ(engine::Preferences::get_string("Data"), stored);
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, CorruptSaveTest,
@@ -221,7 +222,7 @@ TEST_F(StartupTest, AFailureWhileInitialisingThePlayerDataWinsOverTheMainScene) 
   EXPECT_TRUE(PlayerData::HasInstance());
   EXPECT_EQ(ReportController::ReportedError(), "listener broke");
   PlayerData::Save(true);
-  EXPECT_FALSE(engine::Preferences::has_key("Data"));
+  EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
 }
 
 TEST_F(StartupTest, ASecondInitializeMainGameDataDoesNothing) {
