@@ -1,0 +1,21 @@
+#include "core/settings/CurrencyChangeController.h"
+
+#include "core/PlayerData.h"
+#include "planets/PlanetsDB.h"
+
+void CurrencyChangeController::HandleOpenedPlanet() {
+  const int32_t id = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0;
+  const PlanetData* planet = PlanetsDB::Current().GetPlanet(id);
+  Currency = static_cast<int32_t>(planet ? planet->PlanetCurrency : TypeCoins::Default);
+  OnCurrencyChange.invoke(id);
+}
+
+void CurrencyChangeController::HandleClosedPlanet() {
+  Currency = static_cast<int32_t>(TypeCoins::Default);
+  OnCurrencyChange.invoke(0);
+}
+
+void CurrencyChangeController::Reset() {
+  Currency = static_cast<int32_t>(TypeCoins::Default);
+  OnCurrencyChange.clear();
+}
