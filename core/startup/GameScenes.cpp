@@ -1,5 +1,6 @@
 #include "core/startup/GameScenes.h"
 
+#include "core/save/AutoSaver.h"
 #include "core/startup/InitSceneScript.h"
 #include "core/startup/ReportSceneScript.h"
 #include "core/startup/SceneLoading.h"
@@ -59,7 +60,10 @@ void RegisterGameScenes() {
     auto* loading = engine::GameObject::create("SceneLoading")->add_component<SceneLoading>(Main, FakeTimeLoad);
     loading->loadingText = engine::Handle<engine::Text>(text);
   });
-  engine::SceneManager::register_scene(Main, [] { engine::GameObject::create("MainGameController"); });
+  engine::SceneManager::register_scene(Main, [] {
+    engine::GameObject::create("MainGameController");
+    engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
+  });
   engine::SceneManager::register_scene(Report, [] {
     engine::Text* text = MakeScreenText("ReportCanvas", 24);
     // A scene's objects wake once it is all built, so the script finds its text set.

@@ -1,0 +1,143 @@
+#include "core/time/SynchronizedTime.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/GameTestSupport.h"
+#include "core/PlayerData.h"
+#include "core/time/LoopbackHttpServer.h"
+#include "core/time/TimeController.h"
+#include "engine/services/Config.h"
+
+namespace {
+
+TEST(SynchronizedTimeParse, AcceptsOnlyPositive32BitDecimalIntegers) {
+  struct Case {
+    const char* body;
+    double expected;  // 0: refused
+  } cases[] = {
+      {"1700000000", 1700000000},
+      {" 1700000000\r\n", 1700000000},
+      {"+5", 5},
+      {"2147483647", 2147483647},
+      {"0", 0},
+      {"-5", 0},
+      {"1.5", 0},
+      {"", 0},
+      {"  ", 0},
+      {"12abc", 0},
+      {"2147483648", 0},
+      {"0x10", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SynchronizedTime::ParseTimestamp(c.body).value_or(0), c.expected) << c.body;
+}
+
+class SynchronizedTimeTest : public gametest::GameTest {
+ protected:
+  void Start(double lastSave) {
+    engine::Config::instance().load_text(R"({"ApiHost": ")" + server.Url() + R"(/"})");
+    PlayerData::LoadSaves();
+    PlayerData::SetSyncTimeOfLastSave(lastSave);
+    SynchronizedTime::OnSynchronized.add([this] { ++synchronized; });
+    PlayerData::Init();
+    ASSERT_TRUE(PlayerData::IsInited());
+    clock = TimeController::Service()->SyncTime();
+  }
+  // Short frames until the answer is in (the server runs on another thread).
+  void WaitForRequests(int count) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (server.Requests() < count && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      app.step(0.001f);
+    }
+    ASSERT_GE(server.Requests(), count);
+    for (int i = 0; i < 20; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      app.step(0.001f);
+    }
+  }
+
+  timetest::LoopbackHttpServer server;
+  SynchronizedTime* clock = nullptr;
+  int synchronized = 0;
+};
+
+TEST_F(SynchronizedTimeTest, RefusedAnswersAreRetriedEverySecondUntilOneIsAccepted) {
+  server.Answer({"0", "-5", "1.5", " 1700000000 \n"});
+  Start(500);
+  EXPECT_EQ(clock->CurrentTime(), 500);
+  EXPECT_FALSE(SynchronizedTime::IsTimeSynced);
+  for (int answer = 1; answer <= 3; ++answer) {
+    WaitForRequests(answer);
+    EXPECT_EQ(server.LastPath(), "/timestamp.php");
+    EXPECT_FALSE(SynchronizedTime::IsTimeSynced);
+    EXPECT_EQ(synchronized, 0);
+    // No new request before a second has passed.
+    app.run_seconds(0.8, 0.1f);
+    EXPECT_EQ(server.Requests(), answer);
+    app.run_seconds(0.3, 0.1f);
+  }
+  WaitForRequests(4);
+  EXPECT_TRUE(SynchronizedTime::IsTimeSynced);
+  EXPECT_EQ(synchronized, 1);
+  EXPECT_EQ(clock->CurrentTime(), 1700000000);
+  app.run_seconds(2.05, 0.1f);
+  EXPECT_EQ(clock->CurrentTime(), 1700000002);  // one tick per real second
+  EXPECT_EQ(server.Requests(), 4);              // the round is over
+}
+
+TEST_F(SynchronizedTimeTest, FailedRequestsCountAsNoAnswerAndTheClockTicksMeanwhile) {
+  server.Answer({"1700000000"}, 500);
+  Start(-1);  // a new player
+  WaitForRequests(1);
+  app.run_seconds(1.05, 0.1f);
+  WaitForRequests(2);
+  EXPECT_FALSE(SynchronizedTime::IsTimeSynced);
+  EXPECT_EQ(clock->CurrentTime(), 0);  // -1, then a tick
+  EXPECT_EQ(synchronized, 0);
+}
+
+TEST_F(SynchronizedTimeTest, FocusLossStopsTheClockAndEachAcceptedAnswerRaisesOnce) {
+  server.Answer({"1700000000"});
+  Start(10);
+  WaitForRequests(1);
+  ASSERT_EQ(synchronized, 1);
+
+  app.set_focus(false);
+  EXPECT_EQ(clock->CurrentTime(), 1700000000);
+  app.run_seconds(5, 0.1f);
+  EXPECT_EQ(clock->CurrentTime(), 1700000000);
+  EXPECT_EQ(server.Requests(), 1);
+
+  server.Answer({"1800000000"});
+  app.set_focus(true);
+  EXPECT_FALSE(SynchronizedTime::IsTimeSynced);
+  WaitForRequests(2);
+  EXPECT_EQ(synchronized, 2);
+  EXPECT_EQ(clock->CurrentTime(), 1800000000);
+
+  // Background and back deliver both pause and focus: the later restart wins, one answer, one event.
+  app.go_background();
+  app.return_foreground();
+  WaitForRequests(3);
+  app.run_seconds(0.5, 0.1f);
+  EXPECT_EQ(synchronized, 3);
+}
+
+TEST_F(SynchronizedTimeTest, TheDefaultHostIsTheBuiltInServerAnsweringTheDeviceClock) {
+  engine::Config::instance().clear();
+  EXPECT_THAT(SynchronizedTime::TimestampUrl(), ::testing::StartsWith("glimmora-server://"));
+  PlayerData::LoadSaves();
+  PlayerData::Init();
+  auto* sync = TimeController::Service()->SyncTime();
+  double before = static_cast<double>(std::time(nullptr));
+  app.run_frames(3);
+  EXPECT_TRUE(SynchronizedTime::IsTimeSynced);
+  EXPECT_GE(sync->CurrentTime(), before);
+  EXPECT_LE(sync->CurrentTime(), before + 2);
+}
+
+}  // namespace
