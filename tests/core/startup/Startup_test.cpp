@@ -19,7 +19,6 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 namespace {
 
@@ -61,9 +60,10 @@ TEST_F(StartupTest, HeadlessStartRunsTheScenesInOrderWithTheirLogLines) {
   EXPECT_THAT(
       steps,
       ElementsAre("scene 'Consent' loaded", "LOADING: Creating TimeController", "LOADING: RemoteSettingsInitializer",
-                  "scene 'Init' loaded", "LOADING: SocialServicesInitializer", "LOADING: MainMusicController",
-                  "LOADING: ResourcesManager", "Start loading 'Loading' scene", "scene 'Loading' loaded",
-                  "LOADING: season managers", "ContinueLoading", "LOADING: planet 0 resources", "scene 'Main' loaded"));
+                  "LOADING: BackPressHandler", "scene 'Init' loaded", "LOADING: SocialServicesInitializer",
+                  "LOADING: MainMusicController", "LOADING: ResourcesManager", "Start loading 'Loading' scene",
+                  "scene 'Loading' loaded", "LOADING: season managers", "ContinueLoading", "LOADING: PopupSystem",
+                  "LOADING: planet 0 resources", "scene 'Main' loaded"));
   for (auto& line : log.lines()) {
     if (line.text == "ContinueLoading") {
       EXPECT_EQ(line.level, engine::LogLevel::Warning);
@@ -155,12 +155,13 @@ TEST_P(ForcedUpdateTest, ComparesTheVersionTextsCharacterByCharacter) {
   if (c.forced) {
     EXPECT_TRUE(Reached(GameSceneNames::Loading));
     ASSERT_NE(PopupSystem::Instance(), nullptr);
-    EXPECT_THAT(PopupSystem::Instance()->OpenedTypes(), ElementsAre(MustUpdatePopup::type_name_static()));
+    EXPECT_NE(PopupSystem::Instance()->GetActivePopup<MustUpdatePopup>(), nullptr);
+    EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 1);
     EXPECT_FALSE(PlayerData::HasInstance());
     EXPECT_FALSE(PlayerData::IsInited());
   } else {
     EXPECT_TRUE(Reached(GameSceneNames::Main));
-    EXPECT_THAT(PopupSystem::Instance()->OpenedTypes(), IsEmpty());
+    EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
     EXPECT_TRUE(PlayerData::IsInited());
   }
 }
