@@ -9,6 +9,7 @@
 
 PlayerProgressDataWrapper::PlayerProgressDataWrapper(PlayerProgressData& data) : playerProgressData(&data) {
   PlayerProgressDataWrapperInitializer(data).Initialize();
+  creatureCollection = std::make_unique<CreatureCollectionWrapper>(data.CreatureCollectionList);
 
   if (data.IsStepShown.empty()) {
     // Players who started before the narrative tutorial existed never see it.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/data/PlayerProgressData.h"
 #include "core/data/TypeTutorialScenario.h"
+#include "core/wrappers/CreatureCollectionWrapper.h"
 
 // The player's one-shot progress flags, narrative steps, passed tutorial scenarios, board index counters and the
 // state of a bought creature pack.
@@ -27,6 +29,7 @@ class PlayerProgressDataWrapper {
   void SetTypeTutorialScenarioAsPass(TypeTutorialScenario scenario);
   int32_t GetCountPassedTutorialScenarios() const;
   int32_t GetCollectionItemsSeenCount() const;
+  CreatureCollectionWrapper& CreatureCollection() { return *creatureCollection; }
 
   // index must be 0..14.
   bool HasSeenNarrativeStep(int32_t index) const;
@@ -72,4 +75,5 @@ class PlayerProgressDataWrapper {
 
  private:
   PlayerProgressData* playerProgressData;
+  std::unique_ptr<CreatureCollectionWrapper> creatureCollection;
 };

@@ -8,6 +8,7 @@
 #include "core/PlayerData.h"
 #include "core/data/PlayerProgressData.h"
 #include "core/data/PlayerStatisticData.h"
+#include "core/wrappers/CreatureCollectionWrapper.h"
 #include "core/wrappers/PlayerProgressDataWrapper.h"
 
 namespace {
@@ -84,6 +85,47 @@ TEST_F(ProgressTest, OldRecordsAreRepairedAndScenariosCountEveryPass) {
   w.SetTypeTutorialScenarioAsPass(TypeTutorialScenario::Merge);
   EXPECT_TRUE(w.IsTypeTutorialScenarioPassed(TypeTutorialScenario::Merge));
   EXPECT_EQ(w.GetCountPassedTutorialScenarios(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using Items = CreatureCollectionWrapper::Items;
+
+std::shared_ptr<CreatureCollectionItem> Item(int32_t id, TypeRace race, bool reward = false) {
+  return std::make_shared<CreatureCollectionItem>(id, race, reward);
+}
+
+TEST(CreatureCollectionWrapper, LoadingMovesHighCreaturesOfTheFirstRacesToBiomass) {
+  Items list = {Item(20, TypeRace::Hybrids), Item(18, TypeRace::Simple), Item(17, TypeRace::Simple),
+                Item(20, TypeRace::Robots)};
+  CreatureCollectionWrapper collection(list);
+  EXPECT_EQ(list[0]->Race, TypeRace::Biomass);
+  EXPECT_EQ(list[1]->Race, TypeRace::Biomass);
+  EXPECT_EQ(list[2]->Race, TypeRace::Simple);
+  EXPECT_EQ(list[3]->Race, TypeRace::Robots);
+}
+
+TEST(CreatureCollectionWrapper, AddingAnExistingEntryMovesItLastAndKeepsItsReward) {
+  Items list;
+  CreatureCollectionWrapper collection(list);
+  collection.TryAddCreatureToCollection(3, TypeRace::Simple, true);
+  collection.TryAddCreatureToCollection(3, TypeRace::Robots, false);  // another race: another entry
+  collection.TryAddCreatureToCollection(5, TypeRace::Simple, false);
+  collection.TryAddCreatureToCollection(3, TypeRace::Simple, false);
+  ASSERT_EQ(collection.GetNumberOfCreaturesInColletion(), 3);
+  EXPECT_EQ(list.back()->IdCreature, 3);
+  EXPECT_EQ(list.back()->Race, TypeRace::Simple);
+  EXPECT_TRUE(list.back()->HasReward);
+  EXPECT_EQ(collection.GetCollectionItem(5, TypeRace::Simple), list[1]);
+  EXPECT_EQ(collection.GetCollectionItem(5, TypeRace::Robots), nullptr);
+  collection.ReplaceCreatureInCollection(9, TypeRace::Simple);  // none: nothing
+  EXPECT_EQ(list.size(), 3u);
+
+  Items copy = collection.GetCreatureCollectionItems();
+  copy.clear();
+  EXPECT_EQ(collection.GetNumberOfCreaturesInColletion(), 3);
 }
 
 }  // namespace
