@@ -1,11 +1,23 @@
 #pragma once
 
-// The back key; the popup controller and the GUI controller answer it later.
-class BackPressHandler {
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+// Turns the back key (Escape) into one process-wide event, read once per fixed step.
+class BackPressHandler : public engine::Component {
+  ENGINE_COMPONENT(BackPressHandler, "GuiScripts.BackPressHandler")
+
  public:
+  // Raised for each accepted press; subscribers run in the order they subscribed.
+  static inline engine::Event<> BackPressEvent;
+
+  // Makes the kept handler object once; the engine runs it when the app starts.
   static void Init();
-  static bool IsInited() { return inited; }
+  static BackPressHandler* Current() { return current.get(); }
+
+  void fixed_update() override;
 
  private:
-  static bool inited;
+  static inline engine::Handle<BackPressHandler> current;
 };

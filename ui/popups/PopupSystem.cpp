@@ -1,18 +1,32 @@
 #include "ui/popups/PopupSystem.h"
 
-#include <algorithm>
-
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/PopupTemplates.h"
 
-engine::Handle<PopupSystem> PopupSystem::instance;
+engine::Handle<PopupController> PopupSystem::popupController;
+
+IPopupController* PopupSystem::Instance() { return popupController.get(); }
+
+PopupController* PopupSystem::Controller() { return popupController.get(); }
 
 void PopupSystem::Init() {
-  if (instance) return;
-  engine::GameObject* object = engine::GameObject::create("PopupSystem");
+  engine::Log::info("LOADING: PopupSystem");
+  if (popupController) return;
+  // The engine forgets templates when it is torn down; register them for this run.
+  PopupTemplates::RegisterAll();
+  engine::GameObject* object = engine::Templates::instantiate(TemplatePath);
+  auto* controller = object ? object->get_component<PopupController>() : nullptr;
+  if (!controller) {
+    engine::Log::error("PopupSystem: no PopupController template");
+    if (object) engine::Object::destroy_immediate(object);
+    return;
+  }
   engine::SceneManager::dont_destroy_on_load(object);
-  instance = engine::Handle<PopupSystem>(object->add_component<PopupSystem>());
-}
-
-bool PopupSystem::WasOpened(std::string_view typeName) const {
-  return std::find(openedTypes.begin(), openedTypes.end(), typeName) != openedTypes.end();
+  object->set_name("PopupSystem");
+  controller->Init();
+  popupController = engine::Handle<PopupController>(controller);
 }

@@ -1,0 +1,107 @@
+#include "ui/popups/PopupTemplates.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "ui/localization/LocalizeText.h"
+#include "ui/popups/MustUpdatePopup.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/QuitPopup.h"
+
+namespace {
+constexpr int kPopupCanvasOrder = 100;  // above the game's own canvases
+const engine::Color kPanel{0.16f, 0.18f, 0.3f, 1};
+const engine::Color kButton{0.33f, 0.55f, 0.95f, 1};
+}  // namespace
+
+engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engine::Vector2 windowSize) {
+  root.add_component<engine::RectTransform>()->stretch();
+  root.add_component<engine::CanvasGroup>();
+  auto* window = engine::RectTransform::create("Window", &root.transform());
+  window->set_size(windowSize);
+  window->game_object()->add_component<engine::ui::Image>()->color = kPanel;
+  return window;
+}
+
+engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
+                                      engine::Vector2 size, float fontSize) {
+  auto* rect = engine::RectTransform::create("Text", parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* text = rect->game_object()->add_component<engine::Text>();
+  text->font_size = fontSize;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  rect->game_object()->add_component<LocalizeText>()->Id = key;
+  return text;
+}
+
+engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const std::string& key,
+                                          engine::Vector2 position, std::function<void()> onClick) {
+  auto* rect = engine::RectTransform::create("Button", parent.transform());
+  rect->set_size({200, 80});
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->color = kButton;
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  button->on_click.add(std::move(onClick));
+  auto* label = AddText(*rect, key, {0, 0}, {200, 80}, 32);
+  label->raycast_target = false;
+  return button;
+}
+
+void PopupTemplates::AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
+                              const std::string& noKey) {
+  engine::Handle<BasePopup> self(&popup);
+  AddButton(window, yesKey, {-130, -110},
+            [self] {
+              if (self) self->PressYes();
+            })
+      ->game_object()
+      ->set_name("Yes");
+  AddButton(window, noKey, {130, -110},
+            [self] {
+              if (self) self->PressNo();
+            })
+      ->game_object()
+      ->set_name("No");
+}
+
+void PopupTemplates::RegisterController() {
+  engine::Templates::register_template(PopupSystem::TemplatePath, [](engine::GameObject& root) {
+    root.add_component<engine::RectTransform>();
+    auto* canvas = root.add_component<engine::Canvas>();
+    canvas->set_sorting_order(kPopupCanvasOrder);
+    auto* controller = root.add_component<PopupController>();
+    controller->canvas = engine::Handle<engine::Canvas>(canvas);
+
+    auto* block = engine::RectTransform::create("BlockPanel", &root.transform());
+    block->stretch();
+    block->game_object()->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+    block->game_object()->set_active(false);
+    controller->blockPanel = block->game_object()->handle();
+
+    auto* parent = engine::RectTransform::create("Popups", &root.transform());
+    parent->stretch();
+    controller->popupsParent = engine::Handle<engine::RectTransform>(parent);
+  });
+}
+
+void PopupTemplates::RegisterAll() {
+  RegisterController();
+  Register<QuitPopup>(QuitPopup::TemplatePath, {560, 360}, [](QuitPopup& popup, engine::RectTransform& window) {
+    AddText(window, "quitTitle", {0, 70}, {500, 120}, 40);
+    AddYesNo(popup, window, "yes", "no");
+  });
+  Register<MustUpdatePopup>(MustUpdatePopup::TemplatePath, {560, 360},
+                            [](MustUpdatePopup& popup, engine::RectTransform& window) {
+                              AddText(window, "mustUpdateTitle", {0, 70}, {500, 120}, 36);
+                              engine::Handle<MustUpdatePopup> self(&popup);
+                              AddButton(window, "update", {0, -110}, [self] {
+                                if (self) self->UpdateApp();
+                              });
+                            });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/popups/BasePopup.h"
+
+// Popup templates built in code, registered by resource path for the catalogue.
+// Register<T> gives every popup the same frame (a full-screen root with the fader
+// and T, and a centred window panel), so a popup's builder adds only its own parts.
+class PopupTemplates {
+ public:
+  // The controller's template and every popup template of the game.
+  static void RegisterAll();
+
+  template <class T>
+  using Filler = std::function<void(T& popup, engine::RectTransform& window)>;
+
+  template <class T>
+  static void Register(const std::string& path, engine::Vector2 windowSize, Filler<T> fill) {
+    engine::Templates::register_template(path, [windowSize, fill](engine::GameObject& root) {
+      engine::RectTransform* window = MakeFrame(root, windowSize);
+      T* popup = root.add_component<T>();
+      popup->windowRectTransform = engine::Handle<engine::RectTransform>(window);
+      if (fill) fill(*popup, *window);
+    });
+  }
+
+  // A translated text line of the window.
+  static engine::Text* AddText(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
+                               engine::Vector2 size, float fontSize);
+  // A button with a translated label; click runs `onClick`.
+  static engine::Button* AddButton(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
+                                   std::function<void()> onClick);
+  // Yes and No buttons bound to the popup's PressYes and PressNo.
+  static void AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
+                       const std::string& noKey);
+
+ private:
+  static engine::RectTransform* MakeFrame(engine::GameObject& root, engine::Vector2 windowSize);
+  static void RegisterController();
+};

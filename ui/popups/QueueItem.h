@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Handle.h"
+#include "ui/popups/BasePopup.h"
+
+// One waiting request of the lonely queue.
+struct QueueItem {
+  engine::Handle<BasePopup> Prefab;  // empty when the type has no template
+  float Delay = 0;
+  std::function<bool()> ConditionForOpening;  // absent: always
+  std::function<void(BasePopup*)> OnStartOpenCallback;
+};
