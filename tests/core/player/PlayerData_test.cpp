@@ -70,7 +70,8 @@ TEST_F(PlayerDataTest, ANewPlayerGetsPlanetZeroStartingValuesAndAdoptsTheNextQuo
   ASSERT_EQ(save.PlanetsData.PlanetsList.size(), 1u);
   EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), 0);
   EXPECT_EQ(save.ResourcesData.Diamonds, 5u);
-  EXPECT_EQ(save.ResourcesData.Money, 1000);
+  EXPECT_EQ(PlayerData::DataResources->Coins(), 1000);  // the legacy coins moved into the default currency
+  EXPECT_EQ(save.ResourcesData.Money, 0);
   EXPECT_EQ(PlayerData::DataVideoAds->GetIdQuota(), PlayerVideoAdsDataWrapper::AdoptNextQuota);
 }
 
@@ -154,7 +155,7 @@ TEST_F(PlayerDataTest, ANullWhereANumberIsExpectedReadsAsTheCreationValue) {
   ASSERT_TRUE(PlayerData::IsInited());
   EXPECT_EQ(PlayerData::GetCountSaves(), 0u);
   EXPECT_EQ(PlayerData::DataResources->GetData().Diamonds, 0u);
-  EXPECT_EQ(PlayerData::DataResources->GetData().Money, 12);
+  EXPECT_EQ(PlayerData::DataResources->Coins(), 12);
 }
 
 TEST_F(PlayerDataTest, SaveWritesNothingWhenSavingIsBlockedOrATutorialRuns) {
