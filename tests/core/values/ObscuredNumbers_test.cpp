@@ -4,12 +4,15 @@
 #include <limits>
 #include <locale>
 #include <string>
+#include <vector>
 
 #include "core/data/MyVector3.h"
+#include "core/data/PlayerResourcesData.h"
 #include "core/values/NumberConversions.h"
 #include "core/values/SDouble.h"
 #include "core/values/SFloat.h"
 #include "core/values/SInt.h"
+#include "engine/json/Json.h"
 #include "engine/services/Random.h"
 
 namespace {
@@ -106,7 +109,13 @@ TEST_F(ObscuredNumbersTest, TextsUseAPointWhateverTheLocale) {
   const std::string big = SDouble(1e20).ToString();
   const std::string position = MyVector3(1.25f, -0.5f, 2.f).ToString();
   const MyVector3 parsed = MyVector3::Parse("1.5,2.25,-3.125");
+  PlayerResourcesData money;
+  money.SpecialMoney = {0.5};
+  const std::string json = engine::json::to_string(money);
+  const auto readBack = engine::json::from_string<PlayerResourcesData>(json);
   std::locale::global(saved);
+  EXPECT_NE(json.find("[0.5]"), std::string::npos) << json;
+  EXPECT_EQ(readBack.SpecialMoney, std::vector<double>{0.5});
   EXPECT_EQ(position, "1.25,-0.5,2");
   EXPECT_EQ(parsed, MyVector3(1.5f, 2.25f, -3.125f));
   EXPECT_EQ(doubleText, "0.5");
