@@ -1,0 +1,101 @@
+// The whole save path (JSON, UTF-16, DES, Base64, atomic durable write) against a plain JSON dump of the same
+// tree. Target: the save costs at most 3 times the dump plus the fsync; BM_SyncedWrite shows that part alone.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/data/SaveData.h"
+#include "core/save/SPlayerPrefs.h"
+#include "core/save/SaveController.h"
+#include "engine/json/Json.h"
+#include "engine/services/FilePreferenceStore.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Preferences.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 10 planets with 80 creatures each.
+const SaveData& LargeTree() {
+  static const SaveData save = [] {
+    SaveData s;
+    for (int32_t p = 0; p < 10; ++p) {
+      auto planet = s.PlanetsData.CreateNewPlanetItem(p, TypeRace::Simple, false);
+      for (int32_t c = 0; c < 80; ++c) {
+        auto creature = std::make_shared<CreatureItem>(c % 24, c % 5, std::make_shared<MyVector3>());
+        creature->UniqueId = p * 1000 + c;
+        creature->Position->x = 0.125f * c;
+        creature->Position->y = -1.5f + 0.01f * c;
+        planet->PlanetResourceData.Cretures.push_back(creature);
+      }
+    }
+    return s;
+  }();
+  return save;
+}
+
+struct Folder {
+  Folder() {
+    path = fs::temp_directory_path() / ("glimmora-save-bench-" + std::to_string(::getpid()));
+    fs::create_directories(path);
+    std::ofstream(path / "device-id") << "0123456789abcdef0123456789abcdef\n";
+    engine::Platform::set_data_folder(path);
+  }
+  ~Folder() {
+    engine::Preferences::set_store(nullptr);
+    engine::Platform::reset();
+    fs::remove_all(path);
+  }
+  fs::path path;
+};
+
+void BM_JsonDump(benchmark::State& state) {
+  const SaveData& save = LargeTree();
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string text = engine::json::to_string(save);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text);
+  }
+  state.counters["json_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_JsonDump)->Unit(benchmark::kMillisecond);
+
+void BM_SavePath(benchmark::State& state) {
+  Folder folder;
+  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
+  const SaveData& save = LargeTree();
+  SaveController::SavePrefData("Data", save);
+  for (auto _ : state) benchmark::DoNotOptimize(SaveController::SavePrefData("Data", save));
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(folder.path / "prefs.json"));
+}
+BENCHMARK(BM_SavePath)->Unit(benchmark::kMillisecond);
+
+// The cipher without the write.
+void BM_Encrypt(benchmark::State& state) {
+  Folder folder;
+  std::string text = engine::json::to_string(LargeTree());
+  for (auto _ : state) benchmark::DoNotOptimize(SPlayerPrefs::Encrypt(text));
+}
+BENCHMARK(BM_Encrypt)->Unit(benchmark::kMillisecond);
+
+// A synced write of a file as large as the store, the floor of the save path.
+void BM_SyncedWrite(benchmark::State& state) {
+  Folder folder;
+  std::string text(static_cast<size_t>(state.range(0)), 'x');
+  fs::path file = folder.path / "synced";
+  for (auto _ : state) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    benchmark::DoNotOptimize(::write(fd, text.data(), text.size()));
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+BENCHMARK(BM_SyncedWrite)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
