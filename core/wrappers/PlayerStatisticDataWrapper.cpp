@@ -23,6 +23,8 @@ PlayerStatisticDataWrapper::PlayerStatisticDataWrapper(::PlayerStatisticData& da
   InitShowedRewardItemsInfo();
 }
 
+PlayerStatisticDataWrapper::~PlayerStatisticDataWrapper() { SynchronizedTime::OnSynchronized.remove_all_of(this); }
+
 void PlayerStatisticDataWrapper::InitShowedRewardItemsInfo() {
   auto& items = playerStatisticData->ShowedRewardItemsInfo;
   std::erase(items, nullptr);

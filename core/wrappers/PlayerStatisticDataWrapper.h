@@ -15,6 +15,10 @@ class PlayerStatisticDataWrapper {
   static constexpr int32_t OldRecordTapThreshold = 20;
 
   explicit PlayerStatisticDataWrapper(::PlayerStatisticData& data);
+  // A pending session start must not outlive the wrapper.
+  ~PlayerStatisticDataWrapper();
+  PlayerStatisticDataWrapper(const PlayerStatisticDataWrapper&) = delete;
+  PlayerStatisticDataWrapper& operator=(const PlayerStatisticDataWrapper&) = delete;
 
   engine::Event<int32_t> TapOnCatEvent;
   engine::Event<> x2TapCatEvent;

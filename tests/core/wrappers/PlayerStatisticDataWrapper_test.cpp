@@ -162,3 +162,19 @@ TEST(PeriodsOfAnalytics, DayRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatisticsWrapper, APendingSessionStartGoesWithTheWrapper) {
+  SynchronizedTime::IsTimeSynced = false;
+  PlayerStatisticData record;
+  const std::size_t before = SynchronizedTime::OnSynchronized.count();
+  {
+    PlayerStatisticDataWrapper w(record);
+    w.SubscribeNewSession();
+    EXPECT_EQ(SynchronizedTime::OnSynchronized.count(), before + 1);
+  }
+  EXPECT_EQ(SynchronizedTime::OnSynchronized.count(), before);
+}
+
+}  // namespace
