@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "services/PolicyChecker.h"
 #include "services/RemoteSettingsInitializer.h"
+#include "ui/GuiController.h"
 #include "ui/popups/BackPressHandler.h"
 
 namespace {
@@ -63,6 +64,7 @@ void RegisterGameScenes() {
   engine::SceneManager::register_scene(Main, [] {
     engine::GameObject::create("MainGameController");
     engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
+    engine::GameObject::create("GuiController")->add_component<GuiController>();
   });
   engine::SceneManager::register_scene(Report, [] {
     engine::Text* text = MakeScreenText("ReportCanvas", 24);

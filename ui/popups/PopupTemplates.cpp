@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/MustUpdatePopup.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr int kPopupCanvasOrder = 100;  // above the game's own canvases
 const engine::Color kPanel{0.16f, 0.18f, 0.3f, 1};
 const engine::Color kButton{0.33f, 0.55f, 0.95f, 1};
+const engine::Vector2 kButtonSize{300, 110};
 }  // namespace
 
 engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engine::Vector2 windowSize) {
@@ -41,14 +43,14 @@ engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::
 engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const std::string& key,
                                           engine::Vector2 position, std::function<void()> onClick) {
   auto* rect = engine::RectTransform::create("Button", parent.transform());
-  rect->set_size({200, 80});
+  rect->set_size(kButtonSize);
   rect->set_anchored_position(position);
   auto* image = rect->game_object()->add_component<engine::ui::Image>();
   image->color = kButton;
   auto* button = rect->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   button->on_click.add(std::move(onClick));
-  auto* label = AddText(*rect, key, {0, 0}, {200, 80}, 32);
+  auto* label = AddText(*rect, key, {0, 0}, kButtonSize, 44);
   label->raycast_target = false;
   return button;
 }
@@ -56,13 +58,13 @@ engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const s
 void PopupTemplates::AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
                               const std::string& noKey) {
   engine::Handle<BasePopup> self(&popup);
-  AddButton(window, yesKey, {-130, -110},
+  AddButton(window, yesKey, {-180, -140},
             [self] {
               if (self) self->PressYes();
             })
       ->game_object()
       ->set_name("Yes");
-  AddButton(window, noKey, {130, -110},
+  AddButton(window, noKey, {180, -140},
             [self] {
               if (self) self->PressNo();
             })
@@ -75,6 +77,8 @@ void PopupTemplates::RegisterController() {
     root.add_component<engine::RectTransform>();
     auto* canvas = root.add_component<engine::Canvas>();
     canvas->set_sorting_order(kPopupCanvasOrder);
+    auto* scaler = root.add_component<engine::CanvasScaler>();
+    scaler->reference_resolution = {1080, 1920};
     auto* controller = root.add_component<PopupController>();
     controller->canvas = engine::Handle<engine::Canvas>(canvas);
 
@@ -92,15 +96,15 @@ void PopupTemplates::RegisterController() {
 
 void PopupTemplates::RegisterAll() {
   RegisterController();
-  Register<QuitPopup>(QuitPopup::TemplatePath, {560, 360}, [](QuitPopup& popup, engine::RectTransform& window) {
-    AddText(window, "quitTitle", {0, 70}, {500, 120}, 40);
+  Register<QuitPopup>(QuitPopup::TemplatePath, {800, 460}, [](QuitPopup& popup, engine::RectTransform& window) {
+    AddText(window, "quitTitle", {0, 80}, {740, 160}, 56);
     AddYesNo(popup, window, "yes", "no");
   });
-  Register<MustUpdatePopup>(MustUpdatePopup::TemplatePath, {560, 360},
+  Register<MustUpdatePopup>(MustUpdatePopup::TemplatePath, {800, 460},
                             [](MustUpdatePopup& popup, engine::RectTransform& window) {
-                              AddText(window, "mustUpdateTitle", {0, 70}, {500, 120}, 36);
+                              AddText(window, "mustUpdateTitle", {0, 80}, {740, 160}, 48);
                               engine::Handle<MustUpdatePopup> self(&popup);
-                              AddButton(window, "update", {0, -110}, [self] {
+                              AddButton(window, "update", {0, -140}, [self] {
                                 if (self) self->UpdateApp();
                               });
                             });
