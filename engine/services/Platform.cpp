@@ -27,6 +27,8 @@ struct PlatformState {
   std::optional<fs::path> data_folder_override;
   std::optional<fs::path> data_folder;  // resolved and created
   std::optional<std::string> device_id;
+  // A headless run without a data folder leaves nothing on disk.
+  bool ephemeral = false;
   std::function<void()> quit_handler;
   bool quit_requested = false;
 };
@@ -101,6 +103,8 @@ IPlatformBackend& Platform::backend() { return *state().backend; }
 void Platform::configure(const LaunchOptions& options) {
   if (options.headless) set_backend(std::make_unique<HeadlessPlatformBackend>());
   if (!options.data_dir.empty()) set_data_folder(options.data_dir);
+  state().ephemeral = options.headless && options.data_dir.empty();
+  if (state().ephemeral) set_data_folder(fs::temp_directory_path() / "glimmora-headless");
 }
 
 void Platform::reset() {
@@ -108,6 +112,7 @@ void Platform::reset() {
   s.data_folder_override.reset();
   s.data_folder.reset();
   s.device_id.reset();
+  s.ephemeral = false;
   s.quit_handler = nullptr;
   s.quit_requested = false;
 }
@@ -133,6 +138,7 @@ std::filesystem::path Platform::data_folder() {
 std::string Platform::device_id() {
   auto& s = state();
   if (s.device_id) return *s.device_id;
+  if (s.ephemeral) return *(s.device_id = new_device_id());
   fs::path path = data_folder() / "device-id";
   {
     std::ifstream in(path);
