@@ -70,6 +70,8 @@ TEST_F(PopupFlow, YesRunsItsHooksThenClosesThroughTheAnimationAndTheControllerDe
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(popup->IsAvailableForBackPressing());
   EXPECT_FLOAT_EQ(popup->game_object()->get_component<engine::CanvasGroup>()->alpha, 1);
+  int lateOpened = 0;
+  popup->OpenedEvent.add([&] { ++lateOpened; });  // too late: it never fires
 
   engine::Handle<BasePopup> handle(popup);
   popup->PressYes();
@@ -80,6 +82,7 @@ TEST_F(PopupFlow, YesRunsItsHooksThenClosesThroughTheAnimationAndTheControllerDe
   app.run_seconds(0.5);
   EXPECT_EQ(closed, 1);
   EXPECT_THAT(countsAtRaise, ElementsAre(0)) << "raised after it left the list";
+  EXPECT_EQ(lateOpened, 0);
   EXPECT_FALSE(BlockShown());
   EXPECT_FALSE(handle) << "destroyed";
   EXPECT_EQ(CountingPopup::disposings, 2) << "once by the controller, once by the destruction";
