@@ -58,10 +58,14 @@ TEST(CrashSafetyChild, SavesUntilKilled) {
   UseFolder(folder);
   long long counter = ReadStoredCounter();
   std::string padding(20000, 'p');
+  bool first = true;
   while (true) {
     ++counter;
     nlohmann::json doc{{"counter", counter}, {"padding", padding}};
     SaveController::SavePrefText("Data", doc.dump());
+    // Tells the parent that saves are under way, so its kill lands in one of them.
+    if (first) std::ofstream(fs::path(folder) / "ready") << "1";
+    first = false;
   }
 }
 
@@ -82,10 +86,13 @@ TEST(CrashSafety, AStoreKilledInTheMiddleOfSavesAlwaysReloads) {
     for (char** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(env.data());
     envp.push_back(nullptr);
+    fs::remove(folder / "ready");
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    for (int wait = 0; wait < 60000 && !fs::exists(folder / "ready"); ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // Only where the kill lands varies; what is checked does not depend on it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 40));
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
