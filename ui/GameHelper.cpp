@@ -9,11 +9,17 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/PlayerData.h"
 #include "core/data/PlanetItem.h"
 #include "core/data/TimerObject.h"
 #include "core/data/TypeCoins.h"
 #include "engine/core/Math.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "core/settings/CurrencyChangeController.h"
+#include "core/time/TimeController.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Time.h"
+#include "planets/PlanetsDB.h"
 #include "ui/Localizator.h"
 #include "ui/helpers/NumberText.h"
 
@@ -234,6 +240,22 @@ bool GameHelper::IsRegionFull(const PlanetItem& planet, int idRegion) {
   return GetCountGameItemsByRegion(planet, idRegion) >= RegionCapacity;
 }
 
+int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
+  auto& planets = PlayerData::DataPlanets;
+  if (!planets) return 0;
+  PlanetItemWrapper* planet =
+      indexPlanet == -1 ? planets->GetCurrentPlanet() : planets->GetPlanetByIndex(indexPlanet);
+  return planet ? GetCountGameItemsByRegion(planet->GetData(), idRegion) : 0;
+}
+
+bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) {
+  return GetCountGameItemsByRegion(idRegion, indexPlanet) >= RegionCapacity;
+}
+
+bool GameHelper::DoesPlanetUseRemoteBundles(int planetId) {
+  return PlanetsDB::Current().GetPlanetByID(planetId).UseRemoteAssets;
+}
+
 bool GameHelper::IsSecondRegionFull(const PlanetItem& firstPlanet, int numberOfBubbles) {
   int stored = 0;
   const auto& regions = firstPlanet.PlanetCapsuleData.RegionData;
@@ -249,6 +271,10 @@ std::shared_ptr<TimerObject> GameHelper::Get2xTimer(const std::vector<std::share
     if (owner == static_cast<int>(currency)) return timer;
   }
   return nullptr;
+}
+
+std::shared_ptr<TimerObject> GameHelper::Get2xTimer() {
+  return Get2xTimer(TimeController::Instance().GetAllTimers(), CurrencyChangeController::GetCurrency());
 }
 
 double GameHelper::ParseStringDateToTimestamp(std::string_view date) {

@@ -45,6 +45,10 @@ class GameHelper {
   // Creatures, capsules (region bubbles above region 0), store boxes and creature-pack boxes of the region.
   static int GetCountGameItemsByRegion(const PlanetItem& planet, int idRegion);
   static bool IsRegionFull(const PlanetItem& planet, int idRegion);
+  // The same for the planet at that index of the planets list, -1 for the current planet; a planet that is not
+  // there counts as empty.
+  static int GetCountGameItemsByRegion(int idRegion, int indexPlanet = -1);
+  static bool IsRegionFull(int idRegion, int indexPlanet = -1);
   // Region 1 of that planet with the given bubble count in place of the stored ones.
   static bool IsSecondRegionFull(const PlanetItem& firstPlanet, int numberOfBubbles);
 
@@ -52,6 +56,11 @@ class GameHelper {
   // belongs to Default. Null when none matches.
   static std::shared_ptr<TimerObject> Get2xTimer(const std::vector<std::shared_ptr<TimerObject>>& timers,
                                                  TypeCoins currency);
+  // The running double-coins timer of the coin currency being played, over the time controller's timers.
+  static std::shared_ptr<TimerObject> Get2xTimer();
+
+  // Whether the planet's art comes from the content host rather than the shipped bundles.
+  static bool DoesPlanetUseRemoteBundles(int planetId);
 
   // "d.M.yyyy[ H:mm[:ss]]" as written in day.month.year order, read as UTC seconds since 1970.
   // Throws std::runtime_error with the parser's message when it does not parse, and "Invalid start date" for
