@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/data/PlanetItem.h"
 #include "core/data/TimerObject.h"
@@ -250,6 +251,12 @@ int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
 
 bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) {
   return GetCountGameItemsByRegion(idRegion, indexPlanet) >= RegionCapacity;
+}
+
+int GameHelper::GetMaxCreatureId() {
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+  return CreaturesDB::GetMaxCreature(race);
 }
 
 bool GameHelper::DoesPlanetUseRemoteBundles(int planetId) {

@@ -59,6 +59,8 @@ class GameHelper {
   // The running double-coins timer of the coin currency being played, over the time controller's timers.
   static std::shared_ptr<TimerObject> Get2xTimer();
 
+  // The highest creature id of the current planet's race (24 while no planet is open).
+  static int GetMaxCreatureId();
   // Whether the planet's art comes from the content host rather than the shipped bundles.
   static bool DoesPlanetUseRemoteBundles(int planetId);
 

@@ -1,5 +1,7 @@
 #include "core/planets/PlanetProgressDataWrapper.h"
 
+#include "board/CreaturesDB.h"
+
 #include <algorithm>
 
 #include "core/PlayerData.h"
@@ -106,10 +108,7 @@ void PlanetProgressDataWrapper::SetCreatureAsShowedInStore(int idCreature) {
   if (CreatureShopInfoData* entry = FindShopEntry(idCreature)) entry->IsShowedInStore = true;
 }
 
-int PlanetProgressDataWrapper::MaxCreatureId() const {
-  const TypeRace race = planetProgressData.ActualRace;
-  return race >= TypeRace::Bugs && race <= TypeRace::Avians ? 12 : 24;
-}
+int PlanetProgressDataWrapper::MaxCreatureId() const { return CreaturesDB::GetMaxCreature(planetProgressData.ActualRace); }
 
 int PlanetProgressDataWrapper::GetNumberAvailableCreaturesInStore() const {
   return std::clamp(GetNumberOpenedCreatures() - 1, 1, MaxCreatureId());

@@ -3,6 +3,7 @@
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "core/planets/PlanetItemWrapper.h"
 #include "ui/GameHelper.h"
 
 namespace {
@@ -41,6 +42,20 @@ TEST_F(RegionCapacityTest, MinusOneMeansTheCurrentPlanetAndAMissingPlanetCountsA
   }
   Fill(1, 0, 1);
   EXPECT_TRUE(GameHelper::IsRegionFull(0)) << "16 items fill a region";
+}
+
+TEST_F(RegionCapacityTest, TheHighestCreatureFollowsTheCurrentPlanetsRace) {
+  auto* progress = PlayerData::DataPlanets->GetCurrentPlanet()->PlanetProgressData.get();
+  struct Case {
+    TypeRace race;
+    int max;
+  } cases[] = {{TypeRace::Simple, 24}, {TypeRace::Templars, 24}, {TypeRace::Bugs, 12}, {TypeRace::Avians, 12}};
+  for (const Case& c : cases) {
+    progress->SetActualRace(c.race);
+    EXPECT_EQ(GameHelper::GetMaxCreatureId(), c.max) << static_cast<int>(c.race);
+  }
+  PlayerData::DataPlanets.reset();
+  EXPECT_EQ(GameHelper::GetMaxCreatureId(), 24) << "no planet open";
 }
 
 }  // namespace
