@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/services/PreferenceStoreError.h"
 
 namespace engine {
@@ -22,41 +23,6 @@ namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
-
-bool is_utf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    auto c = static_cast<unsigned char>(s[i]);
-    std::size_t extra;
-    std::uint32_t cp;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if ((c & 0xE0) == 0xC0) {
-      extra = 1;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      extra = 2;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      extra = 3;
-      cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + extra >= s.size()) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    static constexpr std::uint32_t min_for[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < min_for[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += extra + 1;
-  }
-  return true;
-}
 
 std::string to_hex(std::string_view s) {
   static constexpr char digits[] = "0123456789abcdef";
@@ -96,7 +62,7 @@ json encode(const PreferenceValue& value) {
     return {{"t", "float"}, {"v", static_cast<double>(*f)}};
   }
   const auto& s = std::get<std::string>(value);
-  if (is_utf8(s)) return {{"t", "string"}, {"v", s}};
+  if (utf8::is_valid(s)) return {{"t", "string"}, {"v", s}};
   return {{"t", "hex"}, {"v", to_hex(s)}};
 }
 
@@ -279,7 +245,7 @@ std::string FilePreferenceStore::get_string(std::string_view key, std::string_vi
 }
 
 static void require_utf8_key(std::string_view key) {
-  if (!is_utf8(key)) throw std::logic_error("preference key is not UTF-8 text");
+  if (!utf8::is_valid(key)) throw std::logic_error("preference key is not UTF-8 text");
 }
 
 void FilePreferenceStore::set_int(std::string_view key, int value) {

@@ -2,66 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/Utf8.h"
+
 namespace {
-
-// Decodes one code point at text[i]; an invalid sequence yields the single byte as is, with ok false.
-char32_t Decode(std::string_view text, std::size_t& i, bool& ok) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  ok = true;
-  int extra = 0;
-  char32_t cp = 0;
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-  } else {
-    ok = false;
-    ++i;
-    return b0;
-  }
-  if (i + extra >= text.size()) {  // cut short
-    ok = false;
-    ++i;
-    return b0;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const auto b = static_cast<unsigned char>(text[i + k]);
-    if ((b & 0xC0) != 0x80) {
-      ok = false;
-      ++i;
-      return b0;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += extra + 1;
-  return cp;
-}
-
-void Encode(char32_t cp, std::string& out) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 
@@ -119,13 +62,12 @@ std::string Transform(std::string_view text, Map map) {
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t start = i;
-    bool ok = true;
-    const char32_t cp = Decode(text, i, ok);
-    if (!ok) {
-      out.append(text.substr(start, i - start));
+    const auto cp = engine::utf8::decode_next(text, i);
+    if (!cp) {
+      out.append(text.substr(start, i - start));  // a bad byte stays as it is
       continue;
     }
-    Encode(map(cp), out);
+    engine::utf8::append(out, map(*cp));
   }
   return out;
 }
@@ -139,9 +81,8 @@ std::string TextCase::ToLower(std::string_view text) { return Transform(text, Lo
 std::size_t TextCase::Length(std::string_view text) {
   std::size_t count = 0;
   std::size_t i = 0;
-  bool ok = true;
   while (i < text.size()) {
-    Decode(text, i, ok);
+    engine::utf8::decode_next(text, i);
     ++count;
   }
   return count;
@@ -150,7 +91,6 @@ std::size_t TextCase::Length(std::string_view text) {
 std::size_t TextCase::FirstCharBytes(std::string_view text) {
   if (text.empty()) return 0;
   std::size_t i = 0;
-  bool ok = true;
-  Decode(text, i, ok);
+  engine::utf8::decode_next(text, i);
   return i;
 }
