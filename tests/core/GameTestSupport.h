@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/PlayerData.h"
+#include "core/settings/CurrencyChangeController.h"
+#include "core/settings/MusicAndSoundSettings.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/time/TimeController.h"
 #include "economy/StoreController.h"
@@ -89,6 +91,8 @@ class GameTest : public ::testing::Test {
     ReportController::StopLogCapture();
     engine::RemoteSettings::instance().clear();
     engine::Config::instance().clear();
+    CurrencyChangeController::Reset();
+    MusicAndSoundSettings::Reset();
   }
 
   static int& folderCount() {
