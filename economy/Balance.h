@@ -1,8 +1,49 @@
 #pragma once
 
-// Price and income formulas of the economy; for now only the constants the core needs.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/planets/ImprovementLevelInfo.h"
+
+// Price and income formulas of the economy. The per-planet table is built on the
+// first call and kept for the life of the process.
 class Balance {
  public:
+  static constexpr double BasePrice = 560;
+  static constexpr float InflationDiamondPrice = 10;
+
+  static double GetPlanetPrice(int idPlanet);
+  static double GetUpgradePrice(int idPlanet, const ImprovementLevelInfo& upgradeInfo);
+  static double GetCreaturePrice(int idPlanet, int idCat, int countBought);
+  static int GetCreatureCrystalPrice(int idPlanet, int idCat, int countBought);
+  static double GetCreatureIncome(int idPlanet, int idCat);
+  static double ScaleCreatureIncome(int idPlanet, double income);
+  // Reads the current planet's store size and coin-purchase counts.
+  static int GetOptimalCreatureId(int idPlanet);
+  // The same rule over given counts, for callers that hold them already.
+  static int GetOptimalCreatureId(int idPlanet, int availableInStore, const std::function<int(int)>& boughtTimes);
+  static double RoundPrice(double price);
+  static double GetPlanetIncomeEstimation(int idPlanet);
+
+  static double GetMegaTapDuration() { return 14400; }
+  static double GetStrangeChestX2CoinsDuration() { return 172800; }
+  static int GetEventFullRewardScore() { return 10000; }
   // Diamonds collected in the diamond safe are worth this many each when shown or paid out.
   static float GetDiamondSafeMultiplier() { return 3.5f; }
+
+  // Drops the table so the next call rebuilds it from the databases (tests swap the data).
+  static void ResetForTests() { calculated = false; }
+
+ private:
+  static void EnsureCalculated();
+  static void CalculateBalance();
+  static double EstimatePlanetIncome(int idPlanet);
+  static int GetBoughtTimes(int index);
+
+  static inline bool calculated = false;
+  static inline std::vector<double> IdCatPriceFacor;
+  static inline std::vector<double> BaseBoughtCoef;
+  static inline std::vector<double> planetIncomeEstimation;
+  static inline std::vector<double> cachedPlanetPrice;
 };
