@@ -135,6 +135,9 @@ int Balance::GetOptimalCreatureId(int idPlanet, int availableInStore, const std:
 }
 
 double Balance::RoundPrice(double price) {
+  // Zero, negative and NaN prices have no leading group: they round to 0, never to NaN.
+  if (!(price > 0)) return 0;
+  if (std::isinf(price)) return price;
   const double e = std::trunc(std::log10(price));
   const double g = e - std::fmod(e, 3.0);
   const double unit = std::pow(10.0, g);

@@ -85,6 +85,11 @@ TEST(BalanceRoundPriceTest, KeepsWholeUnitsOfTheLeadingThreeDigitsWithHalvesToEv
   EXPECT_DOUBLE_EQ(Balance::RoundPrice(7.77e20), 7.77e20);
 }
 
+TEST(BalanceRoundPriceTest, PricesWithoutALeadingGroupAreZeroNotNaN) {
+  for (double price : {0.0, -0.0, -5.0, std::nan("")}) EXPECT_EQ(Balance::RoundPrice(price), 0) << price;
+  EXPECT_EQ(Balance::RoundPrice(INFINITY), INFINITY);
+}
+
 TEST(BalanceFixedNumbersTest, AreExact) {
   EXPECT_EQ(Balance::GetMegaTapDuration(), 14400.0);
   EXPECT_EQ(Balance::GetStrangeChestX2CoinsDuration(), 172800.0);
