@@ -1,0 +1,16 @@
+#include "ui/popups/NoInternetPopup.h"
+
+#include "engine/core/Templates.h"
+#include "ui/popups/PopupTemplates.h"
+
+void NoInternetPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<NoInternetPopup>(TemplatePath, {800, 420},
+                                            [](NoInternetPopup& popup, engine::RectTransform& window) {
+                                              PopupTemplates::AddText(window, "noInternet", {0, 80}, {740, 160}, 48);
+                                              engine::Handle<NoInternetPopup> self(&popup);
+                                              PopupTemplates::AddButton(window, "ok", {0, -120}, [self] {
+                                                if (self) self->PressYes();
+                                              });
+                                            });
+}
