@@ -12,7 +12,7 @@ namespace {
 std::size_t Index(int id) { return static_cast<std::size_t>(id); }
 
 double CoinPerSecond(int idCreature) {
-  return static_cast<double>(CreaturesDB::GetCreatureInfo(idCreature).CoinPerSecond);
+  return static_cast<double>(CreaturesDB::GetCreatureInfo(idCreature)->CoinPerSecond);
 }
 
 // Halves go to the even neighbour so prices sitting on a half do not all drift up.
@@ -91,7 +91,7 @@ double Balance::GetCreaturePrice(int idPlanet, int idCat, int countBought) {
 int Balance::GetCreatureCrystalPrice(int idPlanet, int idCat, int countBought) {
   EnsureCalculated();
   const int inflation = static_cast<int>(std::floor(static_cast<float>(countBought) / InflationDiamondPrice));
-  return CreaturesDB::GetCreatureInfo(idCat).PriceDiamond + 3 * idPlanet + inflation;
+  return CreaturesDB::GetCreatureInfo(idCat)->PriceDiamond + 3 * idPlanet + inflation;
 }
 
 double Balance::GetCreatureIncome(int idPlanet, int idCat) {

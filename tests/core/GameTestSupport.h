@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/settings/MusicAndSoundSettings.h"
@@ -93,6 +94,7 @@ class GameTest : public ::testing::Test {
     engine::Config::instance().clear();
     CurrencyChangeController::Reset();
     MusicAndSoundSettings::Reset();
+    CreaturesDB::Reset();
   }
 
   static int& folderCount() {

@@ -26,28 +26,31 @@ class BalanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedPlanets = PlanetsDB::Current().Planets;
-    savedCreatures = CreaturesDB::Items;
     PlanetsDB::Current().Planets = {
         MakePlanet(0, 2.5, 1.5),       MakePlanet(1, 1.1, 1.2), MakePlanet(2, 1.1, 1.0),
         MakePlanet(3, 2.0, 2.0, true), MakePlanet(4, 2.5, 1.5),
     };
-    CreaturesDB::Items.assign(25, CreatureDBItem{});
-    CreaturesDB::Items[3].PriceDiamond = 5;
-    CreaturesDB::Items[5].CoinPerSecond = 1;
-    CreaturesDB::Items[11].CoinPerSecond = 2;
-    CreaturesDB::Items[17].CoinPerSecond = 3;
-    CreaturesDB::Items[23].CoinPerSecond = 4;
-    CreaturesDB::Items[24].CoinPerSecond = 5;
+    auto creatures = std::make_shared<CreaturesDB>();
+    for (int i = 0; i < 25; ++i) creatures->Creatures.push_back(std::make_shared<CreatureDBItem>());
+    creatures->Creatures[3]->PriceDiamond = 5;
+    creatures->Creatures[5]->CoinPerSecond = 1;
+    creatures->Creatures[11]->CoinPerSecond = 2;
+    creatures->Creatures[17]->CoinPerSecond = 3;
+    creatures->Creatures[23]->CoinPerSecond = 4;
+    creatures->Creatures[24]->CoinPerSecond = 5;
+    CreaturesDB::Reset();
+    CreaturesDB::Source source;
+    source.LoadDB = [creatures](const std::string&) { return creatures; };
+    CreaturesDB::SetSource(source);
     Balance::ResetForTests();
   }
   void TearDown() override {
     PlanetsDB::Current().Planets = savedPlanets;
-    CreaturesDB::Items = savedCreatures;
+    CreaturesDB::Reset();
     Balance::ResetForTests();
   }
 
   std::vector<PlanetData> savedPlanets;
-  std::vector<CreatureDBItem> savedCreatures;
 };
 
 TEST(BalanceRoundPriceTest, KeepsWholeUnitsOfTheLeadingThreeDigitsWithHalvesToEven) {
