@@ -5,6 +5,7 @@
 
 #include "core/data/ImprovementData.h"
 #include "core/data/TypeImprovement.h"
+#include "core/planets/ImprovementLevelInfo.h"
 
 // One improvement record of a planet.
 class ImprovementDataItemWrapper {
@@ -40,6 +41,15 @@ class ImprovementDataItemWrapper {
   bool WasTheFirstPurchase() const { return improvementData->WasTheFirstPurchase; }
   bool IsBoughtForUsing() const { return improvementData->IsBoughtForUsing; }
   bool IsShowed() const { return improvementData->IsShowed; }
+
+  // Catalogue levels of this record, for the upgrades shop and the readers of the effects.
+  // The level in use; a saved level past the catalogue's end is first clamped to the last level.
+  const ImprovementLevelInfo* GetCurrentLevelInfo();
+  // Null at the last level.
+  const ImprovementLevelInfo* GetNextLevelInfo() const;
+  bool IsLastUpgrade() const { return GetNextLevelInfo() == nullptr; }
+  // The first purchase buys level 0, every later one the next level; null once nothing is left to buy.
+  const ImprovementLevelInfo* GetLevelInfoToBuy();
 
  private:
   std::shared_ptr<ImprovementData> improvementData;

@@ -5,7 +5,7 @@
 #include "core/data/TypeMoney.h"
 #include "engine/json/Record.h"
 
-// One level of an improvement in the catalogue.
+// One level of an improvement in the catalogue. Price is the planet-0 price; Balance scales it for the others.
 struct ImprovementLevelInfo {
   float Value = 0;
   int64_t Price = 0;

@@ -81,7 +81,7 @@ TEST_F(MigratorsTest, BothMigrationsRunTwiceChangeNothingMore) {
   OldRegions({6, 3});
   MigratePlanets();
   ImprovementsDB catalogue;
-  catalogue.Improvements = {ImprovementInfo{TypeImprovement::Magnet, {{0, 5, TypeMoney::Diamond}}}};
+  catalogue.AllImprovements = {ImprovementInfo{TypeImprovement::Magnet, {{0, 5, TypeMoney::Diamond}}}};
   Planet().Improvements[4]->level = 1;
   MigrateSpending(catalogue);
   const std::string once = nlohmann::json(save.PlanetsData).dump();
@@ -217,7 +217,7 @@ TEST_F(MigratorsTest, SpendingCountsOnlyThePricedLevelsOfEveryPlanet) {
   level(1, TypeImprovement::Magnet, 2);  // a later duplicate is not read
   level(0, TypeImprovement::Mutagen, 2);
   ImprovementsDB catalogue;
-  catalogue.Improvements = {
+  catalogue.AllImprovements = {
       ImprovementInfo{TypeImprovement::Magnet, {{0, 100, TypeMoney::Coin}, {0, 7, TypeMoney::Diamond}}},
       ImprovementInfo{TypeImprovement::Mutagen, {{0, 9, TypeMoney::Free}, {0, 50, TypeMoney::Coin}}},
   };

@@ -61,20 +61,24 @@ TEST(PlanetImprovementsDataWrapperTest, ItemOperationsChangeTheRecord) {
 
 TEST(PlanetImprovementsDataWrapperTest, OnlyRecordsAtTheirCatalogueMaximumCount) {
   ImprovementsDB& db = ImprovementsDB::Current();
-  const auto saved = db.Improvements;
-  db.Improvements = {ImprovementInfo{TypeImprovement::Magnet, {{}, {}, {}}},
-                     ImprovementInfo{TypeImprovement::Mutagen, {{}, {}}}};
+  const auto saved = db.AllImprovements;
+  // Maximum level = last index: 2 for Magnet, 1 for Mutagen.
+  db.AllImprovements = {ImprovementInfo{TypeImprovement::Magnet, {{}, {}, {}}},
+                        ImprovementInfo{TypeImprovement::Mutagen, {{}, {}}}};
   std::vector<std::shared_ptr<ImprovementData>> list;
   auto add = [&](TypeImprovement kind, int level) {
     list.push_back(std::make_shared<ImprovementData>(kind));
     list.back()->level = level;
   };
-  add(TypeImprovement::Magnet, 3);      // at its maximum
-  add(TypeImprovement::Mutagen, 1);     // below
-  add(TypeImprovement::MergeScale, 0);  // not in the catalogue: its maximum is 0
+  add(TypeImprovement::Magnet, 2);         // at its maximum
+  add(TypeImprovement::Mutagen, 0);        // below
+  add(TypeImprovement::MergeScale, 0);     // not in the catalogue: its maximum is 0
+  add(TypeImprovement::StartCatLevel, 3);  // not in the catalogue either
   PlanetImprovementsDataWrapper improvements(list);
-  EXPECT_EQ(improvements.NumberOfImprovementsThatHaveMaxLevel(), 2);
-  db.Improvements = saved;
+  EXPECT_EQ(improvements.NumberOfImprovementsThatHaveMaxLevel(), 3);
+  list[1]->level = 1;
+  EXPECT_EQ(improvements.NumberOfImprovementsThatHaveMaxLevel(), 4);
+  db.AllImprovements = saved;
 }
 
 }  // namespace
