@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Event.h"
+
+// The board's creature controller; for now only its merge event, which the game's listeners already need.
+class CatController {
+ public:
+  // Raised after every merge made by hand, with the running merge count.
+  static inline engine::Event<int32_t> CatsMergedEvent;
+};
