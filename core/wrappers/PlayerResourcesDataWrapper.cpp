@@ -219,4 +219,5 @@ bool PlayerResourcesDataWrapper::DoesMissionFriendsContain(std::string_view uid)
 void PlayerResourcesDataWrapper::Dispose() {
   AddMoneyEvent.clear();
   RemoveMoneyEvent.clear();
+  coinsPerSecond->Dispose();
 }

@@ -10,6 +10,7 @@
 #include "core/data/PlayerResourcesData.h"
 #include "core/data/TypeMoney.h"
 #include "core/values/SDouble.h"
+#include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/MoneyBoxDataWrapper.h"
 #include "engine/core/Event.h"
 
@@ -76,6 +77,8 @@ class PlayerResourcesDataWrapper {
   bool DoesMissionFriendsContain(std::string_view uid) const;
 
   PlayerResourcesData& GetData() { return *playerResourcesData; }
+  // The income calculator, made with the wrapper.
+  ::CoinsPerSecond& CoinsPerSecond() { return *coinsPerSecond; }
 
   void Dispose();
 
@@ -90,4 +93,5 @@ class PlayerResourcesDataWrapper {
   SDouble sSpendedForUpdatesDiamonds;
   PlayerResourcesData* playerResourcesData;
   std::vector<std::unique_ptr<MoneyBoxDataWrapper>> moneyBoxes;
+  std::unique_ptr<::CoinsPerSecond> coinsPerSecond = std::make_unique<::CoinsPerSecond>();
 };

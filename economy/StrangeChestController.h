@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "core/data/TimerObject.h"
+
+// Least form of the strange chest: its double-income timer. The chest's contents and popup come with the store.
+class StrangeChestController {
+ public:
+  // Holds the saved timer of kind StrangeChest, or none; the board calls it once when it starts.
+  static void LoadTimer();
+  // A done timer is destroyed and forgotten on the first ask after it ended.
+  static bool IsActiveX2Coins();
+  static double GetTimeX2CoinsLeft();
+  static void Reset() { timerX2Coins.reset(); }
+
+ private:
+  static inline std::shared_ptr<TimerObject> timerX2Coins;
+};
