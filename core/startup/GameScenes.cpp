@@ -6,6 +6,7 @@
 #include "core/startup/SceneLoading.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/ImprovementsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -65,6 +66,7 @@ void RegisterGameScenes() {
     engine::GameObject::create("MainGameController");
     engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
     engine::GameObject::create("GuiController")->add_component<GuiController>();
+    engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
   });
   engine::SceneManager::register_scene(Report, [] {
     engine::Text* text = MakeScreenText("ReportCanvas", 24);
