@@ -16,6 +16,7 @@
 #include "core/resources/ResourcesManager.h"
 #include "core/time/TimeController.h"
 #include "economy/StoreController.h"
+#include "economy/StrangeChestController.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessApp.h"
@@ -95,6 +96,7 @@ class GameTest : public ::testing::Test {
     CurrencyChangeController::Reset();
     MusicAndSoundSettings::Reset();
     CreaturesDB::Reset();
+    StrangeChestController::Reset();
   }
 
   static int& folderCount() {

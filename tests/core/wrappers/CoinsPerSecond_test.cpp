@@ -46,7 +46,6 @@ class CoinsPerSecondTest : public gametest::GameTest {
     source.LoadDB = [creatures](const std::string&) { return creatures; };
     CreaturesDB::SetSource(std::move(source));
     Balance::ResetForTests();
-    StrangeChestController::Reset();
 
     TimeController::Init();
     PlayerData::DataTimers = std::make_unique<PlayerTimersDataWrapper>(timers);
@@ -59,7 +58,6 @@ class CoinsPerSecondTest : public gametest::GameTest {
     PlanetsDB::Current().Planets = savedPlanets;
     CreaturesDB::Reset();
     Balance::ResetForTests();
-    StrangeChestController::Reset();
   }
 
   // Owns the planet with that id and makes it current; answers its list index.
