@@ -1,5 +1,7 @@
 #include "goals/AchievementController.h"
 
+#include "core/PlayerData.h"
+
 std::unique_ptr<AchievementController> AchievementController::instance;
 
 void AchievementController::Init(bool isAuthenticated) {
@@ -8,3 +10,11 @@ void AchievementController::Init(bool isAuthenticated) {
 }
 
 void AchievementController::Destroy() { instance.reset(); }
+
+void AchievementController::Achieve(TypeAchievement type, const std::string& key) {
+  auto& data = PlayerData::DataAchievement;
+  // A key is unlocked once whatever kind asks for it again.
+  if (!data || data->GetAchievementItem(key)) return;
+  data->AddAchievement(type, key);
+  data->SayAboutUnlockAchievement(false);
+}

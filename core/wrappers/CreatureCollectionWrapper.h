@@ -13,19 +13,28 @@ class CreatureCollectionWrapper {
  public:
   using Items = std::vector<std::shared_ptr<CreatureCollectionItem>>;
 
+  // Repairs the race of creatures saved under the wrong one.
   explicit CreatureCollectionWrapper(Items& creatureCollectionList);
+  CreatureCollectionWrapper(const CreatureCollectionWrapper&) = delete;
+  CreatureCollectionWrapper& operator=(const CreatureCollectionWrapper&) = delete;
 
-  // Adds a new entry, or moves an existing one last keeping its reward flag.
+  // Adds a new entry and has the achievements count the collection again, or moves an existing one last keeping
+  // its reward flag.
   void TryAddCreatureToCollection(int32_t idCreature, TypeRace typeRace, bool hasReward);
   bool IsCreatureInCollection(int32_t idCreature, TypeRace typeRace) const;
+  // Moves the entry last; nothing when there is none.
   void ReplaceCreatureInCollection(int32_t idCreature, TypeRace typeRace);
   // The first entry of this id and race, or null.
   std::shared_ptr<CreatureCollectionItem> GetCollectionItem(int32_t id, TypeRace race) const;
   // A copy: changing it leaves the collection as it is.
-  Items GetCreatureCollectionItems() const { return *list; }
-  int32_t GetNumberOfCreaturesInColletion() const { return static_cast<int32_t>(list->size()); }
+  Items GetCreatureCollectionItems() const;
+  int32_t GetNumberOfCreaturesInColletion() const;
+
+  // Lets go of the list: afterwards the collection reads as empty and takes nothing.
+  void Dispose() { list = nullptr; }
 
  private:
+  void Repair();
   Items::iterator Find(int32_t id, TypeRace race) const;
 
   Items* list;
