@@ -5,9 +5,12 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "core/planets/ImprovementDataItemWrapper.h"
+#include "engine/resources/Resources.h"
 #include "planets/PlanetsDB.h"
 
 namespace {
@@ -148,7 +151,9 @@ TEST_F(ShippedCatalogueTest, CountdownsStayAboveZeroAndShortenLevelByLevel) {
     const auto& levels = Kind(type).InfoLevels;
     for (std::size_t level = 0; level < levels.size(); ++level) {
       EXPECT_GE(levels[level].Value, 1.0f) << static_cast<int>(type) << " level " << level;
-      if (level > 0) EXPECT_LT(levels[level].Value, levels[level - 1].Value) << static_cast<int>(type);
+      if (level > 0) {
+        EXPECT_LT(levels[level].Value, levels[level - 1].Value) << static_cast<int>(type);
+      }
     }
   }
 }
@@ -163,7 +168,9 @@ TEST_F(ShippedCatalogueTest, NoMergeDiscountEmptiesTheSmallestTarget) {
     EXPECT_LT(percent, 100) << level;
     const int full = static_cast<int>((100.0f - static_cast<float>(percent)) / 100.0f * smallestTarget);
     EXPECT_GE(full, 1) << level;
-    if (level > 0) EXPECT_GT(levels[level].Value, levels[level - 1].Value) << level;
+    if (level > 0) {
+      EXPECT_GT(levels[level].Value, levels[level - 1].Value) << level;
+    }
   }
 }
 
@@ -178,7 +185,9 @@ TEST_F(ShippedCatalogueTest, OtherValuesAreWholeWhereReadAsCounts) {
     EXPECT_EQ(value, std::trunc(value)) << level;
     EXPECT_GE(value, 1.0f) << "level 0 already gives more than creature 0";
     EXPECT_LE(value, 6.0f) << level;
-    if (level > 0) EXPECT_GT(value, start[level - 1].Value) << level;
+    if (level > 0) {
+      EXPECT_GT(value, start[level - 1].Value) << level;
+    }
   }
 
   for (TypeImprovement type :
@@ -187,7 +196,9 @@ TEST_F(ShippedCatalogueTest, OtherValuesAreWholeWhereReadAsCounts) {
     for (std::size_t level = 0; level < levels.size(); ++level) {
       EXPECT_EQ(levels[level].Value, std::trunc(levels[level].Value)) << static_cast<int>(type) << " " << level;
       EXPECT_GE(levels[level].Value, 1.0f) << "a region refill of no bubbles, " << static_cast<int>(type);
-      if (level > 0) EXPECT_GT(levels[level].Value, levels[level - 1].Value) << static_cast<int>(type);
+      if (level > 0) {
+        EXPECT_GT(levels[level].Value, levels[level - 1].Value) << static_cast<int>(type);
+      }
     }
   }
 }
@@ -208,6 +219,31 @@ TEST_F(ShippedCatalogueTest, EveryLevelThatCanBeBoughtHasAPositivePrice) {
       }
     }
   }
+}
+
+TEST_F(ShippedCatalogueTest, EveryKindHasItsShopTextsInBothLanguages) {
+  const auto table = engine::Resources::load_text("translations");
+  ASSERT_TRUE(table);
+  std::set<std::string> keys;
+  std::istringstream lines(*table);
+  for (std::string line; std::getline(lines, line);) {
+    const auto first = line.find('\t');
+    const auto second = first == std::string::npos ? first : line.find('\t', first + 1);
+    // Key, English and a Russian text that is not empty.
+    if (second != std::string::npos && second > first + 1 && second + 1 < line.size())
+      keys.insert(line.substr(0, first));
+  }
+  const char* names[] = {
+      "CreatingCapsuleTime", "AutoCollectCoins", "StartCatLevel",  "MergeScale",     "Magnet",
+      "AutoBurstBubble",     "Mutagen",          "CapsuleRegion2", "CapsuleRegion3", "CapsuleRegion4"};
+  for (const char* name : names)
+    for (const char* suffix : {"_Name", "_Before", "_After"})
+      EXPECT_TRUE(keys.count(std::string(name) + suffix)) << name << suffix;
+  for (const char* race : {"Bugs", "Merfolk", "Dragons", "Avians"})
+    for (const char* form : {"_Name_", "_Before_", "_After_"})
+      EXPECT_TRUE(keys.count(std::string("CreatingCapsuleTime") + form + race)) << form << race;
+  EXPECT_TRUE(keys.count("notBought"));
+  EXPECT_TRUE(keys.count("level"));
 }
 
 }  // namespace
