@@ -103,7 +103,7 @@ void ImprovementsController::TrySetDataOfImprovementAsAccessible(PlanetItemWrapp
   if (!planet.PlanetProgressData) return;
   const int opened = planet.PlanetProgressData->GetNumberOpenedCreatures();
   if (IsCapsuleRegion(dataOfImprovement.GetTypeImprovement())) {
-    // A pair of the region's first creature on the field: the player is about to open that region.
+    // Two of the region's first creature on the field: the player plays there already, before the threshold.
     const bool pairOnField =
         planet.PlanetResourceData && planet.PlanetResourceData->GetCountCreaturesById(threshold - 2) == 2;
     if (opened < threshold && !pairOnField) return;
