@@ -19,6 +19,13 @@
 #include "ui/popups/PopupSystem.h"
 
 namespace {
+// The download popup of a remote planet: loading while it tracks. A popup that goes away untold stops
+// counting, so the start-up and the saver never wait for it for ever.
+engine::Handle<DownloadingAssetsPopup>& remotePopup() {
+  static engine::Handle<DownloadingAssetsPopup> handle;
+  return handle;
+}
+
 engine::Handle<AssetBundleLoadingController>& controllerHandle() {
   static engine::Handle<AssetBundleLoadingController> handle;
   return handle;
@@ -72,7 +79,8 @@ AssetBundleLoadingController* ResourcesManager::GetLoadingController() {
 }
 
 bool ResourcesManager::IsSomethingLoading() {
-  if (loadingGroups > 0 || remotePlanetLoading) return true;
+  if (loadingGroups > 0) return true;
+  if (const auto& popup = remotePopup(); popup && !popup->done) return true;
   const auto& handle = controllerHandle();
   return handle && handle->GetNumberOfLoading() > 0;
 }
@@ -128,15 +136,10 @@ void ResourcesManager::LoadNewPlanetResources(int32_t idNewPlanet) {
     }
     DownloadingAssetsPopup::RegisterTemplate();
     auto* popup = popups->OpenPopup<DownloadingAssetsPopup>();
-    remotePlanetLoading = true;
-    popup->OnFail.add([] {
-      remotePlanetLoading = false;
-      NewPlanetLoadingFailedHandler();
-    });
-    popup->OnSuccess.add([race](std::shared_ptr<engine::AssetBundle> bundle) {
-      remotePlanetLoading = false;
-      RemotePlanetLoadedHandler(bundle, race);
-    });
+    remotePopup() = engine::Handle<DownloadingAssetsPopup>(popup);
+    popup->OnFail.add([] { NewPlanetLoadingFailedHandler(); });
+    popup->OnSuccess.add(
+        [race](std::shared_ptr<engine::AssetBundle> bundle) { RemotePlanetLoadedHandler(bundle, race); });
     popup->SetBundleToTrack(planet->PlanetAssetsLink, planet->RequieredBundleCRC);
     return;
   }
@@ -249,7 +252,7 @@ void ResourcesManager::Reset() {
   loadedPlanet = -1;
   creaturesLoaded = false;
   planetLoaded = false;
-  remotePlanetLoading = false;
+  remotePopup() = {};
   for (auto& [name, info] : loadedAssets)
     if (info.assetBundle) info.assetBundle->unload(true);
   loadedAssets.clear();

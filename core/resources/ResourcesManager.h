@@ -94,7 +94,6 @@ class ResourcesManager {
   static inline int32_t loadedPlanet = -1;
   static inline bool creaturesLoaded = false;
   static inline bool planetLoaded = false;
-  static inline bool remotePlanetLoading = false;
   static inline AssetBundleRegistry loadedAssets;
   static CreaturesResourcesManager* creaturesManager;
   static PlanetResourcesManager* planetsManager;

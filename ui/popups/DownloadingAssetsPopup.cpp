@@ -50,6 +50,12 @@ void DownloadingAssetsPopup::OnOpenWindowComplete() {
   OpenedEvent.clear();
 }
 
+void DownloadingAssetsPopup::OnPressNo() {
+  if (done) return;
+  done = true;
+  OnFail.invoke();
+}
+
 void DownloadingAssetsPopup::fixed_update() {
   if (done) return;
   if (!loadingRequest) {

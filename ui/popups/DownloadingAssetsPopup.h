@@ -46,7 +46,8 @@ class DownloadingAssetsPopup : public BasePopup {
  protected:
   void Initializing() override {}
   void OnPressYes() override {}
-  void OnPressNo() override {}
+  // Closed from outside (the controller's close-all) before the download ended: the caller hears of it.
+  void OnPressNo() override;
   void Disposing() override {}
 
  private:

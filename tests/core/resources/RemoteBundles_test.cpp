@@ -335,6 +335,20 @@ TEST_F(RemoteBundlesTest, TheBackKeyDoesNotCloseTheDownloadPopup) {
   popup->loadingRequest->webRequest->abort();
 }
 
+TEST_F(RemoteBundlesTest, ClosingTheDownloadPopupFromOutsideEndsTheWait) {
+  host.Handle(kLink, [](int, net_test::HttpConnection& c) { c.hang(); });
+  ResourcesManager::LoadNewPlanetResources(3);
+  auto* popup = PopupSystem::Instance()->GetActivePopup<DownloadingAssetsPopup>();
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(RunUntil([&] { return Visible(popup); }, 3000));
+  EXPECT_TRUE(ResourcesManager::IsSomethingLoading());
+  PopupSystem::Instance()->CloseAll();
+  EXPECT_EQ(failed, 1);
+  EXPECT_FALSE(ResourcesManager::IsSomethingLoading()) << "the start-up must not wait for a closed popup";
+  popup->loadingRequest->webRequest->abort();
+  RemoteBundlesManager::Cancel();
+}
+
 TEST(RemoteBundlesNames, LinksAndManifestLines) {
   EXPECT_EQ(RemoteBundlesManager::BundleNameOf("planets/remote-bugs"), "remote-bugs");
   EXPECT_EQ(RemoteBundlesManager::BundleNameOf("no-folder"), "");
