@@ -217,6 +217,17 @@ TEST_F(CoinsPerSecondTest, CurrenciesSumTheirPlanetsAndIncomeUsesThePlanetId) {
   EXPECT_EQ(changed, 2);
 }
 
+TEST_F(CoinsPerSecondTest, APlanetTheDatabaseLacksEarnsNothingAndHarmsNoOther) {
+  const int unknown = Own(9);
+  const int first = Own(0);
+  Place(unknown, 1, 3);
+  Place(first, 1, 3);
+  cps.CalculateCoinsPerSecond();
+  EXPECT_EQ(cps[unknown], 0);
+  EXPECT_EQ(cps[first], 3);
+  EXPECT_EQ(cps.GetCPSforCurrency(TypeCoins::Default), 3);
+}
+
 TEST_F(CoinsPerSecondTest, BonusFactorsApplyAtQueryTime) {
   const int first = Own(0);
   Place(first, 1, 2);
