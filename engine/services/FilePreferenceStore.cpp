@@ -1,8 +1,11 @@
 #include "engine/services/FilePreferenceStore.h"
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -132,28 +135,71 @@ void sync_folder(const fs::path& folder) {
   if (rc != 0 && err != EINVAL && err != ENOTSUP) fail("cannot sync folder " + folder.string(), err);
 }
 
+// Writes over the file in place rather than making a new one: freeing and allocating a file each flush costs the
+// disk a journal commit of its own. Only the temporary name ever points at this file while it is written.
 void write_synced(const fs::path& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) fail("cannot create " + path.string(), errno);
+  auto close_and_fail = [&](const std::string& what) {
+    int err = errno;
+    ::close(fd);
+    fail(what + " " + path.string(), err);
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) close_and_fail("cannot inspect");
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      fail("cannot write " + path.string(), err);
+      close_and_fail("cannot write");
     }
     data += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    int err = errno;
-    ::close(fd);
-    fail("cannot sync " + path.string(), err);
-  }
+  if (static_cast<std::size_t>(info.st_size) > text.size() && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
+    close_and_fail("cannot shorten");
+  // The data and the size; the times are not needed to read it back.
+  if (::fdatasync(fd) != 0) close_and_fail("cannot sync");
   if (::close(fd) != 0) fail("cannot close " + path.string(), errno);
+}
+
+bool exchange(const fs::path& a, const fs::path& b) {
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// The current file also becomes the backup by a second name, so the main name never goes missing and nothing is
+// copied. Where the file system has no hard links, the file is moved instead, and loading falls back to the
+// backup until the new file is renamed in.
+void keep_as_backup(const fs::path& main, const fs::path& backup) {
+  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) fail("cannot remove " + backup.string(), errno);
+  if (::link(main.c_str(), backup.c_str()) == 0) return;
+  int err = errno;
+  if (err == ENOENT) return;
+  if (err != EPERM && err != ENOTSUP && err != EMLINK && err != EXDEV)
+    fail("cannot link " + main.string() + " to " + backup.string(), err);
+  if (::rename(main.c_str(), backup.c_str()) != 0 && errno != ENOENT)
+    fail("cannot rename " + main.string() + " to " + backup.string(), errno);
+}
+
+// Puts the synced temporary file in place. Three files take turns, so no flush frees or makes one: the new file
+// becomes the main one, the old main the backup and the old backup the next temporary file. Each swap is atomic
+// and leaves a whole main file, so a kill between them loses nothing.
+void rotate_in(const fs::path& temp, const fs::path& main, const fs::path& backup) {
+  if (exchange(temp, main)) {
+    if (exchange(temp, backup)) return;
+    if (errno == ENOENT && ::rename(temp.c_str(), backup.c_str()) == 0) return;
+    // The new content is in place already; only the backup is a turn older.
+    Log::warningf("SAVES: cannot keep the previous preferences as {}: {}", backup.string(), std::strerror(errno));
+    return;
+  }
+  int err = errno;
+  if (err != ENOENT && err != EINVAL && err != ENOSYS && err != ENOTSUP)
+    fail("cannot swap " + temp.string() + " with " + main.string(), err);
+  // No main file yet, or a file system without swaps.
+  if (err != ENOENT) keep_as_backup(main, backup);
+  if (::rename(temp.c_str(), main.c_str()) != 0) fail("cannot rename into " + main.string(), errno);
 }
 
 // Moves `from` to `to`; false when `from` does not exist.
@@ -178,10 +224,82 @@ FilePreferenceStore::~FilePreferenceStore() {
   }
 }
 
+namespace {
+
+// Text that JSON writes as it is: printable ASCII without quote or backslash. The long values are Base64 and the
+// keys hex digests, so nearly everything takes this path.
+bool writes_verbatim(std::string_view s) {
+  static constexpr auto escaped = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c) table[c] = c < 0x20 || c >= 0x7F || c == '"' || c == '\\';
+    return table;
+  }();
+  // No early exit inside a run: a branch per byte costs more than the table on the long values.
+  constexpr std::size_t run = 64;
+  std::size_t i = 0;
+  for (; i + run <= s.size(); i += run) {
+    bool any = false;
+    for (std::size_t k = 0; k < run; ++k) any |= escaped[static_cast<unsigned char>(s[i + k])];
+    if (any) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (escaped[static_cast<unsigned char>(s[i])]) return false;
+  return true;
+}
+
+void append_string(std::string& out, std::string_view s) {
+  if (writes_verbatim(s)) {
+    out += '"';
+    out += s;
+    out += '"';
+  } else {
+    out += json(std::string(s)).dump();
+  }
+}
+
+}  // namespace
+
+// The same text as dumping the whole document with one tab per level, written straight into one buffer: the
+// document holds the save, and building a DOM copy of it on every flush cost more than the cipher.
 std::string FilePreferenceStore::serialize(const MemoryPreferenceStore::Map& values) {
-  json doc = json::object();
-  for (const auto& [key, value] : values) doc[key] = encode(value);
-  return doc.dump(1, '\t');
+  if (values.empty()) return "{}";
+  std::size_t size = 2;
+  for (const auto& [key, value] : values) {
+    const std::string* s = std::get_if<std::string>(&value);
+    size += key.size() + (s ? s->size() : 32) + 64;
+  }
+  std::string out;
+  out.reserve(size);
+  out += "{\n";
+  bool first = true;
+  for (const auto& [key, value] : values) {
+    if (!first) out += ",\n";
+    first = false;
+    out += '\t';
+    append_string(out, key);
+    out += ": {\n\t\t\"t\": ";
+    const std::string* s = std::get_if<std::string>(&value);
+    if (s && writes_verbatim(*s)) {
+      out += "\"string\",\n\t\t\"v\": \"";
+      out += *s;
+      out += '"';
+    } else if (s && utf8::is_valid(*s)) {
+      out += "\"string\",\n\t\t\"v\": ";
+      out += json(*s).dump();
+    } else if (s) {
+      out += "\"hex\",\n\t\t\"v\": \"";
+      out += to_hex(*s);
+      out += '"';
+    } else {
+      json entry = encode(value);
+      out += entry["t"].dump();
+      out += ",\n\t\t\"v\": ";
+      out += entry["v"].dump();
+    }
+    out += "\n\t}";
+  }
+  out += "\n}";
+  return out;
 }
 
 std::optional<MemoryPreferenceStore::Map> FilePreferenceStore::parse(const std::string& text) {
@@ -298,16 +416,17 @@ void FilePreferenceStore::write_durably() {
   }
   write_synced(temp_path(), serialize(values_.values()));
   if (main_ == MainFile::Corrupt) {
+    // The backup is the last good content; the unreadable main goes aside. Until the rename below only the
+    // backup exists, and loading falls back to it.
     if (move_if_present(main_path(), corrupt_path())) {
       Log::warningf("SAVES: unreadable preferences kept as {}", corrupt_path().string());
     }
+    if (::rename(temp_path().c_str(), main_path().c_str()) != 0)
+      fail("cannot rename into " + main_path().string(), errno);
   } else {
-    move_if_present(main_path(), backup_path());
+    rotate_in(temp_path(), main_path(), backup_path());
   }
-  // Between the two renames only the backup exists, and loading falls back to it.
-  sync_folder(folder_);
-  if (::rename(temp_path().c_str(), main_path().c_str()) != 0)
-    fail("cannot rename into " + main_path().string(), errno);
+  // One folder sync makes the new names durable; the new file's data was synced before any of them.
   sync_folder(folder_);
   main_ = MainFile::Valid;
 }

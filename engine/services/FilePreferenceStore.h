@@ -17,9 +17,12 @@ namespace engine {
 // and a float that is not finite as {"t": "float", "v": "nan" | "inf" | "-inf"},
 // since JSON holds neither.
 //
-// flush() writes prefs.json.tmp, syncs it, moves the old file to
-// prefs.json.bak, renames the new one into place and syncs the folder, so a
-// kill at any point leaves the old or the new content on disk. Loading reads
+// flush() writes prefs.json.tmp, syncs it, swaps it in as prefs.json with the
+// old file kept as prefs.json.bak, and syncs the folder once, so a kill at any
+// point leaves the old or the new content on disk. The three files take turns
+// (the old backup becomes the next temporary file), so a flush neither makes
+// nor frees a file; where the file system cannot swap names, the backup is a
+// hard link (or a move) and the new file a rename. Loading reads
 // prefs.json, or prefs.json.bak when the main file is missing or unreadable; the
 // temporary file is never read. An unreadable main file is logged and kept as
 // prefs.json.corrupt at the next flush instead of being thrown away.

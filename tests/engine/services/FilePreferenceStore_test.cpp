@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -163,10 +165,79 @@ TEST_F(FilePreferenceStoreTest, TornTempFileIsIgnored) {
   write_versions(1, 2);
   TempFolder::write(folder_ / "prefs.json.tmp", "{\"v\": {\"t\": \"int\", \"v\": 99");
   EXPECT_EQ(loaded_version(), 2);
-  // and the next flush replaces it
+  // and the next flush writes over it
   write_versions(3, 3);
-  EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
   EXPECT_EQ(loaded_version(), 3);
+  auto backup = FilePreferenceStore::parse(TempFolder::read(folder_ / "prefs.json.bak"));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(std::get<int>(backup->at("v")), 2);
+}
+
+// The three files take turns: each flush leaves the newest content in the main file and the one before in the
+// backup, and a shorter document written over a longer old file keeps nothing of its tail.
+TEST_F(FilePreferenceStoreTest, FlushesRotateTheFilesAndShortenTheReusedOne) {
+  auto inode = [&](const char* name) { return fs::exists(folder_ / name) ? TempFolder::inode(folder_ / name) : 0; };
+  FilePreferenceStore s(folder_.path());
+  std::set<unsigned long> files;
+  for (int v = 1; v <= 7; ++v) {
+    s.set_int("v", v);
+    // Long and short documents in turn, so the reused file is sometimes longer than the new one.
+    s.set_string("pad", std::string(v % 2 ? 40000 : 10, 'p'));
+    s.flush();
+    EXPECT_EQ(loaded_version(), v);
+    auto main = FilePreferenceStore::parse(TempFolder::read(folder_ / "prefs.json"));
+    ASSERT_TRUE(main) << "flush " << v;
+    EXPECT_EQ(std::get<std::string>(main->at("pad")).size(), v % 2 ? 40000u : 10u);
+    if (v > 1) {
+      auto backup = FilePreferenceStore::parse(TempFolder::read(folder_ / "prefs.json.bak"));
+      ASSERT_TRUE(backup) << "flush " << v;
+      EXPECT_EQ(std::get<int>(backup->at("v")), v - 1);
+    }
+    if (v >= 3) {
+      for (const char* name : {"prefs.json", "prefs.json.bak", "prefs.json.tmp"}) files.insert(inode(name));
+    }
+  }
+  EXPECT_EQ(files.size(), 3u) << "a flush made or freed a file";
+}
+
+// The file is written by hand for speed; it must stay exactly what a JSON library writes for the document.
+TEST_F(FilePreferenceStoreTest, TheFileIsTheTabIndentedJsonOfTheDocument) {
+  MemoryPreferenceStore::Map values{
+      {"b64", std::string("rmlbDnT6cSMNgbH0NdHqFQ==")},
+      {"escaped", std::string("quote \" back \\ tab \t nl \n bell \x07 del \x7f")},
+      {"utf8", std::string("Gr\xC3\xBC\xC3\x9F"
+                           "e")},
+      {"bytes", std::string("\xff\xfe\x00z", 4)},
+      {"int", -12},
+      {"float", 0.3f},
+      {"nan", std::numeric_limits<float>::quiet_NaN()},
+      {"inf", -std::numeric_limits<float>::infinity()},
+      {"key \"with\" quotes", std::string()},
+  };
+  nlohmann::json doc = nlohmann::json::object();
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) {
+      doc[key] = {{"t", "int"}, {"v", *i}};
+    } else if (const float* f = std::get_if<float>(&value)) {
+      if (std::isnan(*f))
+        doc[key] = {{"t", "float"}, {"v", "nan"}};
+      else if (std::isinf(*f))
+        doc[key] = {{"t", "float"}, {"v", "-inf"}};
+      else
+        doc[key] = {{"t", "float"}, {"v", static_cast<double>(*f)}};
+    } else if (key == "bytes") {
+      doc[key] = {{"t", "hex"}, {"v", "fffe007a"}};
+    } else {
+      doc[key] = {{"t", "string"}, {"v", std::get<std::string>(value)}};
+    }
+  }
+  EXPECT_EQ(FilePreferenceStore::serialize(values), doc.dump(1, '\t'));
+  EXPECT_EQ(FilePreferenceStore::serialize({}), "{}");
+  auto back = FilePreferenceStore::parse(FilePreferenceStore::serialize(values));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), values.size());
+  EXPECT_EQ(std::get<std::string>(back->at("escaped")), std::get<std::string>(values.at("escaped")));
+  EXPECT_EQ(std::get<std::string>(back->at("bytes")), std::get<std::string>(values.at("bytes")));
 }
 
 TEST_F(FilePreferenceStoreTest, BothFilesUnreadableStartsEmpty) {
