@@ -1,12 +1,16 @@
 // The whole save path (JSON, UTF-16, DES, Base64, atomic durable write) against a plain JSON dump of the same
-// tree. Target: the save costs at most 3 times the dump plus the fsync; BM_SyncedWrite shows that part alone.
+// tree. Target: the save costs at most 3 times the dump plus the fsync; BM_SyncedWrite shows that part alone,
+// and BM_SaveAgainstTarget times the three side by side and reports target_ratio (at most 1 when it holds).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "core/data/SaveData.h"
 #include "core/save/SPlayerPrefs.h"
@@ -66,15 +70,35 @@ void BM_JsonDump(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonDump)->Unit(benchmark::kMillisecond);
 
+// As the game saves: the counters at the head of the tree change every time, so nothing of the last save's
+// cipher text can be kept.
+void NextSave(SaveData& save) {
+  save.SaveCount += 1;
+  save.LastSaveSynchronized += 3;
+}
+
 void BM_SavePath(benchmark::State& state) {
+  Folder folder;
+  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
+  SaveData save = LargeTree();
+  SaveController::SavePrefData("Data", save);
+  for (auto _ : state) {
+    NextSave(save);
+    benchmark::DoNotOptimize(SaveController::SavePrefData("Data", save));
+  }
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(folder.path / "prefs.json"));
+}
+BENCHMARK(BM_SavePath)->Unit(benchmark::kMillisecond);
+
+// The other records of a save that did not change since the last one.
+void BM_SaveUnchangedRecord(benchmark::State& state) {
   Folder folder;
   engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
   const SaveData& save = LargeTree();
   SaveController::SavePrefData("Data", save);
   for (auto _ : state) benchmark::DoNotOptimize(SaveController::SavePrefData("Data", save));
-  state.counters["file_bytes"] = static_cast<double>(fs::file_size(folder.path / "prefs.json"));
 }
-BENCHMARK(BM_SavePath)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUnchangedRecord)->Unit(benchmark::kMillisecond);
 
 // The cipher without the write.
 void BM_Encrypt(benchmark::State& state) {
@@ -97,5 +121,50 @@ void BM_SyncedWrite(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SyncedWrite)->Arg(300000)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The target measured in one run: each iteration times a dump, a synced write as large as the store and a
+// save, so a busy machine slows all three alike. Medians, in milliseconds; target_ratio = save / (3 dump +
+// fsync).
+void BM_SaveAgainstTarget(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  Folder folder;
+  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
+  SaveData save = LargeTree();
+  SaveController::SavePrefData("Data", save);
+  std::string same_size(fs::file_size(folder.path / "prefs.json"), 'x');
+  fs::path file = folder.path / "synced";
+  std::vector<double> dumps, syncs, saves;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    std::string text = engine::json::to_string(save);
+    benchmark::DoNotOptimize(text);
+    auto t1 = Clock::now();
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    benchmark::DoNotOptimize(::write(fd, same_size.data(), same_size.size()));
+    ::fsync(fd);
+    ::close(fd);
+    auto t2 = Clock::now();
+    NextSave(save);
+    benchmark::DoNotOptimize(SaveController::SavePrefData("Data", save));
+    auto t3 = Clock::now();
+    dumps.push_back(ms(t1 - t0));
+    syncs.push_back(ms(t2 - t1));
+    saves.push_back(ms(t3 - t2));
+  }
+  double dump = Median(dumps), sync = Median(syncs), saved = Median(saves);
+  state.counters["dump_ms"] = dump;
+  state.counters["fsync_ms"] = sync;
+  state.counters["save_ms"] = saved;
+  state.counters["target_ms"] = 3 * dump + sync;
+  state.counters["target_ratio"] = saved / (3 * dump + sync);
+  state.SetLabel(saved <= 3 * dump + sync ? "target holds" : "target missed");
+}
+BENCHMARK(BM_SaveAgainstTarget)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstring>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
+#include "core/save/DesCipher.h"
+#include "core/save/Utf16Le.h"
 #include "engine/core/Log.h"
-#include "engine/core/Utf8.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PreferenceStoreError.h"
@@ -46,63 +48,52 @@ Block SettingBlock(const char* name, const char* fallback) {
 
 std::string SecretKey() { return engine::Config::instance().get_string("SecretKey", SPlayerPrefs::DefaultSecretKey); }
 
-void AppendUtf16(std::vector<uint8_t>& out, uint32_t cp) {
-  auto unit = [&](uint32_t u) {
-    out.push_back(static_cast<uint8_t>(u & 0xFF));
-    out.push_back(static_cast<uint8_t>(u >> 8));
-  };
-  if (cp < 0x10000) {
-    unit(cp);
-  } else {
-    cp -= 0x10000;
-    unit(0xD800 + (cp >> 10));
-    unit(0xDC00 + (cp & 0x3FF));
-  }
-}
-
-// Ill-formed UTF-8 becomes U+FFFD, one per bad byte.
-std::vector<uint8_t> Utf8ToUtf16Le(std::string_view s) {
-  std::vector<uint8_t> out;
-  out.reserve(s.size() * 2 + DES_BLOCK_SIZE);
-  for (size_t i = 0; i < s.size();) AppendUtf16(out, engine::utf8::decode_next(s, i).value_or(0xFFFD));
-  return out;
-}
-
-// Unpaired surrogates become U+FFFD.
-std::string Utf16LeToUtf8(const uint8_t* data, size_t size) {
-  if (size % 2 != 0) throw std::runtime_error("odd UTF-16 length");
-  std::string out;
-  out.reserve(size / 2);
-  size_t n = size / 2;
-  auto unit = [&](size_t i) { return static_cast<uint32_t>(data[2 * i] | (data[2 * i + 1] << 8)); };
-  for (size_t i = 0; i < n; ++i) {
-    uint32_t u = unit(i);
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && unit(i + 1) >= 0xDC00 && unit(i + 1) <= 0xDFFF) {
-      engine::utf8::append(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 1) - 0xDC00));
-      ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
-      engine::utf8::append(out, 0xFFFD);
-    } else {
-      engine::utf8::append(out, u);
-    }
-  }
-  return out;
-}
-
+// The cipher is built once per setting: the key schedule and the tables are not worth redoing on every save.
 struct Cipher {
   des_ctx ctx;
+  Block key;
   Block iv;
+  std::optional<DesCipher> encryptor;
 
-  Cipher() {
-    Block key = SettingBlock("Key", SPlayerPrefs::DefaultKey);
-    iv = SettingBlock("InitializationVector", SPlayerPrefs::DefaultInitializationVector);
+  void Set(const Block& newKey, const Block& newIv) {
+    key = newKey;
+    iv = newIv;
     // Parity bits are ignored; only a weak key is refused.
     if (!des_set_key(&ctx, key.data())) {
       engine::Log::error("SAVES: setting \"Key\" is a weak DES key; using the built-in one");
-      des_set_key(&ctx, ParseHexBlock(SPlayerPrefs::DefaultKey)->data());
+      key = *ParseHexBlock(SPlayerPrefs::DefaultKey);
+      des_set_key(&ctx, key.data());
     }
+    encryptor.emplace(key);
   }
 };
+
+const Cipher& CurrentCipher() {
+  static Cipher cipher;
+  static std::optional<std::pair<Block, Block>> settings;
+  Block key = SettingBlock("Key", SPlayerPrefs::DefaultKey);
+  Block iv = SettingBlock("InitializationVector", SPlayerPrefs::DefaultInitializationVector);
+  if (!settings || settings->first != key || settings->second != iv) {
+    cipher.Set(key, iv);
+    settings.emplace(key, iv);
+  }
+  return cipher;
+}
+
+// The last text stored under each stored key name with its encrypted form. A record that has not changed since
+// the last save (the history, the experiments, the events) is then neither encrypted nor flushed again. The
+// plain text is kept whole and compared exactly: a hash that collided would lose a save.
+struct StoredValue {
+  std::string plain;
+  std::string encrypted;
+  Block key;
+  Block iv;
+};
+
+std::map<std::string, StoredValue, std::less<>>& Memo() {
+  static std::map<std::string, StoredValue, std::less<>> memo;
+  return memo;
+}
 
 std::string_view Trim(std::string_view text) {
   auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
@@ -155,15 +146,16 @@ std::string SPlayerPrefs::GetEncryptKey(std::string_view key) {
 }
 
 std::string SPlayerPrefs::Encrypt(std::string_view text) {
-  std::vector<uint8_t> plain = Utf8ToUtf16Le(text);
-  size_t pad = DES_BLOCK_SIZE - plain.size() % DES_BLOCK_SIZE;
-  plain.insert(plain.end(), pad, static_cast<uint8_t>(pad));
-  Cipher cipher;
-  std::vector<uint8_t> encrypted(plain.size());
-  cbc_encrypt(&cipher.ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, cipher.iv.data(),
-              plain.size(), encrypted.data(), plain.data());
-  std::string out(BASE64_ENCODE_RAW_LENGTH(encrypted.size()), '\0');
-  base64_encode_raw(out.data(), encrypted.size(), encrypted.data());
+  // One buffer from the UTF-16 text to the cipher blocks, encrypted in place.
+  std::vector<uint8_t> buffer(2 * text.size() + DES_BLOCK_SIZE);
+  size_t size = utf16le::FromUtf8(text, buffer.data());
+  size_t pad = DES_BLOCK_SIZE - size % DES_BLOCK_SIZE;
+  std::memset(buffer.data() + size, static_cast<int>(pad), pad);
+  size += pad;
+  const Cipher& cipher = CurrentCipher();
+  cipher.encryptor->EncryptCbc(cipher.iv, size, buffer.data(), buffer.data());
+  std::string out(BASE64_ENCODE_RAW_LENGTH(size), '\0');
+  base64_encode_raw(out.data(), size, buffer.data());
   return out;
 }
 
@@ -175,15 +167,16 @@ std::string SPlayerPrefs::Decrypt(std::string_view text) {
   if (!base64_decode_update(&ctx, &length, encrypted.data(), text.size(), text.data()) || !base64_decode_final(&ctx))
     throw std::runtime_error("not Base64");
   if (length == 0 || length % DES_BLOCK_SIZE != 0) throw std::runtime_error("not whole cipher blocks");
-  Cipher cipher;
+  const Cipher& cipher = CurrentCipher();
+  Block iv = cipher.iv;
   std::vector<uint8_t> plain(length);
-  cbc_decrypt(&cipher.ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, cipher.iv.data(), length,
+  cbc_decrypt(&cipher.ctx, reinterpret_cast<nettle_cipher_func*>(des_decrypt), DES_BLOCK_SIZE, iv.data(), length,
               plain.data(), encrypted.data());
   uint8_t pad = plain.back();
   if (pad == 0 || pad > DES_BLOCK_SIZE) throw std::runtime_error("bad padding");
   for (size_t i = length - pad; i < length; ++i)
     if (plain[i] != pad) throw std::runtime_error("bad padding");
-  return Utf16LeToUtf8(plain.data(), length - pad);
+  return utf16le::ToUtf8(plain.data(), length - pad);
 }
 
 std::pair<std::string, std::string> SPlayerPrefs::GetEncryptSave(std::string_view prefKey, std::string_view prefStr) {
@@ -205,7 +198,22 @@ bool SPlayerPrefs::Save() {
 }
 
 bool SPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-  return Store(GetEncryptKey(key), Encrypt(value));
+  std::string name = GetEncryptKey(key);
+  const Cipher& cipher = CurrentCipher();
+  auto& memo = Memo();
+  auto known = memo.find(name);
+  if (known != memo.end() && known->second.plain == value && known->second.key == cipher.key &&
+      known->second.iv == cipher.iv && engine::Preferences::store().get_string(name, "") == known->second.encrypted) {
+    // Already stored as it is; the flush still writes anything else pending.
+    return Save();
+  }
+  std::string encrypted = Encrypt(value);
+  if (!Store(name, encrypted)) {
+    memo.erase(name);
+    return false;
+  }
+  memo.insert_or_assign(std::move(name), StoredValue{std::string(value), std::move(encrypted), cipher.key, cipher.iv});
+  return true;
 }
 bool SPlayerPrefs::SetInt(std::string_view key, int32_t value) { return SetString(key, std::to_string(value)); }
 bool SPlayerPrefs::SetFloat(std::string_view key, float value) { return SetString(key, FloatToText(value)); }

@@ -1,5 +1,48 @@
 #include "core/save/SaveController.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "core/save/Utf16Le.h"
+#include "engine/core/Log.h"
+#include "engine/services/Platform.h"
+
+namespace {
+
+// The key and the version come from callers and end up in a path: only a plain part of a file name may pass,
+// so no value can make the read leave the Saves folder or name another file.
+bool IsFileNamePart(std::string_view part) {
+  if (part.empty() || part.find("..") != std::string_view::npos) return false;
+  for (char ch : part) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F || ch == '/' || ch == '\\' || ch == ':') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string SaveController::LoadPrefTextFromDisk(std::string_view prefKey, std::string_view version) {
+  if (!IsFileNamePart(prefKey) || !IsFileNamePart(version)) {
+    engine::Log::error("SAVES: a save file name needs a plain key and version; refused");
+    throw std::invalid_argument("save key or version is not a plain file name part");
+  }
+  std::filesystem::path path = engine::Platform::data_folder() / ".." / "Saves" /
+                               ("SavedData_" + std::string(prefKey) + "_" + std::string(version) + ".xml");
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec))
+    throw std::runtime_error("Save by path " + path.string() + " doesn't exist!");
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw std::runtime_error("SAVES: cannot read " + path.string());
+  std::string_view data(bytes);
+  // Files written by other tools may start with a byte-order mark.
+  if (data.starts_with("\xFF\xFE")) data.remove_prefix(2);
+  return utf16le::ToUtf8(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+}
+
 std::optional<std::string> SaveController::LoadPrefText(std::string_view prefKey) {
   if (!HasSaveGame(prefKey)) return std::nullopt;
   std::string text = SPlayerPrefs::GetString(prefKey, "");

@@ -18,7 +18,7 @@ class SaveController {
   static bool HasSaveGame(std::string_view prefKey) { return SPlayerPrefs::HasKey(prefKey); }
 
   // None when absent or in the legacy binary form, which this build cannot
-  // read. Malformed JSON throws (engine::json::JsonError).
+  // read. Malformed JSON throws (engine::JsonError).
   template <class T>
   static std::shared_ptr<T> LoadPrefData(std::string_view prefKey) {
     auto text = LoadPrefText(prefKey);
@@ -36,6 +36,18 @@ class SaveController {
   static std::pair<std::string, std::string> GetSaves(std::string_view prefKey, const T& record) {
     return SPlayerPrefs::GetEncryptSave(prefKey, engine::json::to_string(record));
   }
+
+  // A record from a snapshot file, <data folder>/../Saves/SavedData_<prefKey>_<version>.xml (UTF-16LE JSON,
+  // with or without a byte-order mark); never null. Throws std::runtime_error "Save by path <path> doesn't
+  // exist!" for a missing file, std::invalid_argument for a key or version that is not a plain file-name part,
+  // engine::JsonError for malformed JSON.
+  template <class T>
+  static std::shared_ptr<T> LoadPrefDataFromDisk(std::string_view prefKey, std::string_view version) {
+    auto record = std::make_shared<T>();
+    engine::json::from_string(LoadPrefTextFromDisk(prefKey, version), *record);
+    return record;
+  }
+  static std::string LoadPrefTextFromDisk(std::string_view prefKey, std::string_view version);
 
   // The JSON text of a record, for owners that parse it themselves.
   static std::optional<std::string> LoadPrefText(std::string_view prefKey);

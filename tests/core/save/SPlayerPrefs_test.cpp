@@ -177,4 +177,57 @@ TEST_F(SPlayerPrefsTest, AFailedWriteIsLoggedReportedAndKeepsThePreviousValue) {
   EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
 }
 
+// An unchanged value is neither encrypted nor written again, but only while the store really holds what was
+// written: a value changed behind the cipher's back, a deleted key, a new store or new cipher settings all make
+// the next set write again.
+TEST_F(SPlayerPrefsTest, RepeatedValuesAreWrittenAgainOnlyWhenTheStoreNoLongerHoldsThem) {
+  auto store = std::make_unique<engine::MemoryPreferenceStore>();
+  auto* memory = store.get();
+  engine::Preferences::set_store(std::move(store));
+  const std::string name = SPlayerPrefs::GetEncryptKey("Data");
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), "same");
+
+  memory->set_string(name, SPlayerPrefs::Encrypt("other"));
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), "same");
+
+  SPlayerPrefs::DeleteKey("Data");
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), "same");
+
+  engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), "same");
+
+  engine::Config::instance().load_text(R"({"Key": "0123456789abcdef", "InitializationVector": "1234567890abcdef"})");
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  EXPECT_EQ(engine::Preferences::get_string(name), SPlayerPrefs::Encrypt("same"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), "same");
+
+  // A repeated value still flushes, and reports a store that cannot be written.
+  auto failing = std::make_unique<engine::MemoryPreferenceStore>();
+  auto* failingStore = failing.get();
+  engine::Preferences::set_store(std::move(failing));
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", "same"));
+  failingStore->set_fail_flush(true);
+  EXPECT_FALSE(SPlayerPrefs::SetString("Data", "same"));
+}
+
+// Long texts with every kind of code point go through the one-pass conversion and come back whole.
+TEST_F(SPlayerPrefsTest, LongMixedTextsRoundTrip) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += i % 7 ? "{\"k\":12.5}," : "\xC3\xBC\xE2\x82\xAC\xF0\x9D\x84\x9E";
+  for (size_t cut : {text.size(), text.size() - 1, text.size() - 5}) {
+    std::string part = text.substr(0, cut);
+    EXPECT_EQ(SPlayerPrefs::Decrypt(SPlayerPrefs::Encrypt(part)), part) << cut;
+  }
+  // Ill-formed UTF-8 becomes one replacement character per bad byte.
+  EXPECT_EQ(SPlayerPrefs::Decrypt(SPlayerPrefs::Encrypt("a\xFF\xC3"
+                                                        "b")),
+            "a\xEF\xBF\xBD\xEF\xBF\xBD"
+            "b");
+}
+
 }  // namespace
