@@ -2,16 +2,26 @@
 
 std::string CreaturesResourcesManager::BundleName(TypeRace race) {
   switch (race) {
-    case TypeRace::Simple: return "creatures-simple";
-    case TypeRace::Hybrids: return "creatures-hybrids";
-    case TypeRace::Robots: return "creatures-robots";
-    case TypeRace::Chaos: return "creatures-chaos";
-    case TypeRace::Biomass: return "creatures-biomass";
-    case TypeRace::Templars: return "creatures-templars";
-    case TypeRace::Bugs: return "creatures-bugs";
-    case TypeRace::Merfolk: return "creatures-merfolk";
-    case TypeRace::Dragons: return "creatures-dragons";
-    case TypeRace::Avians: return "creatures-avians";
+    case TypeRace::Simple:
+      return "creatures-simple";
+    case TypeRace::Hybrids:
+      return "creatures-hybrids";
+    case TypeRace::Robots:
+      return "creatures-robots";
+    case TypeRace::Chaos:
+      return "creatures-chaos";
+    case TypeRace::Biomass:
+      return "creatures-biomass";
+    case TypeRace::Templars:
+      return "creatures-templars";
+    case TypeRace::Bugs:
+      return "creatures-bugs";
+    case TypeRace::Merfolk:
+      return "creatures-merfolk";
+    case TypeRace::Dragons:
+      return "creatures-dragons";
+    case TypeRace::Avians:
+      return "creatures-avians";
   }
   return "creatures-" + std::to_string(static_cast<int>(race));
 }

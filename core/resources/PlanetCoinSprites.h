@@ -20,21 +20,20 @@ struct PlanetCoinSprites {
 
   // Empty for an unknown name.
   std::string GetAssetByName(std::string_view typeAsset) const {
-    const std::pair<std::string_view, const std::string*> table[] = {
-        {"Coin", &Coin},
-        {"CoinX2", &CoinX2},
-        {"CoinX2High", &CoinX2High},
-        {"CoinsBank", &CoinsBank},
-        {"CoinsUpgradeBank", &CoinsUpgradeBank},
-        {"CoinsPackSmall", &CoinsPackSmall},
-        {"CoinsPackMedium", &CoinsPackMedium},
-        {"CoinsPackBig", &CoinsPackBig},
-        {"CoinStack", &CoinStack},
-        {"CoinX2Upgrade", &CoinX2Upgrade}};
+    const std::pair<std::string_view, const std::string*> table[] = {{"Coin", &Coin},
+                                                                     {"CoinX2", &CoinX2},
+                                                                     {"CoinX2High", &CoinX2High},
+                                                                     {"CoinsBank", &CoinsBank},
+                                                                     {"CoinsUpgradeBank", &CoinsUpgradeBank},
+                                                                     {"CoinsPackSmall", &CoinsPackSmall},
+                                                                     {"CoinsPackMedium", &CoinsPackMedium},
+                                                                     {"CoinsPackBig", &CoinsPackBig},
+                                                                     {"CoinStack", &CoinStack},
+                                                                     {"CoinX2Upgrade", &CoinX2Upgrade}};
     for (const auto& [name, value] : table)
       if (name == typeAsset) return *value;
     return {};
   }
 };
-ENGINE_RECORD(PlanetCoinSprites, Coin, CoinX2, CoinX2High, CoinsBank, CoinsUpgradeBank, CoinsPackSmall,
-              CoinsPackMedium, CoinsPackBig, CoinStack, CoinX2Upgrade)
+ENGINE_RECORD(PlanetCoinSprites, Coin, CoinX2, CoinX2High, CoinsBank, CoinsUpgradeBank, CoinsPackSmall, CoinsPackMedium,
+              CoinsPackBig, CoinStack, CoinX2Upgrade)

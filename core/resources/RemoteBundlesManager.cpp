@@ -108,7 +108,7 @@ std::shared_ptr<engine::WebRequest> RemoteBundlesManager::CreateRequest(const st
 }
 
 std::shared_ptr<AssetBundleLoadingRequest> RemoteBundlesManager::LoadAssetBundleAsync(const std::string& fullName,
-                                                                                     const std::string& crc) {
+                                                                                      const std::string& crc) {
   if (busy) return nullptr;
   if (!IsValidLink(fullName)) {
     engine::Log::errorf("RemoteBundlesManager: refused bundle link \"{}\"", fullName);

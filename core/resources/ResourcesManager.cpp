@@ -101,8 +101,7 @@ int32_t ResourcesManager::GetNumberOfUsing(std::string_view name) {
 
 TypeRace ResourcesManager::PlanetRace(int32_t idPlanet) {
   if (PlayerData::DataPlanets) {
-    if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanet(idPlanet);
-        planet && planet->PlanetProgressData)
+    if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanet(idPlanet); planet && planet->PlanetProgressData)
       return planet->PlanetProgressData->ActualRace();
   }
   const PlanetData* data = PlanetsDB::Current().GetPlanet(idPlanet);

@@ -79,8 +79,8 @@ std::shared_ptr<AssetBundle> AssetBundleCache::load_cached(std::string_view url,
   return AssetBundle::load_from_path(version_folder(url, name, version), std::string(name));
 }
 
-std::shared_ptr<AssetBundle> AssetBundleCache::store(std::string_view url, std::string_view name,
-                                                     std::uint32_t version, std::string_view packed) {
+std::shared_ptr<AssetBundle> AssetBundleCache::store(std::string_view url, std::string_view name, std::uint32_t version,
+                                                     std::string_view packed) {
   if (!is_plain_name(name)) {
     Log::errorf("AssetBundleCache: refused bundle name \"{}\"", name);
     return nullptr;

@@ -25,8 +25,7 @@ class AssetBundleCache {
 
   static bool is_cached(std::string_view url, std::string_view name, std::uint32_t version);
   // Opens the cached copy; null when there is none or it cannot be opened (already open, say).
-  static std::shared_ptr<AssetBundle> load_cached(std::string_view url, std::string_view name,
-                                                  std::uint32_t version);
+  static std::shared_ptr<AssetBundle> load_cached(std::string_view url, std::string_view name, std::uint32_t version);
   // Unpacks a downloaded body into the cache and opens it. Null (logged) for a body that is not a packed
   // bundle, a file path that would leave the folder, or a name that is not a plain folder name.
   static std::shared_ptr<AssetBundle> store(std::string_view url, std::string_view name, std::uint32_t version,

@@ -59,9 +59,9 @@ TEST_F(RemoteBundlesRouteTest, ServesTheBundlesOfTheFolderAndNothingElse) {
   EXPECT_EQ(bundle->response_header("Content-Length"), std::to_string(bundle->text().size()));
   EXPECT_EQ(bundle->text(), engine::AssetBundleCache::pack_folder(folder / "planets/far"));
 
-  for (const char* path : {"bundles/planets/no-bundle", "bundles/planets/far/a.json", "bundles/secret.txt",
-                           "bundles/planets/../secret.txt", "bundles/planets/far/../../secret.txt", "bundles/",
-                           "bundles/planets"}) {
+  for (const char* path :
+       {"bundles/planets/no-bundle", "bundles/planets/far/a.json", "bundles/secret.txt",
+        "bundles/planets/../secret.txt", "bundles/planets/far/../../secret.txt", "bundles/", "bundles/planets"}) {
     EXPECT_EQ(Fetch(EmbeddedServer::url(path))->response_code(), 404) << path;
   }
 }

@@ -78,8 +78,8 @@ void DownloadingAssetsPopup::fixed_update() {
   if (web) {
     if (progressImage) progressImage->set_fill_amount(web->progress());
     if (progressText)
-      progressText->set_text(fmt::format("{:.1f}Mb/{}", static_cast<double>(web->downloaded_bytes()) / 1024.0 / 1024.0,
-                                         fullSize));
+      progressText->set_text(
+          fmt::format("{:.1f}Mb/{}", static_cast<double>(web->downloaded_bytes()) / 1024.0 / 1024.0, fullSize));
   }
   if (loadingRequest->isDone) Finish();
 }

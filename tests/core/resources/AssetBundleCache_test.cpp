@@ -39,7 +39,8 @@ class AssetBundleCacheTest : public gametest::GameTest {
 };
 
 TEST_F(AssetBundleCacheTest, StoresOpensAndClearsByName) {
-  auto bundle = AssetBundleCache::store(url, "far", 0, Packed({{"bundle.json", manifest}, {"art/a.json", "{\"x\":1}"}}));
+  auto bundle =
+      AssetBundleCache::store(url, "far", 0, Packed({{"bundle.json", manifest}, {"art/a.json", "{\"x\":1}"}}));
   ASSERT_TRUE(bundle);
   EXPECT_EQ(bundle->name(), "far");
   EXPECT_EQ((*bundle->load_asset<nlohmann::json>("a"))["x"], 1);

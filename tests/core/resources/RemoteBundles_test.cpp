@@ -352,11 +352,10 @@ TEST_F(RemoteBundlesTest, ClosingTheDownloadPopupFromOutsideEndsTheWait) {
 TEST(RemoteBundlesNames, LinksAndManifestLines) {
   EXPECT_EQ(RemoteBundlesManager::BundleNameOf("planets/remote-bugs"), "remote-bugs");
   EXPECT_EQ(RemoteBundlesManager::BundleNameOf("no-folder"), "");
-  const std::pair<const char*, bool> links[] = {{"planets/remote-bugs", true}, {"planets/../x", false},
-                                                {"../planets/x", false},       {"/planets/x", false},
-                                                {"planets/a/b", false},        {"planets", false},
-                                                {"planets/x?y=1", false},      {"c:/x", false},
-                                                {"planets\\x", false},         {"planets/", false}};
+  const std::pair<const char*, bool> links[] = {
+      {"planets/remote-bugs", true}, {"planets/../x", false}, {"../planets/x", false},  {"/planets/x", false},
+      {"planets/a/b", false},        {"planets", false},      {"planets/x?y=1", false}, {"c:/x", false},
+      {"planets\\x", false},         {"planets/", false}};
   for (auto [link, ok] : links) EXPECT_EQ(RemoteBundlesManager::IsValidLink(link), ok) << link;
   EXPECT_EQ(RemoteBundlesManager::ManifestVersion("a\nb\nc"), "b");
   EXPECT_EQ(RemoteBundlesManager::ManifestVersion("a\nb"), "b");

@@ -42,9 +42,8 @@ inline void WritePlanetBundle(const fs::path& folder, int idPlanet, bool remoteM
   std::vector<std::string> names{"Planet Assets Data"};
   if (remoteMark) names.push_back("planet.bundle.creature.1");
   WriteBundle(folder, names);
-  WriteFile(folder / "asset0.json",
-            R"({"$type":"PlanetAssetsData","data":{"idPlanet":)" + std::to_string(idPlanet) +
-                R"(,"CoinSprites":{"Coin":"coin"}}})");
+  WriteFile(folder / "asset0.json", R"({"$type":"PlanetAssetsData","data":{"idPlanet":)" + std::to_string(idPlanet) +
+                                        R"(,"CoinSprites":{"Coin":"coin"}}})");
 }
 
 // A clean engine with the popup system, a small assets root of its own (creature and planet bundles)
