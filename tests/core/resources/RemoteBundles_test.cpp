@@ -63,7 +63,7 @@ class ContentHost {
   net_test::TestHttpServer server{[this](const net_test::HttpRequest& r, net_test::HttpConnection& c) { Serve(r, c); }};
 };
 
-class RemoteBundlesTest : public ResourcesTest {
+class RemoteBundlesTest : public BundleResourcesTest {
  protected:
   RemoteBundlesTest() {
     packed = *engine::AssetBundleCache::pack_folder(root / "remote" / kLink);

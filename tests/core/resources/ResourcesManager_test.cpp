@@ -8,7 +8,7 @@
 namespace resourcestest {
 namespace {
 
-TEST_F(ResourcesTest, LoadingAPlanetOpensItsBundlesAndRaisesOneLoadedEvent) {
+TEST_F(BundleResourcesTest, LoadingAPlanetOpensItsBundlesAndRaisesOneLoadedEvent) {
   ResourcesManager::LoadNewPlanetResources(0);
   EXPECT_TRUE(ResourcesManager::IsSomethingLoading());
   Settle();
@@ -25,7 +25,7 @@ TEST_F(ResourcesTest, LoadingAPlanetOpensItsBundlesAndRaisesOneLoadedEvent) {
   EXPECT_EQ(assets->CoinSprites.Coin, "coin");
 }
 
-TEST_F(ResourcesTest, LoadingTheSamePlanetTwiceAddsAUseAndRaisesNothing) {
+TEST_F(BundleResourcesTest, LoadingTheSamePlanetTwiceAddsAUseAndRaisesNothing) {
   ResourcesManager::LoadNewPlanetResources(0);
   Settle();
   ResourcesManager::LoadNewPlanetResources(0);
@@ -40,7 +40,7 @@ TEST_F(ResourcesTest, LoadingTheSamePlanetTwiceAddsAUseAndRaisesNothing) {
 // Leaving a Chaos planet gives back chaos and hybrids (each only when nobody else uses it) and the
 // planet's bundle, never the Simple bundle; the unloads run one frame apart and the unloaded event
 // follows the last of them.
-TEST_F(ResourcesTest, LeavingAChaosPlanetUnloadsItsRacesOneFrameApart) {
+TEST_F(BundleResourcesTest, LeavingAChaosPlanetUnloadsItsRacesOneFrameApart) {
   struct Case {
     const char* what;
     bool extraHybridsUse;
@@ -81,7 +81,7 @@ TEST_F(ResourcesTest, LeavingAChaosPlanetUnloadsItsRacesOneFrameApart) {
   }
 }
 
-TEST_F(ResourcesTest, SwitchingPlanetsReleasesTheOldOneAndLoadsTheNew) {
+TEST_F(BundleResourcesTest, SwitchingPlanetsReleasesTheOldOneAndLoadsTheNew) {
   ResourcesManager::LoadNewPlanetResources(1);
   Settle();
   ResourcesManager::UnloadOldPlanetResources();
@@ -97,7 +97,7 @@ TEST_F(ResourcesTest, SwitchingPlanetsReleasesTheOldOneAndLoadsTheNew) {
   EXPECT_EQ(ResourcesManager::LoadedPlanet(), 2);
 }
 
-TEST_F(ResourcesTest, ChoosingCreaturesLoadsBothRacesOrCountsUsesWhenOpen) {
+TEST_F(BundleResourcesTest, ChoosingCreaturesLoadsBothRacesOrCountsUsesWhenOpen) {
   ResourcesManager::LoadChooseCreatures(TypeRace::Robots, TypeRace::Biomass);
   Settle();
   EXPECT_EQ(chooseLoaded, 1);
@@ -118,7 +118,7 @@ TEST_F(ResourcesTest, ChoosingCreaturesLoadsBothRacesOrCountsUsesWhenOpen) {
   EXPECT_EQ(chooseLoaded, 2);
 }
 
-TEST_F(ResourcesTest, ABundleThatCannotBeOpenedIsNotRegisteredAndTheGroupStillFinishes) {
+TEST_F(BundleResourcesTest, ABundleThatCannotBeOpenedIsNotRegisteredAndTheGroupStillFinishes) {
   ResourcesManager::LoadNewPlanetResources(4);
   Settle();
   EXPECT_EQ(planetLoaded, 1);
@@ -128,7 +128,7 @@ TEST_F(ResourcesTest, ABundleThatCannotBeOpenedIsNotRegisteredAndTheGroupStillFi
   EXPECT_EQ(Uses("creatures-simple"), 1);
 }
 
-TEST_F(ResourcesTest, TwoQueuedUnloadsRunAfterOneAndTwoFrames) {
+TEST_F(BundleResourcesTest, TwoQueuedUnloadsRunAfterOneAndTwoFrames) {
   ResourcesManager::LoadChooseCreatures(TypeRace::Robots, TypeRace::Biomass);
   Settle();
   ResourcesManager::UnloadCreatures(TypeRace::Robots);
@@ -147,7 +147,7 @@ TEST_F(ResourcesTest, TwoQueuedUnloadsRunAfterOneAndTwoFrames) {
   EXPECT_FALSE(IsOpen("creatures-chaos"));
 }
 
-TEST_F(ResourcesTest, TheSimpleBundleIsNeverReleased) {
+TEST_F(BundleResourcesTest, TheSimpleBundleIsNeverReleased) {
   ResourcesManager::LoadCreatures(TypeRace::Simple);
   Settle();
   ResourcesManager::UnloadCreatures(TypeRace::Simple);
@@ -157,7 +157,7 @@ TEST_F(ResourcesTest, TheSimpleBundleIsNeverReleased) {
   EXPECT_EQ(Uses("creatures-simple"), 1);
 }
 
-TEST_F(ResourcesTest, LoadDBReadsTheSharedBundleAndClosesIt) {
+TEST_F(BundleResourcesTest, LoadDBReadsTheSharedBundleAndClosesIt) {
   WriteBundle(root / "bundles/creatures", {"CreaturesDB.asset"});
   WriteFile(root / "bundles/creatures/asset0.json", R"({"$type":"CreaturesDB","data":{"Items":[1,2,3]}})");
   auto db = ResourcesManager::LoadDB(AssetBundleTypes::Creatures);
@@ -170,7 +170,7 @@ TEST_F(ResourcesTest, LoadDBReadsTheSharedBundleAndClosesIt) {
   EXPECT_EQ(ResourcesManager::LoadDB(AssetBundleTypes::Creatures), nullptr);
 }
 
-TEST_F(ResourcesTest, TheStartUpLoadingCounterWaitsForThePlanetBundles) {
+TEST_F(BundleResourcesTest, TheStartUpLoadingCounterWaitsForThePlanetBundles) {
   ResourcesManager::LoadNewPlanetResources(1);
   int framesLoading = 0;
   while (ResourcesManager::IsSomethingLoading() && framesLoading < 100) {

@@ -50,9 +50,9 @@ inline void WritePlanetBundle(const fs::path& folder, int idPlanet, bool remoteM
 // and a planets table:
 //   0 Simple, 1 Chaos, 2 Robots, 3 Bugs (remote "planets/remote-bugs"), 4 Simple (its bundle is missing),
 //   5 Bugs (remote "planets/remote-plain", a bundle without the creature mark).
-class ResourcesTest : public popuptest::PopupTest {
+class BundleResourcesTest : public popuptest::PopupTest {
  protected:
-  ResourcesTest() {
+  BundleResourcesTest() {
     savedPlanets = PlanetsDB::Current().Planets;
     root = dataFolder / "assets";
     for (const char* race : {"simple", "hybrids", "robots", "chaos", "biomass", "bugs"})
@@ -92,7 +92,7 @@ class ResourcesTest : public popuptest::PopupTest {
     Count(ResourcesManager::ChooseCreaturesResourcesLoadedEvent, chooseLoaded);
     ResourcesManager::NewCreaturesLoadedEvent.add([this](const std::string& type) { announced.push_back(type); });
   }
-  ~ResourcesTest() override {
+  ~BundleResourcesTest() override {
     PlanetsDB::Current().Planets = savedPlanets;
     engine::Resources::set_root(previousRoot);
     platform::RemoteBundlesRoute::set_folder(std::nullopt);
