@@ -53,9 +53,19 @@ constexpr uint64_t Permute(uint64_t value, int width, const uint8_t (&table)[N])
   return out;
 }
 
+constexpr uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+
+// A half block as the rounds read it: R rotated right by 1 holds the even six-bit groups of its expansion at bits
+// 2..7 of each byte, R rotated left by 3 the odd ones. The form is linear, so the round works on it throughout.
+constexpr uint64_t Spread(uint32_t x) { return (static_cast<uint64_t>(Rotr(x, 29)) << 32) | Rotr(x, 1); }
+constexpr uint32_t Gather(uint64_t spread) {
+  uint32_t low = static_cast<uint32_t>(spread);
+  return (low << 1) | (low >> 31);
+}
+
 struct Tables {
-  // The S-box output already put through the round permutation.
-  uint32_t sp[8][64];
+  // The S-box output already put through the round permutation, in the round's two rotations (see Spread).
+  uint64_t sp[8][64];
   // The initial and final permutations, by nibble: [nibble position][nibble value].
   uint64_t ip[16][16];
   uint64_t fp[16][16];
@@ -68,7 +78,7 @@ constexpr Tables MakeTables() {
       int row = ((x >> 4) & 2) | (x & 1);
       int col = (x >> 1) & 15;
       uint64_t s = static_cast<uint64_t>(SBoxes[box][row * 16 + col]) << (28 - 4 * box);
-      t.sp[box][x] = static_cast<uint32_t>(Permute(s, 32, RoundPermutation));
+      t.sp[box][x] = Spread(static_cast<uint32_t>(Permute(s, 32, RoundPermutation)));
     }
   }
   uint8_t final_permutation[64]{};
@@ -84,8 +94,6 @@ constexpr Tables MakeTables() {
 }
 
 constexpr Tables T = MakeTables();
-
-inline uint32_t Rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
 
 inline uint64_t Apply(const uint64_t (&table)[16][16], uint64_t x) {
   uint64_t a = table[0][x >> 60] ^ table[1][(x >> 56) & 15] ^ table[2][(x >> 52) & 15] ^ table[3][(x >> 48) & 15];
@@ -107,23 +115,20 @@ inline void Store(uint64_t x, uint8_t* p) {
   std::memcpy(p, &x, 8);
 }
 
-// One S-box lookup by a byte offset: the six-bit group sits at bits 2..7 of its byte, so masking gives the
-// offset into a table of 32-bit words at once.
-inline uint32_t Sp(int box, uint32_t offset) {
-  uint32_t v;
-  std::memcpy(&v, reinterpret_cast<const char*>(T.sp[box]) + offset, 4);
+// One S-box lookup by a byte offset: each six-bit group sits at bits 2..7 of its byte, so masking gives an offset
+// into a table of 64-bit words once shifted by one more.
+inline uint64_t Sp(int box, uint64_t offset) {
+  uint64_t v;
+  std::memcpy(&v, reinterpret_cast<const char*>(T.sp[box]) + 2 * offset, 8);
   return v;
 }
 
-inline uint32_t Round(uint32_t r, uint32_t k_even, uint32_t k_odd) {
-  // The eight six-bit groups of the expanded R: the even ones sit in R rotated right by 1, the odd ones in R
-  // rotated left by 3, each at bits 26, 18, 10 and 2.
-  uint32_t u = Rotr(r, 1) ^ k_even;
-  uint32_t t = Rotr(r, 29) ^ k_odd;
-  uint32_t a = Sp(0, u >> 24 & 0xfc) ^ Sp(2, (u >> 16) & 0xfc);
-  uint32_t b = Sp(4, (u >> 8) & 0xfc) ^ Sp(6, u & 0xfc);
-  uint32_t c = Sp(1, t >> 24 & 0xfc) ^ Sp(3, (t >> 16) & 0xfc);
-  uint32_t d = Sp(5, (t >> 8) & 0xfc) ^ Sp(7, t & 0xfc);
+// f of the keyed, spread R: the eight lookups, already in spread form.
+inline uint64_t F(uint64_t keyed) {
+  uint64_t a = Sp(0, (keyed >> 24) & 0xfc) ^ Sp(2, (keyed >> 16) & 0xfc);
+  uint64_t b = Sp(4, (keyed >> 8) & 0xfc) ^ Sp(6, keyed & 0xfc);
+  uint64_t c = Sp(1, (keyed >> 56) & 0xfc) ^ Sp(3, (keyed >> 48) & 0xfc);
+  uint64_t d = Sp(5, (keyed >> 40) & 0xfc) ^ Sp(7, (keyed >> 32) & 0xfc);
   return (a ^ b) ^ (c ^ d);
 }
 
@@ -145,8 +150,7 @@ DesCipher::DesCipher(const Block& key) {
       uint32_t& word = (g % 2 == 0) ? even : odd;
       word |= group << (26 - 8 * (g / 2));
     }
-    subkeys_[2 * round] = even;
-    subkeys_[2 * round + 1] = odd;
+    subkeys_[round] = (static_cast<uint64_t>(odd) << 32) | even;
   }
 }
 
@@ -154,17 +158,22 @@ void DesCipher::EncryptCbc(const Block& iv, size_t size, const uint8_t* in, uint
   // The permutations are linear, so the chain runs on permuted blocks: IP(P ^ C) = IP(P) ^ IP(C), and IP(C) is the
   // previous block's output before its final permutation. Only the rounds stay on the critical path.
   uint64_t state = Apply(T.ip, Load(iv.data()));
-  const uint32_t* k = subkeys_.data();
+  const uint64_t* k = subkeys_.data();
   for (size_t at = 0; at + 8 <= size; at += 8) {
     uint64_t x = Apply(T.ip, Load(in + at)) ^ state;
-    uint32_t l = static_cast<uint32_t>(x >> 32);
-    uint32_t r = static_cast<uint32_t>(x);
-#pragma GCC unroll 8
-    for (int pair = 0; pair < 8; ++pair) {
-      l ^= Round(r, k[4 * pair], k[4 * pair + 1]);
-      r ^= Round(l, k[4 * pair + 2], k[4 * pair + 3]);
+    // Each half is carried spread and keyed for the round that reads it next; the key of the half that waits a
+    // round is folded in off the critical path.
+    uint64_t l = Spread(static_cast<uint32_t>(x >> 32));
+    uint64_t r = Spread(static_cast<uint32_t>(x)) ^ k[0];
+#pragma GCC unroll 16
+    for (int round = 0; round < 16; ++round) {
+      uint64_t next = round < 15 ? k[round + 1] : 0;
+      uint64_t f = F(r);
+      uint64_t plain_r = r ^ k[round];
+      r = (l ^ next) ^ f;
+      l = plain_r;
     }
-    state = (static_cast<uint64_t>(r) << 32) | l;
+    state = (static_cast<uint64_t>(Gather(r)) << 32) | Gather(l);
     Store(Apply(T.fp, state), out + at);
   }
 }

@@ -18,6 +18,6 @@ class DesCipher {
   void EncryptCbc(const Block& iv, size_t size, const uint8_t* in, uint8_t* out) const;
 
  private:
-  // Per round: the subkey's even and odd six-bit groups, laid out to meet the two rotations of R.
-  std::array<uint32_t, 32> subkeys_{};
+  // Per round: the subkey's even six-bit groups (low word) and odd ones (high word), laid out as R is spread.
+  std::array<uint64_t, 16> subkeys_{};
 };
