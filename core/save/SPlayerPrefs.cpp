@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -147,15 +148,16 @@ std::string SPlayerPrefs::GetEncryptKey(std::string_view key) {
 
 std::string SPlayerPrefs::Encrypt(std::string_view text) {
   // One buffer from the UTF-16 text to the cipher blocks, encrypted in place.
-  std::vector<uint8_t> buffer(2 * text.size() + DES_BLOCK_SIZE);
-  size_t size = utf16le::FromUtf8(text, buffer.data());
+  // Left uninitialised: every byte used is written first.
+  std::unique_ptr<uint8_t[]> buffer(new uint8_t[2 * text.size() + DES_BLOCK_SIZE]);
+  size_t size = utf16le::FromUtf8(text, buffer.get());
   size_t pad = DES_BLOCK_SIZE - size % DES_BLOCK_SIZE;
-  std::memset(buffer.data() + size, static_cast<int>(pad), pad);
+  std::memset(buffer.get() + size, static_cast<int>(pad), pad);
   size += pad;
   const Cipher& cipher = CurrentCipher();
-  cipher.encryptor->EncryptCbc(cipher.iv, size, buffer.data(), buffer.data());
+  cipher.encryptor->EncryptCbc(cipher.iv, size, buffer.get(), buffer.get());
   std::string out(BASE64_ENCODE_RAW_LENGTH(size), '\0');
-  base64_encode_raw(out.data(), size, buffer.data());
+  base64_encode_raw(out.data(), size, buffer.get());
   return out;
 }
 
