@@ -123,12 +123,19 @@ inline uint64_t Sp(int box, uint64_t offset) {
   return v;
 }
 
+inline void Pin(uint64_t& value) { asm("" : "+r"(value)); }
+
 // f of the keyed, spread R: the eight lookups, already in spread form.
 inline uint64_t F(uint64_t keyed) {
   uint64_t a = Sp(0, (keyed >> 24) & 0xfc) ^ Sp(2, (keyed >> 16) & 0xfc);
   uint64_t b = Sp(4, (keyed >> 8) & 0xfc) ^ Sp(6, keyed & 0xfc);
   uint64_t c = Sp(1, (keyed >> 56) & 0xfc) ^ Sp(3, (keyed >> 48) & 0xfc);
   uint64_t d = Sp(5, (keyed >> 40) & 0xfc) ^ Sp(7, (keyed >> 32) & 0xfc);
+  // Keeps the compiler from turning the tree into one chain of eight xors: the round's latency is the depth.
+  Pin(a);
+  Pin(b);
+  Pin(c);
+  Pin(d);
   return (a ^ b) ^ (c ^ d);
 }
 
@@ -170,7 +177,9 @@ void DesCipher::EncryptCbc(const Block& iv, size_t size, const uint8_t* in, uint
       uint64_t next = round < 15 ? k[round + 1] : 0;
       uint64_t f = F(r);
       uint64_t plain_r = r ^ k[round];
-      r = (l ^ next) ^ f;
+      uint64_t waiting = l ^ next;
+      Pin(waiting);
+      r = waiting ^ f;
       l = plain_r;
     }
     state = (static_cast<uint64_t>(Gather(r)) << 32) | Gather(l);
