@@ -14,7 +14,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/save/DesCipher.h"
 #include "core/save/Utf16Le.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
@@ -54,7 +53,6 @@ struct Cipher {
   des_ctx ctx;
   Block key;
   Block iv;
-  std::optional<DesCipher> encryptor;
 
   void Set(const Block& newKey, const Block& newIv) {
     key = newKey;
@@ -65,7 +63,6 @@ struct Cipher {
       key = *ParseHexBlock(SPlayerPrefs::DefaultKey);
       des_set_key(&ctx, key.data());
     }
-    encryptor.emplace(key);
   }
 };
 
@@ -155,7 +152,9 @@ std::string SPlayerPrefs::Encrypt(std::string_view text) {
   std::memset(buffer.get() + size, static_cast<int>(pad), pad);
   size += pad;
   const Cipher& cipher = CurrentCipher();
-  cipher.encryptor->EncryptCbc(cipher.iv, size, buffer.get(), buffer.get());
+  Block iv = cipher.iv;
+  cbc_encrypt(&cipher.ctx, reinterpret_cast<nettle_cipher_func*>(des_encrypt), DES_BLOCK_SIZE, iv.data(), size,
+              buffer.get(), buffer.get());
   std::string out(BASE64_ENCODE_RAW_LENGTH(size), '\0');
   base64_encode_raw(out.data(), size, buffer.get());
   return out;
