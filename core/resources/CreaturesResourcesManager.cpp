@@ -27,23 +27,8 @@ std::string CreaturesResourcesManager::BundleName(TypeRace race) {
 }
 
 std::shared_ptr<AssetBundleLoadingObject> CreaturesResourcesManager::LoadCreatures(TypeRace race) {
-  const std::string name = BundleName(race);
-  if (auto it = LoadedAssets.find(name); it != LoadedAssets.end()) {
-    if (race != TypeRace::Simple) it->second.AddUsing();
-    return nullptr;
-  }
-  if (auto pending = PendingUses.find(name); pending != PendingUses.end()) {
-    ++pending->second;
-    return nullptr;
-  }
-  PendingUses[name] = 0;
-  auto object = std::make_shared<AssetBundleLoadingObject>();
-  object->BundleName = name;
-  object->OnFinishLoadingAction = [this, name](std::shared_ptr<engine::AssetBundle> bundle) {
-    if (!bundle) PendingUses.erase(name);
-    FinishLoadingCreatures(bundle);
-  };
-  return object;
+  return StartLoading(BundleName(race), race != TypeRace::Simple,
+                      [this](const std::shared_ptr<engine::AssetBundle>& bundle) { FinishLoadingCreatures(bundle); });
 }
 
 void CreaturesResourcesManager::FinishLoadingCreatures(const std::shared_ptr<engine::AssetBundle>& bundle) {

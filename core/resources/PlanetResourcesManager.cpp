@@ -15,23 +15,10 @@ std::shared_ptr<AssetBundleLoadingObject> PlanetResourcesManager::LoadData(int32
     engine::Log::errorf("ResourcesManager: planet {} has no bundle", idPlanet);
     return nullptr;
   }
-  if (auto it = LoadedAssets.find(name); it != LoadedAssets.end()) {
-    it->second.AddUsing();
-    return nullptr;
-  }
-  if (auto pending = PendingUses.find(name); pending != PendingUses.end()) {
-    ++pending->second;
-    return nullptr;
-  }
-  PendingUses[name] = 0;
-  auto object = std::make_shared<AssetBundleLoadingObject>();
-  object->BundleName = name;
-  object->OnFinishLoadingAction = [this, name](std::shared_ptr<engine::AssetBundle> bundle) {
-    if (!bundle) PendingUses.erase(name);
-    FinishLoadingData(bundle);
-  };
+  auto object = StartLoading(name, true,
+                             [this](const std::shared_ptr<engine::AssetBundle>& bundle) { FinishLoadingData(bundle); });
   // Every asset is read before the planet counts as loaded; nothing else to do with them.
-  object->OnFinishLoadingObjectsAction = [](const std::vector<std::string>&) {};
+  if (object) object->OnFinishLoadingObjectsAction = [](const std::vector<std::string>&) {};
   return object;
 }
 
