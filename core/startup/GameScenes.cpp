@@ -1,6 +1,7 @@
 #include "core/startup/GameScenes.h"
 
 #include "core/save/AutoSaver.h"
+#include "core/startup/IncomeStarter.h"
 #include "core/startup/InitSceneScript.h"
 #include "core/startup/ReportSceneScript.h"
 #include "core/startup/SceneLoading.h"
@@ -63,7 +64,7 @@ void RegisterGameScenes() {
     loading->loadingText = engine::Handle<engine::Text>(text);
   });
   engine::SceneManager::register_scene(Main, [] {
-    engine::GameObject::create("MainGameController");
+    engine::GameObject::create("MainGameController")->add_component<IncomeStarter>();
     engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
     engine::GameObject::create("GuiController")->add_component<GuiController>();
     engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();

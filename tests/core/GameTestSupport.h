@@ -15,6 +15,7 @@
 #include "core/settings/MusicAndSoundSettings.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/time/TimeController.h"
+#include "economy/Balance.h"
 #include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
 #include "engine/core/Log.h"
@@ -97,6 +98,7 @@ class GameTest : public ::testing::Test {
     MusicAndSoundSettings::Reset();
     CreaturesDB::Reset();
     StrangeChestController::Reset();
+    Balance::ResetForTests();
   }
 
   static int& folderCount() {

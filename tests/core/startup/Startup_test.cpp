@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "core/GameTestSupport.h"
+#include "core/PlayerData.h"
+#include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "core/startup/GameScenes.h"
 #include "core/startup/LoadingCounter.h"
 #include "core/startup/ReportSceneScript.h"
 #include "core/startup/SceneLoading.h"
+#include "economy/Balance.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Text.h"
 #include "ui/Localizator.h"
@@ -224,6 +229,28 @@ TEST_F(StartupTest, AFailureWhileInitialisingThePlayerDataWinsOverTheMainScene) 
   EXPECT_EQ(ReportController::ReportedError(), "listener broke");
   PlayerData::Save(true);
   EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
+}
+
+TEST_F(StartupTest, TheMainSceneStartsWithTheIncomeOfTheSavedField) {
+  SaveData save;
+  save.StatisticData.IsAchievementWasCleared = true;
+  auto planet = save.PlanetsData.CreateNewPlanetItem(0, TypeRace::Simple, false);
+  for (int i = 0; i < 3; ++i) planet->PlanetResourceData.Cretures.push_back(std::make_shared<CreatureItem>(4, 0));
+  SaveController::SavePrefText("Data", engine::json::to_string(save));
+  int calculations = 0;
+  engine::SceneManager::scene_loaded().add([&](const std::string& name) {
+    if (name == GameSceneNames::Main)
+      PlayerData::DataResources->CoinsPerSecond().CoinsPerSecondChangedEvent.add([&] { ++calculations; });
+  });
+
+  ASSERT_TRUE(StartUntil(GameSceneNames::Main));
+  app.run_frames(2);
+  EXPECT_EQ(calculations, 1) << "once, when the main scene starts";
+  const ::CoinsPerSecond& income = PlayerData::DataResources->CoinsPerSecond();
+  const double expected = std::ceil(3 * Balance::GetCreatureIncome(0, 4));
+  ASSERT_GT(expected, 0);
+  EXPECT_EQ(income[0], expected);
+  EXPECT_EQ(income.GetCoinsPerSecondInPlanetWithoutBonus(0), expected);
 }
 
 TEST_F(StartupTest, ASecondInitializeMainGameDataDoesNothing) {
