@@ -137,8 +137,15 @@ void sync_folder(const fs::path& folder) {
 
 // Writes over the file in place rather than making a new one: freeing and allocating a file each flush costs the
 // disk a journal commit of its own. Only the temporary name ever points at this file while it is written.
+// The spare must be a plain file known by this name alone: written through a second name (a hard link to the main
+// file or the backup, or a symbolic link anywhere) the rewrite would tear that file instead. Such a spare is
+// replaced by a new file.
 void write_synced(const fs::path& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == ELOOP) {
+    if (::unlink(path.c_str()) != 0) fail("cannot remove " + path.string(), errno);
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  }
   if (fd < 0) fail("cannot create " + path.string(), errno);
   auto close_and_fail = [&](const std::string& what) {
     int err = errno;
@@ -147,6 +154,13 @@ void write_synced(const fs::path& path, const std::string& text) {
   };
   struct stat info {};
   if (::fstat(fd, &info) != 0) close_and_fail("cannot inspect");
+  if (!S_ISREG(info.st_mode) || info.st_nlink != 1) {
+    ::close(fd);
+    if (::unlink(path.c_str()) != 0) fail("cannot remove " + path.string(), errno);
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) fail("cannot create " + path.string(), errno);
+    info = {};
+  }
   const char* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
@@ -202,11 +216,20 @@ void rotate_in(const fs::path& temp, const fs::path& main, const fs::path& backu
   if (::rename(temp.c_str(), main.c_str()) != 0) fail("cannot rename into " + main.string(), errno);
 }
 
-// Moves `from` to `to`; false when `from` does not exist.
-bool move_if_present(const fs::path& from, const fs::path& to) {
-  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+// Keeps the unreadable main file's bytes as `corrupt` while the main name still holds them, so the rename that
+// replaces the main file is the only step and no kill finds the main name missing. A second name costs nothing;
+// a copy is next best. Moving the file away is the last resort: until the new file is renamed in, loading falls
+// back to the backup. False when the bytes could not be kept; the save goes on regardless, since they are
+// unreadable anyway and the good content lives in the backup and in memory.
+bool keep_corrupt(const fs::path& main, const fs::path& corrupt) {
+  if (::unlink(corrupt.c_str()) != 0 && errno != ENOENT) return false;
+  if (::link(main.c_str(), corrupt.c_str()) == 0) return true;
   if (errno == ENOENT) return false;
-  fail("cannot rename " + from.string() + " to " + to.string(), errno);
+  std::error_code ec;
+  if (fs::is_regular_file(fs::symlink_status(main, ec)) &&
+      fs::copy_file(main, corrupt, fs::copy_options::overwrite_existing, ec))
+    return true;
+  return ::rename(main.c_str(), corrupt.c_str()) == 0;
 }
 
 }  // namespace
@@ -416,19 +439,21 @@ void FilePreferenceStore::write_durably() {
   }
   write_synced(temp_path(), serialize(values_.values()));
   if (main_ == MainFile::Corrupt) {
-    // The backup is the last good content; the unreadable main goes aside. Until the rename below only the
-    // backup exists, and loading falls back to it.
-    if (move_if_present(main_path(), corrupt_path())) {
+    // The backup is the last good content and stays as it is; only the unreadable main is replaced.
+    if (keep_corrupt(main_path(), corrupt_path()))
       Log::warningf("SAVES: unreadable preferences kept as {}", corrupt_path().string());
-    }
+    else
+      Log::warningf("SAVES: unreadable preferences could not be kept as {}; replaced", corrupt_path().string());
     if (::rename(temp_path().c_str(), main_path().c_str()) != 0)
       fail("cannot rename into " + main_path().string(), errno);
   } else {
     rotate_in(temp_path(), main_path(), backup_path());
   }
+  // The main file is a good one from here, even if the sync below fails: a later flush must rotate it into the
+  // backup, not set it aside as unreadable.
+  main_ = MainFile::Valid;
   // One folder sync makes the new names durable; the new file's data was synced before any of them.
   sync_folder(folder_);
-  main_ = MainFile::Valid;
 }
 
 }  // namespace engine

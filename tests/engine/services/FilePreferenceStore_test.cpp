@@ -303,3 +303,99 @@ TEST_F(FilePreferenceStoreTest, KillDuringFlushesLeavesOldOrNewContent) {
     EXPECT_EQ(s.get_string("pad", "?").size(), static_cast<std::size_t>(v % 7) * 4096) << "round " << round;
   }
 }
+
+// The spare file is rewritten in place, so it must be ours alone: a spare that is another name of the main or
+// the backup file, or a link out of the folder, would have the write land in that file.
+TEST_F(FilePreferenceStoreTest, ASpareSharedWithAnotherFileIsReplacedNotWrittenThrough) {
+  struct Case {
+    const char* name;
+    const char* link_to;  // inside the folder; nullptr: a symbolic link to a file outside it
+    bool hard;
+  };
+  const Case cases[] = {
+      {"hard link to the main file", "prefs.json", true},
+      {"hard link to the backup", "prefs.json.bak", true},
+      {"symbolic link to the main file", "prefs.json", false},
+      {"symbolic link out of the folder", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder, outside;
+    const std::string outside_text = "someone else's file";
+    TempFolder::write(outside / "other", outside_text);
+    {
+      FilePreferenceStore s(folder.path());
+      for (int v = 1; v <= 2; ++v) {
+        s.set_int("v", v);
+        s.flush();
+      }
+    }
+    fs::path target = c.link_to ? folder / c.link_to : outside / "other";
+    fs::remove(folder / "prefs.json.tmp");
+    if (c.hard)
+      fs::create_hard_link(target, folder / "prefs.json.tmp");
+    else
+      fs::create_symlink(target, folder / "prefs.json.tmp");
+
+    // Two flushes: a shared spare that is swapped in leaves the next spare shared in turn.
+    FilePreferenceStore s(folder.path());
+    for (int v = 3; v <= 4; ++v) {
+      s.set_int("v", v);
+      s.flush();
+      EXPECT_EQ(FilePreferenceStore(folder.path()).get_int("v", -1), v);
+      EXPECT_FALSE(fs::is_symlink(folder / "prefs.json"));
+      auto backup = FilePreferenceStore::parse(TempFolder::read(folder / "prefs.json.bak"));
+      ASSERT_TRUE(backup);
+      EXPECT_EQ(std::get<int>(backup->at("v")), v - 1) << "the last good content was written over";
+    }
+    EXPECT_EQ(TempFolder::read(outside / "other"), outside_text);
+  }
+}
+
+// A corrupt main file is replaced by one rename, with the unreadable bytes kept by a second name first, so the
+// main name always holds a whole file, even with no backup to fall back to. Keeping the bytes aside is a courtesy:
+// when it cannot be done, the save still goes through.
+TEST_F(FilePreferenceStoreTest, ACorruptMainIsReplacedEvenWhenItCannotBeKeptAside) {
+  struct Case {
+    const char* name;
+    bool backup;
+    bool blocked;  // prefs.json.corrupt is a folder with content
+  };
+  const Case cases[] = {
+      {"with a backup", true, false},
+      {"without a backup", false, false},
+      {"the corrupt name is taken by a folder", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    if (c.backup) {
+      FilePreferenceStore s(folder.path());
+      for (int v = 1; v <= 2; ++v) {
+        s.set_int("v", v);
+        s.flush();
+      }
+    }
+    TempFolder::write(folder / "prefs.json", "{torn");
+    if (c.blocked) {
+      fs::create_directory(folder / "prefs.json.corrupt");
+      TempFolder::write(folder / "prefs.json.corrupt" / "x", "x");
+    }
+    {
+      FilePreferenceStore s(folder.path());
+      EXPECT_EQ(s.get_int("v", -1), c.backup ? 1 : -1);
+      s.set_int("v", 3);
+      EXPECT_NO_THROW(s.flush());
+      // Once replaced, the main file is a good one: the next flush rotates it into the backup.
+      s.set_int("v", 4);
+      EXPECT_NO_THROW(s.flush());
+    }
+    EXPECT_EQ(FilePreferenceStore(folder.path()).get_int("v", -1), 4);
+    auto backup = FilePreferenceStore::parse(TempFolder::read(folder / "prefs.json.bak"));
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(std::get<int>(backup->at("v")), 3);
+    if (!c.blocked) {
+      EXPECT_EQ(TempFolder::read(folder / "prefs.json.corrupt"), "{torn");
+    }
+  }
+}
