@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <locale>
 #include <string>
 
 #include "core/save/SaveTestSupport.h"
@@ -17,6 +20,23 @@ using savetest::DeviceA;
 using savetest::DeviceB;
 
 class SPlayerPrefsTest : public savetest::SaveTest {};
+
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+// A C locale whose decimal mark is ',', built from the system's locale sources when none is installed.
+bool UseCommaCLocale() {
+  auto comma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_ALL, name) && comma()) return true;
+  const auto dir = std::filesystem::temp_directory_path() / "glimmora-save-locale";
+  std::filesystem::create_directories(dir);
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+  if (!std::filesystem::exists(dir / "de_DE.UTF-8") && std::system(command.c_str()) != 0) return false;
+  ::setenv("LOCPATH", dir.c_str(), 1);
+  return std::setlocale(LC_ALL, "de_DE.UTF-8") && comma();
+}
 
 // Computed once with `openssl md5`, `iconv -t UTF-16LE` and `openssl enc -des-cbc`, independently of this code.
 TEST_F(SPlayerPrefsTest, KeyNamesMatchKnownDigestsAndOnlyThemDependOnTheDevice) {
@@ -99,14 +119,22 @@ TEST_F(SPlayerPrefsTest, TypedValuesRoundTripAndFallBackToTheirDefaults) {
   EXPECT_EQ(SPlayerPrefs::GetInt("i", 7), -42);
   EXPECT_EQ(SPlayerPrefs::GetInt("absent", 7), 7);
 
-  // Whatever the locale says, "." is the separator.
+  // Whatever the locale says, "." is the separator: both the C locale and the C++ global one write ',' here.
   const char* old = std::setlocale(LC_ALL, nullptr);
   std::string saved = old ? old : "C";
-  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  const std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  const bool commaC = UseCommaCLocale();
   SPlayerPrefs::SetFloat("f", 0.3f);
-  EXPECT_EQ(SPlayerPrefs::GetString("f"), "0.3");
-  EXPECT_EQ(SPlayerPrefs::GetFloat("f", 1), 0.3f);
+  const std::string text = SPlayerPrefs::GetString("f");
+  const float back = SPlayerPrefs::GetFloat("f", 1);
+  SPlayerPrefs::SetString("f", "2.5");
+  const float written = SPlayerPrefs::GetFloat("f", 1);
   std::setlocale(LC_ALL, saved.c_str());
+  std::locale::global(savedGlobal);
+  EXPECT_TRUE(commaC) << "no C locale with a ',' decimal mark could be made; only the C++ one was tested";
+  EXPECT_EQ(text, "0.3");
+  EXPECT_EQ(back, 0.3f);
+  EXPECT_EQ(written, 2.5f);
 
   struct Text {
     const char* stored;
