@@ -11,6 +11,7 @@
 
 #include "core/save/SaveTestSupport.h"
 #include "engine/services/Config.h"
+#include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Preferences.h"
 
@@ -256,6 +257,45 @@ TEST_F(SPlayerPrefsTest, LongMixedTextsRoundTrip) {
                                                         "b")),
             "a\xEF\xBF\xBD\xEF\xBF\xBD"
             "b");
+}
+
+}  // namespace
+
+namespace {
+
+// The file store under the cipher: a write that fails leaves the files as they were, and the next start reads the
+// values from before the failure.
+TEST_F(SPlayerPrefsTest, AFailedFileWriteIsReportedAndTheFilesKeepThePreviousValues) {
+  struct Case {
+    const char* name;
+    bool full;  // else the spare file's name is taken by a folder, so no flush can write
+  };
+  const Case cases[] = {{"the spare cannot be written", false}, {"the store is full", true}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path folder = dataFolder / ("prefs-" + std::to_string(++n));
+    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder, 1000));
+    ASSERT_TRUE(SPlayerPrefs::SetString("Data", "old"));
+    ASSERT_TRUE(SPlayerPrefs::SetString("Other", "kept"));
+    if (!c.full) std::filesystem::create_directories(folder / "prefs.json.tmp" / "in-the-way");
+    const std::string value = c.full ? std::string(1000, 'n') : "new";
+    const size_t logged = log.with("SAVES: preference not written").size();
+
+    EXPECT_FALSE(SPlayerPrefs::SetString("Data", value));
+    EXPECT_FALSE(SPlayerPrefs::SetString("Fresh", value));
+    EXPECT_EQ(log.with("SAVES: preference not written").size(), logged + 2);
+    EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
+    EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
+
+    engine::Preferences::set_store(nullptr);
+    std::filesystem::remove_all(folder / "prefs.json.tmp");
+    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
+    EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
+    EXPECT_EQ(SPlayerPrefs::GetString("Other"), "kept");
+    EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
+  }
+  engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
 }
 
 }  // namespace
