@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/Resources.h"
+#include "planets/PlanetsDB.h"
 
 namespace {
 
@@ -319,6 +321,35 @@ TEST_F(CreaturesDBTest, TheShippedDatabaseFollowsTheGamesConventions) {
     for (int id = 0; id <= 12; ++id)
       EXPECT_TRUE(CreaturesDB::GetRaceSpriteOfCreature(id, race)) << CreaturesDB::RaceName(race) << " " << id;
   EXPECT_EQ(CreaturesDB::GetNumberOfDifferentCreatures(), entries);
+}
+
+// A remote planet's download stands in for its race's creature bundle, so it must carry that race's
+// art: without it every creature of the planet falls back to the Simple picture.
+TEST_F(CreaturesDBTest, EachRemotePlanetBundleCarriesItsRacesArt) {
+  Open("creatures-simple");
+  int remotePlanets = 0;
+  for (const PlanetData& planet : PlanetsDB::Current().Planets) {
+    if (!planet.UseRemoteAssets) continue;
+    ++remotePlanets;
+    const TypeRace race = planet.Race;
+    SCOPED_TRACE(planet.PlanetAssetsLink);
+    std::string name = "creatures-";
+    for (char c : CreaturesDB::RaceName(race)) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Opened as the resources manager registers it after the download.
+    auto bundle =
+        engine::AssetBundle::load_from_path(engine::Resources::root() / "remote" / planet.PlanetAssetsLink, name);
+    ASSERT_TRUE(bundle);
+    EXPECT_TRUE(ResourcesManager::CheckRemoteBundle(bundle));
+    CreaturesDB::Unload();
+    ASSERT_TRUE(CreaturesDB::Current());
+    for (int id = 0; id <= CreaturesDB::GetMaxCreature(race); ++id) {
+      const auto sprite = CreaturesDB::GetRaceSpriteOfCreature(id, race);
+      ASSERT_TRUE(sprite) << "creature " << id;
+      EXPECT_TRUE(std::filesystem::is_regular_file(sprite->texture.path())) << sprite->texture.path();
+    }
+    bundle->unload(true);
+  }
+  EXPECT_GT(remotePlanets, 0);
 }
 
 }  // namespace

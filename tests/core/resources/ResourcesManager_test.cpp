@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/resources/AssetBundleLoadingController.h"
 #include "core/resources/AssetBundleTypes.h"
 #include "core/resources/AssetsNames.h"
 #include "core/resources/PlanetAssetsData.h"
@@ -181,6 +182,24 @@ TEST_F(BundleResourcesTest, TheStartUpLoadingCounterWaitsForThePlanetBundles) {
   EXPECT_GT(framesLoading, 1);
   EXPECT_LT(framesLoading, 100);
   EXPECT_EQ(planetLoaded, 1);
+}
+
+// The loading scene's bar: the mean of the group's open requests, 1 for a type with no group.
+TEST_F(BundleResourcesTest, TheProgressOfAGroupIsBetweenZeroAndOneAndOneWithoutAGroup) {
+  AssetBundleLoadingController* controller = ResourcesManager::GetLoadingController();
+  EXPECT_EQ(controller->GetProcessOfLoading(TypeAssetBundleLoading::Creatures), 1.f);
+  ResourcesManager::LoadNewPlanetResources(1);
+  EXPECT_EQ(controller->GetProcessOfLoading(TypeAssetBundleLoading::Creatures), 0.f);
+  EXPECT_EQ(controller->GetProcessOfLoading(TypeAssetBundleLoading::Planet), 0.f);
+  for (int i = 0; i < 100 && ResourcesManager::IsSomethingLoading(); ++i) {
+    Frame();
+    const float now = controller->GetProcessOfLoading(TypeAssetBundleLoading::Creatures);
+    EXPECT_GE(now, 0.f);
+    EXPECT_LE(now, 1.f);
+  }
+  EXPECT_EQ(controller->GetNumberOfLoading(), 0);
+  EXPECT_EQ(controller->GetProcessOfLoading(TypeAssetBundleLoading::Creatures), 1.f);
+  EXPECT_EQ(controller->GetProcessOfLoading(TypeAssetBundleLoading::Planet), 1.f);
 }
 
 TEST(AssetsNamesTest, MapsEachBundleTypeToItsAsset) {

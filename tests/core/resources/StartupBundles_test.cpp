@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/CreaturesDB.h"
 #include "core/GameTestSupport.h"
 #include "core/resources/PlanetAssetsData.h"
 #include "core/resources/ResourcesManager.h"
@@ -36,6 +37,12 @@ TEST_F(StartupBundlesTest, TheMainSceneWaitsForTheStartingPlanetsBundles) {
   EXPECT_EQ(ResourcesManager::GetNumberOfUsing("planets/planet-0"), 1);
   ASSERT_TRUE(PlanetAssetsData::GetPlanetAssets(0));
   EXPECT_EQ(PlanetAssetsData::GetPlanetAssets(0)->idPlanet, 0);
+  // Planet 0 is Simple: its one creature bundle, and the database resolves its art against it.
+  EXPECT_EQ(ResourcesManager::GetNumberOfUsing("creatures-simple"), 1);
+  ASSERT_NE(CreaturesDB::Current(), nullptr);
+  for (int id = 0; id < CreaturesDB::GetCountCreaturesInUniverse(); ++id)
+    EXPECT_TRUE(CreaturesDB::GetRaceSpriteOfCreature(id, TypeRace::Simple)) << id;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 }  // namespace
