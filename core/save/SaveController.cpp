@@ -52,7 +52,8 @@ std::optional<std::string> SaveController::LoadPrefText(std::string_view prefKey
 }
 
 bool SaveController::SavePrefText(std::string_view prefKey, std::string_view json) {
-  if (!SPlayerPrefs::GetBool(IsJsonKey, false)) SPlayerPrefs::SetBool(IsJsonKey, true);
+  // Without the flag a JSON record reads as the legacy form, that is as no record: better not to write it at all.
+  if (!SPlayerPrefs::GetBool(IsJsonKey, false) && !SPlayerPrefs::SetBool(IsJsonKey, true)) return false;
   return SPlayerPrefs::SetString(prefKey, json);
 }
 

@@ -113,6 +113,16 @@ TEST_F(SaveManagerTest, TheIsJsonFlagIsGlobal) {
   EXPECT_EQ(history->ActualVersion, "0.9");
 }
 
+// The flag goes in first: a JSON record stored without it would read as no save at the next start.
+TEST_F(SaveManagerTest, ARecordIsNotWrittenWhenTheIsJsonFlagCannotBe) {
+  engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>(200));
+  const std::string legacy(50, 'L');
+  ASSERT_TRUE(SPlayerPrefs::SetString("Data", legacy));  // fills the store, so the flag does not fit
+  EXPECT_FALSE(SaveController::SavePrefText("Data", "{}"));
+  EXPECT_FALSE(SPlayerPrefs::HasKey("IsJson"));
+  EXPECT_EQ(SPlayerPrefs::GetString("Data"), legacy);
+}
+
 TEST_F(SaveManagerTest, AnUnreadablePlayerSaveIsKeptBeforeANewOneReplacesIt) {
   SPlayerPrefs::SetString("Data", "AAEAAAD/////AQAAAAAAAAAMAgAAAA==");  // legacy binary form
   const std::string stored = engine::Preferences::get_string(SPlayerPrefs::GetEncryptKey("Data"));
