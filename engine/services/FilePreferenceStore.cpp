@@ -136,10 +136,9 @@ void sync_folder(const fs::path& folder) {
 }
 
 // Writes over the file in place rather than making a new one: freeing and allocating a file each flush costs the
-// disk a journal commit of its own. Only the temporary name ever points at this file while it is written.
-// The spare must be a plain file known by this name alone: written through a second name (a hard link to the main
-// file or the backup, or a symbolic link anywhere) the rewrite would tear that file instead. Such a spare is
-// replaced by a new file.
+// disk a journal commit of its own. Only the temporary name may point at this file while it is written: a spare
+// that is also another name (a hard link to the main file or the backup, or a symbolic link anywhere) would have
+// the rewrite tear that file, so such a spare is replaced by a new file.
 void write_synced(const fs::path& path, const std::string& text) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0 && errno == ELOOP) {

@@ -24,8 +24,9 @@ namespace engine {
 // nor frees a file; where the file system cannot swap names, the backup is a
 // hard link (or a move) and the new file a rename. Loading reads
 // prefs.json, or prefs.json.bak when the main file is missing or unreadable; the
-// temporary file is never read. An unreadable main file is logged and kept as
-// prefs.json.corrupt at the next flush instead of being thrown away.
+// temporary file is never read. An unreadable main file is logged and, at the
+// next flush, kept as prefs.json.corrupt by a second name before one rename
+// replaces it; where it cannot be kept, the flush replaces it all the same.
 class FilePreferenceStore : public IPreferenceStore {
  public:
   static constexpr const char* file_name = "prefs.json";
