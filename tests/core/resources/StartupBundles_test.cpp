@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "board/CreaturesDB.h"
 #include "core/GameTestSupport.h"
 #include "core/resources/PlanetAssetsData.h"
@@ -42,6 +45,30 @@ TEST_F(StartupBundlesTest, TheMainSceneWaitsForTheStartingPlanetsBundles) {
   ASSERT_NE(CreaturesDB::Current(), nullptr);
   for (int id = 0; id < CreaturesDB::GetCountCreaturesInUniverse(); ++id)
     EXPECT_TRUE(CreaturesDB::GetRaceSpriteOfCreature(id, TypeRace::Simple)) << id;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// The built-in content host with the shipped remote bundles: the Bugs planet's download stands for
+// creatures-bugs and brings its art along.
+TEST_F(StartupBundlesTest, ARemotePlanetDownloadsItsBundleWithItsRacesArt) {
+  app.boot(FirstSceneName());
+  ASSERT_TRUE(app.run_until([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; }, 600));
+  int loaded = 0, failed = 0;
+  ResourcesManager::PlanetResourcesLoadedEvent.add([&] { ++loaded; });
+  ResourcesManager::FailedLoadingEvent.add([&] { ++failed; });
+  ResourcesManager::UnloadOldPlanetResources();
+  ResourcesManager::LoadNewPlanetResources(5);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+  while (loaded + failed == 0 && std::chrono::steady_clock::now() < end) {
+    app.step(0.05f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_EQ(loaded, 1);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(ResourcesManager::GetNumberOfUsing("creatures-bugs"), 1);
+  ASSERT_TRUE(PlanetAssetsData::GetPlanetAssets(5));
+  for (int id = 0; id <= CreaturesDB::GetMaxCreature(TypeRace::Bugs); ++id)
+    EXPECT_TRUE(CreaturesDB::GetRaceSpriteOfCreature(id, TypeRace::Bugs)) << id;
   for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
