@@ -269,10 +269,12 @@ TEST_F(FilePreferenceStoreTest, KeyThatIsNotTextIsAProgrammingError) {
 }
 
 // Kills a writer at arbitrary moments: whatever is on disk must load as one of
-// the versions it wrote, never as an empty or torn store.
+// the versions it wrote, never as an empty or torn store. Some rounds start
+// from a torn main file, so the first flush takes the corrupt file's path.
 TEST_F(FilePreferenceStoreTest, KillDuringFlushesLeavesOldOrNewContent) {
-  write_versions(0, 0);
+  write_versions(0, 1);
   for (int round = 0; round < 12; ++round) {
+    if (round % 3 == 2) TempFolder::write(folder_ / "prefs.json", "{\"v\": {\"t\": \"int\", \"v\": ");
     int pipe_fds[2];
     ASSERT_EQ(pipe(pipe_fds), 0);
     pid_t child = fork();
