@@ -123,9 +123,13 @@ TEST_F(TimeControllerTest, TimersByKindAndCreation) {
 
   // One per kind: the first whose time left is within 0.1 s of the largest.
   auto c = Add(TypeTimer::OfferPurchase1000DiamondTimer, 0, 5999.95);
+  // Here the first is not the largest, but close enough to it to stay.
+  auto d = Add(TypeTimer::FreeDiamondTimer, 0, 2999.95);
+  auto e = Add(TypeTimer::FreeDiamondTimer, 0, 3000);
   PlayerData::DataTimers->FixDoubleTimers();
-  EXPECT_THAT(Time().GetAllTimers(), ::testing::ElementsAre(b, created));
+  EXPECT_THAT(Time().GetAllTimers(), ::testing::ElementsAre(b, created, d));
   (void)c;
+  (void)e;
 
   TimeController::Save();
   EXPECT_EQ(record.NewSaveTime, 1000);
