@@ -186,6 +186,12 @@ bool exchange(const fs::path& a, const fs::path& b) {
 // copied. Where the file system has no hard links, the file is moved instead, and loading falls back to the
 // backup until the new file is renamed in.
 void keep_as_backup(const fs::path& main, const fs::path& backup) {
+  // With no main file the backup may be the only good content (restored from at loading): it stays.
+  struct stat info {};
+  if (::lstat(main.c_str(), &info) != 0) {
+    if (errno == ENOENT) return;
+    fail("cannot inspect " + main.string(), errno);
+  }
   if (::unlink(backup.c_str()) != 0 && errno != ENOENT) fail("cannot remove " + backup.string(), errno);
   if (::link(main.c_str(), backup.c_str()) == 0) return;
   int err = errno;
