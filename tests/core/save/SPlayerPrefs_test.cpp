@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/save/SaveTestSupport.h"
+#include "support/CommaLocale.h"
 #include "engine/services/Config.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
@@ -25,19 +26,6 @@ class SPlayerPrefsTest : public savetest::SaveTest {};
 struct CommaDecimal : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
 };
-
-// A C locale whose decimal mark is ',', built from the system's locale sources when none is installed.
-bool UseCommaCLocale() {
-  auto comma = [] { return std::string(std::localeconv()->decimal_point) == ","; };
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
-    if (std::setlocale(LC_ALL, name) && comma()) return true;
-  const auto dir = std::filesystem::temp_directory_path() / "glimmora-save-locale";
-  std::filesystem::create_directories(dir);
-  const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-  if (!std::filesystem::exists(dir / "de_DE.UTF-8") && std::system(command.c_str()) != 0) return false;
-  ::setenv("LOCPATH", dir.c_str(), 1);
-  return std::setlocale(LC_ALL, "de_DE.UTF-8") && comma();
-}
 
 // Computed once with `openssl md5`, `iconv -t UTF-16LE` and `openssl enc -des-cbc`, independently of this code.
 TEST_F(SPlayerPrefsTest, KeyNamesMatchKnownDigestsAndOnlyThemDependOnTheDevice) {
@@ -124,7 +112,7 @@ TEST_F(SPlayerPrefsTest, TypedValuesRoundTripAndFallBackToTheirDefaults) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   std::string saved = old ? old : "C";
   const std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
-  const bool commaC = UseCommaCLocale();
+  const bool commaC = testsupport::UseCommaCLocale();
   SPlayerPrefs::SetFloat("f", 0.3f);
   const std::string text = SPlayerPrefs::GetString("f");
   const float back = SPlayerPrefs::GetFloat("f", 1);

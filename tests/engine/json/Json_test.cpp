@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "support/CommaLocale.h"
+
 namespace savetest {
 
 enum class Race : std::int32_t { Simple = 0, Hybrids = 1, Robots = 2 };
@@ -277,25 +279,12 @@ TEST(JsonRecord, InvalidUtf8DoesNotFailTheWrite) {
   EXPECT_NO_THROW(json::from_string<Planet>(text));
 }
 
-// Finds or builds a locale whose decimal separator is ",".
-bool use_comma_locale() {
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"}) {
-    if (std::setlocale(LC_ALL, name)) return true;
-  }
-  const auto dir = std::filesystem::temp_directory_path() / "glimmora-json-locale";
-  std::filesystem::create_directories(dir);
-  const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
-  if (!std::filesystem::exists(dir / "de_DE.UTF-8") && std::system(command.c_str()) != 0) return false;
-  ::setenv("LOCPATH", dir.c_str(), 1);
-  return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
-}
-
 TEST(JsonRecord, CommaDecimalLocaleDoesNotChangeText) {
   Save save;
   save.FirstSaveSynchronized = 1234.5678;
   save.Volume = 0.25f;
   const std::string before = json::to_string(save);
-  if (!use_comma_locale()) GTEST_SKIP() << "no locale with a comma decimal separator";
+  if (!testsupport::UseCommaCLocale()) GTEST_SKIP() << "no locale with a comma decimal separator";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   const std::string during = json::to_string(save);
   const auto back = json::from_string<Save>(during);
