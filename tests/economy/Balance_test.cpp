@@ -8,6 +8,7 @@
 
 #include "board/CreaturesDB.h"
 #include "planets/PlanetsDB.h"
+#include "support/UseCreaturesDB.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ class BalanceTest : public ::testing::Test {
     creatures->Creatures[17]->CoinPerSecond = 3;
     creatures->Creatures[23]->CoinPerSecond = 4;
     creatures->Creatures[24]->CoinPerSecond = 5;
-    CreaturesDB::Reset();
-    CreaturesDB::Source source;
-    source.LoadDB = [creatures](const std::string&) { return creatures; };
-    CreaturesDB::SetSource(source);
+    testsupport::UseCreaturesDB(creatures);
     Balance::ResetForTests();
   }
   void TearDown() override {

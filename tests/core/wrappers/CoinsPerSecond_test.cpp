@@ -8,6 +8,7 @@
 
 #include "board/CreaturesDB.h"
 #include "core/GameTestSupport.h"
+#include "support/UseCreaturesDB.h"
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
@@ -41,10 +42,7 @@ class CoinsPerSecondTest : public gametest::GameTest {
     creatures->Creatures[1]->CoinPerSecond = 1;
     creatures->Creatures[2]->CoinPerSecond = 2.5f;
     creatures->Creatures[24]->CoinPerSecond = 10;
-    CreaturesDB::Reset();
-    CreaturesDB::Source source;
-    source.LoadDB = [creatures](const std::string&) { return creatures; };
-    CreaturesDB::SetSource(std::move(source));
+    testsupport::UseCreaturesDB(creatures);
     Balance::ResetForTests();
 
     TimeController::Init();
