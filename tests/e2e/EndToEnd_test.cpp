@@ -71,12 +71,38 @@ HeadlessFrame headless_frame() {
   app::DisplayReset reset;
   engine::HeadlessApp app;
   engine::NullRenderer renderer;
-  app::wire_headless(app.app(), renderer);
+  app::wire_headless(app.app(), &renderer);
   e2e::register_scene();
   app.boot(e2e::kSceneName);
   app.step();
   return {renderer.last_frame(), renderer.last_clear_color()};
 }
+
+// Passes a window's frames on to its renderer and keeps the items of the last one.
+class RecordingRenderer : public engine::IRenderer {
+ public:
+  explicit RecordingRenderer(engine::IRenderer& target) : target_(target) {}
+  void begin_frame(int w, int h, Color clear) override {
+    current_.clear();
+    target_.begin_frame(w, h, clear);
+  }
+  void submit(const DrawList& list) override {
+    for (const auto& item : list.items()) current_.add(item);
+    target_.submit(list);
+  }
+  void end_frame() override {
+    target_.end_frame();
+    last_ = current_;
+  }
+  engine::Image read_pixels() override { return target_.read_pixels(); }
+  Vector2 screen_size() const override { return target_.screen_size(); }
+  const engine::IFontMetrics& font_metrics() const override { return target_.font_metrics(); }
+  const DrawList& last_frame() const { return last_; }
+
+ private:
+  engine::IRenderer& target_;
+  DrawList current_, last_;
+};
 
 struct WindowFrame {
   DrawList list;
@@ -105,10 +131,12 @@ WindowFrame window_frame() {
   {
     engine::Application app(std::move(backend));
     app::wire_window(app, *sdl);
+    RecordingRenderer recorder(sdl->renderer());
+    engine::Display::set_renderer(&recorder);
     e2e::register_scene();
     app.boot(e2e::kSceneName);
     app.frame();
-    out.list = sdl->last_draw_list();
+    out.list = recorder.last_frame();
     out.pixels = sdl->renderer().read_pixels();
     out.display_size = engine::Display::screen_size();
     out.had_window = sdl->window() != nullptr;
@@ -200,7 +228,7 @@ TEST(EndToEnd, ScriptedTapPressesTheButtonAndScriptedDragMovesThePiece) {
   app::DisplayReset reset;
   engine::HeadlessApp app;
   engine::NullRenderer renderer;
-  app::wire_headless(app.app(), renderer);
+  app::wire_headless(app.app(), &renderer);
   e2e::register_scene();
   // A tap on the button, one on nothing, then the piece dragged 240 pixels right
   // (2.5 world units) and a tap on the piece, which is no click of the button.
