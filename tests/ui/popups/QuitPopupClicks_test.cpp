@@ -37,9 +37,11 @@ TEST_P(QuitPopupClicks, EscapeThenAClickOnYesQuits) {
 
 TEST_P(QuitPopupClicks, EscapeThenAClickOnNoClosesTheQuestionAndTheGameGoesOn) {
   ASSERT_NE(AskAndWaitTillOpen(), nullptr);
+  engine::Vector2 no = GameDriver::CentreOf(*game.InPopup<QuitPopup>("No"));
   ASSERT_TRUE(game.Click(game.InPopup<QuitPopup>("No")));
   game.Seconds(1);
   EXPECT_EQ(game.Popup<QuitPopup>(), nullptr);
+  EXPECT_EQ(game.HitAt(no), nullptr) << "a closed popup leaves the screen's clicks to the game";
   EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
   EXPECT_FALSE(game.QuitRequested());
   // And it can be asked again.
