@@ -117,6 +117,8 @@ class GameDriver {
   }
 
   ~GameDriver() {
+    // While the engine still stands: resetting the game may make objects the teardown clears.
+    GameTest::ResetGame();
     if (headless_) {
       headless_->shutdown();
       headless_.reset();
@@ -128,7 +130,6 @@ class GameDriver {
     }
     engine::Display::reset();
     engine::EventSystem::instance().reset();
-    GameTest::ResetGame();
     engine::Platform::reset();
     std::error_code ec;
     std::filesystem::remove_all(dataFolder_, ec);
