@@ -46,6 +46,10 @@ std::string CreatureBundleName(TypeRace race) {
   return name;
 }
 
+// Creature pictures are 192 pixels square, drawn at 200 pixels per world unit: 0.96 units before the
+// creature's own ScaleFactor, as the board is laid out for.
+constexpr float kCreaturePixelsPerUnit = 200;
+
 // An entry keeps its place only when its race's bundle is open and holds its picture: until then it
 // is empty, as art that has not arrived yet.
 std::shared_ptr<RaceItemOfCreature> Resolve(const std::shared_ptr<RaceItemOfCreature>& entry) {
@@ -53,7 +57,8 @@ std::shared_ptr<RaceItemOfCreature> Resolve(const std::shared_ptr<RaceItemOfCrea
   const auto bundle = OpenBundle(CreatureBundleName(entry->Race));
   if (!bundle || !engine::asset_path::is_safe(entry->Sprite) || !bundle->contains(entry->Sprite)) return nullptr;
   auto resolved = std::make_shared<RaceItemOfCreature>(*entry);
-  resolved->Picture = engine::Sprite::create(engine::Texture::from_path((bundle->folder() / entry->Sprite).string()));
+  resolved->Picture = engine::Sprite::create(engine::Texture::from_path((bundle->folder() / entry->Sprite).string()),
+                                             {}, {0.5f, 0.5f}, kCreaturePixelsPerUnit);
   return resolved;
 }
 

@@ -31,7 +31,7 @@ const Palette kPalettes[] = {
     {{172, 268, 305, 190, 240}, 0.55f, 0.56f},  // Hybrids
     {{200, 15, 125, 45, 285}, 0.55f, 0.55f},    // Robots (accent lights; the body is metal)
     {{275, 345, 225, 300, 5}, 0.50f, 0.36f},    // Chaos: dark and rich
-    {{105, 80, 145, 60, 165}, 0.55f, 0.50f},    // Biomass
+    {{100, 68, 150, 42, 178}, 0.58f, 0.50f},    // Biomass
     {{45, 210, 230, 28, 265}, 0.55f, 0.60f},    // Templars
     {{100, 28, 2, 205, 50}, 0.65f, 0.52f},      // Bugs
     {{190, 215, 165, 10, 280}, 0.60f, 0.58f},   // Merfolk
@@ -846,6 +846,11 @@ Canvas draw_creature(int race, int level) {
   float l = pal.light - tier * 0.025f;
   Col body = hsl(pal.hue[sub] + tier * 6, s, l);
   Col accent = hsl(pal.hue[(sub + 2) % 5] + 20, std::min(1.f, s + 0.15f), std::min(0.7f, l + 0.06f));
+  if (race == Biomass) {
+    // Flowers stand out from the leaves.
+    static const float kFlowers[] = {330, 50, 280, 8, 200};
+    accent = hsl(kFlowers[sub], 0.85f, 0.66f);
+  }
   Ctx x{canvas,
         race,
         level,

@@ -82,10 +82,8 @@ std::string art_list_json(const std::vector<Picture>& pictures) {
 Canvas sheet_of(const std::vector<Canvas>& pics, int cols, int cell) {
   const int rows = (static_cast<int>(pics.size()) + cols - 1) / cols;
   Canvas sheet(cols * cell, rows * cell, cell / 2.f);
-  sheet.paint_all([](V2 p, float) {
-    int k = (static_cast<int>(std::floor(p.x * 8)) + static_cast<int>(std::floor(p.y * 8))) & 1;
-    return k ? hex(0xe4e8f0) : hex(0xf2f4f8);
-  });
+  sheet.paint_all(solid(hex(0xeef0f4)));
+
   for (std::size_t i = 0; i < pics.size(); ++i) {
     const Canvas* c = &pics[i];
     Canvas small(1, 1, 1);
@@ -162,7 +160,7 @@ int main(int argc, char** argv) {
           std::lock_guard<std::mutex> lock(sheets_lock);
           auto& list = planet_sheets[p];
           if (list.size() < 5) list.resize(5, Canvas(1, 1, 1));
-          list[i] = c.downscaled(3);
+          list[i] = c.downscaled(6);
         }
       });
     }
@@ -199,9 +197,10 @@ int main(int argc, char** argv) {
   std::vector<Canvas> backgrounds;
   for (auto& [p, list] : planet_sheets)
     for (auto& c : list) backgrounds.push_back(std::move(c));
-  save(sheet_of(backgrounds, 10, 320), sheets / "backgrounds.png");
+  save(sheet_of(backgrounds, 10, 160), sheets / "backgrounds.png");
   std::vector<Canvas> planet_sets;
-  for (int p = 0; p < planet_count(); ++p) {
+  // One row per coin currency: planet 0 stands for the planets with the default coins.
+  for (int p : {0, 5, 6, 7, 8}) {
     const auto art = planet_bundle_art(p);
     for (std::size_t i = 5; i < art.size(); ++i) planet_sets.push_back(art[i].draw());
   }
