@@ -73,7 +73,7 @@ void coin_at(Canvas& c, V2 p, float r, int currency, float tilt) {
 
 Canvas draw_coin(int currency, int size) {
   Canvas c = square(size);
-  coin_at(c, {0, 0.04f}, 0.86f, currency);
+  coin_at(c, {0, 0.04f}, 0.78f, currency);
   return c;
 }
 
@@ -147,7 +147,7 @@ Canvas capsule_frame(float angle, V2 squash) {
 }
 
 Canvas capsule_burst(int frame) {
-  Canvas c = square(192);
+  Canvas c(192, 192, 96 * 0.78f);  // smaller, so the flying halves stay in the frame
   const float t = (frame + 1) / 4.f;
   c.glow(circle({0, -0.05f}, 0.2f + 0.3f * t), hex(0xfff3b0), 0.25f, 0.9f * (1 - t * 0.5f));
   // The shell halves fly apart.
@@ -180,7 +180,7 @@ struct BoxStyle {
 };
 
 Canvas box_picture(const BoxStyle& s, bool open, int kind) {
-  Canvas c = square(192);
+  Canvas c(192, 192, 96 * (open ? 0.86f : 1.0f));  // the open lid needs room
   c.soft(ellipse({0, -0.86f}, {0.75f, 0.12f}), hex(0x1a0f2a), 0.06f, 0.3f);
   if (open) c.glow(box({0, 0.15f}, {0.4f, 0.1f}, 0.05f), hex(0xfff3b0), 0.25f, 0.9f);
   Sdf body = box({0, -0.4f}, {0.66f, 0.44f}, 0.1f);
@@ -205,7 +205,7 @@ Canvas box_picture(const BoxStyle& s, bool open, int kind) {
       }
     }
   }
-  V2 lid_at = open ? V2{0.3f, 0.32f} : V2{0, 0.08f};
+  V2 lid_at = open ? V2{0.18f, 0.3f} : V2{0, 0.08f};
   float lid_angle = open ? -0.35f : 0;
   Sdf lid = turned(box(lid_at, {0.74f, 0.16f}, 0.08f), lid_at, lid_angle);
   part(c, lid, s.lid, 0.6f);
@@ -263,9 +263,6 @@ Canvas magnet() {
   c.fill(tips, shaded(tips, m));
   c.fill(capsule({-0.7f, -0.43f}, {-0.32f, -0.43f}, 0.015f), kInk);
   c.fill(capsule({0.32f, -0.43f}, {0.7f, -0.43f}, 0.015f), kInk);
-  for (int i = 0; i < 3; ++i)
-    c.fill(arc({0, -0.75f}, 0.25f + i * 0.12f, kPi * 1.25f, kPi * 1.75f, 0.02f),
-           with_alpha(hex(0x7fd8ff), 0.8f - i * 0.2f));
   return c;
 }
 

@@ -82,7 +82,7 @@ void sparkle(Canvas& c, V2 p, float r, Col col, float alpha = 1) {
 }
 
 void aura(Ctx& x, Col col) {
-  x.c.glow(circle(x.C + V2{0, x.R * 0.15f}, x.R * 1.05f), with_alpha(col, 1), x.R * 0.22f, 0.45f);
+  x.c.glow(circle(x.C + V2{0, x.R * 0.15f}, x.R * 0.95f), with_alpha(col, 1), x.R * 0.15f, 0.45f);
 }
 
 enum EyeKind { Round, Happy, Glowing, Sleepy };
@@ -782,7 +782,7 @@ void avians(Ctx& x) {
     for (int i = 0; i < n; ++i) {
       float a = mixf(-0.05f, 0.95f, n == 1 ? 0.5f : static_cast<float>(i) / (n - 1));
       V2 root = C + V2{R * 0.7f, -R * 0.35f};
-      V2 tip = root + polar(a, R * (x.stage >= 5 ? 1.0f : 0.8f));
+      V2 tip = root + polar(a, R * (x.stage >= 5 ? 0.78f : 0.62f));
       part(x, leaf(root, tip, R * 0.26f), i % 2 ? x.accent : lighten(x.accent, 0.25f), 0.3f);
     }
   }
@@ -836,7 +836,8 @@ void avians(Ctx& x) {
 
 Canvas draw_creature(int race, int level) {
   const RaceArt& info = creature_races()[race];
-  Canvas canvas(kCreatureSize, kCreatureSize, kCreatureSize / 2.f);
+  // Drawn a little inside the frame, so wings, tails and glows never touch its edge.
+  Canvas canvas(kCreatureSize, kCreatureSize, kCreatureSize / 2.f * 0.92f);
   const float lv = static_cast<float>(level) / info.max_level;
   const Palette& pal = kPalettes[race];
   const int sub = level % 5;

@@ -253,12 +253,12 @@ Canvas planet_picture(int planet) {
   Canvas c = square(256);
   Tint t{kPlanets[planet].hue, kPlanets[planet].sat};
   Rng rng(static_cast<std::uint64_t>(planet + 100));
-  const float r = 0.72f;
+  const float r = 0.68f;
   Sdf ball = circle({0, 0}, r);
-  c.glow(ball, t(0x9ad8ff), 0.08f, 0.6f);
+  c.glow(ball, t(0x9ad8ff), 0.06f, 0.6f);
   bool ringed = planet % 3 == 1;
   const float tilt = 0.3f;
-  Sdf ring = turned(shell(ellipse({0, 0}, {0.98f, 0.24f}), 0.05f), {0, 0}, tilt);
+  Sdf ring = turned(shell(ellipse({0, 0}, {0.9f, 0.22f}), 0.045f), {0, 0}, tilt);
   if (ringed) part(c, inter(ring, turned(half_plane({0, 0}, {0, 1}), {0, 0}, tilt)), t(0xffd890), 0.5f, 0.035f);
   static const std::uint32_t kBase[] = {0x5ab8ff, 0x7ad070, 0xff9a6a, 0xb08aff, 0x5ad8c0, 0x9ad840,
                                         0x3a8aff, 0xff5a4a, 0xffd060, 0xff8ad0, 0x60e0ff, 0xd0a070};

@@ -57,7 +57,7 @@ void icon_store(Canvas& c) {
 void icon_space_map(Canvas& c) {
   // A ringed planet: the ring's far half behind the planet, its near half in front.
   const float tilt = 0.35f;
-  Sdf ring = turned(shell(ellipse({0, 0}, {0.92f, 0.28f}), 0.07f), {0, 0}, tilt);
+  Sdf ring = turned(shell(ellipse({0, 0}, {0.82f, 0.25f}), 0.065f), {0, 0}, tilt);
   Sdf far_half = inter(ring, turned(half_plane({0, 0}, {0, 1}), {0, 0}, tilt));
   Sdf near_half = inter(ring, turned(half_plane({0, 0}, {0, -1}), {0, 0}, tilt));
   part(c, far_half, kGold, 0.7f, 0.05f);
@@ -76,8 +76,8 @@ void icon_missions(Canvas& c) {
   Sdf hull = blend(ellipse({0, 0.05f}, {0.3f, 0.7f}), circle({0, -0.35f}, 0.28f), 0.1f);
   part(c, polygon({{-0.28f, -0.25f}, {-0.6f, -0.65f}, {-0.2f, -0.55f}}), kRed);
   part(c, polygon({{0.28f, -0.25f}, {0.6f, -0.65f}, {0.2f, -0.55f}}), kRed);
-  c.glow(leaf({0, -0.6f}, {0, -1.0f}, 0.25f), hex(0xffa030), 0.08f, 0.8f);
-  c.fill(leaf({0, -0.6f}, {0, -0.95f}, 0.18f), hex(0xfff0a0));
+  c.glow(leaf({0, -0.6f}, {0, -0.84f}, 0.2f), hex(0xffa030), 0.03f, 0.8f);
+  c.fill(leaf({0, -0.6f}, {0, -0.84f}, 0.16f), hex(0xfff0a0));
   part(c, hull, hex(0xeef2fa), 0.8f);
   part(c, circle({0, 0.15f}, 0.15f), kBlue, 0.9f, 0.05f);
   c.fill(inter(hull, half_plane({0, 0.52f}, {0, -1})), kRed);
@@ -280,7 +280,7 @@ Canvas ribbon() {
   const Col red = hex(0xf04a6a);
   for (int s = -1; s <= 1; s += 2) {
     Sdf tail =
-        polygon({{s * 3.1f, 0.35f}, {s * 3.95f, 0.35f}, {s * 3.6f, -0.1f}, {s * 3.95f, -0.55f}, {s * 3.1f, -0.55f}});
+        polygon({{s * 3.1f, 0.35f}, {s * 3.88f, 0.35f}, {s * 3.55f, -0.1f}, {s * 3.88f, -0.55f}, {s * 3.1f, -0.55f}});
     c.fill(grow(tail, 0.06f), kInk);
     c.fill(tail, darken(red, 0.25f));
     Sdf fold = polygon({{s * 3.1f, -0.55f}, {s * 3.35f, -0.75f}, {s * 3.35f, -0.4f}});
@@ -307,7 +307,7 @@ Canvas badge(bool count) {
 // Horizontal bar: the frame (9-slice 28 px each side) and its fill.
 Canvas bar_frame() {
   Canvas c(128, 48, 24);  // x in [-2.67, 2.67]
-  Sdf s = box({0, 0}, {2.55f, 0.85f}, 0.85f);
+  Sdf s = box({0, 0}, {2.5f, 0.8f}, 0.8f);
   c.fill(grow(s, 0.1f), kInk);
   c.fill(s, hex(0x3a2a5a));
   c.fill(inter(s, half_plane({0, -0.2f}, {0, 1})), {0, 0, 0, 0.25f});
@@ -382,8 +382,7 @@ void age_icon(Canvas& c, int age) {
     case 1: {  // jungle: a palm
       part(c, curve({0.05f, -0.75f}, {-0.05f, -0.1f}, {0.1f, 0.35f}, 0.09f, 0.7f), hex(0xa0703a));
       for (int i = 0; i < 5; ++i)
-        part(c, leaf({0.1f, 0.35f}, V2{0.1f, 0.35f} + polar(0.2f + i * 0.68f, 0.6f), 0.22f), hex(0x5ad04a), 0.4f,
-             0.05f);
+        part(c, leaf({0.1f, 0.35f}, V2{0.1f, 0.35f} + polar(0.2f + i * 0.68f, 0.5f), 0.2f), hex(0x5ad04a), 0.4f, 0.05f);
       break;
     }
     case 2: {  // stone age: standing stones
