@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cxxabi.h>
 #include <execinfo.h>
 
@@ -19,9 +21,10 @@ struct LogState {
   Log::ListenerToken next_token = 1;
 };
 
+// Never destroyed: a static torn down at exit (a store that fails its last write) may log after main returns.
 LogState& state() {
-  static LogState s;
-  return s;
+  static LogState* s = new LogState;
+  return *s;
 }
 
 std::atomic<bool> g_enabled{true};
@@ -76,6 +79,27 @@ void Log::remove_listener(ListenerToken token) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   std::erase_if(s.listeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+std::string Log::printable(std::string_view text, std::size_t max_bytes) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (out.size() >= max_bytes) {
+      out += "...";
+      break;
+    }
+    std::size_t start = i;
+    auto cp = utf8::decode_next(text, i);
+    if (cp && *cp >= 0x20 && *cp != 0x7F && *cp != '\\' && !(*cp >= 0x80 && *cp < 0xA0)) {
+      out.append(text.substr(start, i - start));
+    } else {
+      // One byte at a time, so a cut-short sequence shows every byte it had.
+      i = start + 1;
+      out += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[start]));
+    }
+  }
+  return out;
 }
 
 std::string Log::stack_trace(int skip) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -256,17 +257,23 @@ namespace {
 TEST_F(SPlayerPrefsTest, AFailedFileWriteIsReportedAndTheFilesKeepThePreviousValues) {
   struct Case {
     const char* name;
-    bool full;  // else the spare file's name is taken by a folder, so no flush can write
+    bool full;  // else the disk refuses every write of the spare file
   };
-  const Case cases[] = {{"the spare cannot be written", false}, {"the store is full", true}};
+  const Case cases[] = {{"the disk refuses the write", false}, {"the store is full", true}};
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = dataFolder / ("prefs-" + std::to_string(++n));
-    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder, 1000));
+    auto owned = std::make_unique<engine::FilePreferenceStore>(folder, 1000);
+    auto* store = owned.get();
+    engine::Preferences::set_store(std::move(owned));
     ASSERT_TRUE(SPlayerPrefs::SetString("Data", "old"));
     ASSERT_TRUE(SPlayerPrefs::SetString("Other", "kept"));
-    if (!c.full) std::filesystem::create_directories(folder / "prefs.json.tmp" / "in-the-way");
+    if (!c.full) {
+      store->set_step_hook([](engine::FilePreferenceStore::FlushStep step) {
+        return step == engine::FilePreferenceStore::FlushStep::WriteSpare ? ENOSPC : 0;
+      });
+    }
     const std::string value = c.full ? std::string(1000, 'n') : "new";
     const size_t logged = log.with("SAVES: preference not written").size();
 
@@ -276,8 +283,8 @@ TEST_F(SPlayerPrefsTest, AFailedFileWriteIsReportedAndTheFilesKeepThePreviousVal
     EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
     EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
 
-    engine::Preferences::set_store(nullptr);
-    std::filesystem::remove_all(folder / "prefs.json.tmp");
+    // Closed with the write still refused, so no later flush papers over what the failure left.
+    engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
     engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
     EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
     EXPECT_EQ(SPlayerPrefs::GetString("Other"), "kept");
