@@ -1,5 +1,7 @@
 #include "core/resources/RemoteBundlesManager.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "engine/resources/AssetBundleCache.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/services/Config.h"
+#include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
 #include "platform/RemoteBundlesRoute.h"
 
@@ -96,8 +99,13 @@ bool RemoteBundlesManager::CheckUpdate(const std::string& fullName, const std::s
   // No version line: nothing says the cached copy is stale.
   if (!version || *version == stored) return false;
   confirmVersion = [fullName, value = *version] {
-    engine::Preferences::set_string(fullName, value);
-    engine::Preferences::flush();
+    try {
+      engine::Preferences::set_string(fullName, value);
+      engine::Preferences::flush();
+    } catch (const engine::PreferenceStoreError& e) {
+      // The next start asks for the manifest again; nothing is lost.
+      engine::Preferences::write_errors().report(fmt::format("SAVES: bundle version not written: {}", e.what()));
+    }
   };
   return true;
 }

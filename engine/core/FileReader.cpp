@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 [[noreturn]] void fail(FileReadError::Kind kind, const std::filesystem::path& path, const std::string& why) {
-  throw FileReadError(kind, Log::printable(path.string(), 160) + ": " + why);
+  throw FileReadError(kind, Log::printable(path.string(), 160), why);
 }
 
 }  // namespace

@@ -13,11 +13,15 @@ class FileReadError : public std::runtime_error {
  public:
   enum class Kind { Missing, NotAFile, TooLarge, Unreadable };
 
-  FileReadError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
+  FileReadError(Kind kind, const std::string& file, const std::string& reason)
+      : std::runtime_error(file + ": " + reason), kind_(kind), reason_(reason) {}
   Kind kind() const { return kind_; }
+  // Without the file's name ("not a regular file").
+  const std::string& reason() const { return reason_; }
 
  private:
   Kind kind_;
+  std::string reason_;
 };
 
 // Reads files that come from outside: only a regular file of at most max_bytes is read, so a folder, a device

@@ -21,11 +21,18 @@ void RepeatedError::clear() {
   std::lock_guard lock(mutex_);
   if (!failing_) return;
   if (repeats_ > 0)
-    Log::infof("{}: working again; the error above came back {} more times", label_, repeats_);
+    Log::infof("{}: working again; the error above came back {} more time{}", label_, repeats_,
+               repeats_ == 1 ? "" : "s");
   else
     Log::infof("{}: working again", label_);
   failing_ = false;
   last_.clear();
+  repeats_ = 0;
+}
+
+void RepeatedError::log_repeats() {
+  std::lock_guard lock(mutex_);
+  log_repeats_locked();
   repeats_ = 0;
 }
 
@@ -40,7 +47,8 @@ std::size_t RepeatedError::repeats() const {
 }
 
 void RepeatedError::log_repeats_locked() const {
-  if (repeats_ > 0) Log::warningf("{}: the error above came back {} more times", label_, repeats_);
+  if (repeats_ > 0)
+    Log::warningf("{}: the error above came back {} more time{}", label_, repeats_, repeats_ == 1 ? "" : "s");
 }
 
 }  // namespace engine

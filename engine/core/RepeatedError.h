@@ -19,6 +19,8 @@ class RepeatedError {
   void report(std::string_view message);
   // It works again: logs so, with the repeats that were not shown.
   void clear();
+  // Logs the repeats not shown so far (at the end of a run, when the failure may never clear).
+  void log_repeats();
 
   bool failing() const;
   std::size_t repeats() const;

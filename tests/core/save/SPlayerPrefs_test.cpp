@@ -187,7 +187,11 @@ TEST_F(SPlayerPrefsTest, AFailedWriteIsLoggedReportedAndKeepsThePreviousValue) {
   EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
   EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
   EXPECT_EQ(SPlayerPrefs::GetString("Other"), "kept");
-  EXPECT_EQ(log.with("SAVES: preference not written").size(), 2u);
+  // The same failure twice is logged once and counted; the count is logged when writing works again.
+  EXPECT_EQ(log.with("SAVES: preference not written").size(), 1u);
+  EXPECT_TRUE(SPlayerPrefs::SetString("Data", "newer"));
+  EXPECT_THAT(log.with("SAVES: preference writes: working again"),
+              ::testing::ElementsAre(::testing::HasSubstr("came back 1 more time")));
 
   // A store that is full refuses the value itself.
   engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>(64));
@@ -279,7 +283,7 @@ TEST_F(SPlayerPrefsTest, AFailedFileWriteIsReportedAndTheFilesKeepThePreviousVal
 
     EXPECT_FALSE(SPlayerPrefs::SetString("Data", value));
     EXPECT_FALSE(SPlayerPrefs::SetString("Fresh", value));
-    EXPECT_EQ(log.with("SAVES: preference not written").size(), logged + 2);
+    EXPECT_EQ(log.with("SAVES: preference not written").size(), logged + 1) << "one failure, logged once";
     EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
     EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
 
