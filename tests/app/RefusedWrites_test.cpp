@@ -40,27 +40,31 @@ struct GameRun {
   std::string log;
 };
 
-// Runs the game headless on `folder`; `prepare` runs in the child just before the game starts.
+// Runs the game headless on `folder`; `prepare` runs in the child just before the game starts. The output comes
+// through a pipe: a file-size limit would cut a log file short.
 GameRun RunGame(const fs::path& folder, double seconds, const std::function<void()>& prepare = {}) {
-  fs::path logFile = folder.parent_path() / (folder.filename().string() + ".log");
   std::string exe = Executable().string(), dataDir = folder.string(), runFor = std::to_string(seconds);
   std::vector<const char*> args{exe.c_str(), "--headless",   "--data-dir", dataDir.c_str(),
                                 "--run-for", runFor.c_str(), nullptr};
+  int fds[2];
+  if (pipe(fds) != 0) return {};
   pid_t pid = fork();
   if (pid == 0) {
-    int out = ::open(logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, 1);
-    dup2(out, 2);
+    close(fds[0]);
+    dup2(fds[1], 1);
+    dup2(fds[1], 2);
     if (prepare) prepare();
     execv(exe.c_str(), const_cast<char* const*>(args.data()));
     _exit(127);
   }
+  close(fds[1]);
+  GameRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.log.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  GameRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.log = Read(logFile);
-  fs::remove(logFile);
   return run;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/PreferenceStoreError.h"
+#include "support/AsPlainUser.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -263,31 +264,6 @@ TEST_F(DamagedStoreFilesTest, AFailedFolderSyncIsLoggedOnceAndTheNewValuesCount)
   EXPECT_NE(errors[0].find("cannot sync the folder"), std::string::npos);
 }
 
-// Runs `body` in a child process as a user that is not root (root reads every file whatever its permissions) and
-// answers its exit code. The folder is handed to that user first.
-int as_plain_user(const fs::path& folder, const std::function<int()>& body) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0) {
-      for (const auto& entry : fs::recursive_directory_iterator(folder))
-        (void)!chown(entry.path().c_str(), 65534, 65534);
-      (void)!chown(folder.c_str(), 65534, 65534);
-      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
-    }
-    Log::set_echo(false);
-    int code = 99;
-    try {
-      code = body();
-    } catch (...) {
-      code = 98;
-    }
-    _exit(code);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-}
-
 // A file this process cannot read may still hold the player's save: it is never taken as the spare, written into
 // or removed, whatever the main file holds. It leaves the backup's name only for a name of its own.
 TEST_F(DamagedStoreFilesTest, AFileThatCannotBeReadIsNeverReusedOrRemoved) {
@@ -310,7 +286,7 @@ TEST_F(DamagedStoreFilesTest, AFileThatCannotBeReadIsNeverReusedOrRemoved) {
     if (c.remove_main) fs::remove(folder / "prefs.json");
     if (*c.main) TempFolder::write(folder / "prefs.json", c.main);
     const std::string locked = TempFolder::read(folder / c.unreadable);
-    int code = as_plain_user(folder.path(), [&] {
+    int code = support::AsPlainUser(folder.path(), [&] {
       if (chmod((folder / c.unreadable).c_str(), 0) != 0) return 10;
       FilePreferenceStore s(folder.path());
       for (int v = 20; v <= 23; ++v) {
