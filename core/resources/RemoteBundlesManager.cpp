@@ -49,6 +49,11 @@ std::string RemoteBundlesManager::GetDomain() {
   return platform::RemoteBundlesRoute::BaseUrl();
 }
 
+std::string RemoteBundlesManager::LogName(const std::string& file, const std::string& domain) {
+  const bool fromSetting = domain != platform::RemoteBundlesRoute::BaseUrl();
+  return "\"" + file + "\" at the " + (fromSetting ? "\"ContentHost\" setting" : "built-in server");
+}
+
 std::string RemoteBundlesManager::BundleNameOf(std::string_view fullName) {
   const auto slash = fullName.find('/');
   if (slash == std::string_view::npos) return {};
@@ -76,7 +81,9 @@ bool RemoteBundlesManager::CheckUpdate(const std::string& fullName, const std::s
   if (!crc.empty() && crc == stored) return false;
   auto& web = engine::WebRequestManager::instance();
   if (!web.is_network_reachable()) return false;
-  auto request = engine::WebRequest::get(GetDomain() + fullName + ".manifest");
+  const std::string domain = GetDomain();
+  auto request = engine::WebRequest::get(domain + fullName + ".manifest");
+  request->set_log_name(LogName(fullName + ".manifest", domain));
   request->set_timeout(ManifestTimeoutSeconds);
   request->send();
   // The check answers at once: wait here, polling the requests ourselves. The deadline only guards
@@ -112,7 +119,10 @@ bool RemoteBundlesManager::CheckUpdate(const std::string& fullName, const std::s
 
 std::shared_ptr<engine::WebRequest> RemoteBundlesManager::CreateRequest(const std::string& fullName, bool redownload) {
   if (redownload) engine::AssetBundleCache::clear_cached_versions(BundleNameOf(fullName));
-  return engine::WebRequest::get(GetDomain() + fullName);
+  const std::string domain = GetDomain();
+  auto request = engine::WebRequest::get(domain + fullName);
+  request->set_log_name(LogName(fullName, domain));
+  return request;
 }
 
 std::shared_ptr<AssetBundleLoadingRequest> RemoteBundlesManager::LoadAssetBundleAsync(const std::string& fullName,

@@ -4,12 +4,19 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebHeaders.h"
 
 namespace engine {
 
 std::shared_ptr<WebRequest> WebRequest::get(std::string url) {
   return std::make_shared<WebRequest>(Key{}, std::move(url));
+}
+
+std::string WebRequest::log_name() const {
+  if (!log_name_.empty()) return log_name_;
+  auto parsed = Url::parse(url_);
+  return parsed ? Log::printable(parsed->for_log(), 160) : std::string("(bad URL)");
 }
 
 void WebRequest::set_timeout(int seconds) {
