@@ -29,6 +29,8 @@ LogState& state() {
 
 std::atomic<bool> g_enabled{true};
 std::atomic<bool> g_echo{true};
+// Set once the process is leaving: a listener's own state may already be torn down, so only stderr is written.
+std::atomic<bool> g_exiting{false};
 
 const char* level_name(LogLevel level) {
   switch (level) {
@@ -68,6 +70,9 @@ bool Log::enabled() { return g_enabled; }
 void Log::set_echo(bool echo) { g_echo = echo; }
 
 Log::ListenerToken Log::add_listener(Listener listener) {
+  // Registered with the first listener, so it runs before the statics made until then are torn down.
+  static const bool at_exit = std::atexit([] { g_exiting = true; }) == 0;
+  (void)at_exit;
   auto& s = state();
   std::lock_guard lock(s.mutex);
   auto token = s.next_token++;
@@ -121,6 +126,7 @@ void Log::write(LogLevel level, std::string_view message, const std::string& sta
     if (!stack.empty()) line += stack;
     std::fputs(line.c_str(), stderr);
   }
+  if (g_exiting) return;
   // Copy under the lock, call outside it, so a listener may log or unsubscribe.
   std::vector<Listener> listeners;
   {

@@ -14,7 +14,8 @@ enum class LogLevel { Info, Warning, Error, Exception };
 
 // Process-wide logger. Output goes to stderr; listeners may be called from any
 // thread (the issue reporter keeps the last error lines from one). It lives
-// until the process ends: objects torn down at exit may still log.
+// until the process ends: objects torn down at exit may still log, to stderr
+// only once exit has begun (the listeners' owners may be gone by then).
 class Log {
  public:
   using Listener = std::function<void(LogLevel, const std::string& message, const std::string& stack)>;
