@@ -4,9 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Preferences.h"
+#include "support/StoreFiles.h"
 
 // The whole start-up over a store on disk that was damaged behind the game's back: whatever the damage, the last
 // readable save is what the game plays on, and nothing the game cannot read is written over.
@@ -27,24 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using support::KeptAside;
+using support::ReadFile;
+using support::StoreSnapshot;
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
-// Every name in the folder with what it holds; the temporary file is scratch, so only its being there counts.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    std::string name = fs::relative(entry.path(), folder).string();
-    out[name] = entry.is_directory() ? "<folder>" : name == "prefs.json.tmp" ? "<spare>" : Read(entry.path());
-  }
-  return out;
-}
 
 class DamagedSavesTest : public savetest::SaveTest {
  protected:
@@ -138,7 +124,8 @@ class DamagedStoreFileTest : public DamagedSavesTest, public ::testing::WithPara
 // Whatever the damage, the game loads the backup's save, plays on from it, and keeps the damaged file as it was.
 TEST_P(DamagedStoreFileTest, GivesTheLastReadableSaveAndIsKeptAsItWas) {
   MakeTwoSaves();
-  const std::string damaged = GetParam().make(Read(storeFolder / "prefs.json"), SPlayerPrefs::GetEncryptKey("Data"));
+  const std::string damaged =
+      GetParam().make(ReadFile(storeFolder / "prefs.json"), SPlayerPrefs::GetEncryptKey("Data"));
   fs::remove(storeFolder / "prefs.json");
   if (damaged == "<folder>") {
     fs::create_directory(storeFolder / "prefs.json");
@@ -159,14 +146,12 @@ TEST_P(DamagedStoreFileTest, GivesTheLastReadableSaveAndIsKeptAsItWas) {
   EXPECT_EQ(stored["ResourcesData"]["Diamonds"], 111);
   EXPECT_GT(stored["SaveCount"].get<uint32_t>(), 40u);
 
-  std::vector<fs::path> kept;
-  for (const auto& entry : fs::directory_iterator(storeFolder))
-    if (entry.path().filename().string().starts_with("prefs.json.corrupt_")) kept.push_back(entry.path());
+  auto kept = KeptAside(storeFolder, "prefs.json");
   ASSERT_EQ(kept.size(), 1u);
   if (damaged == "<folder>")
-    EXPECT_EQ(Read(kept[0] / "inside"), "someone's file");
+    EXPECT_EQ(ReadFile(kept[0] / "inside"), "someone's file");
   else
-    EXPECT_TRUE(Read(kept[0]) == damaged) << "kept byte for byte";
+    EXPECT_TRUE(ReadFile(kept[0]) == damaged) << "kept byte for byte";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, DamagedStoreFileTest, ::testing::ValuesIn(kDamages),
@@ -190,7 +175,7 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndNoFileChanges) {
     engine::Preferences::flush();
   }
   CloseStore();
-  const auto before = Snapshot(storeFolder);
+  const auto before = StoreSnapshot(storeFolder);
 
   ASSERT_TRUE(Play(GameSceneNames::Report));
   EXPECT_TRUE(PlayerData::HasFailed());
@@ -199,7 +184,7 @@ TEST_P(UnreadableSaveTest, StopsTheGameAndNoFileChanges) {
   PlayerData::Reset();
   CloseStore();
 
-  EXPECT_TRUE(Snapshot(storeFolder) == before) << "a file was written, renamed or removed";
+  EXPECT_TRUE(StoreSnapshot(storeFolder) == before) << "a file was written, renamed or removed";
   EXPECT_THAT(log.with("SAVES: nothing is written until the next start"), ::testing::SizeIs(1));
 }
 
@@ -212,7 +197,7 @@ TEST_F(DamagedSavesTest, AnUnreadableDeviceIdStopsTheGameAndNothingIsWritten) {
   fs::remove(dataFolder / "device-id");
   fs::create_directory(dataFolder / "device-id");
   engine::Platform::set_data_folder(dataFolder);
-  const auto before = Snapshot(storeFolder);
+  const auto before = StoreSnapshot(storeFolder);
 
   ASSERT_TRUE(Play(GameSceneNames::Report));
   EXPECT_THAT(ReportController::ReportedError(), HasSubstr((dataFolder / "device-id").string()));
@@ -220,7 +205,7 @@ TEST_F(DamagedSavesTest, AnUnreadableDeviceIdStopsTheGameAndNothingIsWritten) {
   CloseStore();
 
   EXPECT_TRUE(fs::is_directory(dataFolder / "device-id"));
-  EXPECT_TRUE(Snapshot(storeFolder) == before) << "a file was written, renamed or removed";
+  EXPECT_TRUE(StoreSnapshot(storeFolder) == before) << "a file was written, renamed or removed";
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/PreferenceStoreError.h"
 #include "support/AsPlainUser.h"
+#include "support/StoreFiles.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -24,28 +25,8 @@ using Step = FilePreferenceStore::FlushStep;
 
 namespace {
 
-// Every name in the folder with what it holds (a folder by its own names and contents), so a test can tell that
-// nothing was written, renamed or removed. The temporary file is scratch, never read: only its being there counts.
-std::map<std::string, std::string> snapshot(const fs::path& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    std::string name = fs::relative(entry.path(), folder).string();
-    if (entry.is_directory())
-      out[name] = "<folder>";
-    else
-      out[name] = name == "prefs.json.tmp" ? std::string("<spare>") : TempFolder::read(entry.path());
-  }
-  return out;
-}
-
-// The names `name` was kept aside under, oldest first.
-std::vector<fs::path> kept_aside(const fs::path& folder, const std::string& name) {
-  std::vector<fs::path> out;
-  for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().filename().string().starts_with(name + ".corrupt_")) out.push_back(entry.path());
-  std::sort(out.begin(), out.end());
-  return out;
-}
+using support::KeptAside;
+using support::StoreSnapshot;
 
 int stored(const fs::path& folder, const char* key = "v") { return FilePreferenceStore(folder).get_int(key, -1); }
 
@@ -119,12 +100,12 @@ TEST_F(DamagedStoreFilesTest, ADamagedMainGivesWayToTheBackupAndIsKeptAsItWas) {
     } else if (c.main) {
       TempFolder::write(folder / "prefs.json", *c.main);
     }
-    const auto before = snapshot(folder.path());
+    const auto before = StoreSnapshot(folder.path());
     {
       FilePreferenceStore s(folder.path());
       EXPECT_EQ(s.get_int("v", -1), 1) << "the backup is what loads";
       EXPECT_EQ(s.get_string("name", ""), "Ana");
-      EXPECT_EQ(snapshot(folder.path()), before) << "loading changes nothing";
+      EXPECT_EQ(StoreSnapshot(folder.path()), before) << "loading changes nothing";
       s.set_int("v", 3);
       s.flush();
       EXPECT_EQ(TempFolder::read(folder / "prefs.json.bak"), backup) << "the last readable file stays the backup";
@@ -133,7 +114,7 @@ TEST_F(DamagedStoreFilesTest, ADamagedMainGivesWayToTheBackupAndIsKeptAsItWas) {
     }
     EXPECT_EQ(stored(folder.path()), 4);
     EXPECT_EQ(FilePreferenceStore(folder.path()).get_string("name", ""), "Ana");
-    auto kept = kept_aside(folder.path(), "prefs.json");
+    auto kept = KeptAside(folder.path(), "prefs.json");
     if (!c.main) {
       EXPECT_TRUE(kept.empty());
     } else if (c.main == "<folder>") {
@@ -168,7 +149,7 @@ TEST_F(DamagedStoreFilesTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
     s.set_int("v", 10);
     s.flush();
   }
-  auto kept = kept_aside(folder.path(), "prefs.json");
+  auto kept = KeptAside(folder.path(), "prefs.json");
   ASSERT_EQ(kept.size(), 2u);
   std::vector<std::string> texts{TempFolder::read(kept[0]), TempFolder::read(kept[1])};
   std::sort(texts.begin(), texts.end());
@@ -207,7 +188,7 @@ TEST_F(DamagedStoreFilesTest, AFlushThatFailsAtAnyStepLeavesEveryFileAsItWas) {
       TempFolder folder;
       write_versions(folder.path(), 1, 3);
       situation.make(folder);
-      const auto before = snapshot(folder.path());
+      const auto before = StoreSnapshot(folder.path());
       FilePreferenceStore s(folder.path());
       ASSERT_EQ(s.get_int("v", -1), situation.loads);
       s.set_int("v", 10);
@@ -227,7 +208,7 @@ TEST_F(DamagedStoreFilesTest, AFlushThatFailsAtAnyStepLeavesEveryFileAsItWas) {
       if (!hit) continue;  // a step this situation does not take
       EXPECT_TRUE(threw);
       ++reached;
-      EXPECT_EQ(snapshot(folder.path()), before);
+      EXPECT_EQ(StoreSnapshot(folder.path()), before);
       EXPECT_TRUE(s.dirty());
       EXPECT_EQ(stored(folder.path()), situation.loads);
       s.set_step_hook(nullptr);
@@ -299,7 +280,7 @@ TEST_F(DamagedStoreFilesTest, AFileThatCannotBeReadIsNeverReusedOrRemoved) {
     for (const auto& entry : fs::directory_iterator(folder.path())) chmod(entry.path().c_str(), 0600);
     EXPECT_EQ(stored(folder.path()), 23);
     // Still there byte for byte, kept aside under a name of its own once the turns would have reused it.
-    auto kept = kept_aside(folder.path(), c.unreadable);
+    auto kept = KeptAside(folder.path(), c.unreadable);
     ASSERT_EQ(kept.size(), 1u) << "the unreadable file was written over or removed";
     EXPECT_EQ(TempFolder::read(kept[0]), locked);
   }
@@ -317,7 +298,7 @@ TEST_F(DamagedStoreFilesTest, AFileSizeLimitRefusesTheWriteAndChangesNothing) {
       s.flush();
     }
   }
-  const auto before = snapshot(folder.path());
+  const auto before = StoreSnapshot(folder.path());
   pid_t pid = fork();
   if (pid == 0) {
     signal(SIGXFSZ, SIG_IGN);
@@ -338,7 +319,7 @@ TEST_F(DamagedStoreFilesTest, AFileSizeLimitRefusesTheWriteAndChangesNothing) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  auto after = snapshot(folder.path());
+  auto after = StoreSnapshot(folder.path());
   // The spare is scratch and may be torn; the main file and the backup are as they were.
   after.erase("prefs.json.tmp");
   auto expected = before;
@@ -351,7 +332,7 @@ TEST_F(DamagedStoreFilesTest, AFileSizeLimitRefusesTheWriteAndChangesNothing) {
 TEST_F(DamagedStoreFilesTest, HeldWritesLeaveTheFilesAsTheyWere) {
   TempFolder folder;
   write_versions(folder.path(), 1, 3);
-  const auto before = snapshot(folder.path());
+  const auto before = StoreSnapshot(folder.path());
   {
     FilePreferenceStore s(folder.path());
     s.hold_writes();
@@ -364,7 +345,7 @@ TEST_F(DamagedStoreFilesTest, HeldWritesLeaveTheFilesAsTheyWere) {
     }
     EXPECT_TRUE(s.writes_held());
   }
-  EXPECT_EQ(snapshot(folder.path()), before);
+  EXPECT_EQ(StoreSnapshot(folder.path()), before);
 }
 
 // An emptied store is written to both names, so it stays empty: an empty main beside a full backup is damage.
@@ -379,7 +360,7 @@ TEST_F(DamagedStoreFilesTest, AnEmptiedStoreStaysEmpty) {
   FilePreferenceStore s(folder.path());
   EXPECT_FALSE(s.has_key("v"));
   EXPECT_FALSE(s.has_key("name"));
-  EXPECT_TRUE(kept_aside(folder.path(), "prefs.json").empty());
+  EXPECT_TRUE(KeptAside(folder.path(), "prefs.json").empty());
 }
 
 }  // namespace
