@@ -27,7 +27,7 @@ void WebRequest::set_timeout(int seconds) {
 void WebRequest::set_request_header(std::string name, std::string value) {
   if (sent_) throw std::logic_error("WebRequest::set_request_header after send()");
   if (!web_headers::is_valid_name(name) || !web_headers::is_valid_value(value)) {
-    Log::warningf("WEB: refused request header '{}'", web_headers::printable(name));
+    Log::warningf("WEB: refused request header '{}'", Log::printable(name, 64));
     return;
   }
   for (auto& [n, v] : request_headers_) {
