@@ -40,6 +40,7 @@ bool Config::load_file(const std::filesystem::path& path) {
 
 bool Config::load_text(std::string_view text, std::string_view origin) {
   values_ = json::object();
+  warned_.clear();
   loaded_ = false;
   json doc;
   try {
@@ -60,6 +61,7 @@ bool Config::load_text(std::string_view text, std::string_view origin) {
 
 void Config::clear() {
   values_ = json::object();
+  warned_.clear();
   path_.clear();
   loaded_ = false;
 }
@@ -72,6 +74,7 @@ const json* Config::find(std::string_view key) const {
 bool Config::has(std::string_view key) const { return find(key) != nullptr; }
 
 void Config::wrong_type(std::string_view key, const char* wanted) const {
+  if (!warned_.emplace(key).second) return;
   Log::warningf("configuration key \"{}\" is not {}; using the default", key, wanted);
 }
 

@@ -81,8 +81,10 @@ TEST_F(SPlayerPrefsTest, TheSecretKeyAndIvAreSettings) {
 
   // A broken setting falls back to the built-in value rather than losing saves.
   engine::Config::instance().load_text(R"({"Key": "short", "InitializationVector": 12})");
-  EXPECT_EQ(SPlayerPrefs::Encrypt("True"), "rmlbDnT6cSMNgbH0NdHqFQ==");
-  EXPECT_THAT(log.with("\"Key\""), ::testing::Not(::testing::IsEmpty()));
+  for (int save = 0; save < 5; ++save) EXPECT_EQ(SPlayerPrefs::Encrypt("True"), "rmlbDnT6cSMNgbH0NdHqFQ==");
+  // Read at every save, logged once.
+  EXPECT_THAT(log.with("\"Key\""), ::testing::SizeIs(1));
+  EXPECT_THAT(log.with("\"InitializationVector\""), ::testing::SizeIs(1));
   for (const auto& line : log.lines()) EXPECT_THAT(line.text, ::testing::Not(::testing::HasSubstr("short")));
 }
 
