@@ -404,22 +404,27 @@ void FilePreferenceStore::write_durably() {
 
 // A second name keeps the file where it is, so the main name never goes missing; a move is the fallback, and
 // then loading reads the backup until the new file is renamed in.
-FilePreferenceStore::Aside FilePreferenceStore::keep_aside(const fs::path& path, bool may_link, FlushStep step) const {
+std::optional<FilePreferenceStore::Aside> FilePreferenceStore::keep_aside(const fs::path& path, bool may_link,
+                                                                          FlushStep step) const {
   const std::time_t now = std::time(nullptr);
   if (int err = step_fails(step)) fail("cannot keep " + shown(path), err);
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0) fail("cannot inspect " + shown(path), errno);
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;  // gone already: nothing to keep
+    fail("cannot inspect " + shown(path), errno);
+  }
   bool link_it = may_link && S_ISREG(info.st_mode);
   for (int n = 1; n <= max_aside_names; ++n) {
     fs::path aside = aside_name(path, now, n);
     if (link_it) {
-      if (::link(path.c_str(), aside.c_str()) == 0) return {aside, true};
+      if (::link(path.c_str(), aside.c_str()) == 0) return Aside{aside, true};
       if (errno == EEXIST) continue;
       if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != EXDEV && errno != EOPNOTSUPP)
         fail("cannot keep " + shown(path), errno);
       link_it = false;  // no second names here: move it
     }
-    if (rename_no_replace(path, aside)) return {aside, false};
+    if (rename_no_replace(path, aside)) return Aside{aside, false};
+    if (errno == ENOENT) return std::nullopt;
     if (errno != EEXIST) fail("cannot keep " + shown(path), errno);
   }
   fail("cannot keep " + shown(path), EEXIST);
@@ -537,8 +542,8 @@ void FilePreferenceStore::rotate_in() {
   // never goes missing and nothing is copied. Without hard links the file is moved instead, and loading falls
   // back to the backup until the new file is renamed in.
   if (backup_ == FileState::Damaged) {
-    Aside aside = keep_aside(backup, false, FlushStep::MoveBackupAside);
-    Log::warningf("SAVES: the damaged {} is kept as {}", shown(backup), shown(aside.path.filename()));
+    if (auto aside = keep_aside(backup, false, FlushStep::MoveBackupAside))
+      Log::warningf("SAVES: the damaged {} is kept as {}", shown(backup), shown(aside->path.filename()));
   } else if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
     fail("cannot remove " + shown(backup), errno);
   }

@@ -112,7 +112,8 @@ class FilePreferenceStore : public IPreferenceStore {
   void load();
   void write_durably();
   int step_fails(FlushStep step) const { return step_hook_ ? step_hook_(step) : 0; }
-  Aside keep_aside(const std::filesystem::path& path, bool may_link, FlushStep step) const;
+  // Nothing when the file is gone already.
+  std::optional<Aside> keep_aside(const std::filesystem::path& path, bool may_link, FlushStep step) const;
   void undo_aside(const std::filesystem::path& path, const Aside& aside) const;
   // Writes the temporary file; `made` tells whether this call made it and `kept` where a spare it could not write
   // went (both set also when it then failed).
