@@ -86,6 +86,7 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(dataFolder, ec);
   }
 
+ public:
   static void ResetGame() {
     PlayerData::Reset();
     ResourcesManager::Reset();
@@ -101,6 +102,7 @@ class GameTest : public ::testing::Test {
     Balance::ResetForTests();
   }
 
+ protected:
   static int& folderCount() {
     static int count = 0;
     return count;
