@@ -88,6 +88,7 @@ engine::Routine SynchronizedTime::TimeSyncer() {
     std::string url = TimestampUrl();
     if (!url.starts_with("http")) platform::TimestampRoute::ensure_running();
     request = engine::WebRequest::get(url);
+    if (url.starts_with("http")) request->set_log_name("timestamp.php at the \"ApiHost\" setting");
     request->set_timeout(RequestTimeoutSeconds);
     request->send();
     co_await request;

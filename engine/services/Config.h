@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,8 @@ class Config {
   nlohmann::json values_ = nlohmann::json::object();
   std::filesystem::path path_;
   bool loaded_ = false;
+  // Keys already warned about: some are read at every save.
+  mutable std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace engine
