@@ -10,18 +10,6 @@ using namespace sdf;
 
 namespace {
 
-Look look(Col c, float gloss = 0.5f, float ow = 0.05f) {
-  Look l;
-  l.base = c;
-  l.gloss = gloss;
-  l.outline_width = ow;
-  return l;
-}
-
-void part(Canvas& c, const Sdf& s, Col col, float gloss = 0.5f, float ow = 0.05f) {
-  draw_part(c, s, look(col, gloss, ow));
-}
-
 struct CoinStyle {
   Col face;
   Col rim;
@@ -67,7 +55,7 @@ void coin_at(Canvas& c, V2 p, float r, int currency, float tilt) {
   c.fill(shell(inner, r * 0.04f), with_alpha(darken(s.face, 0.25f), 0.7f));
   Sdf sym = squashed(symbol(s.symbol, p, r), p, {sx, 1});
   c.fill(moved(sym, {r * 0.03f, -r * 0.04f}), with_alpha(darken(s.rim, 0.2f), 0.8f));
-  c.fill(sym, shaded(sym, look(lighten(s.face, 0.35f), 0.8f)));
+  c.fill(sym, shaded(sym, look_of(lighten(s.face, 0.35f), 0.8f)));
   c.fill(inter(face, ellipse(p + V2{-r * 0.35f * sx, r * 0.4f}, {r * 0.3f * sx, r * 0.18f})), {1, 1, 1, 0.55f});
 }
 
@@ -101,13 +89,13 @@ void capsule_at(Canvas& c, V2 p, float r, float angle, Col shellc) {
   Sdf lower = T(inter(ellipse(p, {r * 0.78f, r * 0.95f}), half_plane(p + V2{0, -r * 0.05f}, {0, 1})));
   Sdf dome = T(inter(ellipse(p, {r * 0.78f, r * 0.95f}), half_plane(p + V2{0, -r * 0.05f}, {0, -1})));
   c.fill(grow(body, r * 0.07f), ink_of(shellc));
-  c.fill(dome, shaded(body, look(hex(0xbfefff), 0.9f)));
+  c.fill(dome, shaded(body, look_of(hex(0xbfefff), 0.9f)));
   c.glow(T(circle(p + V2{0, r * 0.35f}, r * 0.18f)), hex(0xffffff), r * 0.2f, 0.6f);
   c.fill(T(star(p + V2{0, r * 0.38f}, 4, r * 0.22f, r * 0.06f)), {1, 1, 1, 0.9f});
-  c.fill(lower, shaded(body, look(shellc, 0.6f)));
+  c.fill(lower, shaded(body, look_of(shellc, 0.6f)));
   Sdf band = T(box(p + V2{0, -r * 0.05f}, {r * 0.8f, r * 0.09f}, r * 0.06f));
   c.fill(inter(grow(body, r * 0.03f), grow(band, r * 0.04f)), ink_of(shellc));
-  c.fill(inter(grow(body, r * 0.0f), band), shaded(band, look(hex(0xffd84a), 0.9f)));
+  c.fill(inter(grow(body, r * 0.0f), band), shaded(band, look_of(hex(0xffd84a), 0.9f)));
   for (int i = -1; i <= 1; ++i) {
     Sdf l = T(circle(p + V2{i * r * 0.35f, -r * 0.05f}, r * 0.045f));
     c.fill(l, hex(0xfff8e0));
@@ -136,12 +124,11 @@ void up_arrow(Canvas& c, V2 p, float h, Col col) {
 
 namespace {
 
-Canvas capsule_frame(float angle, V2 squash) {
+Canvas capsule_frame(float angle) {
   Canvas c = square(192);
-  c.soft(ellipse({0, -0.86f}, {0.55f * squash.x, 0.1f}), hex(0x1a0f2a), 0.06f, 0.28f);
+  c.soft(ellipse({0, -0.86f}, {0.55f, 0.1f}), hex(0x1a0f2a), 0.06f, 0.28f);
   Canvas pod = square(192);
   capsule_at(pod, {0, -0.05f}, 0.8f, angle, hex(0x8a5cf0));
-  (void)squash;
   c.blit(pod, 0, 0);
   return c;
 }
@@ -156,7 +143,7 @@ Canvas capsule_burst(int frame) {
   part(c, lower, shellc, 0.6f, 0.055f);
   Sdf dome = turned(inter(ellipse({0, -0.05f + 0.2f * t}, {0.62f, 0.76f}), half_plane({0, -0.09f + 0.2f * t}, {0, -1})),
                     {0, 0.3f}, 0.6f * t);
-  Look gl = look(hex(0xbfefff), 0.9f, 0.055f);
+  Look gl = look_of(hex(0xbfefff), 0.9f, 0.055f);
   gl.base.a = 1 - t * 0.6f;
   draw_part(c, dome, gl);
   for (int i = 0; i < 8; ++i) {
@@ -197,7 +184,7 @@ Canvas box_picture(const BoxStyle& s, bool open, int kind) {
     for (int i = 0; i < 3; ++i) c.fill(circle(V2{0, -0.48f} + polar(kPi * (0.25f + 0.25f * i), 0.2f), 0.06f), s.ribbon);
   } else {
     part(c, body, s.box, 0.5f);
-    c.fill(inter(body, box({0, -0.4f}, {0.11f, 0.5f}, 0)), shaded(body, look(s.ribbon, 0.7f)));
+    c.fill(inter(body, box({0, -0.4f}, {0.11f, 0.5f}, 0)), shaded(body, look_of(s.ribbon, 0.7f)));
     if (kind == 1) {
       for (int i = -1; i <= 1; i += 2) {
         V2 g{i * 0.4f, -0.45f};
@@ -210,7 +197,7 @@ Canvas box_picture(const BoxStyle& s, bool open, int kind) {
   Sdf lid = turned(box(lid_at, {0.74f, 0.16f}, 0.08f), lid_at, lid_angle);
   part(c, lid, s.lid, 0.6f);
   if (kind != 2) {
-    c.fill(inter(lid, turned(box(lid_at, {0.11f, 0.3f}, 0), lid_at, lid_angle)), shaded(lid, look(s.ribbon, 0.7f)));
+    c.fill(inter(lid, turned(box(lid_at, {0.11f, 0.3f}, 0), lid_at, lid_angle)), shaded(lid, look_of(s.ribbon, 0.7f)));
     if (!open) {
       // Bow.
       part(c, leaf({0, 0.28f}, {-0.38f, 0.52f}, 0.26f), s.ribbon, 0.6f);
@@ -232,7 +219,7 @@ Canvas merge_cloud() {
   Sdf cloud = unite({circle({-0.45f, -0.1f}, 0.38f), circle({0.0f, 0.15f}, 0.5f), circle({0.48f, -0.05f}, 0.4f),
                      circle({0.2f, -0.35f}, 0.35f), circle({-0.25f, -0.38f}, 0.33f), circle({-0.65f, -0.35f}, 0.22f),
                      circle({0.72f, -0.35f}, 0.22f)});
-  Look l = look(hex(0xf8f4ff), 0.2f, 0.04f);
+  Look l = look_of(hex(0xf8f4ff), 0.2f, 0.04f);
   l.auto_outline = false;
   l.outline = hex(0xb9aee0);
   draw_part(c, cloud, l);
@@ -256,9 +243,9 @@ Canvas magnet() {
   Sdf legs = unite(box({-0.51f, -0.3f}, {0.19f, 0.35f}, 0.02f), box({0.51f, -0.3f}, {0.19f, 0.35f}, 0.02f));
   Sdf whole = unite(u, legs);
   c.fill(grow(whole, 0.05f), kInk);
-  c.fill(whole, shaded(whole, look(hex(0xf0424a), 0.7f)));
+  c.fill(whole, shaded(whole, look_of(hex(0xf0424a), 0.7f)));
   Sdf tips = unite(box({-0.51f, -0.55f}, {0.19f, 0.12f}, 0.02f), box({0.51f, -0.55f}, {0.19f, 0.12f}, 0.02f));
-  Look m = look(hex(0xd8e0ee), 0.9f);
+  Look m = look_of(hex(0xd8e0ee), 0.9f);
   m.metal = true;
   c.fill(tips, shaded(tips, m));
   c.fill(capsule({-0.7f, -0.43f}, {-0.32f, -0.43f}, 0.015f), kInk);
@@ -274,7 +261,7 @@ Canvas flask() {
   c.fill(glass, hex(0xdff6ff, 0.85f));
   Sdf liquid = inter(grow(glass, -0.05f), half_plane({0, -0.2f}, {0, 1}));
   c.glow(liquid, hex(0x8aff6a), 0.12f, 0.5f);
-  c.fill(liquid, shaded(circle({0, -0.3f}, 0.5f), look(hex(0x6ee84a), 0.8f)));
+  c.fill(liquid, shaded(circle({0, -0.3f}, 0.5f), look_of(hex(0x6ee84a), 0.8f)));
   c.fill(inter(liquid, shell(half_plane({0, -0.2f}, {0, 1}), 0.02f)), lighten(hex(0x6ee84a), 0.5f));
   for (int i = 0; i < 4; ++i) {
     V2 b{-0.2f + i * 0.13f, -0.5f + 0.12f * (i % 2)};
@@ -340,18 +327,14 @@ Canvas coin_burst() {
 }  // namespace
 
 void add_board_art(std::vector<Picture>& out) {
-  const Col shell = hex(0x8a5cf0);
-  (void)shell;
-  out.push_back({"board/capsule", 192, 192, {}, [] { return capsule_frame(0, {1, 1}); }, "a capsule at rest"});
+  out.push_back({"board/capsule", 192, 192, {}, [] { return capsule_frame(0); }, "a capsule at rest"});
   static const float kWobble[] = {-0.24f, 0.0f, 0.24f};
   for (int i = 0; i < 3; ++i)
     out.push_back({"board/capsule-wobble-" + std::to_string(i),
                    192,
                    192,
                    {},
-                   [i] {
-                     return capsule_frame(kWobble[i], {1, 1});
-                   },
+                   [i] { return capsule_frame(kWobble[i]); },
                    "wobble frame (tilted left, upright, right)"});
   for (int i = 0; i < 4; ++i)
     out.push_back({"board/capsule-burst-" + std::to_string(i),

@@ -10,17 +10,6 @@ using namespace sdf;
 
 namespace {
 
-Look look(Col c, float gloss = 0.5f, float ow = 0.05f) {
-  Look l;
-  l.base = c;
-  l.gloss = gloss;
-  l.outline_width = ow;
-  return l;
-}
-void part(Canvas& c, const Sdf& s, Col col, float gloss = 0.5f, float ow = 0.05f) {
-  draw_part(c, s, look(col, gloss, ow));
-}
-
 struct PlanetTheme {
   int currency;
   float hue;  // hue shift of every age's palette
@@ -222,8 +211,6 @@ void age_space(Canvas& c, const Tint& t, Rng& rng) {
   const V2 vanish{0, 0.9f};
   for (int i = -8; i <= 8; ++i) {
     V2 bottom{i * 0.16f, -1.0f};
-    V2 top = vanish + (bottom - vanish) * (0.5f / 1.9f);
-    (void)top;
     V2 at_horizon = vanish + (bottom - vanish) * ((0.9f - 0.4f) / 1.9f);
     c.fill(capsule(at_horizon, bottom, 0.0025f), t(0x8ae8ff, 0.35f));
   }
@@ -268,11 +255,11 @@ Canvas planet_picture(int planet) {
   for (int i = 0; i < 3; ++i) {
     float y = rng.uniform(-0.5f, 0.5f);
     c.fill(inter(ball, capsule({-1, y}, {1, y + rng.uniform(-0.1f, 0.1f)}, rng.uniform(0.04f, 0.09f))),
-           shaded(ball, look(i % 2 ? lighten(base, 0.3f) : darken(base, 0.2f), 0.3f)), 0.8f);
+           shaded(ball, look_of(i % 2 ? lighten(base, 0.3f) : darken(base, 0.2f), 0.3f)), 0.8f);
   }
   for (int i = 0; i < 4; ++i) {
     V2 p{rng.uniform(-0.45f, 0.45f), rng.uniform(-0.45f, 0.45f)};
-    c.fill(inter(ball, circle(p, rng.uniform(0.06f, 0.12f))), shaded(ball, look(darken(base, 0.3f), 0.2f)), 0.7f);
+    c.fill(inter(ball, circle(p, rng.uniform(0.06f, 0.12f))), shaded(ball, look_of(darken(base, 0.3f), 0.2f)), 0.7f);
   }
   c.fill(inter(ball, ellipse({-0.3f, 0.35f}, {0.2f, 0.12f})), {1, 1, 1, 0.35f});
   if (ringed) part(c, inter(ring, turned(half_plane({0, 0}, {0, -1}), {0, 0}, tilt)), t(0xffd890), 0.5f, 0.035f);
@@ -296,7 +283,7 @@ Canvas bubble(int region, bool recharge) {
     Canvas clock(192, 192, 96 * 0.45f);
     // A small clock face in the lower right.
     Sdf face = circle({1.0f, -1.0f}, 0.55f);
-    draw_part(clock, face, look(hex(0xfff6e0), 0.6f, 0.1f));
+    draw_part(clock, face, look_of(hex(0xfff6e0), 0.6f, 0.1f));
     clock.fill(capsule({1.0f, -1.0f}, {1.0f, -0.65f}, 0.07f), kInk);
     clock.fill(capsule({1.0f, -1.0f}, {1.28f, -1.0f}, 0.07f), kInk);
     c.blit(clock, 0, 0);
@@ -317,7 +304,7 @@ Canvas coin_x2(int cur, bool high) {
   if (high) c.glow(circle({0, 0}, 0.7f), hex(0xff8ad8), 0.12f, 0.9f);
   coin_at(c, {-0.12f, 0.02f}, 0.72f, cur);
   Canvas b(128, 128, 64 * 0.5f);
-  draw_part(b, circle({1.0f, -0.95f}, 0.75f), look(high ? hex(0xff3a9a) : hex(0xff5ab0), 0.7f, 0.14f));
+  draw_part(b, circle({1.0f, -0.95f}, 0.75f), look_of(high ? hex(0xff3a9a) : hex(0xff5ab0), 0.7f, 0.14f));
   digit_x2(b, {1.02f, -0.95f}, 0.95f, {1, 1, 1, 1});
   c.blit(b, 0, 0);
   return c;
@@ -364,7 +351,7 @@ Canvas coin_stack(int cur) {
     c.fill(ellipse({x, y}, {0.6f, 0.19f}), face);
   }
   Sdf top = ellipse({0.04f, 0.18f}, {0.6f, 0.19f});
-  c.fill(top, shaded(top, look(lighten(face, 0.1f), 0.9f)));
+  c.fill(top, shaded(top, look_of(lighten(face, 0.1f), 0.9f)));
   c.fill(squashed(star({0.04f, 0.18f}, 5, 0.3f, 0.13f), {0.04f, 0.18f}, {1, 0.33f}), darken(face, 0.25f));
   return c;
 }

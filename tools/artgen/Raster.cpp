@@ -398,6 +398,18 @@ Paint shaded(const Sdf& shape, const Look& look) {
   };
 }
 
+Look look_of(Col base, float gloss, float outline_width) {
+  Look l;
+  l.base = base;
+  l.gloss = gloss;
+  l.outline_width = outline_width;
+  return l;
+}
+
+void part(Canvas& c, const Sdf& shape, Col col, float gloss, float outline_width) {
+  draw_part(c, shape, look_of(col, gloss, outline_width));
+}
+
 void draw_part(Canvas& c, const Sdf& shape, const Look& look) {
   if (look.outlined) {
     Col ink = look.auto_outline ? ink_of(look.base) : look.outline;

@@ -147,6 +147,9 @@ struct Look {
   bool outlined = true;
 };
 void draw_part(Canvas& c, const Sdf& shape, const Look& look);
+Look look_of(Col base, float gloss = 0.5f, float outline_width = 0.05f);
+// draw_part with look_of: the usual way to put down one outlined, shaded piece.
+void part(Canvas& c, const Sdf& shape, Col col, float gloss = 0.5f, float outline_width = 0.05f);
 // Body light only (no outline), for parts painted inside another.
 Paint shaded(const Sdf& shape, const Look& look);
 

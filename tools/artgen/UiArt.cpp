@@ -9,14 +9,9 @@ using namespace sdf;
 
 namespace {
 
-Look look(Col c, float gloss = 0.6f, float ow = 0.07f) {
-  Look l;
-  l.base = c;
-  l.gloss = gloss;
-  l.outline_width = ow;
-  return l;
-}
-void part(Canvas& c, const Sdf& s, Col col, float gloss = 0.6f, float ow = 0.07f) {
+// Icons are drawn bolder than board objects: a glossier look and a thicker outline.
+Look look(Col c, float gloss = 0.6f, float ow = 0.07f) { return look_of(c, gloss, ow); }
+void icon_part(Canvas& c, const Sdf& s, Col col, float gloss = 0.6f, float ow = 0.07f) {
   draw_part(c, s, look(col, gloss, ow));
 }
 
@@ -49,8 +44,8 @@ void icon_settings(Canvas& c) {
 void icon_store(Canvas& c) {
   // A shopping bag.
   Sdf bag = box({0, -0.2f}, {0.68f, 0.6f}, 0.16f);
-  part(c, arc({0, 0.4f}, 0.32f, 0.1f, kPi - 0.1f, 0.07f), hex(0x8a4a2a));
-  part(c, bag, hex(0xff7a4a));
+  icon_part(c, arc({0, 0.4f}, 0.32f, 0.1f, kPi - 0.1f, 0.07f), hex(0x8a4a2a));
+  icon_part(c, bag, hex(0xff7a4a));
   c.fill(inter(bag, box({0, 0.25f}, {0.7f, 0.08f}, 0)), darken(hex(0xff7a4a), 0.2f));
   c.fill(grow(star({0, -0.28f}, 5, 0.3f, 0.13f), 0.03f), kWhite);
 }
@@ -60,11 +55,11 @@ void icon_space_map(Canvas& c) {
   Sdf ring = turned(shell(ellipse({0, 0}, {0.82f, 0.25f}), 0.065f), {0, 0}, tilt);
   Sdf far_half = inter(ring, turned(half_plane({0, 0}, {0, 1}), {0, 0}, tilt));
   Sdf near_half = inter(ring, turned(half_plane({0, 0}, {0, -1}), {0, 0}, tilt));
-  part(c, far_half, kGold, 0.7f, 0.05f);
-  part(c, circle({0, 0}, 0.55f), hex(0x6fa8ff));
+  icon_part(c, far_half, kGold, 0.7f, 0.05f);
+  icon_part(c, circle({0, 0}, 0.55f), hex(0x6fa8ff));
   c.fill(inter(circle({0, 0}, 0.55f), capsule({-0.6f, 0.15f}, {0.6f, 0.3f}, 0.08f)), hex(0x9ac4ff));
   c.fill(inter(circle({0, 0}, 0.55f), capsule({-0.6f, -0.2f}, {0.6f, -0.05f}, 0.06f)), hex(0x4a80e0));
-  part(c, near_half, kGold, 0.7f, 0.05f);
+  icon_part(c, near_half, kGold, 0.7f, 0.05f);
   c.fill(star({0.6f, 0.62f}, 4, 0.18f, 0.04f), kWhite);
 }
 void icon_upgrades(Canvas& c) {
@@ -74,20 +69,20 @@ void icon_upgrades(Canvas& c) {
 void icon_missions(Canvas& c) {
   // A rocket.
   Sdf hull = blend(ellipse({0, 0.05f}, {0.3f, 0.7f}), circle({0, -0.35f}, 0.28f), 0.1f);
-  part(c, polygon({{-0.28f, -0.25f}, {-0.6f, -0.65f}, {-0.2f, -0.55f}}), kRed);
-  part(c, polygon({{0.28f, -0.25f}, {0.6f, -0.65f}, {0.2f, -0.55f}}), kRed);
+  icon_part(c, polygon({{-0.28f, -0.25f}, {-0.6f, -0.65f}, {-0.2f, -0.55f}}), kRed);
+  icon_part(c, polygon({{0.28f, -0.25f}, {0.6f, -0.65f}, {0.2f, -0.55f}}), kRed);
   c.glow(leaf({0, -0.6f}, {0, -0.84f}, 0.2f), hex(0xffa030), 0.03f, 0.8f);
   c.fill(leaf({0, -0.6f}, {0, -0.84f}, 0.16f), hex(0xfff0a0));
-  part(c, hull, hex(0xeef2fa), 0.8f);
-  part(c, circle({0, 0.15f}, 0.15f), kBlue, 0.9f, 0.05f);
+  icon_part(c, hull, hex(0xeef2fa), 0.8f);
+  icon_part(c, circle({0, 0.15f}, 0.15f), kBlue, 0.9f, 0.05f);
   c.fill(inter(hull, half_plane({0, 0.52f}, {0, -1})), kRed);
 }
 void icon_quests(Canvas& c) {
   // A scroll.
   Sdf paper = box({0, 0}, {0.55f, 0.62f}, 0.05f);
-  part(c, paper, hex(0xfff0c8), 0.3f);
-  part(c, capsule({-0.7f, 0.62f}, {0.7f, 0.62f}, 0.13f), hex(0xe0b070));
-  part(c, capsule({-0.7f, -0.62f}, {0.7f, -0.62f}, 0.13f), hex(0xe0b070));
+  icon_part(c, paper, hex(0xfff0c8), 0.3f);
+  icon_part(c, capsule({-0.7f, 0.62f}, {0.7f, 0.62f}, 0.13f), hex(0xe0b070));
+  icon_part(c, capsule({-0.7f, -0.62f}, {0.7f, -0.62f}, 0.13f), hex(0xe0b070));
   for (int i = 0; i < 3; ++i)
     c.fill(capsule({-0.35f, 0.25f - i * 0.25f}, {0.35f - 0.12f * (i % 2), 0.25f - i * 0.25f}, 0.035f), hex(0xa07a50));
   c.fill(capsule({0.1f, -0.28f}, {0.22f, -0.4f}, 0.05f), kGreen);
@@ -97,35 +92,35 @@ void icon_achievements(Canvas& c) {
   // A trophy: bowl, handles, stem and base.
   Sdf bowl = blend(inter(circle({0, 0.5f}, 0.58f), half_plane({0, 0.5f}, {0, 1})), box({0, 0.58f}, {0.6f, 0.1f}, 0.05f),
                    0.04f);
-  part(c, shell(circle({-0.58f, 0.38f}, 0.2f), 0.06f), kGold, 0.8f, 0.05f);
-  part(c, shell(circle({0.58f, 0.38f}, 0.2f), 0.06f), kGold, 0.8f, 0.05f);
-  part(c, box({0, -0.3f}, {0.1f, 0.25f}, 0.02f), darken(kGold, 0.2f), 0.8f);
-  part(c, box({0, -0.68f}, {0.45f, 0.14f}, 0.05f), hex(0x8a5a3a), 0.5f);
-  part(c, bowl, kGold, 0.9f);
+  icon_part(c, shell(circle({-0.58f, 0.38f}, 0.2f), 0.06f), kGold, 0.8f, 0.05f);
+  icon_part(c, shell(circle({0.58f, 0.38f}, 0.2f), 0.06f), kGold, 0.8f, 0.05f);
+  icon_part(c, box({0, -0.3f}, {0.1f, 0.25f}, 0.02f), darken(kGold, 0.2f), 0.8f);
+  icon_part(c, box({0, -0.68f}, {0.45f, 0.14f}, 0.05f), hex(0x8a5a3a), 0.5f);
+  icon_part(c, bowl, kGold, 0.9f);
   c.fill(star({0, 0.22f}, 5, 0.22f, 0.1f), lighten(kGold, 0.6f));
 }
 void icon_leaderboards(Canvas& c) {
-  part(c, box({-0.55f, -0.35f}, {0.26f, 0.35f}, 0.05f), hex(0xb8c4dc));
-  part(c, box({0.55f, -0.45f}, {0.26f, 0.25f}, 0.05f), hex(0xd8945a));
-  part(c, box({0, -0.22f}, {0.28f, 0.5f}, 0.05f), kGold, 0.8f);
-  part(c, grow(star({0, 0.6f}, 5, 0.28f, 0.12f), 0.02f), kGold, 0.8f, 0.05f);
+  icon_part(c, box({-0.55f, -0.35f}, {0.26f, 0.35f}, 0.05f), hex(0xb8c4dc));
+  icon_part(c, box({0.55f, -0.45f}, {0.26f, 0.25f}, 0.05f), hex(0xd8945a));
+  icon_part(c, box({0, -0.22f}, {0.28f, 0.5f}, 0.05f), kGold, 0.8f);
+  icon_part(c, grow(star({0, 0.6f}, 5, 0.28f, 0.12f), 0.02f), kGold, 0.8f, 0.05f);
 }
 void icon_encyclopedia(Canvas& c) {
-  part(c, box({0.05f, -0.05f}, {0.62f, 0.72f}, 0.1f), hex(0xfff6e0), 0.3f);
+  icon_part(c, box({0.05f, -0.05f}, {0.62f, 0.72f}, 0.1f), hex(0xfff6e0), 0.3f);
   Sdf cover = box({-0.05f, 0.05f}, {0.6f, 0.72f}, 0.1f);
-  part(c, cover, kPurple);
+  icon_part(c, cover, kPurple);
   c.fill(inter(cover, box({-0.55f, 0.05f}, {0.1f, 0.8f}, 0)), darken(kPurple, 0.3f));
-  part(c, circle({0.05f, 0.12f}, 0.24f), hex(0x9be35a), 0.6f, 0.05f);
+  icon_part(c, circle({0.05f, 0.12f}, 0.24f), hex(0x9be35a), 0.6f, 0.05f);
   c.fill(circle({-0.03f, 0.17f}, 0.05f), kInk);
   c.fill(circle({0.13f, 0.17f}, 0.05f), kInk);
 }
 void icon_close(Canvas& c) {
-  part(c, circle({0, 0}, 0.78f), kRed);
+  icon_part(c, circle({0, 0}, 0.78f), kRed);
   Sdf x = unite(capsule({-0.32f, -0.32f}, {0.32f, 0.32f}, 0.12f), capsule({-0.32f, 0.32f}, {0.32f, -0.32f}, 0.12f));
   c.fill(x, kWhite);
 }
 void icon_back(Canvas& c) {
-  part(c, circle({0, 0}, 0.78f), kBlue);
+  icon_part(c, circle({0, 0}, 0.78f), kBlue);
   Sdf a = unite(polygon({{-0.5f, 0}, {-0.02f, 0.42f}, {-0.02f, -0.42f}}), box({0.18f, 0}, {0.3f, 0.13f}, 0.06f));
   c.fill(a, kWhite);
 }
@@ -135,17 +130,17 @@ void icon_lock(Canvas& c) {
   draw_part(c, shell(inter(circle({0, 0.2f}, 0.38f), half_plane({0, 0.05f}, {0, -1})), 0.09f), m);
   draw_part(c, capsule({-0.38f, 0.05f}, {-0.38f, 0.2f}, 0.09f), m);
   draw_part(c, capsule({0.38f, 0.05f}, {0.38f, 0.2f}, 0.09f), m);
-  part(c, box({0, -0.3f}, {0.6f, 0.45f}, 0.12f), kGold, 0.8f);
+  icon_part(c, box({0, -0.3f}, {0.6f, 0.45f}, 0.12f), kGold, 0.8f);
   c.fill(unite(circle({0, -0.22f}, 0.11f), box({0, -0.4f}, {0.05f, 0.14f}, 0.03f)), darken(kGold, 0.6f));
 }
 void icon_video(Canvas& c) {
-  part(c, box({0, 0}, {0.8f, 0.58f}, 0.2f), hex(0x4ad0a0));
+  icon_part(c, box({0, 0}, {0.8f, 0.58f}, 0.2f), hex(0x4ad0a0));
   c.fill(grow(polygon({{-0.2f, -0.3f}, {-0.2f, 0.3f}, {0.32f, 0}}), 0.05f), kWhite);
 }
 void icon_timer(Canvas& c) {
-  part(c, box({0, 0.8f}, {0.18f, 0.1f}, 0.04f), kRed, 0.6f, 0.05f);
-  part(c, capsule({0.55f, 0.6f}, {0.7f, 0.72f}, 0.07f), kRed, 0.6f, 0.05f);
-  part(c, circle({0, -0.05f}, 0.72f), hex(0xeef2fa), 0.7f);
+  icon_part(c, box({0, 0.8f}, {0.18f, 0.1f}, 0.04f), kRed, 0.6f, 0.05f);
+  icon_part(c, capsule({0.55f, 0.6f}, {0.7f, 0.72f}, 0.07f), kRed, 0.6f, 0.05f);
+  icon_part(c, circle({0, -0.05f}, 0.72f), hex(0xeef2fa), 0.7f);
   c.fill(shell(circle({0, -0.05f}, 0.6f), 0.02f), hex(0xb8c4dc));
   c.fill(capsule({0, -0.05f}, {0, 0.38f}, 0.06f), kInk);
   c.fill(capsule({0, -0.05f}, {0.28f, -0.2f}, 0.06f), kInk);
@@ -154,7 +149,7 @@ void icon_timer(Canvas& c) {
 void speaker(Canvas& c) {
   Sdf s = unite(box({-0.45f, 0}, {0.2f, 0.25f}, 0.05f),
                 polygon({{-0.35f, 0.25f}, {0.1f, 0.62f}, {0.1f, -0.62f}, {-0.35f, -0.25f}}));
-  part(c, grow(s, 0.03f), hex(0x6fa8ff));
+  icon_part(c, grow(s, 0.03f), hex(0x6fa8ff));
 }
 void icon_sound_on(Canvas& c) {
   speaker(c);
@@ -163,60 +158,60 @@ void icon_sound_on(Canvas& c) {
 }
 void icon_sound_off(Canvas& c) {
   speaker(c);
-  part(c, unite(capsule({0.3f, -0.25f}, {0.75f, 0.25f}, 0.07f), capsule({0.3f, 0.25f}, {0.75f, -0.25f}, 0.07f)), kRed,
-       0.5f, 0.05f);
+  icon_part(c, unite(capsule({0.3f, -0.25f}, {0.75f, 0.25f}, 0.07f), capsule({0.3f, 0.25f}, {0.75f, -0.25f}, 0.07f)),
+            kRed, 0.5f, 0.05f);
 }
 void note(Canvas& c) {
   Sdf n = unite({ellipse({-0.35f, -0.5f}, {0.22f, 0.17f}), ellipse({0.4f, -0.35f}, {0.22f, 0.17f}),
                  box({-0.17f, 0.05f}, {0.05f, 0.55f}, 0.02f), box({0.58f, 0.2f}, {0.05f, 0.55f}, 0.02f),
                  turned(box({0.2f, 0.62f}, {0.42f, 0.1f}, 0.03f), {0.2f, 0.62f}, 0.2f)});
-  part(c, n, kPurple);
+  icon_part(c, n, kPurple);
 }
 void icon_music_on(Canvas& c) { note(c); }
 void icon_music_off(Canvas& c) {
   note(c);
-  part(c, capsule({-0.7f, -0.7f}, {0.7f, 0.7f}, 0.08f), kRed, 0.5f, 0.05f);
+  icon_part(c, capsule({-0.7f, -0.7f}, {0.7f, 0.7f}, 0.08f), kRed, 0.5f, 0.05f);
 }
 void icon_share(Canvas& c) {
   c.fill(capsule({-0.4f, 0}, {0.4f, 0.45f}, 0.07f), kInk);
   c.fill(capsule({-0.4f, 0}, {0.4f, -0.45f}, 0.07f), kInk);
-  part(c, circle({-0.4f, 0}, 0.26f), kBlue);
-  part(c, circle({0.4f, 0.45f}, 0.26f), kBlue);
-  part(c, circle({0.4f, -0.45f}, 0.26f), kBlue);
+  icon_part(c, circle({-0.4f, 0}, 0.26f), kBlue);
+  icon_part(c, circle({0.4f, 0.45f}, 0.26f), kBlue);
+  icon_part(c, circle({0.4f, -0.45f}, 0.26f), kBlue);
 }
 void icon_plus(Canvas& c) {
-  part(c, circle({0, 0}, 0.78f), kGreen);
+  icon_part(c, circle({0, 0}, 0.78f), kGreen);
   c.fill(unite(box({0, 0}, {0.42f, 0.12f}, 0.06f), box({0, 0}, {0.12f, 0.42f}, 0.06f)), kWhite);
 }
 void icon_check(Canvas& c) {
-  part(c, circle({0, 0}, 0.78f), kGreen);
+  icon_part(c, circle({0, 0}, 0.78f), kGreen);
   c.fill(unite(capsule({-0.35f, 0}, {-0.1f, -0.28f}, 0.11f), capsule({-0.1f, -0.28f}, {0.38f, 0.3f}, 0.11f)), kWhite);
 }
 void icon_info(Canvas& c) {
-  part(c, circle({0, 0}, 0.78f), kBlue);
+  icon_part(c, circle({0, 0}, 0.78f), kBlue);
   c.fill(circle({0, 0.38f}, 0.12f), kWhite);
   c.fill(box({0, -0.15f}, {0.1f, 0.3f}, 0.05f), kWhite);
 }
 void icon_magnet(Canvas& c) {
   Sdf u = cut(cut(circle({0, 0.1f}, 0.7f), circle({0, 0.1f}, 0.32f)), half_plane({0, 0.1f}, {0, 1}));
   Sdf legs = unite(box({-0.51f, -0.25f}, {0.19f, 0.35f}, 0.02f), box({0.51f, -0.25f}, {0.19f, 0.35f}, 0.02f));
-  part(c, unite(u, legs), kRed);
+  icon_part(c, unite(u, legs), kRed);
   c.fill(unite(box({-0.51f, -0.5f}, {0.19f, 0.1f}, 0.02f), box({0.51f, -0.5f}, {0.19f, 0.1f}, 0.02f)), hex(0xe0e6f0));
 }
 void icon_mutagen(Canvas& c) {
   Sdf glass = blend(circle({0, -0.25f}, 0.52f), box({0, 0.4f}, {0.17f, 0.35f}, 0.05f), 0.08f);
-  part(c, glass, hex(0xdff6ff), 0.8f);
+  icon_part(c, glass, hex(0xdff6ff), 0.8f);
   c.fill(inter(grow(glass, -0.04f), half_plane({0, -0.15f}, {0, 1})), hex(0x6ee84a));
   c.fill(circle({-0.12f, -0.45f}, 0.07f), {1, 1, 1, 0.8f});
   c.fill(circle({0.15f, -0.3f}, 0.05f), {1, 1, 1, 0.8f});
 }
 void icon_capsule(Canvas& c) { capsule_at(c, {0, -0.02f}, 0.8f, 0, kPurple); }
 void icon_x2(Canvas& c) {
-  part(c, circle({0, 0}, 0.8f), hex(0xff5ab0));
+  icon_part(c, circle({0, 0}, 0.8f), hex(0xff5ab0));
   digit_x2(c, {0.02f, 0}, 0.95f, kWhite);
 }
 void icon_exclamation(Canvas& c) {
-  part(c, circle({0, 0}, 0.78f), kRed);
+  icon_part(c, circle({0, 0}, 0.78f), kRed);
   c.fill(box({0, 0.15f}, {0.11f, 0.35f}, 0.08f), kWhite);
   c.fill(circle({0, -0.42f}, 0.12f), kWhite);
 }
@@ -332,7 +327,7 @@ Canvas indicator_frame(Col ring, bool full) {
   capsule_at(pod, {0, -0.02f}, 0.5f, 0, full ? hex(0x9a9aaa) : kPurple);
   c.blit(pod, 0, 0);
   if (full) {
-    part(c, circle({0.55f, 0.55f}, 0.3f), kRed, 0.6f, 0.05f);
+    icon_part(c, circle({0.55f, 0.55f}, 0.3f), kRed, 0.6f, 0.05f);
     c.fill(box({0.55f, 0.55f}, {0.16f, 0.05f}, 0.03f), kWhite);
   }
   return c;
@@ -347,7 +342,7 @@ Canvas indicator_boost() {
   Canvas c = square(96);
   Sdf bolt =
       polygon({{0.15f, 0.9f}, {-0.45f, -0.05f}, {-0.05f, -0.05f}, {-0.2f, -0.9f}, {0.45f, 0.15f}, {0.05f, 0.15f}});
-  part(c, bolt, kGold, 0.8f, 0.08f);
+  icon_part(c, bolt, kGold, 0.8f, 0.08f);
   return c;
 }
 
@@ -374,27 +369,28 @@ void age_icon(Canvas& c, int age) {
   switch (age) {
     case 0: {  // primordial sea: a wave
       Sdf wave = unite(arc({-0.3f, -0.1f}, 0.35f, 0, kPi, 0.1f), arc({0.4f, -0.1f}, 0.35f, 0, kPi, 0.1f));
-      part(c, circle({0.45f, 0.5f}, 0.22f), kGold, 0.6f, 0.05f);
-      part(c, wave, hex(0x3ec8ff), 0.6f, 0.05f);
-      part(c, box({0, -0.55f}, {0.75f, 0.15f}, 0.1f), hex(0x2a8ae0), 0.6f, 0.05f);
+      icon_part(c, circle({0.45f, 0.5f}, 0.22f), kGold, 0.6f, 0.05f);
+      icon_part(c, wave, hex(0x3ec8ff), 0.6f, 0.05f);
+      icon_part(c, box({0, -0.55f}, {0.75f, 0.15f}, 0.1f), hex(0x2a8ae0), 0.6f, 0.05f);
       break;
     }
     case 1: {  // jungle: a palm
-      part(c, curve({0.05f, -0.75f}, {-0.05f, -0.1f}, {0.1f, 0.35f}, 0.09f, 0.7f), hex(0xa0703a));
+      icon_part(c, curve({0.05f, -0.75f}, {-0.05f, -0.1f}, {0.1f, 0.35f}, 0.09f, 0.7f), hex(0xa0703a));
       for (int i = 0; i < 5; ++i)
-        part(c, leaf({0.1f, 0.35f}, V2{0.1f, 0.35f} + polar(0.2f + i * 0.68f, 0.5f), 0.2f), hex(0x5ad04a), 0.4f, 0.05f);
+        icon_part(c, leaf({0.1f, 0.35f}, V2{0.1f, 0.35f} + polar(0.2f + i * 0.68f, 0.5f), 0.2f), hex(0x5ad04a), 0.4f,
+                  0.05f);
       break;
     }
     case 2: {  // stone age: standing stones
-      part(c, box({-0.35f, -0.1f}, {0.2f, 0.55f}, 0.12f), hex(0xb0a090));
-      part(c, box({0.35f, -0.1f}, {0.2f, 0.55f}, 0.12f), hex(0xa09080));
-      part(c, box({0, 0.55f}, {0.65f, 0.15f}, 0.1f), hex(0xc0b0a0));
+      icon_part(c, box({-0.35f, -0.1f}, {0.2f, 0.55f}, 0.12f), hex(0xb0a090));
+      icon_part(c, box({0.35f, -0.1f}, {0.2f, 0.55f}, 0.12f), hex(0xa09080));
+      icon_part(c, box({0, 0.55f}, {0.65f, 0.15f}, 0.1f), hex(0xc0b0a0));
       break;
     }
     case 3: {  // city: buildings
-      part(c, box({-0.42f, -0.25f}, {0.22f, 0.5f}, 0.05f), hex(0x6fa8ff));
-      part(c, box({0.05f, -0.05f}, {0.24f, 0.7f}, 0.05f), hex(0x8a7cff));
-      part(c, box({0.5f, -0.35f}, {0.2f, 0.4f}, 0.05f), hex(0x5ac8d0));
+      icon_part(c, box({-0.42f, -0.25f}, {0.22f, 0.5f}, 0.05f), hex(0x6fa8ff));
+      icon_part(c, box({0.05f, -0.05f}, {0.24f, 0.7f}, 0.05f), hex(0x8a7cff));
+      icon_part(c, box({0.5f, -0.35f}, {0.2f, 0.4f}, 0.05f), hex(0x5ac8d0));
       for (int i = 0; i < 3; ++i) c.fill(box({0.05f, 0.4f - i * 0.3f}, {0.1f, 0.07f}, 0.02f), hex(0xfff3a0));
       break;
     }
