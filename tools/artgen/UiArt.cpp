@@ -346,6 +346,112 @@ Canvas indicator_boost() {
   return c;
 }
 
+// HUD strips, counters, tab, tooltip, slots and reward rays.
+Canvas counter_pill() {
+  Canvas c(192, 64, 32);  // x in [-3, 3]
+  Sdf s = box({0, 0}, {2.85f, 0.8f}, 0.8f);
+  c.fill(grow(s, 0.08f), with_alpha(kInk, 0.9f));
+  c.fill(s, vgrad(hex(0x3a2c66, 0.92f), hex(0x2a1f4a, 0.92f), 0.8f, -0.8f));
+  c.fill(inter(s, box({0, 0.45f}, {2.6f, 0.16f}, 0.16f)), {1, 1, 1, 0.12f});
+  return c;
+}
+
+Canvas bar_strip(bool top) {
+  Canvas c(256, 128, 64);  // x in [-2, 2], y in [-1, 1]
+  const float k = top ? 1 : -1;
+  Sdf s = box({0, k * 0.35f}, {2.3f, 0.85f}, 0.55f);
+  Sdf clip = box({0, 0}, {1.97f, 0.97f}, 0);
+  c.fill(inter(grow(s, 0.07f), clip), kInk);
+  c.fill(inter(s, clip), vgrad(hex(0x8a72ff), hex(0x5a44c8), 0.9f, -0.9f));
+  c.fill(inter(inter(s, clip), box({0, k * 0.1f - 0.0f + (top ? -0.45f : 0.45f)}, {2.2f, 0.06f}, 0.06f)),
+         {1, 1, 1, 0.18f});
+  return c;
+}
+
+Canvas side_tab() {
+  Canvas c(160, 128, 64);  // x in [-1.25, 1.25]
+  Sdf tag = blend(box({-0.15f, 0}, {1.05f, 0.72f}, 0.3f), polygon({{0.7f, 0.72f}, {1.18f, 0}, {0.7f, -0.72f}}), 0.12f);
+  c.glow(tag, hex(0xfff0a0), 0.06f, 0.6f);
+  icon_part(c, tag, hex(0xff8a3a), 0.6f, 0.06f);
+  c.fill(star({-0.3f, 0}, 5, 0.42f, 0.18f), with_alpha(hex(0xfff3c0), 0.95f));
+  return c;
+}
+
+Canvas tooltip_box() {
+  Canvas c(128, 96, 48);  // x in [-1.33, 1.33]
+  Sdf s = box({0, 0}, {1.22f, 0.86f}, 0.45f);
+  c.fill(grow(s, 0.06f), kInk);
+  c.fill(s, vgrad(hex(0xffffff), hex(0xf1ecf8), 0.8f, -0.8f));
+  return c;
+}
+
+Canvas tooltip_tail() {
+  Canvas c(48, 32, 16);  // x in [-1.5, 1.5], y in [-1, 1]
+  Sdf t = polygon({{-1.05f, 1.2f}, {1.05f, 1.2f}, {0, -0.75f}});
+  c.fill(grow(t, 0.18f), kInk);
+  c.fill(t, hex(0xf1ecf8));
+  return c;
+}
+
+Canvas slot_frame() {
+  Canvas c(128, 128, 64);
+  Sdf s = box({0, 0}, {0.9f, 0.9f}, 0.35f);
+  c.fill(grow(s, 0.05f), hex(0xc9b8a0));
+  c.fill(s, vgrad(hex(0xfffaf2), hex(0xefe4d4), 0.9f, -0.9f));
+  c.soft(cut(s, box({0.04f, -0.06f}, {0.86f, 0.84f}, 0.32f)), hex(0x8a7058), 0.04f, 0.25f);
+  return c;
+}
+
+Canvas rays() {
+  Canvas c = square(512);
+  c.fill(
+      [](V2 p) {
+        float a = std::atan2(p.y, p.x);
+        float r = len(p);
+        float k = std::cos(a * 12);
+        return std::max(-k + 0.15f, r - 0.98f) * std::max(r, 0.05f) * 0.5f;
+      },
+      [](V2 p, float) { return hex(0xfff2a0, clamp01(1.1f - len(p)) * 0.8f); });
+  c.glow(circle({0, 0}, 0.25f), hex(0xfffbe0), 0.12f, 0.9f);
+  return c;
+}
+
+Canvas star_badge() {
+  Canvas c = square(96);
+  Sdf s = grow(star({0, 0}, 12, 0.86f, 0.68f), 0.04f);
+  icon_part(c, s, hex(0xffd23c), 0.8f, 0.07f);
+  c.fill(shell(circle({0, 0}, 0.56f), 0.025f), with_alpha(lighten(hex(0xffd23c), 0.6f), 0.9f));
+  return c;
+}
+
+Canvas level_badge() {
+  Canvas c = square(96);
+  Sdf shield = blend(circle({0, 0.12f}, 0.72f), polygon({{-0.55f, -0.3f}, {0, -0.92f}, {0.55f, -0.3f}}), 0.1f);
+  icon_part(c, shield, kPurple, 0.7f, 0.08f);
+  c.fill(shell(grow(shield, -0.14f), 0.03f), with_alpha(hex(0xffd23c), 0.95f));
+  return c;
+}
+
+Canvas space_background() {
+  Canvas c(540, 960, 480);
+  c.paint_all(vgrad(hex(0x120a35), hex(0x2a1457), 1.0f, -1.0f));
+  Rng rng(777);
+  // Nebula clouds.
+  for (int i = 0; i < 7; ++i) {
+    V2 p{rng.uniform(-0.5f, 0.5f), rng.uniform(-0.9f, 0.9f)};
+    Col col = i % 2 ? hex(0x6a3aff) : hex(0xff4fb0);
+    c.glow(circle(p, 0.05f), col, rng.uniform(0.08f, 0.16f), 0.28f);
+  }
+  const V2 e = c.extent();
+  for (int i = 0; i < 260; ++i) {
+    V2 p{rng.uniform(-e.x, e.x), rng.uniform(-e.y, e.y)};
+    float r = rng.uniform(0.0015f, 0.005f);
+    c.fill(circle(p, r), {1, 1, 1, rng.uniform(0.35f, 1)});
+    if (i % 23 == 0) c.fill(star(p, 4, r * 5, r * 0.7f), {1, 1, 1, 0.85f});
+  }
+  return c;
+}
+
 // Region buttons: the frame, its selected and locked looks, and the five age icons.
 Canvas region_frame(int kind) {
   Canvas c = square(128);
@@ -551,6 +657,24 @@ void add_ui_art(std::vector<Picture>& out) {
                  [] { return indicator_frame(hex(0xf0465a), true); },
                  "capsule timer when region 0 is full"});
   out.push_back({"ui/capsule-indicator/boost", 96, 96, {}, indicator_boost, "capsule progress boost mark"});
+  out.push_back({"ui/hud/counter",
+                 192,
+                 64,
+                 {32, 0, 32, 0},
+                 counter_pill,
+                 "9-slice counter background (coins, diamonds, income)"});
+  out.push_back({"ui/hud/top-bar", 256, 128, {80, 0, 80, 0}, [] { return bar_strip(true); }, "9-slice top bar strip"});
+  out.push_back(
+      {"ui/hud/bottom-bar", 256, 128, {80, 0, 80, 0}, [] { return bar_strip(false); }, "9-slice bottom menu strip"});
+  out.push_back({"ui/hud/tab", 160, 128, {}, side_tab, "offer tab at the side of the screen"});
+  out.push_back({"ui/hud/space-background", 540, 960, {}, space_background, "space map backdrop"});
+  out.push_back({"ui/popup/tooltip", 128, 96, {40, 36, 40, 36}, tooltip_box, "9-slice tooltip bubble"});
+  out.push_back({"ui/popup/tooltip-tail", 48, 32, {}, tooltip_tail, "tooltip tail, under the bubble"});
+  out.push_back(
+      {"ui/popup/slot", 128, 128, {40, 40, 40, 40}, slot_frame, "9-slice card slot (store tiles, collection)"});
+  out.push_back({"ui/popup/rays", 512, 512, {}, rays, "light rays behind a reward or a new creature (rotate it)"});
+  out.push_back({"ui/badges/star", 96, 96, {}, star_badge, "star burst badge (text on top)"});
+  out.push_back({"ui/bars/level-badge", 96, 96, {}, level_badge, "merge bar level badge (number on top)"});
   out.push_back({"ui/region/button", 128, 128, {}, [] { return region_frame(0); }, "region button frame"});
   out.push_back(
       {"ui/region/button-selected", 128, 128, {}, [] { return region_frame(1); }, "region button, the region shown"});
