@@ -9,10 +9,18 @@ namespace engine {
 // stores rows); a zero-sized rect means the whole texture. `pivot` is 0..1 from the
 // sprite's bottom-left, as world and screen space run y up.
 struct Sprite {
+  // The 9-slice border in texture pixels: corners keep their size, edges stretch one way, the middle both.
+  struct Border {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool empty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+    bool operator==(const Border&) const = default;
+  };
+
   Texture texture{};
   Rect rect{};
   Vector2 pivot{0.5f, 0.5f};
   float pixels_per_unit = 100.f;
+  Border border{};
 
   static Sprite create(Texture texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f}, float pixels_per_unit = 100.f) {
     return Sprite{std::move(texture), rect, pivot, pixels_per_unit};

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <vector>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -34,6 +36,41 @@ FillPart fill_part(Rect r, const Image& image) {
   return p;
 }
 
+// The nine parts of a sliced sprite over `r`: local rects and their texture pixels. Border widths are
+// canvas units of 100 per sprite unit; a rect too small for them shrinks them in proportion.
+struct SlicePart {
+  Rect local;
+  Rect source;
+};
+std::vector<SlicePart> slice_parts(Rect r, const Sprite& sprite) {
+  const Rect px = sprite.pixel_rect();
+  const Sprite::Border b = sprite.border;
+  const float units = sprite.pixels_per_unit > 0 ? 100.f / sprite.pixels_per_unit : 1.f;
+  float l = b.left * units, rr = b.right * units, bo = b.bottom * units, t = b.top * units;
+  if (l + rr > r.width && l + rr > 0) {
+    const float k = r.width / (l + rr);
+    l *= k, rr *= k;
+  }
+  if (bo + t > r.height && bo + t > 0) {
+    const float k = r.height / (bo + t);
+    bo *= k, t *= k;
+  }
+  const float xs[4] = {r.x, r.x + l, r.x_max() - rr, r.x_max()};
+  const float ys[4] = {r.y, r.y + bo, r.y_max() - t, r.y_max()};
+  // Texture columns left to right; rows from the top, so the bottom of the rect is the last row.
+  const float sx[4] = {px.x, px.x + b.left, px.x_max() - b.right, px.x_max()};
+  const float sy[4] = {px.y_max(), px.y_max() - b.bottom, px.y + b.top, px.y};
+  std::vector<SlicePart> parts;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      Rect local{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+      Rect source{sx[i], sy[j + 1], sx[i + 1] - sx[i], sy[j] - sy[j + 1]};
+      if (local.width <= 0 || local.height <= 0 || source.width <= 0 || source.height <= 0) continue;
+      parts.push_back({local, source});
+    }
+  return parts;
+}
+
 }  // namespace
 
 void Image::set_native_size() {
@@ -65,10 +102,29 @@ void Image::emit(DrawList& out, const UiDrawContext& ctx) const {
   if (!rt || !ctx.canvas) return;
   if (type == Type::Filled && fill_amount <= 0) return;
   Rect full = rt->rect();
+  Color c = final_color(ctx);
+  // A path texture has no size until a renderer has loaded it: until then it is drawn whole, which
+  // is what makes the renderer load it.
+  if (type == Type::Sliced && sprite && sprite->texture.valid() && !sprite->border.empty() &&
+      sprite->pixel_rect().width > 0 && sprite->pixel_rect().height > 0) {
+    for (const SlicePart& p : slice_parts(full, *sprite)) {
+      ScreenQuad q = screen_quad(p.local, *ctx.canvas);
+      QuadItem item;
+      item.texture = sprite->texture;
+      item.source = p.source;
+      item.center = q.center;
+      item.size = q.size;
+      item.rotation = q.rotation;
+      item.flip_x = q.flip_x;
+      item.flip_y = q.flip_y;
+      item.color = c;
+      out.add_quad(std::move(item));
+    }
+    return;
+  }
   FillPart part = fill_part(full, *this);
   Rect local = drawn_rect();
   ScreenQuad q = screen_quad(local, *ctx.canvas);
-  Color c = final_color(ctx);
   bool textured = sprite && sprite->texture.valid();
   if (!textured && q.axis_aligned() && !q.flip_x && !q.flip_y) {
     out.add_rect(q.bounds(), c);

@@ -8,7 +8,8 @@
 namespace engine::ui {
 
 // engine::Image is the pixel buffer, so the UI graphic lives in engine::ui.
-// A sprite stretched over the rect, or a plain rectangle of its colour without one.
+// A sprite stretched over the rect, or a plain rectangle of its colour without one. Sliced images draw
+// a sprite with a border in nine parts, so panels and buttons stretch without stretching their corners.
 // Filled images show fill_amount of it; radial fills are drawn as a vertical fill from
 // the bottom (a pie needs triangles the draw list does not have).
 class Image : public Graphic {
@@ -16,7 +17,7 @@ class Image : public Graphic {
   ENGINE_CLONEABLE(Image)
 
  public:
-  enum class Type { Simple, Filled };
+  enum class Type { Simple, Filled, Sliced };
   enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
   // Horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top.
   enum class FillOrigin { Start = 0, End = 1 };

@@ -21,6 +21,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/resources/Resources.h"
+#include "ui/art/ArtList.h"
 
 namespace {
 
@@ -95,6 +96,28 @@ TEST_F(ArtAndSound, EveryPictureOfTheArtListDecodesAtItsSize) {
         "ui/popup/ribbon", "ui/buttons/green", "ui/buttons/green-pressed", "board/capsule", "board/merge-cloud",
         "board/magnet", "board/mutagen-flask", "ui/capsule-indicator/frame", "ui/capsule-indicator/fill"})
     EXPECT_TRUE(names.count(needed)) << needed;
+}
+
+TEST_F(ArtAndSound, ArtListHandsOutSpritesWithTheirSizeAndBorder) {
+  const auto panel = ArtList::GetSprite("ui/popup/panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->texture.path(), "ui/popup/panel.png");
+  EXPECT_EQ(panel->rect, (engine::Rect{0, 0, 256, 256}));
+  EXPECT_EQ(panel->border, (engine::Sprite::Border{72, 72, 72, 72}));
+  const auto icon = ArtList::GetSprite("ui/icons/coins");
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->border.empty());
+
+  std::vector<std::string> errors;
+  engine::Log::set_echo(false);
+  const auto token =
+      engine::Log::add_listener([&](engine::LogLevel level, const std::string& message, const std::string&) {
+        if (level == engine::LogLevel::Error) errors.push_back(message);
+      });
+  EXPECT_FALSE(ArtList::GetSprite("ui/icons/no-such-icon"));
+  engine::Log::remove_listener(token);
+  engine::Log::set_echo(true);
+  EXPECT_EQ(errors, (std::vector<std::string>{"ArtList: no picture \"ui/icons/no-such-icon\""}));
 }
 
 TEST_F(ArtAndSound, EveryPlanetHasItsSpaceMapPicture) {

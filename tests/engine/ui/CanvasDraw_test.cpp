@@ -1,7 +1,7 @@
 #include "UiTestSupport.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/scene2d/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene2d/RenderSystem.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -170,6 +170,59 @@ TEST_F(CanvasDrawTest, ImageSpriteFillAndPlainRect) {
   auto rects = plain.all_of<RectItem>();
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0]->rect, (Rect{170, 430, 200, 100}));
+}
+
+TEST_F(CanvasDrawTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
+  Canvas* canvas = make_canvas();
+  Image* image = make_image("panel", canvas, {0, 0}, {200, 100}, 1);
+  image->sprite = Sprite::create(Texture::from_image(engine::Image(40, 20, Rgba8{255, 255, 255, 255})));
+  image->sprite->border = {10, 5, 10, 5};
+  image->type = Image::Type::Sliced;
+  auto parts = [&] {
+    std::vector<std::pair<Rect, Rect>> out;  // screen rect, texture pixels
+    DrawList l = draw(*canvas);
+    for (const QuadItem* q : l.all_of<QuadItem>())
+      out.push_back({{q->center.x - q->size.x / 2, q->center.y - q->size.y / 2, q->size.x, q->size.y}, q->source});
+    return out;
+  };
+  auto all = parts();
+  ASSERT_EQ(all.size(), 9u);
+  // Bottom-left corner, the stretched middle, the top-right corner (texture rows count from the top).
+  expect_rect_near(all[0].first, {170, 430, 10, 5});
+  expect_rect_near(all[0].second, {0, 15, 10, 5});
+  expect_rect_near(all[4].first, {180, 435, 180, 90});
+  expect_rect_near(all[4].second, {10, 5, 20, 10});
+  expect_rect_near(all[8].first, {360, 525, 10, 5});
+  expect_rect_near(all[8].second, {30, 0, 10, 5});
+
+  // Smaller than its borders: the corners shrink in proportion and nothing else is drawn.
+  image->rect_transform()->set_size({12, 6});
+  all = parts();
+  ASSERT_EQ(all.size(), 4u);
+  for (const auto& [screen, source] : all) {
+    EXPECT_FLOAT_EQ(screen.width, 6);
+    EXPECT_FLOAT_EQ(screen.height, 3);
+    EXPECT_FLOAT_EQ(source.width, 10);
+  }
+
+  // Borders scale with the sprite's pixels per unit; without a border a sliced image is a plain one.
+  image->rect_transform()->set_size({200, 100});
+  image->sprite->pixels_per_unit = 200;
+  all = parts();
+  ASSERT_EQ(all.size(), 9u);
+  expect_rect_near(all[0].first, {170, 430, 5, 2.5f});
+  image->sprite->border = {};
+  all = parts();
+  ASSERT_EQ(all.size(), 1u);
+  expect_rect_near(all[0].first, {170, 430, 200, 100});
+
+  // A file the renderer has not loaded has no size yet: drawn whole, so that the renderer loads it.
+  image->sprite = Sprite::create(Texture::from_path("ui/popup/panel.png"));
+  image->sprite->border = {72, 72, 72, 72};
+  image->rect_transform()->set_size({300, 200});
+  EXPECT_EQ(parts().size(), 1u);
+  image->sprite->rect = {0, 0, 256, 256};
+  EXPECT_EQ(parts().size(), 9u);
 }
 
 TEST_F(CanvasDrawTest, PreserveAspectFitsTheSpriteInsideTheRect) {
