@@ -525,22 +525,20 @@ void biomass(Ctx& x) {
     part(x, leaf(C + V2{R * 0.8f, -R * 0.15f}, C + V2{R * 1.35f, -R * 0.45f}, R * 0.26f), lighten(leafc, 0.1f));
   }
   face(x, C + V2{0, R * 0.1f}, 1, x.level % 5 == 1 ? Sleepy : Round, hex(0x6b4a2a));
-  // A flower on the head.
-  if (x.stage >= 3) {
-    V2 f = C + V2{R * 0.45f, R * 0.82f};
-    Col petal = x.accent;
+  // Flowers on the head: petals in one shape with a thin outline, so they stay bright.
+  auto flower = [&](V2 f, float size, Col petal) {
     std::vector<Sdf> petals;
-    for (int i = 0; i < 5; ++i) petals.push_back(circle(f + polar(kPi / 2 + i * 2 * kPi / 5, R * 0.13f), R * 0.1f));
-    part(x, unite(petals), petal, 0.4f);
-    part(x, circle(f, R * 0.08f), hex(0xffd84a), 0.7f);
-  }
-  if (x.stage >= 7) {
-    V2 f = C + V2{-R * 0.55f, R * 0.75f};
-    std::vector<Sdf> petals;
-    for (int i = 0; i < 5; ++i) petals.push_back(circle(f + polar(kPi / 2 + i * 2 * kPi / 5, R * 0.1f), R * 0.08f));
-    part(x, unite(petals), lighten(x.accent, 0.4f), 0.4f);
-    part(x, circle(f, R * 0.06f), hex(0xffd84a), 0.7f);
-  }
+    for (int i = 0; i < 5; ++i)
+      petals.push_back(circle(f + polar(kPi / 2 + i * 2 * kPi / 5, size * 0.17f), size * 0.13f));
+    Look l = look(petal, 0.4f);
+    l.outline_width = 0.03f;
+    draw_part(x.c, unite(petals), l);
+    l.base = hex(0xffd84a);
+    l.gloss = 0.7f;
+    draw_part(x.c, circle(f, size * 0.09f), l);
+  };
+  if (x.stage >= 3) flower(C + V2{R * 0.45f, R * 0.84f}, R, x.accent);
+  if (x.stage >= 7) flower(C + V2{-R * 0.55f, R * 0.76f}, R * 0.8f, lighten(x.accent, 0.35f));
   if (x.stage >= 8) sparkle(x.c, C + V2{R * 1.2f, R * 1.0f}, R * 0.2f, {1, 1, 0.85f, 1});
 }
 
