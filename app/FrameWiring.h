@@ -26,6 +26,7 @@ struct DisplayReset {
   DisplayReset& operator=(const DisplayReset&) = delete;
   ~DisplayReset() {
     engine::Display::reset();
+    engine::AudioSystem::reset();
     engine::EventSystem::instance().reset();
   }
 };
@@ -54,7 +55,7 @@ inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
   engine::EventSystem::instance().reset();
   engine::Display::set_renderer(&backend.renderer());
   engine::Display::set_font_metrics(&backend.renderer().font_metrics());
-  engine::Display::set_audio(&backend.audio());
+  engine::AudioSystem::set_device(&backend.audio());
   engine::Display::set_screen_size(backend.renderer().screen_size());
   app.add_poll_hook([&backend] {
     engine::Display::set_screen_size(backend.renderer().screen_size());
