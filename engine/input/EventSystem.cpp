@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -63,6 +64,8 @@ std::vector<Handle<GameObject>> default_ui_raycast([[maybe_unused]] Vector2 scre
 
 EventSystem& EventSystem::instance() {
   static EventSystem system;
+  static const bool joined = SubsystemHooks::join({.name = "event system", .reset = [] { system.reset(); }});
+  (void)joined;
   return system;
 }
 

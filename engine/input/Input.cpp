@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/SubsystemHooks.h"
+
 namespace engine {
 
 namespace {
@@ -19,6 +21,9 @@ struct State {
 
 State& s() {
   static State state;
+  // The event system puts the input state back too; a loop used without one still starts clean.
+  static const bool joined = SubsystemHooks::join({.name = "input", .reset = [] { state = State{}; }});
+  (void)joined;
   return state;
 }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "engine/services/Config.h"
@@ -56,6 +57,9 @@ bool parse_number(const std::string& text, T& out) {
 
 RemoteSettings& RemoteSettings::instance() {
   static RemoteSettings settings;
+  static const bool joined =
+      SubsystemHooks::join({.name = "remote settings", .poll_order = 10, .poll = [] { settings.poll(); }});
+  (void)joined;
   return settings;
 }
 
