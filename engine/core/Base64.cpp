@@ -1,4 +1,4 @@
-#include "engine/render/Base64.h"
+#include "engine/core/Base64.h"
 
 namespace engine::base64 {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/render/Base64.h"
+#include "engine/core/Base64.h"
 #include "engine/render/Image.h"
 
 namespace engine {
