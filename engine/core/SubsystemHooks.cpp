@@ -1,6 +1,7 @@
 #include "engine/core/SubsystemHooks.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -10,31 +11,33 @@ namespace engine {
 
 namespace {
 
-std::vector<SubsystemHooks::Steps>& joined() {
-  static std::vector<SubsystemHooks::Steps> steps;
+using StepList = std::vector<SubsystemHooks::Steps>;
+
+// Replaced whole on each join, so a step that makes another subsystem (which joins meanwhile) never disturbs the
+// list being run, and a frame copies no steps.
+std::shared_ptr<const StepList>& joined() {
+  static std::shared_ptr<const StepList> steps = std::make_shared<const StepList>();
   return steps;
 }
 
-// A step may make another subsystem, which joins meanwhile: run over a copy.
 template <class Member>
 void run_each(Member member) {
   const auto steps = joined();
-  for (const auto& s : steps)
+  for (const auto& s : *steps)
     if (s.*member) World::guarded(s.*member);
 }
 
 }  // namespace
 
 bool SubsystemHooks::join(Steps steps) {
-  auto& all = joined();
+  auto all = std::make_shared<StepList>(*joined());
+  const auto attach = steps.attach;
   // Stable: equal orders keep their joining order.
-  auto at = std::upper_bound(all.begin(), all.end(), steps.poll_order,
+  auto at = std::upper_bound(all->begin(), all->end(), steps.poll_order,
                              [](int order, const Steps& s) { return order < s.poll_order; });
-  const Steps& added = *all.insert(at, std::move(steps));
-  if (added.attach && Application::current()) {
-    auto attach = added.attach;
-    attach(*Application::current());
-  }
+  all->insert(at, std::move(steps));
+  joined() = std::move(all);
+  if (attach && Application::current()) attach(*Application::current());
   return true;
 }
 
@@ -45,13 +48,13 @@ void SubsystemHooks::detach() { run_each(&Steps::detach); }
 
 void SubsystemHooks::reset() {
   const auto steps = joined();
-  for (const auto& s : steps)
+  for (const auto& s : *steps)
     if (s.reset) s.reset();
 }
 
 void SubsystemHooks::attach(Application& app) {
   const auto steps = joined();
-  for (const auto& s : steps)
+  for (const auto& s : *steps)
     if (s.attach) s.attach(app);
 }
 
