@@ -19,6 +19,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST(EndToEnd, ScreenshotsShowTheShapesAndTexts) {
   std::filesystem::remove(path);
   use_headless_drivers();
   ASSERT_TRUE(app::write_png(path.string(), headless.list, {540, 960}, headless.clear));
-  auto shot = engine::Image::load_png(path.string());
+  auto shot = engine::SdlImageCodec::load_png(path.string());
   ASSERT_TRUE(shot);
   expect_scene_pixels(*shot, "headless screenshot");
   std::filesystem::remove(path);
@@ -256,7 +257,7 @@ TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  auto image = engine::Image::load_png(shot_path);
+  auto image = engine::SdlImageCodec::load_png(shot_path);
   ASSERT_TRUE(image) << "no PNG at " << shot_path;
   EXPECT_EQ(image->width(), 540);
   EXPECT_EQ(image->height(), 960);
