@@ -38,11 +38,19 @@ inline engine::Color clear_color() {
 
 // Headless: default screen and font metrics, the null audio device on the loop's clock,
 // and every frame built into `renderer` so tests can read the last one.
+// Images rendered by the game (share cards) are drawn off-screen by SDL in either mode.
+inline void wire_offscreen_images() {
+  engine::RenderSystem::set_offscreen_factory([](int width, int height) -> std::unique_ptr<engine::IRenderer> {
+    return engine::SdlRenderer::create_offscreen(width, height);
+  });
+}
+
 inline void wire_headless(engine::Application& app, engine::NullRenderer& renderer) {
   engine::EventSystem::instance().reset();
   engine::Vector2 size = engine::Display::screen_size();
   renderer.set_screen_size(int(size.x), int(size.y));
   engine::Display::set_renderer(&renderer);
+  wire_offscreen_images();
   engine::AudioSystem::install(app);
   engine::EventSystem::instance().install(app);
   app.set_render_hook([] { engine::RenderSystem::render(); });
@@ -57,6 +65,7 @@ inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
   engine::Display::set_font_metrics(&backend.renderer().font_metrics());
   engine::AudioSystem::set_device(&backend.audio());
   engine::Display::set_screen_size(backend.renderer().screen_size());
+  wire_offscreen_images();
   app.add_poll_hook([&backend] {
     engine::Display::set_screen_size(backend.renderer().screen_size());
     for (const engine::InputEvent& e : backend.input_events()) engine::EventSystem::instance().queue(e);
