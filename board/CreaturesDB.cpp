@@ -14,7 +14,7 @@
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
-#include "planets/RaceTree.h"
+#include "core/planets/RaceTree.h"
 
 namespace {
 

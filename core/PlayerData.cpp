@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "goals/AchievementController.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 #include "services/ExperimentsSystem.h"
 #include "services/ReportController.h"
 

@@ -20,7 +20,7 @@
 #include "core/time/TimeController.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Time.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 #include "ui/Localizator.h"
 #include "ui/helpers/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 #include <stdexcept>
 #include <string>

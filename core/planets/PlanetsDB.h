@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "planets/PlanetData.h"
+#include "core/planets/PlanetData.h"
 
 // The table of every planet the game knows, read from its data asset on first use.
 class PlanetsDB {

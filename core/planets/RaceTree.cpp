@@ -1,4 +1,4 @@
-#include "planets/RaceTree.h"
+#include "core/planets/RaceTree.h"
 
 TypeRace RaceTree::GetParentRace(TypeRace child) {
   switch (child) {

@@ -12,7 +12,7 @@
 #include "core/wrappers/PlayerResourcesDataWrapperInitializer.h"
 #include "economy/Balance.h"
 #include "goals/QuestsHelper.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-#include "planets/RaceTree.h"
+#include "core/planets/RaceTree.h"
 
 namespace {
 

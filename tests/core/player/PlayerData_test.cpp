@@ -9,7 +9,7 @@
 #include "core/save/SaveController.h"
 #include "core/data/SaveData.h"
 #include "engine/json/Json.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetBundleCache.h"
 #include "engine/resources/Resources.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "ui/popups/PopupTestSupport.h"
 
