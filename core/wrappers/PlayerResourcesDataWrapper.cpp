@@ -10,7 +10,6 @@
 #include "core/settings/CurrencyChangeController.h"
 #include "core/values/NumberConversions.h"
 #include "core/wrappers/PlayerResourcesDataWrapperInitializer.h"
-#include "economy/Balance.h"
 #include "goals/QuestsHelper.h"
 #include "core/planets/PlanetsDB.h"
 
@@ -146,11 +145,11 @@ void PlayerResourcesDataWrapper::AddDiamondsInSafe(double count) {
 }
 
 uint64_t PlayerResourcesDataWrapper::DiamondsInSafe() const {
-  return ToUInt64Floored(sDiamondInSafe.Value() * Balance::GetDiamondSafeMultiplier());
+  return ToUInt64Floored(sDiamondInSafe.Value() * DiamondSafeMultiplier);
 }
 
 void PlayerResourcesDataWrapper::GetDiamondFromSave() {
-  SetDiamonds(sDiamond.Value() + sDiamondInSafe.Value() * Balance::GetDiamondSafeMultiplier());
+  SetDiamonds(sDiamond.Value() + sDiamondInSafe.Value() * DiamondSafeMultiplier);
   sDiamondInSafe = 0.0;
   RefreshSaveMoney();
 }
