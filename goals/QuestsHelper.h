@@ -2,17 +2,8 @@
 
 #include <cstdint>
 
+#include "core/data/QuestType.h"
 #include "engine/core/Event.h"
-
-enum class QuestType : int32_t {
-  TapCreature = 0,
-  MergeCreatures = 1,
-  BuyCreatures = 2,
-  GetCreatures = 3,
-  GainMoney = 4,
-  BuyUpgrades = 5,
-  FinishMissions = 6,
-};
 
 // Progress of the current quest. Until the quests exist no quest is running, so nothing counts.
 class QuestsHelper {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/values/NumberConversions.h"
 #include "core/wrappers/PlayerResourcesDataWrapperInitializer.h"
-#include "goals/QuestsHelper.h"
-#include "core/planets/PlanetsDB.h"
+#include "core/wrappers/QuestProgress.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void PlayerResourcesDataWrapper::AddMoney(double count, TypeMoney typeGoods, boo
       statistics->EcGoldDaily += count;
       statistics->EcGoldOverall += count;
     }
-    QuestsHelper::TrackProgress(QuestType::GainMoney, TruncateToInt32(count));
+    QuestProgress::TrackProgress(QuestType::GainMoney, TruncateToInt32(count));
   } else if (typeGoods == TypeMoney::Diamond) {
     SetDiamonds(sDiamond.Value() + count);
     if (PlayerStatisticData* statistics = Statistics(); statistics && visual) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/data/QuestType.h"
+#include "engine/core/Event.h"
+
+// Quest progress that the player data counts (coins gained, missions finished). The quests sit above core and
+// listen: app/ joins QuestsHelper.TrackProgress at start-up.
+class QuestProgress {
+ public:
+  static inline engine::Event<QuestType, int32_t> TrackProgressEvent;
+
+  static void TrackProgress(QuestType type, int32_t value) { TrackProgressEvent.invoke(type, value); }
+};
