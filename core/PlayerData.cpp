@@ -2,25 +2,23 @@
 
 #include <fmt/format.h>
 
+#include "core/TutorialState.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/migrators/MigratorToAndroidCloudSaveFeature.h"
 #include "core/migrators/MigratorToPlanetsFeature.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveManagerAndroid.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "goals/AchievementController.h"
-#include "core/planets/PlanetsDB.h"
-#include "services/ExperimentsSystem.h"
-#include "services/ReportController.h"
 
 void PlayerData::Fail(std::string_view message) {
   // Blocks every save first: what is stored may be the only copy of a save we could not read.
   failed = true;
   engine::Log::error(fmt::format("{} {}", message, engine::Log::stack_trace(2)));
-  ReportController::SetReportedError(std::string(message));
+  if (services.ReportFailure) services.ReportFailure(std::string(message));
   engine::SceneManager::load_scene(ReportSceneName);
 }
 
@@ -61,7 +59,7 @@ void PlayerData::Init() {
   TimeController::Init();
   hasInstance = true;
   try {
-    ExperimentsSystem::Init(*saveManager->HistorySaveData, *saveManager->SaveData);
+    if (services.InitExperiments) services.InitExperiments(*saveManager->HistorySaveData, *saveManager->SaveData);
     RunSaveMigrators();
     InitWrappers();
 
@@ -72,7 +70,7 @@ void PlayerData::Init() {
     ResourcesManager::LoadNewPlanetResources(id);
 
     isInited = true;
-    AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
+    if (services.InitAchievements) services.InitAchievements(SocialServicesInitializer::IsAuthenticated());
     initedEvent.invoke();
   } catch (const std::exception& e) {
     Fail(e.what());
@@ -84,7 +82,7 @@ void PlayerData::Init() {
 void PlayerData::Save(bool forceSaveToCloud) {
   if (!CanSaving || failed) return;
   if (!saveManager || !saveManager->IsLoaded()) return;
-  if (tutorialActive && tutorialActive()) return;
+  if (TutorialState::IsTutorialActive()) return;
   if (DataStatistic) DataStatistic->RefreshSessionDuration();
   TimeController::Save();
   if (DataResources) DataResources->RefreshSaveMoney();
@@ -120,7 +118,7 @@ void PlayerData::Destroy() {
   DataVideoAds.reset();
   DataPlanets.reset();
   DataAchievement.reset();
-  AchievementController::Destroy();
+  if (services.DestroyAchievements) services.DestroyAchievements();
   TimeController::Destroy();
   hasInstance = false;
 }
@@ -142,6 +140,5 @@ void PlayerData::Reset() {
   IsRewardShowing = false;
   CanSaving = true;
   IsStoreBoxAvailable = true;
-  tutorialActive = nullptr;
   initedEvent.clear();
 }

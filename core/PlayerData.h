@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/InitedEvent.h"
+#include "core/PlayerDataServices.h"
 #include "core/save/SaveManagerBase.h"
 #include "core/wrappers/PlayerAchievementDataWrapper.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
@@ -56,8 +58,8 @@ class PlayerData {
   static void ClearSaves();
   static void ClearAllSaves();
 
-  // Until the tutorial exists: how Save asks whether a tutorial scenario runs.
-  static void SetTutorialActiveQuery(std::function<bool()> query) { tutorialActive = std::move(query); }
+  // The experiments, achievements and issue reporter live above core; app/ plugs them in.
+  static void SetServices(PlayerDataServices plugged) { services = std::move(plugged); }
 
   // Forgets the whole state (a new run in tests); the stored saves stay.
   static void Reset();
@@ -71,6 +73,6 @@ class PlayerData {
   static inline bool hasInstance = false;
   static inline bool isInited = false;
   static inline bool failed = false;
-  static inline std::function<bool()> tutorialActive;
+  static inline PlayerDataServices services;
   static inline InitedEvent initedEvent{isInited};
 };
