@@ -10,7 +10,6 @@
 #include "engine/resources/AssetPath.h"
 #include "engine/services/Config.h"
 #include "engine/services/Preferences.h"
-#include "platform/RemoteBundlesRoute.h"
 
 namespace {
 // The engine's bundle cache keeps one version per URL; versions are decided by the manifest instead.
@@ -37,13 +36,15 @@ void RemoteBundlesManager::on_destroy() {
 }
 
 std::string RemoteBundlesManager::GetDomain() {
-  std::string host = engine::Config::instance().get_string("ContentHost", "");
-  if (host.starts_with("http://") || host.starts_with("https://")) {
-    if (!host.ends_with('/')) host += '/';
-    return host;
+  const engine::Config& config = engine::Config::instance();
+  std::string host = config.get_string("ContentHost", "");
+  if (!host.starts_with("http://") && !host.starts_with("https://")) {
+    if (!host.empty())
+      engine::Log::warning("setting \"ContentHost\" is not an http(s) URL; using the built-in server");
+    host = config.builtin_string("ContentHost");
   }
-  if (!host.empty()) engine::Log::warning("setting \"ContentHost\" is not an http(s) URL; using the built-in server");
-  return platform::RemoteBundlesRoute::BaseUrl();
+  if (!host.empty() && !host.ends_with('/')) host += '/';
+  return host;
 }
 
 std::string RemoteBundlesManager::BundleNameOf(std::string_view fullName) {

@@ -14,7 +14,7 @@
 // one second apart.
 //
 // The content host is the "ContentHost" setting: an http(s) base address, or (by default) the built-in
-// stand-in of the maker's server, which serves assets/remote/.
+// stand-in of the maker's server, which serves assets/remote/ and whose address app/ puts in Config.
 class RemoteBundlesManager : public engine::Component {
   ENGINE_COMPONENT(RemoteBundlesManager, "RemoteBundlesManager")
 

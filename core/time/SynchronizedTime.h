@@ -28,7 +28,8 @@ class SynchronizedTime : public engine::Component {
   double InterpolatedCurrentTime() const;
   void SetSynchTime(double time);
 
-  // The time-server URL: the embedded stand-in unless "ApiHost" names an http(s) host.
+  // The time-server URL: "ApiHost" when it names an http(s) host, else the built-in server that app/ starts and
+  // names in Config (builtin_string("ApiHost")).
   static std::string TimestampUrl();
   // A decimal 32-bit integer above 0, blanks around allowed.
   static std::optional<double> ParseTimestamp(std::string_view body);

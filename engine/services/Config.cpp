@@ -59,6 +59,18 @@ void Config::clear() {
   loaded_ = false;
 }
 
+void Config::set_builtin(std::string_view key, std::string value) { builtins_[std::string(key)] = std::move(value); }
+
+std::string Config::builtin_string(std::string_view key) const {
+  auto it = builtins_.find(key);
+  return it == builtins_.end() ? std::string() : it->second;
+}
+
+void Config::reset() {
+  clear();
+  builtins_.clear();
+}
+
 const json* Config::find(std::string_view key) const {
   auto it = values_.find(key);
   return it == values_.end() ? nullptr : &*it;

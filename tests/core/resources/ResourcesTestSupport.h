@@ -70,6 +70,7 @@ class BundleResourcesTest : public popuptest::PopupTest {
     CopyAsset("ui/ListOfPopupsAtTheResources.json");
     CopyAsset("translations.tsv");
     platform::RemoteBundlesRoute::set_folder(root / "remote");
+    platform::RemoteBundlesRoute::ensure_running();  // as app/ does at start-up, for this folder
     engine::AssetBundleCache::set_root(dataFolder / "cache");
 
     auto planet = [](int32_t id, TypeRace race, std::string link, bool remote) {
