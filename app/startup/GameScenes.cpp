@@ -1,10 +1,11 @@
-#include "core/startup/GameScenes.h"
+#include "app/startup/GameScenes.h"
 
+#include "app/startup/IncomeStarter.h"
+#include "app/startup/InitSceneScript.h"
+#include "app/startup/ReportSceneScript.h"
+#include "app/startup/SceneLoading.h"
+#include "app/wiring/GameLayers.h"
 #include "core/save/AutoSaver.h"
-#include "core/startup/IncomeStarter.h"
-#include "core/startup/InitSceneScript.h"
-#include "core/startup/ReportSceneScript.h"
-#include "core/startup/SceneLoading.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
 #include "economy/ImprovementsController.h"
@@ -53,6 +54,7 @@ void RegisterStartupHooksOnce() {
 
 void RegisterGameScenes() {
   using namespace GameSceneNames;
+  app::ConnectGameLayers();
   RegisterStartupHooksOnce();
   engine::SceneManager::register_scene(
       Consent, [] { engine::GameObject::create("PolicyChecker")->add_component<PolicyChecker>(Init); });

@@ -1,7 +1,7 @@
 #pragma once
 
-// The game's scenes and its start-up hooks. Call once the engine is up, before
-// the first scene is built.
+// The game's scenes and its start-up hooks, with the layers joined (app::ConnectGameLayers). Call once the engine
+// is up, before the first scene is built.
 void RegisterGameScenes();
 const char* FirstSceneName();
 

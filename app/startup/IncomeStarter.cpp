@@ -1,4 +1,4 @@
-#include "core/startup/IncomeStarter.h"
+#include "app/startup/IncomeStarter.h"
 
 #include "core/PlayerData.h"
 

@@ -1,4 +1,4 @@
-#include "core/startup/InitSceneScript.h"
+#include "app/startup/InitSceneScript.h"
 
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/resources/ResourcesManager.h"

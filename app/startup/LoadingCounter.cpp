@@ -1,4 +1,4 @@
-#include "core/startup/LoadingCounter.h"
+#include "app/startup/LoadingCounter.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/startup/ReportSceneScript.h"
+#include "app/startup/ReportSceneScript.h"
 
 #include "services/ReportController.h"
 

@@ -1,4 +1,4 @@
-#include "core/startup/SceneLoading.h"
+#include "app/startup/SceneLoading.h"
 
 #include <algorithm>
 

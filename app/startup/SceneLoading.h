@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/startup/LoadingCounter.h"
+#include "app/startup/LoadingCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneLoadOperation.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wiring/GameLayers.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/settings/CurrencyChangeController.h"
@@ -99,6 +100,7 @@ class GameTest : public ::testing::Test {
     CreaturesDB::Reset();
     StrangeChestController::Reset();
     Balance::ResetForTests();
+    app::ConnectGameLayers();
   }
 
   static int& folderCount() {

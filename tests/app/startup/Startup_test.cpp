@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/GameScenes.h"
+#include "app/startup/LoadingCounter.h"
+#include "app/startup/ReportSceneScript.h"
+#include "app/startup/SceneLoading.h"
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
-#include "core/startup/GameScenes.h"
-#include "core/startup/LoadingCounter.h"
-#include "core/startup/ReportSceneScript.h"
-#include "core/startup/SceneLoading.h"
 #include "economy/Balance.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
