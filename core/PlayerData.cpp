@@ -12,6 +12,7 @@
 #include "core/save/SaveManagerAndroid.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 
 void PlayerData::Fail(std::string_view message) {

@@ -16,6 +16,7 @@
 #include "core/wrappers/PlayerStatisticDataWrapper.h"
 #include "core/wrappers/PlayerTimersDataWrapper.h"
 #include "core/wrappers/PlayerVideoAdsDataWrapper.h"
+#include "engine/core/ProcessState.h"
 
 // The static root of the player's state: the save manager, the seven data
 // wrappers and a few flags every subsystem reads.
@@ -75,4 +76,6 @@ class PlayerData {
   static inline bool failed = false;
   static inline PlayerDataServices services;
   static inline InitedEvent initedEvent{isInited};
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("PlayerData", &PlayerData::Reset);
 };

@@ -6,6 +6,7 @@
 
 #include "core/planets/ImprovementLevelInfo.h"
 #include "core/wrappers/PlayerResourcesDataWrapper.h"
+#include "engine/core/ProcessState.h"
 
 // Price and income formulas of the economy. The per-planet table is built on the
 // first call and kept for the life of the process.
@@ -47,4 +48,6 @@ class Balance {
   static inline std::vector<double> BaseBoughtCoef;
   static inline std::vector<double> planetIncomeEstimation;
   static inline std::vector<double> cachedPlanetPrice;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("Balance", &Balance::ResetForTests);
 };

@@ -7,6 +7,7 @@
 
 #include "core/resources/AssetBundleLoadingRequest.h"
 #include "engine/core/Component.h"
+#include "engine/core/ProcessState.h"
 
 // Downloads remote bundles, one at a time, into the bundle cache. A small ".manifest" text next to
 // each bundle on the content host names its version on its second line; a version other than the one
@@ -57,4 +58,7 @@ class RemoteBundlesManager : public engine::Component {
 
  private:
   engine::Routine Download(std::shared_ptr<AssetBundleLoadingRequest> handle, std::string fullName, bool redownload);
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("RemoteBundlesManager", &RemoteBundlesManager::Reset);
 };

@@ -12,6 +12,7 @@
 #include "core/resources/BaseResourcesManager.h"
 #include "core/resources/TypeAssetBundleLoading.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 
 class AssetBundleLoadingController;
 class CreaturesResourcesManager;
@@ -102,4 +103,7 @@ class ResourcesManager {
   static inline IRemoteBundleDownload* remoteDownload = nullptr;
   static CreaturesResourcesManager* creaturesManager;
   static PlanetResourcesManager* planetsManager;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("ResourcesManager", &ResourcesManager::Reset);
 };

@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
+#include "engine/core/ProcessState.h"
 
 void CurrencyChangeController::HandleOpenedPlanet() {
   const int32_t id = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0;

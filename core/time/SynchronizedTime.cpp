@@ -6,6 +6,7 @@
 
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/services/Config.h"
 

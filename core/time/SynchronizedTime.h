@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 #include "engine/net/WebRequest.h"
 
 // The game clock in whole seconds since 1970: it starts from the last save's
@@ -48,4 +49,9 @@ class SynchronizedTime : public engine::Component {
 
   std::shared_ptr<engine::WebRequest> request;
   bool started = false;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("SynchronizedTime", [] {
+    IsTimeSynced = false;
+    OnSynchronized.clear();
+  });
 };

@@ -4,6 +4,7 @@
 
 #include "core/data/QuestType.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 
 // Quest progress that the player data counts (coins gained, missions finished). The quests sit above core and
 // listen: app/ joins QuestsHelper.TrackProgress at start-up.
@@ -12,4 +13,9 @@ class QuestProgress {
   static inline engine::Event<QuestType, int32_t> TrackProgressEvent;
 
   static void TrackProgress(QuestType type, int32_t value) { TrackProgressEvent.invoke(type, value); }
+
+ private:
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("QuestProgress", [] { TrackProgressEvent.clear(); });
 };

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ using nlohmann::json;
 
 Config& Config::instance() {
   static Config config;
+  static const bool joined = ProcessState::join("Config", [] { config.reset(); });
+  (void)joined;
   return config;
 }
 

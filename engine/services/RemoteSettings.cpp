@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SubsystemHooks.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
@@ -57,6 +58,8 @@ bool parse_number(const std::string& text, T& out) {
 
 RemoteSettings& RemoteSettings::instance() {
   static RemoteSettings settings;
+  static const bool forgotten = ProcessState::join("RemoteSettings", [] { settings.clear(); });
+  (void)forgotten;
   static const bool joined =
       SubsystemHooks::join({.name = "remote settings", .poll_order = 10, .poll = [] { settings.poll(); }});
   (void)joined;
