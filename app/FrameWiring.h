@@ -9,14 +9,13 @@
 #include "engine/input/EventSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/scene2d/Camera.h"
+#include "engine/render/IRenderer.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 
-// How a frame loop is joined to its backend: the display service, input, the draw
-// list and the audio clock. The executable and the end-to-end tests share it.
+// How a frame loop is joined to its backend: the display service, input, the renderer
+// that draws the frames and the audio clock. The executable and the tests share it.
 namespace app {
 
 // Puts the Display service and the input state back as they were at start.
@@ -31,13 +30,6 @@ struct DisplayReset {
   }
 };
 
-inline engine::Color clear_color() {
-  const engine::Camera* camera = engine::Camera::main();
-  return camera ? camera->background : engine::Color::black();
-}
-
-// Headless: default screen and font metrics, the null audio device on the loop's clock,
-// and every frame built into `renderer` so tests can read the last one.
 // Images rendered by the game (share cards) are drawn off-screen by SDL in either mode.
 inline void wire_offscreen_images() {
   engine::RenderSystem::set_offscreen_factory([](int width, int height) -> std::unique_ptr<engine::IRenderer> {
@@ -45,19 +37,21 @@ inline void wire_offscreen_images() {
   });
 }
 
-inline void wire_headless(engine::Application& app, engine::NullRenderer& renderer) {
+// Headless: the default 540 x 960 screen, the null audio device on the loop's clock, and
+// the frames `renderer` asks for drawn into it (with its font metrics, so text lays out as
+// it will be drawn). With no renderer no frame is built; layout still runs each frame.
+inline void wire_headless(engine::Application& app, engine::IRenderer* renderer) {
   engine::EventSystem::instance().reset();
-  engine::Vector2 size = engine::Display::screen_size();
-  renderer.set_screen_size(int(size.x), int(size.y));
-  engine::Display::set_renderer(&renderer);
+  engine::Display::set_renderer(renderer);
+  if (renderer) engine::Display::set_font_metrics(&renderer->font_metrics());
   wire_offscreen_images();
   engine::AudioSystem::install(app);
   engine::EventSystem::instance().install(app);
   app.set_render_hook([] { engine::RenderSystem::render(); });
 }
 
-// Window (or its off-screen fallback): the display follows the window's size each
-// frame, input goes to the event system, and the backend draws what RenderSystem builds.
+// Window (or its off-screen fallback): the display follows the window's size each frame,
+// input goes to the event system, and each frame is drawn into the backend's renderer.
 // The backend moves its own audio clock.
 inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
   engine::EventSystem::instance().reset();
@@ -71,10 +65,7 @@ inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
     for (const engine::InputEvent& e : backend.input_events()) engine::EventSystem::instance().queue(e);
   });
   engine::EventSystem::instance().install(app);
-  backend.set_draw_callback([&backend](engine::DrawList& list, engine::Vector2 size) {
-    backend.set_clear_color(clear_color());
-    engine::RenderSystem::build(list, size);
-  });
+  app.set_render_hook([] { engine::RenderSystem::render(); });
 }
 
 // SDL may only draw off-screen when no display is wanted; a caller's choice stands.

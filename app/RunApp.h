@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -21,6 +23,7 @@
 #include "engine/headless/HeadlessApp.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 
@@ -50,21 +53,45 @@ inline void play_script(engine::Application& app, const RunSettings& run) {
   if (run.script) engine::InputScriptPlayer(*run.script).attach(app);
 }
 
-// Manual time at 60 frames a second; the frames go to a null renderer.
+// Frames a headless run plays: `run_for` seconds at 60 a second, at least one when a
+// screenshot is wanted.
+inline std::int64_t headless_frames(const RunSettings& run) {
+  std::int64_t frames =
+      run.run_for ? static_cast<std::int64_t>(std::ceil(*run.run_for / engine::HeadlessApp::kFrame - 1e-6)) : 0;
+  if (!run.screenshot.empty() && frames < 1) frames = 1;
+  return frames;
+}
+
+// Manual time at 60 frames a second. Nothing is drawn but the last frame, and that only
+// for a screenshot: through SDL's off-screen renderer, whose fonts also lay the text out
+// the whole run, so the shot shows what the window would.
 inline bool run_headless(const RunSettings& run) {
   DisplayReset display_reset;
   engine::HeadlessApp app;
-  engine::NullRenderer renderer;
-  wire_headless(app.app(), renderer);
+  std::unique_ptr<engine::SdlRenderer> drawer;
+  std::unique_ptr<engine::ScreenshotRenderer> last_frame;
+  const std::int64_t frames = headless_frames(run);
+  if (!run.screenshot.empty()) {
+    engine::SdlRendererOptions options;
+    options.assets_root = engine::Resources::root();
+    engine::Vector2 size = engine::Display::screen_size();
+    drawer = engine::SdlRenderer::create_offscreen(int(size.x), int(size.y), options);
+    if (!drawer) {
+      engine::Log::errorf("Cannot write the screenshot {}: no off-screen renderer", run.screenshot);
+      return false;
+    }
+    // The frame in progress is the last one when the run ends with it or is quitting in it.
+    last_frame = std::make_unique<engine::ScreenshotRenderer>(
+        *drawer, [&app, frames] { return app.quitting() || app.frames_run() + 1 >= frames; });
+  }
+  wire_headless(app.app(), last_frame.get());
   play_script(app.app(), run);
   app.app().add_poll_hook([&app] {
     if (quit_signal().load()) app.quit();
   });
   app.boot(FirstSceneName());
-  if (run.run_for) {
-    app.run_seconds(*run.run_for);
-  } else if (!run.screenshot.empty()) {
-    app.step();  // a screenshot without a length is of the first frame
+  if (run.run_for || !run.screenshot.empty()) {
+    for (std::int64_t i = 0; i < frames && !app.quitting(); ++i) app.step();
   } else {
     // Game time still moves at 60 frames a second; idle between frames.
     while (!app.quitting()) {
@@ -74,8 +101,7 @@ inline bool run_headless(const RunSettings& run) {
   }
   bool shot_ok = true;
   if (!run.screenshot.empty()) {
-    shot_ok = write_png(run.screenshot, renderer.last_frame(), engine::Display::screen_size(),
-                        renderer.last_clear_color(), engine::Resources::root());
+    shot_ok = last_frame->frames() > 0 && drawer->save_screenshot(run.screenshot);
     if (shot_ok)
       engine::Log::infof("Screenshot written to {}", run.screenshot);
     else

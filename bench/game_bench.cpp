@@ -13,7 +13,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessApp.h"
-#include "engine/render/NullRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
 
@@ -33,8 +32,7 @@ void BM_HeadlessGameAgainstRealTime(benchmark::State& state) {
   {
     app::DisplayReset display_reset;
     engine::HeadlessApp app;
-    engine::NullRenderer renderer;
-    app::wire_headless(app.app(), renderer);
+    app::wire_headless(app.app(), nullptr);  // as the executable: no screenshot, no frame drawn
     app.boot(FirstSceneName());
     // The start-up scenes take a few seconds of game time; the board runs from the main scene on.
     app.run_until([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; }, 60 * 60);

@@ -18,7 +18,10 @@ struct Touch {
 };
 
 // Polled input state for the current frame, written by EventSystem::process().
-// "Down"/"up" flags last the one frame in which the change was processed.
+// "Down"/"up" flags last the one frame in which the change was processed. Read inside a
+// fixed step, the key and button ones answer for the first fixed step after the change
+// instead (once, even when a frame runs several steps), so a frame without a fixed step
+// does not lose a press.
 class Input {
  public:
   // Touches held, plus those that ended this frame (phase Ended), in order of touching.

@@ -38,10 +38,18 @@ struct InputScriptStep {
 //   0.5 tap 270 480           1.0 down 100 200    1.1 move 150 200    1.2 up 150 200
 //   2.0 drag 100 200 300 200 0.5   (from, to, seconds)
 //   3.0 key escape            4.0 focus off       4.5 pause on
-// Screen pixels from the bottom-left; '#' starts a comment; blank lines are skipped.
+// Points are in the 540 x 960 reference screen from the bottom-left, whatever the screen:
+// the player scales them to the screen's size on each axis, so a script means the same
+// place headless and in a window of any size. '#' starts a comment; blank lines are skipped.
 // Steps are kept in file order; a line whose time is earlier than the one before is an error.
 class InputScript {
  public:
+  static constexpr Vector2 kReferenceSize{540, 960};
+  // A reference point on a screen of `screen` pixels.
+  static Vector2 to_screen(Vector2 reference_point, Vector2 screen) {
+    return {reference_point.x * screen.x / kReferenceSize.x, reference_point.y * screen.y / kReferenceSize.y};
+  }
+
   // Throws InputScriptError on the first bad line; nothing is kept then.
   static InputScript parse(std::string_view text);
   // Reads and parses a file; a missing file throws InputScriptError with line 0.

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/Display.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ void queue_pointer(InputEventType type, Vector2 at) {
   e.type = type;
   e.pointer_id = InputEvent::kMousePointer;
   e.button = 0;
-  e.position = at;
+  e.position = InputScript::to_screen(at, Display::screen_size());
   EventSystem::instance().queue(e);
 }
 

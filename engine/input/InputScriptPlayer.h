@@ -14,7 +14,8 @@ class Application;
 // Plays a parsed script into the EventSystem at its times, from a poll hook.
 // A drag queues its press, a move every frame while it lasts, then the final
 // move and release. Key lines press on their frame and release on the next.
-// Focus and pause lines go to the app.
+// Focus and pause lines go to the app. Points are mapped from the script's reference
+// screen to Display::screen_size() as each event is queued.
 class InputScriptPlayer {
  public:
   explicit InputScriptPlayer(InputScript script);

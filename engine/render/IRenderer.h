@@ -13,6 +13,9 @@ class IRenderer {
  public:
   virtual ~IRenderer() = default;
 
+  // Whether the coming frame should be built and drawn at all: a renderer that keeps only
+  // some frames (a run's last, for its screenshot) answers false for the others.
+  virtual bool wants_frame() const { return true; }
   virtual void begin_frame(int width, int height, Color clear_color) = 0;
   virtual void submit(const DrawList& list) = 0;
   virtual void end_frame() = 0;

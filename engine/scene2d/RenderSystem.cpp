@@ -9,33 +9,23 @@
 #include "engine/render/Display.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/scene2d/DrawLayer.h"
 #include "engine/scene2d/Renderer2D.h"
 #include "engine/scene2d/SortingGroup.h"
 #include "engine/scene2d/SortingLayers.h"
 
-#if __has_include("engine/ui/Canvas.h")
-#include "engine/ui/Canvas.h"
-#define GLIMMORA_HAS_CANVAS 1
-#endif
-
 namespace engine {
 namespace {
 
-#ifdef GLIMMORA_HAS_CANVAS
-using CanvasT = Canvas;
-#else
-struct CanvasT {};
-#endif
-
 // One thing to draw in a sorting context: a renderer, a sorting group's own context or a
-// camera canvas.
+// world layer (a camera canvas).
 struct Node {
   int layer = 0;
   std::int32_t order = 0;
   std::size_t seq = 0;  // depth-first scene order
   Renderer2D* renderer = nullptr;
   int group = -1;
-  const CanvasT* canvas = nullptr;
+  const DrawLayer* draw_layer = nullptr;
 };
 
 struct Context {
@@ -50,16 +40,16 @@ class Collector {
     for (GameObject* root : World::instance().roots()) visit(*root, 0);
   }
 
-  void add_canvas(const CanvasT* canvas, int layer, std::int32_t order, std::size_t index) {
+  void add_layer(const DrawLayer* draw_layer, int layer, std::int32_t order, std::size_t index) {
     // After every world renderer of the same layer and order.
     contexts_[0].nodes.push_back(
-        Node{layer, order, std::numeric_limits<std::size_t>::max() / 2 + index, nullptr, -1, canvas});
+        Node{layer, order, std::numeric_limits<std::size_t>::max() / 2 + index, nullptr, -1, draw_layer});
   }
 
-  // Calls on_renderer(renderer, alpha) and on_canvas(canvas) in draw order.
+  // Calls on_renderer(renderer, alpha) and on_layer(layer) in draw order.
   template <class R, class C>
-  void walk(R&& on_renderer, C&& on_canvas) {
-    walk(0, 1.f, on_renderer, on_canvas);
+  void walk(R&& on_renderer, C&& on_layer) {
+    walk(0, 1.f, on_renderer, on_layer);
   }
 
  private:
@@ -94,24 +84,14 @@ class Collector {
         on_renderer(n.renderer, alpha);
       else if (n.group >= 0)
         walk(n.group, alpha * contexts_[n.group].alpha, on_renderer, on_canvas);
-      else if (n.canvas)
-        on_canvas(n.canvas);
+      else if (n.draw_layer)
+        on_canvas(n.draw_layer);
     }
   }
 
   std::vector<Context> contexts_;
   std::size_t seq_ = 0;
 };
-
-#ifdef GLIMMORA_HAS_CANVAS
-template <class C>
-int canvas_layer(const C& c) {
-  if constexpr (requires { c.sorting_layer(); })
-    return SortingLayers::index_of(c.sorting_layer());
-  else
-    return SortingLayers::index_of(c.sorting_layer);
-}
-#endif
 
 // Sets the camera's render size for the duration of one build.
 class TargetSize {
@@ -132,38 +112,38 @@ class TargetSize {
   std::optional<Vector2> saved_;
 };
 
-void build_scene(DrawList& out, Camera* camera, Vector2 size, bool overlays) {
+// `layout`: lay each layer out just before it is drawn (a build of its own); a frame's
+// render has run the layout pass already.
+void build_scene(DrawList& out, Camera* camera, Vector2 size, bool overlays, bool layout) {
   TargetSize sized(camera, size);
   Collector collector;
-  std::vector<const CanvasT*> overlay;
-#ifdef GLIMMORA_HAS_CANVAS
+  std::vector<const DrawLayer*> overlay;
   std::size_t index = 0;
-  for (const Canvas* c : Canvas::all_active()) {
-    if (c->render_mode() == Canvas::RenderMode::Camera) {
-      // Off-screen shots only show the canvases standing in front of their camera.
-      Camera* own = c->world_camera ? c->world_camera.get() : Camera::main();
-      if (overlays || own == camera) collector.add_canvas(c, canvas_layer(*c), c->sorting_order(), index);
+  for (DrawLayer* l : DrawLayer::joined()) {
+    if (!l->layer_visible()) continue;
+    if (l->layer_in_world()) {
+      // Off-screen shots only show the layers standing in front of their camera.
+      Camera* own = l->layer_camera() ? l->layer_camera() : Camera::main();
+      if (overlays || own == camera) collector.add_layer(l, l->layer_sorting_layer(), l->layer_sorting_order(), index);
       ++index;
     } else if (overlays)
-      overlay.push_back(c);
+      overlay.push_back(l);
   }
-#endif
+  auto emit = [&](const DrawLayer* l) {
+    World::guarded([&] {
+      if (layout) const_cast<DrawLayer*>(l)->layout_layer();
+      l->emit_layer(out);
+    });
+  };
   collector.walk(
       [&](Renderer2D* r, float alpha) {
         if (camera) World::guarded([&] { r->emit(out, *camera, alpha); });
       },
-      [&](const CanvasT* c) {
-#ifdef GLIMMORA_HAS_CANVAS
-        World::guarded([&] { c->build_draw_list(out); });
-#else
-        (void)c;
-#endif
-      });
-#ifdef GLIMMORA_HAS_CANVAS
-  std::stable_sort(overlay.begin(), overlay.end(),
-                   [](const CanvasT* a, const CanvasT* b) { return a->sorting_order() < b->sorting_order(); });
-  for (const Canvas* c : overlay) World::guarded([&] { c->build_draw_list(out); });
-#endif
+      emit);
+  std::stable_sort(overlay.begin(), overlay.end(), [](const DrawLayer* a, const DrawLayer* b) {
+    return a->layer_sorting_order() < b->layer_sorting_order();
+  });
+  for (const DrawLayer* l : overlay) emit(l);
 }
 
 RenderSystem::OffscreenFactory& offscreen_factory() {
@@ -173,15 +153,24 @@ RenderSystem::OffscreenFactory& offscreen_factory() {
 
 }  // namespace
 
-void RenderSystem::build(DrawList& out, Vector2 screen_size) { build_scene(out, Camera::main(), screen_size, true); }
+void RenderSystem::build(DrawList& out, Vector2 screen_size) {
+  build_scene(out, Camera::main(), screen_size, true, true);
+}
+
+void RenderSystem::layout() {
+  for (DrawLayer* l : DrawLayer::joined())
+    if (l->layer_visible()) World::guarded([&] { l->layout_layer(); });
+}
 
 void RenderSystem::render() {
+  layout();
   IRenderer* renderer = Display::renderer();
-  if (!renderer) return;
+  // Nobody would see the frame: building it would be wasted.
+  if (!renderer || !renderer->wants_frame()) return;
   Vector2 size = Display::screen_size();
   Camera* camera = Camera::main();
   DrawList list;
-  build(list, size);
+  build_scene(list, camera, size, true, false);
   renderer->begin_frame(static_cast<int>(size.x), static_cast<int>(size.y),
                         camera ? camera->background : Color::black());
   renderer->submit(list);
@@ -196,7 +185,7 @@ Image RenderSystem::render_to_image(Camera& camera, int width, int height) {
     renderer = std::make_unique<NullRenderer>(width, height);
   }
   DrawList list;
-  build_scene(list, &camera, {static_cast<float>(width), static_cast<float>(height)}, false);
+  build_scene(list, &camera, {static_cast<float>(width), static_cast<float>(height)}, false, true);
   renderer->begin_frame(width, height, camera.background);
   renderer->submit(list);
   renderer->end_frame();
@@ -208,7 +197,7 @@ void RenderSystem::set_offscreen_factory(OffscreenFactory factory) { offscreen_f
 std::vector<Renderer2D*> RenderSystem::sorted_renderers() {
   std::vector<Renderer2D*> out;
   Collector collector;
-  collector.walk([&](Renderer2D* r, float) { out.push_back(r); }, [](const CanvasT*) {});
+  collector.walk([&](Renderer2D* r, float) { out.push_back(r); }, [](const DrawLayer*) {});
   return out;
 }
 
@@ -221,7 +210,7 @@ std::int64_t RenderSystem::sort_rank(const GameObject& object) {
         if (o == &object || o->transform().is_child_of(&object.transform())) rank = i;
         ++i;
       },
-      [](const CanvasT*) {});
+      [](const DrawLayer*) {});
   return rank;
 }
 

@@ -16,9 +16,10 @@ class Camera;
 class GameObject;
 class Renderer2D;
 
-// Builds each frame's draw list: the world's renderers and the camera canvases sorted
-// together by sorting layer, then sorting order, then hierarchy order (sorting groups
-// drawn as one unit in their place), then the screen-overlay canvases by sorting order.
+// Builds each frame's draw list and hands it to the active renderer: the world's renderers
+// and the world layers (camera canvases) sorted together by sorting layer, then sorting
+// order, then hierarchy order (sorting groups drawn as one unit in their place), then the
+// screen layers (overlay canvases) by sorting order. Layers join through DrawLayer.
 class RenderSystem {
  public:
   using OffscreenFactory = std::function<std::unique_ptr<IRenderer>(int width, int height)>;
@@ -26,8 +27,10 @@ class RenderSystem {
   // World through Camera::main() (no world without one), then the canvases; the camera
   // converts at `screen_size` while building.
   static void build(DrawList& out, Vector2 screen_size);
-  // Builds and draws a frame into Display::renderer(), cleared to the main camera's
-  // background; nothing when no renderer is set.
+  // The frame's layout pass: every visible layer places its contents for the screen.
+  static void layout();
+  // One frame: the layout pass, then, only when Display::renderer() is set and wants the
+  // frame, the draw list built and drawn into it, cleared to the main camera's background.
   static void render();
   // The world and the camera canvases seen through `camera`, drawn off-screen at
   // width x height. An image in the background colour if no off-screen renderer exists.

@@ -40,6 +40,7 @@ SdlBackend::~SdlBackend() {
 }
 
 double SdlBackend::now() {
+  if (options_.clock) return options_.clock();
   return double(SDL_GetPerformanceCounter() - start_counter_) / double(SDL_GetPerformanceFrequency());
 }
 
@@ -47,6 +48,8 @@ void SdlBackend::poll(Application& app) {
   input_.clear();
   window_events_.clear();
   if (window_) window_->poll(input_, window_events_);
+  input_.insert(input_.end(), pushed_.begin(), pushed_.end());
+  pushed_.clear();
   for (WindowEvent e : window_events_) {
     switch (e) {
       case WindowEvent::QuitRequested: quit_ = true; break;
@@ -62,18 +65,14 @@ void SdlBackend::poll(Application& app) {
   last_audio_time_ = t;
 }
 
+void SdlBackend::push_input(const InputEvent& event) {
+  if (window_)
+    window_->push_input(event);
+  else
+    pushed_.push_back(event);
+}
+
 void SdlBackend::present() {
-  int w = options_.offscreen_width, h = options_.offscreen_height;
-  if (window_) {
-    WindowSize s = window_->drawable_size();
-    w = s.width;
-    h = s.height;
-  }
-  list_.clear();
-  if (draw_) draw_(list_, {float(w), float(h)});
-  renderer_->begin_frame(w, h, options_.clear_color);
-  renderer_->submit(list_);
-  renderer_->end_frame();
   ++frames_;
   if (!options_.screenshot_path.empty() && frames_ == std::max(options_.screenshot_frame, 1)) {
     if (save_screenshot(options_.screenshot_path))
@@ -90,7 +89,7 @@ bool SdlBackend::save_screenshot(const std::string& png_path) {
 
 void SdlBackend::wait_for_next_frame() {
   // Off-screen runs (screenshots) do not wait: nobody is watching.
-  if (!window_ || options_.frames_per_second <= 0) return;
+  if (!window_ || options_.frames_per_second <= 0 || options_.clock) return;
   double frame = 1.0 / options_.frames_per_second;
   double t = now();
   next_frame_ += frame;

@@ -26,18 +26,19 @@ struct SdlBackendOptions {
   // Written once this many frames have been presented; the backend then asks to quit.
   std::string screenshot_path{};
   int screenshot_frame = 1;
-  Color clear_color = Color::black();
   bool audio = true;
   std::string audio_root{};
   double frames_per_second = 60;
+  // Seconds the frame loop reads instead of the real clock, with no pacing (tests drive
+  // time by hand); empty: the real clock.
+  std::function<double()> clock{};
 };
 
 // The desktop platform: a window (or an off-screen canvas), its renderer, input, a real
-// clock, pacing and audio. Each present() asks the draw callback for the frame's items.
+// clock, pacing and audio. The frame is drawn into renderer() by whoever draws frames (the
+// render system); present() only counts it and takes the screenshot when asked.
 class SdlBackend : public Backend {
  public:
-  using DrawCallback = std::function<void(DrawList& list, Vector2 screen_size)>;
-
   // Falls back to off-screen drawing when no window can be made; null only if neither works.
   static std::unique_ptr<SdlBackend> create(const SdlBackendOptions& options = {});
   ~SdlBackend() override;
@@ -50,13 +51,11 @@ class SdlBackend : public Backend {
   bool quit_requested() const override { return quit_; }
   void request_quit() { quit_ = true; }
 
-  void set_draw_callback(DrawCallback callback) { draw_ = std::move(callback); }
-  // The colour behind each frame from the next present on (the camera's background).
-  void set_clear_color(Color color) { options_.clear_color = color; }
   // The input of the last poll, in arrival order.
   const std::vector<InputEvent>& input_events() const { return input_; }
-  // The items of the last frame presented.
-  const DrawList& last_draw_list() const { return list_; }
+  // Feeds an event in as if the player made it: through the window's platform queue (so
+  // its pixel and y-axis conversion applies), or straight into the next poll off-screen.
+  void push_input(const InputEvent& event);
   bool save_screenshot(const std::string& png_path);
 
   IRenderer& renderer() { return *renderer_; }
@@ -72,9 +71,8 @@ class SdlBackend : public Backend {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<IAudioDevice> audio_;
-  DrawCallback draw_;
-  DrawList list_;
   std::vector<InputEvent> input_;
+  std::vector<InputEvent> pushed_;  // off-screen: for the next poll
   std::vector<WindowEvent> window_events_;
   std::uint64_t start_counter_ = 0;
   double last_audio_time_ = 0;

@@ -35,6 +35,26 @@ KeyCode key_code(SDL_Keycode k) {
   return KeyCode::Unknown;
 }
 
+SDL_Keycode sdl_key(KeyCode k) {
+  switch (k) {
+    case KeyCode::Escape: return SDLK_ESCAPE;
+    case KeyCode::Backspace: return SDLK_BACKSPACE;
+    case KeyCode::Tab: return SDLK_TAB;
+    case KeyCode::Return: return SDLK_RETURN;
+    case KeyCode::Delete: return SDLK_DELETE;
+    case KeyCode::Left: return SDLK_LEFT;
+    case KeyCode::Right: return SDLK_RIGHT;
+    case KeyCode::Up: return SDLK_UP;
+    case KeyCode::Down: return SDLK_DOWN;
+    default: break;
+  }
+  int code = static_cast<int>(k);
+  int f1 = static_cast<int>(KeyCode::F1);
+  if (code >= f1 && code < f1 + 12) return SDLK_F1 + (code - f1);
+  if (code >= 32 && code < 127) return code;
+  return SDLK_UNKNOWN;
+}
+
 int mouse_button(Uint8 b) {
   switch (b) {
     case SDL_BUTTON_LEFT: return 0;
@@ -112,6 +132,56 @@ WindowSize SdlWindow::drawable_size() const {
 }
 
 void SdlWindow::set_title(const std::string& title) { SDL_SetWindowTitle(sdl(window_), title.c_str()); }
+
+void SdlWindow::push_input(const InputEvent& event) {
+  WindowSize win = size();
+  WindowSize px = drawable_size();
+  float sx = win.width > 0 ? float(px.width) / win.width : 1.f;
+  float sy = win.height > 0 ? float(px.height) / win.height : 1.f;
+  int x = static_cast<int>(std::lround(event.position.x / sx));
+  int y = static_cast<int>(std::lround((px.height - event.position.y) / sy));
+  SDL_Event e{};
+  switch (event.type) {
+    case InputEventType::PointerDown:
+    case InputEventType::PointerUp:
+      e.type = event.type == InputEventType::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.windowID = SDL_GetWindowID(sdl(window_));
+      e.button.button = static_cast<Uint8>(event.button == 1 ? SDL_BUTTON_RIGHT
+                                            : event.button == 2 ? SDL_BUTTON_MIDDLE
+                                                                : SDL_BUTTON_LEFT);
+      e.button.state = event.type == InputEventType::PointerDown ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+      break;
+    case InputEventType::PointerMove:
+      e.type = SDL_MOUSEMOTION;
+      e.motion.windowID = SDL_GetWindowID(sdl(window_));
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.xrel = static_cast<Sint32>(std::lround(event.delta.x / sx));
+      e.motion.yrel = static_cast<Sint32>(std::lround(-event.delta.y / sy));
+      break;
+    case InputEventType::Wheel:
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.windowID = SDL_GetWindowID(sdl(window_));
+      e.wheel.preciseX = event.wheel.x;
+      e.wheel.preciseY = event.wheel.y;
+      e.wheel.x = static_cast<Sint32>(event.wheel.x);
+      e.wheel.y = static_cast<Sint32>(event.wheel.y);
+      break;
+    case InputEventType::KeyDown:
+    case InputEventType::KeyUp: {
+      e.type = event.type == InputEventType::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.windowID = SDL_GetWindowID(sdl(window_));
+      e.key.state = event.type == InputEventType::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+      e.key.repeat = event.repeat ? 1 : 0;
+      e.key.keysym.sym = sdl_key(event.key);
+      break;
+    }
+  }
+  if (SDL_PushEvent(&e) < 0) Log::warningf("Window: input not queued: {}", SDL_GetError());
+}
 
 void SdlWindow::poll(std::vector<InputEvent>& input, std::vector<WindowEvent>& window) {
   WindowSize win = size();

@@ -40,6 +40,9 @@ class SdlWindow {
 
   // Drains the platform queue: input in arrival order, window changes in arrival order.
   void poll(std::vector<InputEvent>& input, std::vector<WindowEvent>& window);
+  // Puts a mouse, wheel or key event on the platform queue as the window would get it
+  // (window units from the top-left), so poll() hands it back in screen pixels.
+  void push_input(const InputEvent& event);
 
   bool quit_requested() const { return quit_requested_; }
   bool focused() const { return focused_; }

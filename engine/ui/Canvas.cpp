@@ -75,9 +75,16 @@ void Canvas::on_enable() {
   auto at = std::find_if(list.begin(), list.end(), [this](Canvas* c) { return c->instance_id() > instance_id(); });
   list.insert(at, this);
   if (!game_object()->get_component<RectTransform>()) game_object()->add_component<RectTransform>();
+  join_frame(static_cast<std::int64_t>(instance_id()));
 }
 
-void Canvas::on_disable() { std::erase(enabled_canvases(), this); }
+void Canvas::on_disable() {
+  std::erase(enabled_canvases(), this);
+  leave_frame();
+}
+
+int Canvas::layer_sorting_layer() const { return SortingLayers::index_of(sorting_layer_); }
+Camera* Canvas::layer_camera() const { return world_camera.get(); }
 
 const std::vector<Canvas*>& Canvas::all_active() {
   static std::vector<Canvas*> roots;
@@ -192,7 +199,9 @@ void Canvas::update_layout() {
 void Canvas::build_draw_list(DrawList& out) const {
   // Layout is derived state (positions from rect settings), so refreshing it here is safe.
   const_cast<Canvas*>(this)->update_layout();
-  draw_pass(*this, *game_object(), 1, true, out);
+  emit_layer(out);
 }
+
+void Canvas::emit_layer(DrawList& out) const { draw_pass(*this, *game_object(), 1, true, out); }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene2d/DrawLayer.h"
 
 namespace engine {
 
@@ -14,8 +15,9 @@ class Camera;
 
 // Root of a UI tree. A screen-overlay canvas covers the screen in screen pixels (divided
 // by the scale factor); a camera canvas stands on the camera's plane in the world, one
-// canvas unit being scale_factor / pixels_per_unit world units.
-class Canvas : public Component {
+// canvas unit being scale_factor / pixels_per_unit world units. Canvases that draw on their
+// own are the frame's draw layers.
+class Canvas : public Component, public DrawLayer {
   ENGINE_COMPONENT(Canvas, "Engine.Canvas")
 
  public:
@@ -68,6 +70,16 @@ class Canvas : public Component {
 
   void on_enable() override;
   void on_disable() override;
+
+  // The frame's draw layer.
+  bool layer_visible() const override { return is_active_and_enabled() && is_root(); }
+  bool layer_in_world() const override { return render_mode_ == RenderMode::Camera; }
+  Camera* layer_camera() const override;
+  int layer_sorting_layer() const override;
+  std::int32_t layer_sorting_order() const override { return sorting_order_; }
+  void layout_layer() override { update_layout(); }
+  // Draw items as laid out by the last layout pass.
+  void emit_layer(DrawList& out) const override;
 
  private:
   Camera* camera() const;

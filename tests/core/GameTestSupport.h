@@ -88,12 +88,14 @@ class GameTest : public ::testing::Test {
     std::filesystem::remove_all(dataFolder, ec);
   }
 
+ public:
   // Every facade joined the process-state registry when its state was made; the layers are joined again after.
   static void ResetGame() {
     engine::ProcessState::reset_all();
     app::ConnectGameLayers();
   }
 
+ protected:
   static int& folderCount() {
     static int count = 0;
     return count;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -72,12 +73,38 @@ HeadlessFrame headless_frame() {
   app::DisplayReset reset;
   engine::HeadlessApp app;
   engine::NullRenderer renderer;
-  app::wire_headless(app.app(), renderer);
+  app::wire_headless(app.app(), &renderer);
   e2e::register_scene();
   app.boot(e2e::kSceneName);
   app.step();
   return {renderer.last_frame(), renderer.last_clear_color()};
 }
+
+// Passes a window's frames on to its renderer and keeps the items of the last one.
+class RecordingRenderer : public engine::IRenderer {
+ public:
+  explicit RecordingRenderer(engine::IRenderer& target) : target_(target) {}
+  void begin_frame(int w, int h, Color clear) override {
+    current_.clear();
+    target_.begin_frame(w, h, clear);
+  }
+  void submit(const DrawList& list) override {
+    for (const auto& item : list.items()) current_.add(item);
+    target_.submit(list);
+  }
+  void end_frame() override {
+    target_.end_frame();
+    last_ = current_;
+  }
+  engine::Image read_pixels() override { return target_.read_pixels(); }
+  Vector2 screen_size() const override { return target_.screen_size(); }
+  const engine::IFontMetrics& font_metrics() const override { return target_.font_metrics(); }
+  const DrawList& last_frame() const { return last_; }
+
+ private:
+  engine::IRenderer& target_;
+  DrawList current_, last_;
+};
 
 struct WindowFrame {
   DrawList list;
@@ -106,10 +133,12 @@ WindowFrame window_frame() {
   {
     engine::Application app(std::move(backend));
     app::wire_window(app, *sdl);
+    RecordingRenderer recorder(sdl->renderer());
+    engine::Display::set_renderer(&recorder);
     e2e::register_scene();
     app.boot(e2e::kSceneName);
     app.frame();
-    out.list = sdl->last_draw_list();
+    out.list = recorder.last_frame();
     out.pixels = sdl->renderer().read_pixels();
     out.display_size = engine::Display::screen_size();
     out.had_window = sdl->window() != nullptr;
@@ -201,7 +230,7 @@ TEST(EndToEnd, ScriptedTapPressesTheButtonAndScriptedDragMovesThePiece) {
   app::DisplayReset reset;
   engine::HeadlessApp app;
   engine::NullRenderer renderer;
-  app::wire_headless(app.app(), renderer);
+  app::wire_headless(app.app(), &renderer);
   e2e::register_scene();
   // A tap on the button, one on nothing, then the piece dragged 240 pixels right
   // (2.5 world units) and a tap on the piece, which is no click of the button.
@@ -234,14 +263,15 @@ TEST(EndToEnd, ScriptedTapPressesTheButtonAndScriptedDragMovesThePiece) {
   engine::Log::set_echo(true);
 }
 
-// The built executable, found next to the tests folder, with no SDL drivers chosen for it:
-// a headless screenshot must pick the off-screen one itself.
-TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
+// The built executable, found next to the tests folder; empty when it is not built.
+std::filesystem::path executable() {
   auto exe = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "glimmora";
-  if (!std::filesystem::exists(exe)) GTEST_SKIP() << "not built: " << exe;
-  auto shot = std::filesystem::temp_directory_path() / "glimmora-e2e-exe.png";
-  std::filesystem::remove(shot);
-  std::string exe_path = exe.string(), shot_path = shot.string();
+  return std::filesystem::exists(exe) ? exe : std::filesystem::path{};
+}
+
+// Runs it headless with these arguments and no SDL drivers chosen for it; its exit code.
+int run_headless(const std::vector<std::string>& args) {
+  std::string exe_path = executable().string();
   pid_t pid = fork();
   if (pid == 0) {
     unsetenv("SDL_VIDEODRIVER");
@@ -249,19 +279,60 @@ TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
-    execl(exe_path.c_str(), exe_path.c_str(), "--headless", "--run-for", "1", "--screenshot", shot_path.c_str(),
-          static_cast<char*>(nullptr));
+    std::vector<const char*> argv{exe_path.c_str(), "--headless"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    execv(exe_path.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  auto image = engine::SdlImageCodec::load_png(shot_path);
-  ASSERT_TRUE(image) << "no PNG at " << shot_path;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A headless screenshot must pick the off-screen driver itself.
+TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
+  if (executable().empty()) GTEST_SKIP() << "not built";
+  auto shot = std::filesystem::temp_directory_path() / "glimmora-e2e-exe.png";
+  std::filesystem::remove(shot);
+  EXPECT_EQ(run_headless({"--run-for", "1", "--screenshot", shot.string()}), 0);
+  auto image = engine::SdlImageCodec::load_png(shot.string());
+  ASSERT_TRUE(image) << "no PNG at " << shot;
   EXPECT_EQ(image->width(), 540);
   EXPECT_EQ(image->height(), 960);
   std::filesystem::remove(shot);
+}
+
+// The game itself, scripted: the back key shows the quit question on the headless shot,
+// and a tap on Yes ends the run there, long before its length.
+TEST(EndToEnd, TheExecutablesHeadlessShotShowsTheQuitQuestionAndATapOnYesQuits) {
+  if (executable().empty()) GTEST_SKIP() << "not built";
+  auto folder = std::filesystem::temp_directory_path() / ("glimmora-e2e-quit-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto write = [&](const char* name, const char* text) {
+    std::ofstream(folder / name) << text;
+    return (folder / name).string();
+  };
+  std::string ask = write("ask.txt", "1.0 key escape\n");
+  std::string yes = write("yes.txt", "1.0 key escape\n2.0 tap 180 410\n");
+  std::string shot = (folder / "shot.png").string();
+
+  ASSERT_EQ(run_headless({"--run-for", "2", "--input", ask, "--screenshot", shot}), 0);
+  auto asked = engine::SdlImageCodec::load_png(shot);
+  ASSERT_TRUE(asked);
+  Color panel = asked->get_color(270, 480), button = asked->get_color(180, 959 - 410);
+  EXPECT_GT(panel.b, 0.2f) << "the question's panel, not a black frame";
+  EXPECT_GT(button.b, 0.8f) << "its Yes button";
+
+  // An hour's run that a tap ends at 2 s: the shot is the frame it quit in.
+  std::filesystem::remove(shot);
+  ASSERT_EQ(run_headless({"--run-for", "3600", "--input", yes, "--screenshot", shot, "--data-dir",
+                          (folder / "data").string()}),
+            0);
+  auto quit = engine::SdlImageCodec::load_png(shot);
+  ASSERT_TRUE(quit) << "the run that quit still wrote its shot";
+  EXPECT_GT(quit->get_color(270, 480).b, 0.2f) << "the question was still up when it quit";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

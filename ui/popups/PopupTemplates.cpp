@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/MustUpdatePopup.h"
@@ -79,6 +80,8 @@ void PopupTemplates::RegisterController() {
     canvas->set_sorting_order(kPopupCanvasOrder);
     auto* scaler = root.add_component<engine::CanvasScaler>();
     scaler->reference_resolution = {1080, 1920};
+    // Without it the popups' buttons draw but no touch ever reaches them.
+    root.add_component<engine::GraphicRaycaster>();
     auto* controller = root.add_component<PopupController>();
     controller->canvas = engine::Handle<engine::Canvas>(canvas);
 

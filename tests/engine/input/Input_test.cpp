@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "InputTestSupport.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 using inputtest::InputTest;
@@ -42,6 +43,69 @@ TEST_F(PolledInput, KeyDownLastsOneFrameKeyHeldUntilReleased) {
   EXPECT_EQ(w->down, (std::vector<bool>{false, true, false, false, false}));
   EXPECT_EQ(w->held, (std::vector<bool>{false, true, true, false, false}));
   EXPECT_EQ(w->up, (std::vector<bool>{false, false, false, true, false}));
+}
+
+// Reads the back key where the game's back handler does: once per fixed step.
+class FixedStepKeyWatcher : public Component {
+ public:
+  void fixed_update() override {
+    ++steps;
+    if (Input::key_down(KeyCode::Escape)) ++downs;
+    if (Input::key_up(KeyCode::Escape)) ++ups;
+    if (Input::mouse_button_down(0)) ++clicks;
+  }
+  int steps = 0, downs = 0, ups = 0, clicks = 0;
+};
+
+// A frame's events are read after its fixed steps, so fixed-step code sees them in a
+// later frame; at 60 frames a second over 50 fixed steps, one frame in six has none.
+struct FixedStepCase {
+  const char* what;
+  std::vector<float> frames;  // lengths after the frame that reads the press
+  int steps;                  // fixed steps in those frames
+};
+
+class FixedStepInput : public PolledInput, public ::testing::WithParamInterface<FixedStepCase> {};
+
+TEST_P(FixedStepInput, AFixedStepSeesEachPressOnceWhateverFramesFollowIt) {
+  auto* w = GameObject::create("w")->add_component<FixedStepKeyWatcher>();
+  app.step(0.021f);  // wakes the watcher; one step, 0.001 s left over
+  key_event(InputEventType::KeyDown, KeyCode::Escape);
+  key_event(InputEventType::KeyUp, KeyCode::Escape);
+  InputEvent click;
+  click.type = InputEventType::PointerDown;
+  click.position = {5, 5};
+  EventSystem::instance().queue(click);
+  click.type = InputEventType::PointerUp;
+  EventSystem::instance().queue(click);
+  app.step(0.001f);  // no fixed step: the events are read at the end of this frame
+  int before = w->steps;
+  for (float dt : GetParam().frames) app.step(dt);
+  ASSERT_EQ(w->steps - before, GetParam().steps);
+  EXPECT_EQ(w->downs, 1);
+  EXPECT_EQ(w->ups, 1);
+  EXPECT_EQ(w->clicks, 1);
+  app.run_frames(10);
+  EXPECT_EQ(w->downs, 1) << "once only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FixedStepInput,
+                         ::testing::Values(FixedStepCase{"the next frame has a step", {0.021f}, 1},
+                                           FixedStepCase{"the next has none, the one after has", {0.005f, 0.021f}, 1},
+                                           FixedStepCase{"the next frame has two steps", {0.041f}, 2},
+                                           FixedStepCase{"a long frame of many steps", {0.3f}, 15}));
+
+TEST_F(PolledInput, AFixedStepDoesNotSeeAPressLongAfterItWhenTimeStood) {
+  auto* w = GameObject::create("w")->add_component<FixedStepKeyWatcher>();
+  app.step(0.021f);
+  Time::set_time_scale(0);
+  key_event(InputEventType::KeyDown, KeyCode::Escape);
+  app.step(0.001f);
+  app.run_frames(30);  // half a second with no fixed step
+  Time::set_time_scale(1);
+  app.run_frames(5);
+  EXPECT_GT(w->steps, 1);
+  EXPECT_EQ(w->downs, 0) << "a stale press is dropped, not answered late";
 }
 
 TEST_F(PolledInput, PressAndReleaseInOneFrameStillCountsAsDown) {

@@ -26,15 +26,20 @@ TEST(SdlBackend, OffscreenFramesEndInAScreenshotAndAQuit) {
   ASSERT_NE(backend, nullptr);
   EXPECT_EQ(backend->window(), nullptr);
   int drawn = 0;
-  backend->set_draw_callback([&](DrawList& list, Vector2 screen) {
-    ++drawn;
-    EXPECT_EQ(screen, (Vector2{90, 160}));
-    // The second frame differs, so the file must hold the second.
-    list.add_rect({0, 0, 45, 160}, drawn == 1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
-  });
   SdlBackend* raw = backend.get();
   {
     Application app(std::move(backend));
+    // Whoever draws frames draws into the backend's renderer before it presents.
+    app.set_render_hook([&] {
+      ++drawn;
+      EXPECT_EQ(raw->renderer().screen_size(), (Vector2{90, 160}));
+      // The second frame differs, so the file must hold the second.
+      DrawList list;
+      list.add_rect({0, 0, 45, 160}, drawn == 1 ? Color{1, 0, 0, 1} : Color{0, 1, 0, 1});
+      raw->renderer().begin_frame(90, 160, Color::black());
+      raw->renderer().submit(list);
+      raw->renderer().end_frame();
+    });
     app.boot();
     app.frame();
     EXPECT_FALSE(raw->quit_requested());

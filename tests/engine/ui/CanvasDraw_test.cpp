@@ -1,4 +1,6 @@
 #include "UiTestSupport.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene2d/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
@@ -229,3 +231,43 @@ TEST_F(CanvasDrawTest, RotatedAndMirroredGraphicsBecomeRotatedQuads) {
 
 }  // namespace
 }  // namespace uitest
+
+namespace {
+
+// Counts what it is asked to draw; wants only the frames it is told to.
+class PickyRenderer : public engine::NullRenderer {
+ public:
+  bool wants_frame() const override { return wanted; }
+  bool wanted = false;
+};
+
+using namespace engine;
+using FrameTest = uitest::UiTest;
+
+// A box pinned to the top-right corner: the layout pass must move it when the screen grows.
+TEST_F(FrameTest, EachFrameLaysTheCanvasesOutButBuildsTheDrawListOnlyForARendererThatWantsIt) {
+  app.app().set_render_hook([] { RenderSystem::render(); });
+  Canvas* canvas = make_canvas();
+  RectTransform* box = make_rect("box", canvas, {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50});
+  box->game_object()->add_component<ui::Image>();
+  PickyRenderer renderer;
+  Display::set_renderer(&renderer);
+  app.step();
+  EXPECT_EQ(renderer.frames(), 0) << "no frame wanted, none built";
+  // A new screen size reaches the layout without any drawing: the top-right corner moves.
+  Display::set_screen_size({1080, 1920});
+  app.step();
+  EXPECT_EQ(renderer.frames(), 0);
+  Vector3 corners[4];
+  box->current_world_corners(corners);
+  EXPECT_NEAR(corners[2].x, 1080, 0.01f);
+  EXPECT_NEAR(corners[2].y, 1920, 0.01f);
+  renderer.wanted = true;
+  app.step();
+  EXPECT_EQ(renderer.frames(), 1);
+  ASSERT_EQ(renderer.last_frame().all_of<RectItem>().size(), 1u);
+  EXPECT_NEAR(renderer.last_frame().all_of<RectItem>()[0]->rect.x, 980, 0.01f);
+  Display::set_renderer(nullptr);
+}
+
+}  // namespace
