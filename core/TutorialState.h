@@ -11,5 +11,6 @@ class TutorialState {
   static void SetTutorialActiveQuery(std::function<bool()> plugged) { query = std::move(plugged); }
 
  private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
   static inline std::function<bool()> query;
 };

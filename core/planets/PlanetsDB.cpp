@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 
 PlanetsDB& PlanetsDB::Current() {
+  // ProcessState: read once from the shipped data; a test that changes it puts it back.
   static PlanetsDB db = [] {
     if (auto loaded = engine::Resources::first<PlanetsDB>()) return *loaded;
     // Keeps a broken install playable on the starting planets instead of failing every lookup.

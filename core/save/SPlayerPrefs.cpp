@@ -67,8 +67,9 @@ struct Cipher {
 };
 
 const Cipher& CurrentCipher() {
+  // ProcessState: a cache of the key schedule, rebuilt whenever the key settings change.
   static Cipher cipher;
-  static std::optional<std::pair<Block, Block>> settings;
+  static std::optional<std::pair<Block, Block>> settings;  // ProcessState: the same cache's key
   Block key = SettingBlock("Key", SPlayerPrefs::DefaultKey);
   Block iv = SettingBlock("InitializationVector", SPlayerPrefs::DefaultInitializationVector);
   if (!settings || settings->first != key || settings->second != iv) {
@@ -89,6 +90,7 @@ struct StoredValue {
 };
 
 std::map<std::string, StoredValue, std::less<>>& Memo() {
+  // ProcessState: checked against what the store holds before each use.
   static std::map<std::string, StoredValue, std::less<>> memo;
   return memo;
 }

@@ -25,5 +25,6 @@ class SideSaves {
   }
 
  private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
   static inline std::vector<Entry> entries;
 };

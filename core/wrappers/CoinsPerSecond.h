@@ -53,6 +53,7 @@ class CoinsPerSecond {
 
  private:
   static IncomeSources& Sources() {
+    // ProcessState: wiring; app/ plugs it in again after a reset.
     static IncomeSources sources;
     return sources;
   }
