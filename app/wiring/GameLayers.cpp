@@ -1,5 +1,7 @@
 #include "app/wiring/GameLayers.h"
 
+#include <string>
+
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
@@ -10,8 +12,8 @@
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/StrangeChestController.h"
-#include "events/framework/GameEventSystem.h"
 #include "engine/services/Config.h"
+#include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "platform/EmbeddedServer.h"
