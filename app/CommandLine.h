@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
 
 // The command line of the glimmora executable. Header-only so tests read it too.
 namespace app {
@@ -62,17 +63,17 @@ inline CommandLine parse_command_line(int argc, const char* const* argv) {
       double seconds = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seconds);
       if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(seconds) || seconds < 0)
-        return fail("--run-for: not a number of seconds: '" + std::string(value) + "'");
+        return fail("--run-for: not a number of seconds: '" + engine::Log::printable(value) + "'");
       out.options.run_for = seconds;
     } else if (arg == "--seed") {
       if (!take_value()) return fail("--seed needs a number");
       std::uint64_t seed = 0;
       auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
       if (value.empty() || ec != std::errc() || end != value.data() + value.size())
-        return fail("--seed: not a whole number: '" + std::string(value) + "'");
+        return fail("--seed: not a whole number: '" + engine::Log::printable(value) + "'");
       out.options.seed = seed;
     } else {
-      return fail("unknown option: '" + std::string(argv[i]) + "'");
+      return fail("unknown option: '" + engine::Log::printable(argv[i]) + "'");
     }
   }
   return out;

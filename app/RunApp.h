@@ -164,6 +164,11 @@ inline int run_app(int argc, const char* const* argv) {
     } catch (const engine::InputScriptError& e) {
       std::fprintf(stderr, "glimmora: %s\n", e.what());
       return 2;
+    } catch (const std::exception& e) {
+      // Out of memory, say: still the script's fault, and still before anything ran.
+      std::fprintf(stderr, "glimmora: %s: cannot read the input script: %s\n",
+                   engine::Log::printable(cli.input_script, 160).c_str(), e.what());
+      return 2;
     }
   }
   engine::LaunchOptions::current() = cli.options;
@@ -173,13 +178,16 @@ inline int run_app(int argc, const char* const* argv) {
   quit_signal().store(false);
   auto old_int = std::signal(SIGINT, on_quit_signal);
   auto old_term = std::signal(SIGTERM, on_quit_signal);
+  // A file-size limit then fails the write (logged, the game goes on) instead of killing the game mid-save.
+  auto old_xfsz = std::signal(SIGXFSZ, SIG_IGN);
   struct RestoreSignals {
-    decltype(old_int) i, t;
+    decltype(old_int) i, t, x;
     ~RestoreSignals() {
       std::signal(SIGINT, i);
       std::signal(SIGTERM, t);
+      std::signal(SIGXFSZ, x);
     }
-  } restore{old_int, old_term};
+  } restore{old_int, old_term, old_xfsz};
 
   bool ok = true;
   try {

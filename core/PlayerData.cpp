@@ -14,10 +14,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/Preferences.h"
 
 void PlayerData::Fail(std::string_view message) {
-  // Blocks every save first: what is stored may be the only copy of a save we could not read.
+  // Blocks every save first: what is stored may be the only copy of a save we could not read. The store holds
+  // every write too, so nothing else (a setting, the flush at exit) rotates the files under it.
   failed = true;
+  if (!engine::Preferences::store().writes_held()) {
+    engine::Preferences::store().hold_writes();
+    engine::Log::warning("SAVES: nothing is written until the next start");
+  }
   engine::Log::error(fmt::format("{} {}", message, engine::Log::stack_trace(2)));
   if (services.ReportFailure) services.ReportFailure(std::string(message));
   engine::SceneManager::load_scene(ReportSceneName);

@@ -1,5 +1,7 @@
 #include "core/resources/RemoteBundlesManager.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -10,6 +12,7 @@
 #include "engine/resources/AssetBundleCache.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/services/Config.h"
+#include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
 
 namespace {
@@ -48,6 +51,11 @@ std::string RemoteBundlesManager::GetDomain() {
   return host;
 }
 
+std::string RemoteBundlesManager::LogName(const std::string& file, const std::string& domain) {
+  const bool fromSetting = domain != engine::Config::instance().builtin_string("ContentHost");
+  return "\"" + file + "\" at the " + (fromSetting ? "\"ContentHost\" setting" : "built-in server");
+}
+
 std::string RemoteBundlesManager::BundleNameOf(std::string_view fullName) {
   const auto slash = fullName.find('/');
   if (slash == std::string_view::npos) return {};
@@ -75,7 +83,9 @@ bool RemoteBundlesManager::CheckUpdate(const std::string& fullName, const std::s
   if (!crc.empty() && crc == stored) return false;
   auto& web = engine::WebRequestManager::instance();
   if (!web.is_network_reachable()) return false;
-  auto request = engine::WebRequest::get(GetDomain() + fullName + ".manifest");
+  const std::string domain = GetDomain();
+  auto request = engine::WebRequest::get(domain + fullName + ".manifest");
+  request->set_log_name(LogName(fullName + ".manifest", domain));
   request->set_timeout(ManifestTimeoutSeconds);
   request->send();
   // The check answers at once: wait here, polling the requests ourselves. The deadline only guards
@@ -98,15 +108,23 @@ bool RemoteBundlesManager::CheckUpdate(const std::string& fullName, const std::s
   // No version line: nothing says the cached copy is stale.
   if (!version || *version == stored) return false;
   confirmVersion = [fullName, value = *version] {
-    engine::Preferences::set_string(fullName, value);
-    engine::Preferences::flush();
+    try {
+      engine::Preferences::set_string(fullName, value);
+      engine::Preferences::flush();
+    } catch (const engine::PreferenceStoreError& e) {
+      // The next start asks for the manifest again; nothing is lost.
+      engine::Preferences::write_errors().report(fmt::format("SAVES: bundle version not written: {}", e.what()));
+    }
   };
   return true;
 }
 
 std::shared_ptr<engine::WebRequest> RemoteBundlesManager::CreateRequest(const std::string& fullName, bool redownload) {
   if (redownload) engine::AssetBundleCache::clear_cached_versions(BundleNameOf(fullName));
-  return engine::WebRequest::get(GetDomain() + fullName);
+  const std::string domain = GetDomain();
+  auto request = engine::WebRequest::get(domain + fullName);
+  request->set_log_name(LogName(fullName, domain));
+  return request;
 }
 
 std::shared_ptr<AssetBundleLoadingRequest> RemoteBundlesManager::LoadAssetBundleAsync(const std::string& fullName,

@@ -57,6 +57,8 @@ class RemoteBundlesManager : public engine::Component {
   void on_destroy() override;
 
  private:
+  // How the log names a request for `file`: by the setting, never by its host.
+  static std::string LogName(const std::string& file, const std::string& domain);
   engine::Routine Download(std::shared_ptr<AssetBundleLoadingRequest> handle, std::string fullName, bool redownload);
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState =

@@ -14,8 +14,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/save/Utf16Le.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/RepeatedError.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PreferenceStoreError.h"
@@ -37,12 +41,32 @@ std::optional<Block> ParseHexBlock(std::string_view text) {
   return out;
 }
 
+// Settings are read at every save: a broken one is logged once, then counted.
+std::map<std::string, engine::RepeatedError, std::less<>>& AllSettingErrors() {
+  static std::map<std::string, engine::RepeatedError, std::less<>> errors;
+  return errors;
+}
+
+// A new run logs a broken setting once again.
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("SPlayerPrefs", [] { AllSettingErrors().clear(); });
+
+engine::RepeatedError& SettingErrors(const char* name) {
+  auto& errors = AllSettingErrors();
+  auto it = errors.find(name);
+  if (it == errors.end()) it = errors.try_emplace(name, fmt::format("SAVES: setting \"{}\"", name)).first;
+  return it->second;
+}
+
 // A broken setting must not make saves unreadable: fall back to the default
 // and name the setting (never its value).
 Block SettingBlock(const char* name, const char* fallback) {
   std::string text = engine::Config::instance().get_string(name, fallback);
-  if (auto block = ParseHexBlock(text)) return *block;
-  engine::Log::errorf("SAVES: setting \"{}\" is not 16 hex digits; using the built-in one", name);
+  if (auto block = ParseHexBlock(text)) {
+    SettingErrors(name).clear();
+    return *block;
+  }
+  SettingErrors(name).report(fmt::format("SAVES: setting \"{}\" is not 16 hex digits; using the built-in one", name));
   return *ParseHexBlock(fallback);
 }
 
@@ -109,9 +133,10 @@ bool Store(std::string_view key, const std::string& stored) {
   try {
     store.set_string(key, stored);
     store.flush();
+    engine::Preferences::write_errors().clear();
     return true;
   } catch (const engine::PreferenceStoreError& e) {
-    engine::Log::errorf("SAVES: preference not written: {}", e.what());
+    engine::Preferences::write_errors().report(fmt::format("SAVES: preference not written: {}", e.what()));
     // Keep the store as it is on storage.
     try {
       if (previous)
@@ -193,9 +218,10 @@ void SPlayerPrefs::DeleteAll() { engine::Preferences::delete_all(); }
 bool SPlayerPrefs::Save() {
   try {
     engine::Preferences::flush();
+    engine::Preferences::write_errors().clear();
     return true;
   } catch (const engine::PreferenceStoreError& e) {
-    engine::Log::errorf("SAVES: preferences not written: {}", e.what());
+    engine::Preferences::write_errors().report(fmt::format("SAVES: preference not written: {}", e.what()));
     return false;
   }
 }

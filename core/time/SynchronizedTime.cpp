@@ -88,7 +88,9 @@ engine::Routine SynchronizedTime::TimeSyncer() {
   IsTimeSynced = false;
   start_routine(LocalSynch());
   while (true) {
-    request = engine::WebRequest::get(TimestampUrl());
+    const std::string url = TimestampUrl();
+    request = engine::WebRequest::get(url);
+    if (url.starts_with("http")) request->set_log_name("timestamp.php at the \"ApiHost\" setting");
     request->set_timeout(RequestTimeoutSeconds);
     request->send();
     co_await request;

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cxxabi.h>
 #include <execinfo.h>
 
@@ -19,13 +21,16 @@ struct LogState {
   Log::ListenerToken next_token = 1;
 };
 
+// Never destroyed: a static torn down at exit (a store that fails its last write) may log after main returns.
 LogState& state() {
-  static LogState s;
-  return s;
+  static LogState* s = new LogState;
+  return *s;
 }
 
 std::atomic<bool> g_enabled{true};
 std::atomic<bool> g_echo{true};
+// Set once the process is leaving: a listener's own state may already be torn down, so only stderr is written.
+std::atomic<bool> g_exiting{false};
 
 const char* level_name(LogLevel level) {
   switch (level) {
@@ -65,6 +70,9 @@ bool Log::enabled() { return g_enabled; }
 void Log::set_echo(bool echo) { g_echo = echo; }
 
 Log::ListenerToken Log::add_listener(Listener listener) {
+  // Registered with the first listener, so it runs before the statics made until then are torn down.
+  static const bool at_exit = std::atexit([] { g_exiting = true; }) == 0;
+  (void)at_exit;
   auto& s = state();
   std::lock_guard lock(s.mutex);
   auto token = s.next_token++;
@@ -76,6 +84,27 @@ void Log::remove_listener(ListenerToken token) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
   std::erase_if(s.listeners, [token](const auto& entry) { return entry.first == token; });
+}
+
+std::string Log::printable(std::string_view text, std::size_t max_bytes) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (out.size() >= max_bytes) {
+      out += "...";
+      break;
+    }
+    std::size_t start = i;
+    auto cp = utf8::decode_next(text, i);
+    if (cp && *cp >= 0x20 && *cp != 0x7F && *cp != '\\' && !(*cp >= 0x80 && *cp < 0xA0)) {
+      out.append(text.substr(start, i - start));
+    } else {
+      // One byte at a time, so a cut-short sequence shows every byte it had.
+      i = start + 1;
+      out += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[start]));
+    }
+  }
+  return out;
 }
 
 std::string Log::stack_trace(int skip) {
@@ -97,6 +126,7 @@ void Log::write(LogLevel level, std::string_view message, const std::string& sta
     if (!stack.empty()) line += stack;
     std::fputs(line.c_str(), stderr);
   }
+  if (g_exiting) return;
   // Copy under the lock, call outside it, so a listener may log or unsubscribe.
   std::vector<Listener> listeners;
   {

@@ -13,7 +13,9 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error, Exception };
 
 // Process-wide logger. Output goes to stderr; listeners may be called from any
-// thread (the issue reporter keeps the last error lines from one).
+// thread (the issue reporter keeps the last error lines from one). It lives
+// until the process ends: objects torn down at exit may still log, to stderr
+// only once exit has begun (the listeners' owners may be gone by then).
 class Log {
  public:
   using Listener = std::function<void(LogLevel, const std::string& message, const std::string& stack)>;
@@ -51,6 +53,10 @@ class Log {
 
   // Best-effort stack trace of the calling thread, one frame a line.
   static std::string stack_trace(int skip = 1);
+
+  // Outside text (a file name, a word from an input file) as a log line or a message may show it: control
+  // characters, '\' and bytes that are not UTF-8 become \xNN, and what passes max_bytes is cut off with "...".
+  static std::string printable(std::string_view text, std::size_t max_bytes = 80);
 
   static void write(LogLevel level, std::string_view message, const std::string& stack = {});
 };

@@ -6,8 +6,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/core/FileReader.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ std::vector<std::string_view> split_words(std::string_view line) {
   }
   return words;
 }
+
+// A word of the script as a message shows it: a line may hold anything, a megabyte of it or terminal controls.
+std::string shown(std::string_view word) { return Log::printable(word, 40); }
 
 std::string lower(std::string_view s) {
   std::string out(s);
@@ -45,7 +49,7 @@ class LineParser {
     double value = 0;
     auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
     if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value))
-      fail(fmt::format("bad {} '{}'", what, w));
+      fail(fmt::format("bad {} '{}'", what, shown(w)));
     return value;
   }
 
@@ -58,11 +62,11 @@ class LineParser {
     std::string w = lower(words_[i]);
     if (w == "on") return true;
     if (w == "off") return false;
-    fail(fmt::format("expected on or off, not '{}'", words_[i]));
+    fail(fmt::format("expected on or off, not '{}'", shown(words_[i])));
   }
 
   void expect_count(std::size_t n) const {
-    if (words_.size() > n) fail(fmt::format("unexpected '{}'", words_[n]));
+    if (words_.size() > n) fail(fmt::format("unexpected '{}'", shown(words_[n])));
   }
 
   const std::vector<std::string_view>& words() const { return words_; }
@@ -96,14 +100,14 @@ InputScriptStep parse_line(int line_no, std::string_view line) {
     step.kind = K::Key;
     if (p.words().size() < 3) p.fail("missing key name");
     step.key = InputScript::key_from_name(p.words()[2]);
-    if (step.key == KeyCode::Unknown) p.fail(fmt::format("unknown key '{}'", p.words()[2]));
+    if (step.key == KeyCode::Unknown) p.fail(fmt::format("unknown key '{}'", shown(p.words()[2])));
     p.expect_count(3);
   } else if (name == "focus" || name == "pause") {
     step.kind = name == "focus" ? K::Focus : K::Pause;
     step.on = p.on_off(2);
     p.expect_count(3);
   } else {
-    p.fail(fmt::format("unknown event '{}'", p.words()[1]));
+    p.fail(fmt::format("unknown event '{}'", shown(p.words()[1])));
   }
   return step;
 }
@@ -160,11 +164,18 @@ InputScript InputScript::parse(std::string_view text) {
 }
 
 InputScript InputScript::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw InputScriptError(0, fmt::format("input script: cannot read '{}'", path));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str());
+  const std::string file = Log::printable(path, 160);
+  std::string text;
+  try {
+    text = FileReader::read(path, max_file_bytes);
+  } catch (const FileReadError& e) {
+    throw InputScriptError(0, fmt::format("{}: cannot read the input script: {}", file, e.reason()));
+  }
+  try {
+    return parse(text);
+  } catch (const InputScriptError& e) {
+    throw InputScriptError(e.line(), fmt::format("{}: {}", file, e.what()));
+  }
 }
 
 double InputScript::end_time() const {

@@ -52,7 +52,12 @@ class InputScript {
 
   // Throws InputScriptError on the first bad line; nothing is kept then.
   static InputScript parse(std::string_view text);
-  // Reads and parses a file; a missing file throws InputScriptError with line 0.
+  // Scripts are small; a bigger file is a mistake (say /dev/zero given by hand).
+  static constexpr std::size_t max_file_bytes = std::size_t{64} << 20;
+
+  // Reads and parses a file: only a regular file of at most max_file_bytes. One
+  // that is missing, not a file, too big or unreadable throws InputScriptError
+  // with line 0. Every message starts with the file's name.
   static InputScript load(const std::string& path);
 
   const std::vector<InputScriptStep>& steps() const { return steps_; }

@@ -38,7 +38,6 @@ struct CurlWorker::Transfer {
   WebRequest::HeaderList headers;
   std::uint64_t expected = 0;
   Progress published;
-  char error_buffer[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -140,7 +139,6 @@ void CurlWorker::run() {
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::on_progress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error_buffer);
     for (const auto& [name, value] : spec.headers) {
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t->request_headers = curl_slist_append(t->request_headers, line.c_str());
@@ -190,7 +188,8 @@ void CurlWorker::run() {
           u.error = "Response body over the size limit";
         } else {
           u.result = R::ConnectionError;
-          u.error = t.error_buffer[0] ? t.error_buffer : curl_easy_strerror(code);
+          // curl's own message names the host ("Could not resolve host: ..."), which may come from a setting.
+          u.error = curl_easy_strerror(code);
         }
         break;
     }

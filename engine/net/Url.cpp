@@ -70,7 +70,7 @@ std::optional<std::string> Url::query_value(std::string_view name) const {
   return std::nullopt;
 }
 
-std::string Url::for_log() const { return scheme + "://" + host + path; }
+std::string Url::for_log() const { return scheme + "://…" + path; }
 
 std::string Url::percent_decode(std::string_view text) {
   std::string out;

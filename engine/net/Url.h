@@ -20,7 +20,7 @@ struct Url {
   // The value of a query parameter, percent-decoded ('+' is a space).
   std::optional<std::string> query_value(std::string_view name) const;
 
-  // "scheme://host/path": safe for logs, the query may carry secrets.
+  // "scheme://…/path": safe for logs. The host often comes from a setting and the query may carry secrets.
   std::string for_log() const;
 
   static std::string percent_decode(std::string_view text);

@@ -14,7 +14,5 @@ std::optional<std::string> find(const WebRequest::HeaderList& headers, std::stri
 // A token without separators, and a value without CR, LF or NUL.
 bool is_valid_name(std::string_view name);
 bool is_valid_value(std::string_view value);
-// For logs: control characters shown as '?'.
-std::string printable(std::string_view text);
 
 }  // namespace engine::web_headers

@@ -4,12 +4,19 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/net/Url.h"
 #include "engine/net/WebHeaders.h"
 
 namespace engine {
 
 std::shared_ptr<WebRequest> WebRequest::get(std::string url) {
   return std::make_shared<WebRequest>(Key{}, std::move(url));
+}
+
+std::string WebRequest::log_name() const {
+  if (!log_name_.empty()) return log_name_;
+  auto parsed = Url::parse(url_);
+  return parsed ? Log::printable(parsed->for_log(), 160) : std::string("(bad URL)");
 }
 
 void WebRequest::set_timeout(int seconds) {
@@ -20,7 +27,7 @@ void WebRequest::set_timeout(int seconds) {
 void WebRequest::set_request_header(std::string name, std::string value) {
   if (sent_) throw std::logic_error("WebRequest::set_request_header after send()");
   if (!web_headers::is_valid_name(name) || !web_headers::is_valid_value(value)) {
-    Log::warningf("WEB: refused request header '{}'", web_headers::printable(name));
+    Log::warningf("WEB: refused request header '{}'", Log::printable(name, 64));
     return;
   }
   for (auto& [n, v] : request_headers_) {

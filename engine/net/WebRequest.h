@@ -26,6 +26,10 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 
   // Before send(). Whole seconds; 0 = no time-out.
   void set_timeout(int seconds);
+  // How log lines name the request. A URL made from a setting is named by the setting ("timestamp.php at the
+  // \"ApiHost\" setting"), never by its host or query; without a name the lines show the scheme and path only.
+  void set_log_name(std::string name) { log_name_ = std::move(name); }
+  std::string log_name() const;
   int timeout() const { return timeout_; }
   // Before send(). A name or value holding CR/LF is refused (logged) so outside
   // text cannot inject headers.
@@ -68,6 +72,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   friend class WebRequestManager;
 
   std::string url_;
+  std::string log_name_;
   int timeout_ = 0;
   HeaderList request_headers_;
   bool sent_ = false;

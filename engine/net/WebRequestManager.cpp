@@ -25,11 +25,6 @@ std::string lower(std::string s) {
 
 bool is_web_scheme(const std::string& scheme) { return scheme == "http" || scheme == "https"; }
 
-std::string log_name(const std::string& url) {
-  auto parsed = Url::parse(url);
-  return parsed ? parsed->for_log() : std::string("(bad URL)");
-}
-
 }  // namespace
 
 struct WebRequestManager::Impl {
@@ -130,7 +125,7 @@ void WebRequestManager::poll() {
       r->error_ = std::move(u.error);
       r->result_ = u.result;
       if (u.result != WebRequest::Result::Success)
-        Log::warningf("WEB: GET {} failed: {} ({})", log_name(r->url_), r->error_, r->response_code_);
+        Log::warningf("WEB: GET {} failed: {} ({})", r->log_name(), r->error_, r->response_code_);
     }
     m.progress.clear();
     m.done.clear();
@@ -147,7 +142,7 @@ void WebRequestManager::poll() {
     auto scheme = entry.scheme.empty() ? m.schemes.end() : m.schemes.find(entry.scheme);
     if (scheme == m.schemes.end()) {
       fail(*r, WebRequest::Result::ConnectionError, entry.error.empty() ? "Unsupported protocol" : entry.error);
-      Log::warningf("WEB: GET {} failed: {}", log_name(r->url_), r->error_);
+      Log::warningf("WEB: GET {} failed: {}", r->log_name(), r->error_);
       continue;
     }
     SchemeResponse response;
@@ -170,7 +165,7 @@ void WebRequestManager::poll() {
     r->response_headers_ = std::move(response.headers);
     if (response.status >= 400) {
       fail(*r, WebRequest::Result::ProtocolError, "HTTP error");
-      Log::warningf("WEB: GET {} failed: {} ({})", log_name(r->url_), r->error_, r->response_code_);
+      Log::warningf("WEB: GET {} failed: {} ({})", r->log_name(), r->error_, r->response_code_);
     } else {
       r->result_ = WebRequest::Result::Success;
     }

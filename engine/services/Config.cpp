@@ -1,15 +1,19 @@
 #include "engine/services/Config.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+constexpr std::size_t max_file_bytes = std::size_t{16} << 20;
+}
 
 Config& Config::instance() {
   static Config config;
@@ -21,23 +25,25 @@ Config& Config::instance() {
 bool Config::load_file(const std::filesystem::path& path) {
   clear();
   path_ = path;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    Log::infof("Config: no configuration file at {}; using the defaults", path.string());
+  const std::string shown = Log::printable(path.string(), 160);
+  std::optional<std::string> text;
+  try {
+    // A configuration is small: a device or a huge file given by mistake must not hang or exhaust the game.
+    text = FileReader::read_if_present(path, max_file_bytes);
+  } catch (const FileReadError& e) {
+    Log::errorf("Config: cannot read the configuration file {}: {}; using the defaults", shown, e.reason());
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in || in.bad()) {
-    Log::errorf("Config: cannot read the configuration file {}; using the defaults", path.string());
+  if (!text) {
+    Log::infof("Config: no configuration file at {}; using the defaults", shown);
     return false;
   }
-  return load_text(text.str(), path.string());
+  return load_text(*text, shown);
 }
 
 bool Config::load_text(std::string_view text, std::string_view origin) {
   values_ = json::object();
+  warned_.clear();
   loaded_ = false;
   json doc;
   try {
@@ -58,6 +64,7 @@ bool Config::load_text(std::string_view text, std::string_view origin) {
 
 void Config::clear() {
   values_ = json::object();
+  warned_.clear();
   path_.clear();
   loaded_ = false;
 }
@@ -82,6 +89,7 @@ const json* Config::find(std::string_view key) const {
 bool Config::has(std::string_view key) const { return find(key) != nullptr; }
 
 void Config::wrong_type(std::string_view key, const char* wanted) const {
+  if (!warned_.emplace(key).second) return;
   Log::warningf("configuration key \"{}\" is not {}; using the default", key, wanted);
 }
 

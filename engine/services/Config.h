@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ class Config {
   std::map<std::string, std::string, std::less<>> builtins_;
   std::filesystem::path path_;
   bool loaded_ = false;
+  // Keys already warned about: some are read at every save.
+  mutable std::set<std::string, std::less<>> warned_;
 };
 
 }  // namespace engine

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
 #include "engine/services/PreferenceStoreError.h"
@@ -105,136 +105,54 @@ std::optional<PreferenceValue> decode(const json& entry) {
   return std::nullopt;
 }
 
-// nullopt when the file is absent; throws when it exists but cannot be read.
-std::optional<std::string> read_file(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
-    if (ec) throw std::runtime_error("cannot check " + path.string() + ": " + ec.message());
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path.string());
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
-  return buffer.str();
-}
-
 [[noreturn]] void fail(const std::string& what, int err) {
-  auto kind = (err == ENOSPC || err == EDQUOT) ? PreferenceStoreError::Kind::Full : PreferenceStoreError::Kind::Failed;
+  auto kind = (err == ENOSPC || err == EDQUOT || err == EFBIG) ? PreferenceStoreError::Kind::Full
+                                                               : PreferenceStoreError::Kind::Failed;
   throw PreferenceStoreError(kind, "SAVES: " + what + ": " + std::strerror(err));
 }
 
-void sync_folder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) fail("cannot open folder " + folder.string(), errno);
-  int rc = ::fsync(fd);
-  int err = errno;
-  ::close(fd);
-  // Some file systems cannot sync a folder; the renames still happened.
-  if (rc != 0 && err != EINVAL && err != ENOTSUP) fail("cannot sync folder " + folder.string(), err);
-}
-
-// Writes over the file in place rather than making a new one: freeing and allocating a file each flush costs the
-// disk a journal commit of its own. Only the temporary name may point at this file while it is written: a spare
-// that is also another name (a hard link to the main file or the backup, or a symbolic link anywhere) would have
-// the rewrite tear that file, so such a spare is replaced by a new file.
-void write_synced(const fs::path& path, const std::string& text) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0 && errno == ELOOP) {
-    if (::unlink(path.c_str()) != 0) fail("cannot remove " + path.string(), errno);
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  }
-  if (fd < 0) fail("cannot create " + path.string(), errno);
-  auto close_and_fail = [&](const std::string& what) {
-    int err = errno;
-    ::close(fd);
-    fail(what + " " + path.string(), err);
-  };
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) close_and_fail("cannot inspect");
-  if (!S_ISREG(info.st_mode) || info.st_nlink != 1) {
-    ::close(fd);
-    if (::unlink(path.c_str()) != 0) fail("cannot remove " + path.string(), errno);
-    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) fail("cannot create " + path.string(), errno);
-    info = {};
-  }
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      close_and_fail("cannot write");
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (static_cast<std::size_t>(info.st_size) > text.size() && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
-    close_and_fail("cannot shorten");
-  // The data and the size; the times are not needed to read it back.
-  if (::fdatasync(fd) != 0) close_and_fail("cannot sync");
-  if (::close(fd) != 0) fail("cannot close " + path.string(), errno);
-}
+std::string shown(const fs::path& path) { return Log::printable(path.string(), 160); }
 
 bool exchange(const fs::path& a, const fs::path& b) {
   return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
 }
 
-// The current file also becomes the backup by a second name, so the main name never goes missing and nothing is
-// copied. Where the file system has no hard links, the file is moved instead, and loading falls back to the
-// backup until the new file is renamed in.
-void keep_as_backup(const fs::path& main, const fs::path& backup) {
-  // With no main file the backup may be the only good content (restored from at loading): it stays.
+// A rename that never replaces what is at the new name.
+bool rename_no_replace(const fs::path& from, const fs::path& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
   struct stat info {};
-  if (::lstat(main.c_str(), &info) != 0) {
-    if (errno == ENOENT) return;
-    fail("cannot inspect " + main.string(), errno);
+  if (::lstat(to.c_str(), &info) == 0) {
+    errno = EEXIST;
+    return false;
   }
-  if (::unlink(backup.c_str()) != 0 && errno != ENOENT) fail("cannot remove " + backup.string(), errno);
-  if (::link(main.c_str(), backup.c_str()) == 0) return;
-  int err = errno;
-  if (err == ENOENT) return;
-  if (err != EPERM && err != ENOTSUP && err != EMLINK && err != EXDEV)
-    fail("cannot link " + main.string() + " to " + backup.string(), err);
-  if (::rename(main.c_str(), backup.c_str()) != 0 && errno != ENOENT)
-    fail("cannot rename " + main.string() + " to " + backup.string(), errno);
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-// Puts the synced temporary file in place. Three files take turns, so no flush frees or makes one: the new file
-// becomes the main one, the old main the backup and the old backup the next temporary file. Each swap is atomic
-// and leaves a whole main file, so a kill between them loses nothing.
-void rotate_in(const fs::path& temp, const fs::path& main, const fs::path& backup) {
-  if (exchange(temp, main)) {
-    if (exchange(temp, backup)) return;
-    if (errno == ENOENT && ::rename(temp.c_str(), backup.c_str()) == 0) return;
-    // The new content is in place already; only the backup is a turn older.
-    Log::warningf("SAVES: cannot keep the previous preferences as {}: {}", backup.string(), std::strerror(errno));
-    return;
-  }
-  int err = errno;
-  if (err != ENOENT && err != EINVAL && err != ENOSYS && err != ENOTSUP)
-    fail("cannot swap " + temp.string() + " with " + main.string(), err);
-  // No main file yet, or a file system without swaps.
-  if (err != ENOENT) keep_as_backup(main, backup);
-  if (::rename(temp.c_str(), main.c_str()) != 0) fail("cannot rename into " + main.string(), errno);
+// `<name>.corrupt_<unix time>`, then "_2", "_3"... for the n-th try.
+fs::path aside_name(const fs::path& path, std::time_t now, int n) {
+  std::string name = path.filename().string() + ".corrupt_" + std::to_string(static_cast<long long>(now));
+  if (n > 1) name += "_" + std::to_string(n);
+  return path.parent_path() / name;
 }
 
-// Keeps the unreadable main file's bytes as `corrupt` while the main name still holds them, so the rename that
-// replaces the main file is the only step and no kill finds the main name missing. A second name costs nothing;
-// a copy is next best. Moving the file away is the last resort: until the new file is renamed in, loading falls
-// back to the backup. False when the bytes could not be kept; the save goes on regardless, since they are
-// unreadable anyway and the good content lives in the backup and in memory.
-bool keep_corrupt(const fs::path& main, const fs::path& corrupt) {
-  if (::unlink(corrupt.c_str()) != 0 && errno != ENOENT) return false;
-  if (::link(main.c_str(), corrupt.c_str()) == 0) return true;
-  if (errno == ENOENT) return false;
-  std::error_code ec;
-  if (fs::is_regular_file(fs::symlink_status(main, ec)) &&
-      fs::copy_file(main, corrupt, fs::copy_options::overwrite_existing, ec))
-    return true;
-  return ::rename(main.c_str(), corrupt.c_str()) == 0;
+constexpr int max_aside_names = 1000;
+
+// Logs the keys of the first few entries it cannot read; a damaged file may hold thousands.
+std::optional<MemoryPreferenceStore::Map> parse_entries(const std::string& text, std::size_t& unreadable) {
+  unreadable = 0;
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  MemoryPreferenceStore::Map values;
+  for (const auto& [key, entry] : doc.items()) {
+    auto value = decode(entry);
+    if (!value) {
+      if (++unreadable <= 3) Log::warningf("SAVES: preference \"{}\" has an unknown form", Log::printable(key, 64));
+      continue;
+    }
+    values.emplace(key, std::move(*value));
+  }
+  return values;
 }
 
 }  // namespace
@@ -331,53 +249,66 @@ std::string FilePreferenceStore::serialize(const MemoryPreferenceStore::Map& val
 }
 
 std::optional<MemoryPreferenceStore::Map> FilePreferenceStore::parse(const std::string& text) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-  MemoryPreferenceStore::Map values;
-  for (const auto& [key, entry] : doc.items()) {
-    auto value = decode(entry);
-    if (!value) {
-      Log::warningf("SAVES: preference \"{}\" has an unknown form and is skipped", key);
-      continue;
-    }
-    values.emplace(key, std::move(*value));
+  std::size_t unreadable = 0;
+  return parse_entries(text, unreadable);
+}
+
+FilePreferenceStore::StoreFile FilePreferenceStore::read_store_file(const fs::path& path) {
+  StoreFile file;
+  std::optional<std::string> text;
+  try {
+    text = FileReader::read_if_present(path, max_file_bytes);
+  } catch (const FileReadError& e) {
+    Log::errorf("SAVES: cannot read {}", e.what());
+    file.state = FileState::Damaged;
+    return file;
   }
-  return values;
+  if (!text) return file;
+  std::size_t unreadable = 0;
+  auto values = parse_entries(*text, unreadable);
+  if (!values) {
+    Log::errorf("SAVES: {} is not a whole preference file", shown(path));
+    file.state = FileState::Damaged;
+    return file;
+  }
+  file.values = std::move(*values);
+  file.state = unreadable == 0 ? FileState::Valid : FileState::Damaged;
+  if (unreadable > 0) Log::errorf("SAVES: {} holds {} entries this game cannot read", shown(path), unreadable);
+  return file;
 }
 
 void FilePreferenceStore::load() {
-  auto try_read = [](const fs::path& path, bool& present) -> std::optional<MemoryPreferenceStore::Map> {
-    present = false;
-    try {
-      auto text = read_file(path);
-      if (!text) return std::nullopt;
-      present = true;
-      return parse(*text);
-    } catch (const std::exception& e) {
-      present = true;
-      Log::errorf("SAVES: {}", e.what());
-      return std::nullopt;
-    }
-  };
-
-  bool present = false;
-  if (auto values = try_read(main_path(), present)) {
-    main_ = MainFile::Valid;
-    values_.replace_all(std::move(*values));
+  StoreFile main = read_store_file(main_path());
+  StoreFile backup = read_store_file(backup_path());
+  main_ = main.state;
+  backup_ = backup.state;
+  if (main_ == FileState::Valid && main.values.empty() && backup_ == FileState::Valid && !backup.values.empty()) {
+    // The store writes an empty document to both names, so only damage leaves one beside a full backup.
+    Log::errorf("SAVES: {} is empty but its backup is not", shown(main_path()));
+    main_ = FileState::Damaged;
+  }
+  if (main_ == FileState::Valid) {
+    values_.replace_all(std::move(main.values));
+    if (backup_ == FileState::Damaged)
+      Log::warningf("SAVES: the backup {} is kept aside at the next write", shown(backup_path()));
     return;
   }
-  main_ = present ? MainFile::Corrupt : MainFile::Missing;
-  if (present) Log::errorf("SAVES: {} is unreadable; trying the backup", main_path().string());
-
-  bool backup_present = false;
-  if (auto values = try_read(backup_path(), backup_present)) {
-    Log::warningf("SAVES: preferences restored from {}", backup_path().string());
-    values_.replace_all(std::move(*values));
+  if (main_ == FileState::Damaged) Log::errorf("SAVES: {} is damaged; trying the backup", shown(main_path()));
+  if (backup_ == FileState::Valid) {
+    Log::warningf("SAVES: preferences restored from {}", shown(backup_path()));
+    values_.replace_all(std::move(backup.values));
     // The restored content is not in the main file yet.
     dirty_ = true;
     return;
   }
-  if (backup_present) Log::errorf("SAVES: {} is unreadable too; starting empty", backup_path().string());
+  if (backup_ == FileState::Damaged) Log::errorf("SAVES: the backup {} is damaged as well", shown(backup_path()));
+  if (!main.values.empty()) {
+    // Nothing whole is left: what could be read beats nothing. The damaged file is kept before any write.
+    Log::errorf("SAVES: keeping the {} entries of {} that could be read", main.values.size(), shown(main_path()));
+    values_.replace_all(std::move(main.values));
+  } else if (main_ == FileState::Damaged || backup_ == FileState::Damaged) {
+    Log::error("SAVES: starting with empty preferences");
+  }
 }
 
 int FilePreferenceStore::get_int(std::string_view key, int default_value) const {
@@ -425,40 +356,247 @@ void FilePreferenceStore::delete_all() {
 
 void FilePreferenceStore::flush() {
   if (!dirty_) return;
-  try {
-    write_durably();
-  } catch (const PreferenceStoreError&) {
-    std::error_code ec;
-    fs::remove(temp_path(), ec);
-    throw;
-  }
+  if (held_) throw PreferenceStoreError(PreferenceStoreError::Kind::Failed, PreferenceStoreError::held_message);
+  write_durably();
   dirty_ = false;
 }
 
+// Each step either completes or is undone, so a flush that throws leaves every file as it was (a temporary file it
+// made itself is removed; one that was there already is only scratch, never read).
 void FilePreferenceStore::write_durably() {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
     throw PreferenceStoreError(PreferenceStoreError::Kind::Failed,
-                               "SAVES: cannot create " + folder_.string() + ": " + ec.message());
+                               "SAVES: cannot create " + shown(folder_) + ": " + ec.message());
   }
-  write_synced(temp_path(), serialize(values_.values()));
-  if (main_ == MainFile::Corrupt) {
-    // The backup is the last good content and stays as it is; only the unreadable main is replaced.
-    if (keep_corrupt(main_path(), corrupt_path()))
-      Log::warningf("SAVES: unreadable preferences kept as {}", corrupt_path().string());
-    else
-      Log::warningf("SAVES: unreadable preferences could not be kept as {}; replaced", corrupt_path().string());
-    if (::rename(temp_path().c_str(), main_path().c_str()) != 0)
-      fail("cannot rename into " + main_path().string(), errno);
-  } else {
-    rotate_in(temp_path(), main_path(), backup_path());
+  const std::string text = serialize(values_.values());
+  // What could not be read is kept under a name of its own before anything new is written.
+  std::optional<Aside> kept_main;
+  if (main_ == FileState::Damaged) kept_main = keep_aside(main_path(), true, FlushStep::KeepDamagedMain);
+  bool made = false;
+  std::optional<Aside> kept_spare;
+  try {
+    write_spare(text, made, kept_spare);
+    if (main_ == FileState::Valid) {
+      rotate_in();
+    } else {
+      // Missing or damaged (and kept): one rename puts the new file in, and the backup, which may hold the last
+      // readable content, stays as it is.
+      int err = step_fails(FlushStep::RenameIntoMain);
+      if (err || ::rename(temp_path().c_str(), main_path().c_str()) != 0)
+        fail("cannot rename into " + shown(main_path()), err ? err : errno);
+    }
+  } catch (const PreferenceStoreError&) {
+    if (made) ::unlink(temp_path().c_str());
+    if (kept_spare) undo_aside(temp_path(), *kept_spare);
+    if (kept_main) undo_aside(main_path(), *kept_main);
+    throw;
   }
-  // The main file is a good one from here, even if the sync below fails: a later flush must rotate it into the
-  // backup, not set it aside as unreadable.
-  main_ = MainFile::Valid;
-  // One folder sync makes the new names durable; the new file's data was synced before any of them.
-  sync_folder(folder_);
+  if (kept_spare)
+    Log::warningf("SAVES: {} could not be written; kept as {}", shown(temp_path()), shown(kept_spare->path.filename()));
+  if (kept_main)
+    Log::warningf("SAVES: the damaged {} is kept as {}", shown(main_path()), shown(kept_main->path.filename()));
+  main_ = FileState::Valid;
+  if (values_.values().empty()) empty_the_backup();
+  sync_folder();
+}
+
+// A second name keeps the file where it is, so the main name never goes missing; a move is the fallback, and
+// then loading reads the backup until the new file is renamed in.
+std::optional<FilePreferenceStore::Aside> FilePreferenceStore::keep_aside(const fs::path& path, bool may_link,
+                                                                          FlushStep step) const {
+  const std::time_t now = std::time(nullptr);
+  if (int err = step_fails(step)) fail("cannot keep " + shown(path), err);
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT) return std::nullopt;  // gone already: nothing to keep
+    fail("cannot inspect " + shown(path), errno);
+  }
+  bool link_it = may_link && S_ISREG(info.st_mode);
+  for (int n = 1; n <= max_aside_names; ++n) {
+    fs::path aside = aside_name(path, now, n);
+    if (link_it) {
+      if (::link(path.c_str(), aside.c_str()) == 0) return Aside{aside, true};
+      if (errno == EEXIST) continue;
+      if (errno != EPERM && errno != ENOTSUP && errno != EMLINK && errno != EXDEV && errno != EOPNOTSUPP)
+        fail("cannot keep " + shown(path), errno);
+      link_it = false;  // no second names here: move it
+    }
+    if (rename_no_replace(path, aside)) return Aside{aside, false};
+    if (errno == ENOENT) return std::nullopt;
+    if (errno != EEXIST) fail("cannot keep " + shown(path), errno);
+  }
+  fail("cannot keep " + shown(path), EEXIST);
+}
+
+void FilePreferenceStore::undo_aside(const fs::path& path, const Aside& aside) const {
+  int rc = aside.linked ? ::unlink(aside.path.c_str()) : ::rename(aside.path.c_str(), path.c_str());
+  if (rc != 0)
+    Log::errorf("SAVES: {} stays kept as {}: {}", shown(path), shown(aside.path.filename()), std::strerror(errno));
+}
+
+// Writes over the file in place rather than making a new one: freeing and allocating a file each flush costs the
+// disk a journal commit of its own. Only the temporary name may point at this file while it is written: a spare
+// that is also another name (a hard link to the main file or the backup, or a symbolic link anywhere) would have
+// the rewrite tear that file, so such a spare is replaced by a new file. A spare this process cannot write is
+// moved aside under its own name, never removed: it may be a backup an older build rotated out.
+void FilePreferenceStore::write_spare(const std::string& text, bool& made, std::optional<Aside>& kept) const {
+  const fs::path path = temp_path();
+  made = false;
+  auto create = [&] {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) fail("cannot create " + shown(path), errno);
+    made = true;
+    return fd;
+  };
+  int fd = -1;
+  if (int err = step_fails(FlushStep::OpenSpare)) {
+    fail("cannot open " + shown(path), err);
+  }
+  // Non-blocking: a pipe put there must not hang the game; for a plain file it changes nothing.
+  fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    int err = errno;
+    if (err == ENOENT) {
+      fd = create();
+    } else if (err == ELOOP || err == ENXIO) {
+      // A symbolic link or a pipe: a name only, nothing of ours to keep.
+      if (::unlink(path.c_str()) != 0) fail("cannot remove " + shown(path), errno);
+      fd = create();
+    } else if (err == EACCES || err == EPERM || err == EISDIR) {
+      kept = keep_aside(path, false, FlushStep::MoveSpareAside);
+      fd = create();
+    } else {
+      fail("cannot open " + shown(path), err);
+    }
+  }
+  auto close_and_fail = [&](const std::string& what, int err) {
+    ::close(fd);
+    fail(what + " " + shown(path), err);
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) close_and_fail("cannot inspect", errno);
+  if (!S_ISREG(info.st_mode) || info.st_nlink != 1) {
+    ::close(fd);
+    if (::unlink(path.c_str()) != 0) fail("cannot remove " + shown(path), errno);
+    fd = create();
+    info = {};
+  }
+  if (int err = step_fails(FlushStep::WriteSpare)) close_and_fail("cannot write", err);
+  const char* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, data, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close_and_fail("cannot write", errno);
+    }
+    data += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  if (static_cast<std::size_t>(info.st_size) > text.size() && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0)
+    close_and_fail("cannot shorten", errno);
+  // The data and the size; the times are not needed to read it back.
+  if (::fdatasync(fd) != 0) close_and_fail("cannot sync", errno);
+  if (::close(fd) != 0) fail("cannot close " + shown(path), errno);
+}
+
+// Puts the synced temporary file in place over a good main file. Three files take turns, so no flush frees or
+// makes one: the new file becomes the main one, the old main the backup and the old backup the next temporary
+// file. Each swap is atomic and leaves a whole main file, so a kill between them loses nothing. A damaged backup
+// leaves its name only for a name of its own.
+void FilePreferenceStore::rotate_in() {
+  const fs::path temp = temp_path(), main = main_path(), backup = backup_path();
+  int err = step_fails(FlushStep::SwapMain);
+  if (!err && exchange(temp, main)) {
+    // The new content is in; the old main still has to take the backup's name, or all is put back.
+    std::optional<Aside> kept_backup;
+    try {
+      if (backup_ == FileState::Damaged) kept_backup = keep_aside(backup, false, FlushStep::MoveBackupAside);
+      err = step_fails(FlushStep::SwapBackup);
+      if (err || !(exchange(temp, backup) || (errno == ENOENT && ::rename(temp.c_str(), backup.c_str()) == 0)))
+        fail("cannot swap " + shown(temp) + " with " + shown(backup), err ? err : errno);
+    } catch (const PreferenceStoreError&) {
+      if (kept_backup) undo_aside(backup, *kept_backup);
+      if (exchange(temp, main)) throw;
+      // Both names still hold whole files, the new one in the main name: the flush counts.
+      Log::errorf("SAVES: cannot put {} back: {}", shown(main), std::strerror(errno));
+      return;
+    }
+    if (kept_backup)
+      Log::warningf("SAVES: the damaged {} is kept as {}", shown(backup), shown(kept_backup->path.filename()));
+    backup_ = FileState::Valid;
+    return;
+  }
+  if (!err) err = errno;
+  if (err == ENOENT) {
+    // The main file went missing since loading: the backup stays as it is.
+    if (int step_err = step_fails(FlushStep::RenameIntoMain)) fail("cannot rename into " + shown(main), step_err);
+    if (::rename(temp.c_str(), main.c_str()) != 0) fail("cannot rename into " + shown(main), errno);
+    return;
+  }
+  if (err != EINVAL && err != ENOSYS && err != ENOTSUP)
+    fail("cannot swap " + shown(temp) + " with " + shown(main), err);
+  // A file system without swaps: the current file also becomes the backup by a second name, so the main name
+  // never goes missing and nothing is copied. Without hard links the file is moved instead, and loading falls
+  // back to the backup until the new file is renamed in.
+  if (backup_ == FileState::Damaged) {
+    if (auto aside = keep_aside(backup, false, FlushStep::MoveBackupAside))
+      Log::warningf("SAVES: the damaged {} is kept as {}", shown(backup), shown(aside->path.filename()));
+  } else if (::unlink(backup.c_str()) != 0 && errno != ENOENT) {
+    fail("cannot remove " + shown(backup), errno);
+  }
+  backup_ = FileState::Missing;
+  if (::link(main.c_str(), backup.c_str()) != 0) {
+    int link_err = errno;
+    if (link_err != EPERM && link_err != ENOTSUP && link_err != EMLINK && link_err != EXDEV)
+      fail("cannot link " + shown(main) + " to " + shown(backup), link_err);
+    if (::rename(main.c_str(), backup.c_str()) != 0)
+      fail("cannot rename " + shown(main) + " to " + shown(backup), errno);
+  }
+  backup_ = FileState::Valid;
+  if (::rename(temp.c_str(), main.c_str()) != 0) fail("cannot rename into " + shown(main), errno);
+}
+
+// An empty store goes to the backup too: an empty main file beside a full backup is read as damage.
+void FilePreferenceStore::empty_the_backup() const {
+  if (backup_ != FileState::Valid) return;
+  bool made = false;
+  std::optional<Aside> kept;
+  try {
+    write_spare("{}", made, kept);
+    if (!exchange(temp_path(), backup_path()) &&
+        !(errno == ENOENT && ::rename(temp_path().c_str(), backup_path().c_str()) == 0))
+      fail("cannot swap " + shown(temp_path()) + " with " + shown(backup_path()), errno);
+  } catch (const PreferenceStoreError& e) {
+    // Loading then brings the old values back from the backup, as if the emptying flush had not run.
+    Log::warningf("SAVES: the backup still holds the values: {}", e.what());
+  }
+  if (kept)
+    Log::warningf("SAVES: {} could not be written; kept as {}", shown(temp_path()), shown(kept->path.filename()));
+}
+
+// One folder sync makes the new names durable; the new file's data was synced before any of them. When it fails
+// the new file is in place all the same: the flush counts, or the values in memory would be rolled back while the
+// disk already holds them.
+void FilePreferenceStore::sync_folder() {
+  int err = step_fails(FlushStep::SyncFolder);
+  if (!err) {
+    int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      err = errno;
+    } else {
+      if (::fsync(fd) != 0) err = errno;
+      ::close(fd);
+    }
+  }
+  // Some file systems cannot sync a folder; the renames still happened.
+  if (err == EINVAL || err == ENOTSUP) err = 0;
+  if (err)
+    folder_sync_errors_.report("SAVES: cannot sync the folder " + shown(folder_) + ": " + std::strerror(err));
+  else
+    folder_sync_errors_.clear();
 }
 
 }  // namespace engine

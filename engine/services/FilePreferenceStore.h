@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 
+#include "engine/core/RepeatedError.h"
 #include "engine/services/MemoryPreferenceStore.h"
 
 namespace engine {
@@ -22,14 +24,22 @@ namespace engine {
 // point leaves the old or the new content on disk. The three files take turns
 // (the old backup becomes the next temporary file), so a flush neither makes
 // nor frees a file; where the file system cannot swap names, the backup is a
-// hard link (or a move) and the new file a rename. Loading reads
-// prefs.json, or prefs.json.bak when the main file is missing or unreadable; the
-// temporary file is never read. An unreadable main file is logged and, at the
-// next flush, kept as prefs.json.corrupt by a second name before one rename
-// replaces it; where it cannot be kept, the flush replaces it all the same.
+// hard link (or a move) and the new file a rename. A flush that fails leaves
+// every file as it was.
+//
+// Loading reads prefs.json whole, and the backup too. A file counts as damaged
+// when it cannot be read, does not parse, holds an entry in a form this store
+// does not write, or is an empty object beside a backup that holds values; a
+// damaged main file gives way to the backup. A damaged file is never written
+// into, renamed over or removed: before the flush that would, it is kept under a
+// name of its own, `<its name>.corrupt_<unix time>` ("_N" added when taken). The
+// temporary file is never read. An empty store is written to both the main file
+// and the backup, so an empty main file beside a full backup can only be damage.
 class FilePreferenceStore : public IPreferenceStore {
  public:
   static constexpr const char* file_name = "prefs.json";
+  // No store comes near this; a bigger file is damage, kept aside like any other.
+  static constexpr std::size_t max_file_bytes = std::size_t{1} << 30;
 
   explicit FilePreferenceStore(std::filesystem::path folder,
                                std::size_t capacity_bytes = std::numeric_limits<std::size_t>::max());
@@ -52,17 +62,34 @@ class FilePreferenceStore : public IPreferenceStore {
   void delete_key(std::string_view key) override;
   void delete_all() override;
 
-  // Throws PreferenceStoreError: Full when the disk is full, Failed otherwise.
-  // Does nothing when nothing changed since the last successful flush.
+  // Throws PreferenceStoreError: Full when the disk is full or the file too
+  // large, Failed otherwise (writes held included). Does nothing when nothing
+  // changed since the last successful flush.
   void flush() override;
+  void hold_writes() override { held_ = true; }
+  bool writes_held() const override { return held_; }
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path main_path() const { return folder_ / file_name; }
   std::filesystem::path backup_path() const { return folder_ / (std::string(file_name) + ".bak"); }
   std::filesystem::path temp_path() const { return folder_ / (std::string(file_name) + ".tmp"); }
-  std::filesystem::path corrupt_path() const { return folder_ / (std::string(file_name) + ".corrupt"); }
 
   bool dirty() const { return dirty_; }
+
+  // The steps of a flush, in order, so a test can make any one of them fail.
+  enum class FlushStep {
+    KeepDamagedMain,  // a second name (or a move) for a damaged main file
+    OpenSpare,        // the temporary file
+    WriteSpare,       // its content, size and sync
+    MoveSpareAside,   // a temporary file that cannot be written, kept under its own name
+    SwapMain,         // the new file in, the old main out
+    MoveBackupAside,  // a damaged backup, kept under its own name
+    SwapBackup,       // the old main in as the backup
+    RenameIntoMain,   // the new file in where the main file was missing or damaged
+    SyncFolder,
+  };
+  // Called before each step; a non-zero answer fails the step with that errno. Tests only.
+  void set_step_hook(std::function<int(FlushStep)> hook) { step_hook_ = std::move(hook); }
 
   // The document form, for tools and tests. parse() answers nothing for a
   // malformed document; unknown or ill-typed entries are skipped.
@@ -70,15 +97,39 @@ class FilePreferenceStore : public IPreferenceStore {
   static std::optional<MemoryPreferenceStore::Map> parse(const std::string& text);
 
  private:
-  enum class MainFile { Missing, Valid, Corrupt };
+  enum class FileState { Missing, Valid, Damaged };
+  struct StoreFile {
+    FileState state = FileState::Missing;
+    MemoryPreferenceStore::Map values;  // what could be read
+  };
+  // Where a file was kept aside; `linked` when it is a second name, else it was moved.
+  struct Aside {
+    std::filesystem::path path;
+    bool linked = false;
+  };
 
+  static StoreFile read_store_file(const std::filesystem::path& path);
   void load();
   void write_durably();
+  int step_fails(FlushStep step) const { return step_hook_ ? step_hook_(step) : 0; }
+  // Nothing when the file is gone already.
+  std::optional<Aside> keep_aside(const std::filesystem::path& path, bool may_link, FlushStep step) const;
+  void undo_aside(const std::filesystem::path& path, const Aside& aside) const;
+  // Writes the temporary file; `made` tells whether this call made it and `kept` where a spare it could not write
+  // went (both set also when it then failed).
+  void write_spare(const std::string& text, bool& made, std::optional<Aside>& kept) const;
+  void rotate_in();
+  void empty_the_backup() const;
+  void sync_folder();
 
   std::filesystem::path folder_;
   MemoryPreferenceStore values_;
-  MainFile main_ = MainFile::Missing;
+  FileState main_ = FileState::Missing;
+  FileState backup_ = FileState::Missing;
   bool dirty_ = false;
+  bool held_ = false;
+  std::function<int(FlushStep)> step_hook_;
+  RepeatedError folder_sync_errors_{"SAVES: folder sync"};
 };
 
 }  // namespace engine

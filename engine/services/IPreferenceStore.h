@@ -29,6 +29,11 @@ class IPreferenceStore {
 
   // Writes the values to storage.
   virtual void flush() = 0;
+
+  // From now on flush() writes nothing and throws PreferenceStoreError (Failed), so storage stays as it is: for
+  // when what is stored may be the only copy of a save the game could not read. Lasts as long as the store.
+  virtual void hold_writes() = 0;
+  virtual bool writes_held() const = 0;
 };
 
 }  // namespace engine

@@ -59,6 +59,7 @@ void MemoryPreferenceStore::delete_all() {
 }
 
 void MemoryPreferenceStore::flush() {
+  if (held_) throw PreferenceStoreError(PreferenceStoreError::Kind::Failed, PreferenceStoreError::held_message);
   if (fail_flush_) throw PreferenceStoreError(PreferenceStoreError::Kind::Failed, "preference store flush failed");
 }
 

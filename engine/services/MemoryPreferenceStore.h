@@ -31,9 +31,11 @@ class MemoryPreferenceStore : public IPreferenceStore {
   void delete_key(std::string_view key) override;
   void delete_all() override;
 
-  // Nothing to write; fails only when a test asked it to.
+  // Nothing to write; fails only when a test asked it to or writes are held.
   void flush() override;
   void set_fail_flush(bool fail) { fail_flush_ = fail; }
+  void hold_writes() override { held_ = true; }
+  bool writes_held() const override { return held_; }
 
   // Throws PreferenceStoreError (Full) and keeps the old value when the
   // capacity would be exceeded.
@@ -51,6 +53,7 @@ class MemoryPreferenceStore : public IPreferenceStore {
   std::size_t capacity_;
   std::size_t used_ = 0;
   bool fail_flush_ = false;
+  bool held_ = false;
 };
 
 }  // namespace engine

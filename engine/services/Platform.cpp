@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <random>
-#include <sstream>
+#include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/FileReader.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SubsystemHooks.h"
@@ -29,6 +29,7 @@ struct PlatformState {
   std::optional<fs::path> data_folder_override;
   std::optional<fs::path> data_folder;  // resolved and created
   std::optional<std::string> device_id;
+  std::optional<std::string> device_id_error;  // the id file is there but could not be read
   // A headless run without a data folder leaves nothing on disk.
   bool ephemeral = false;
   std::function<void()> quit_handler;
@@ -46,6 +47,8 @@ PlatformState& state() {
   (void)joined;
   return s;
 }
+
+constexpr std::size_t max_device_id_bytes = 4096;
 
 bool is_device_id(std::string_view text) {
   if (text.size() != 32) return false;
@@ -105,6 +108,7 @@ void Platform::set_backend(std::unique_ptr<IPlatformBackend> backend) {
   // The folder may come from the backend's environment.
   state().data_folder.reset();
   state().device_id.reset();
+  state().device_id_error.reset();
 }
 
 IPlatformBackend& Platform::backend() { return *state().backend; }
@@ -121,6 +125,7 @@ void Platform::reset() {
   s.data_folder_override.reset();
   s.data_folder.reset();
   s.device_id.reset();
+  s.device_id_error.reset();
   s.ephemeral = false;
   s.quit_handler = nullptr;
   s.quit_requested = false;
@@ -130,6 +135,7 @@ void Platform::set_data_folder(std::filesystem::path folder) {
   state().data_folder_override = std::move(folder);
   state().data_folder.reset();
   state().device_id.reset();
+  state().device_id_error.reset();
 }
 
 std::filesystem::path Platform::data_folder() {
@@ -147,19 +153,30 @@ std::filesystem::path Platform::data_folder() {
 std::string Platform::device_id() {
   auto& s = state();
   if (s.device_id) return *s.device_id;
+  if (s.device_id_error) throw std::runtime_error(*s.device_id_error);
   if (s.ephemeral) return *(s.device_id = new_device_id());
   fs::path path = data_folder() / "device-id";
-  {
-    std::ifstream in(path);
-    std::string text;
-    if (in && std::getline(in, text)) {
-      while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-      if (is_device_id(text)) {
-        s.device_id = text;
-        return text;
-      }
-      Log::warningf("SAVES: {} does not hold a device id; making a new one", path.string());
+  std::optional<std::string> text;
+  try {
+    text = FileReader::read_if_present(path, max_device_id_bytes);
+  } catch (const FileReadError& e) {
+    // Every stored key name is made from the id: a new one would orphan them all, so this stops the game.
+    if (e.kind() != FileReadError::Kind::TooLarge) {
+      s.device_id_error = std::string("SAVES: cannot read the device id ") + e.what();
+      Log::error(*s.device_id_error);
+      throw std::runtime_error(*s.device_id_error);
     }
+    text = std::string();  // no id is that long
+  }
+  if (text) {
+    std::string_view id(*text);
+    id = id.substr(0, id.find('\n'));
+    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.remove_suffix(1);
+    if (is_device_id(id)) {
+      s.device_id = std::string(id);
+      return *s.device_id;
+    }
+    Log::warningf("SAVES: {} does not hold a device id; making a new one", Log::printable(path.string(), 160));
   }
   std::string id = new_device_id();
   if (!write_atomically(path, id + "\n")) {

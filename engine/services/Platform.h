@@ -26,7 +26,10 @@ class Platform {
   static SystemLanguage system_language() { return backend().system_language(); }
 
   // A random per-installation id, 32 lowercase hex digits, made at first start
-  // and kept in the data folder as `device-id`.
+  // and kept in the data folder as `device-id`. A file there that does not hold
+  // an id is replaced (logged); one that cannot be read (not a file, no right to
+  // read it) throws std::runtime_error naming it, now and on every later call,
+  // since a new id would orphan every stored key.
   static std::string device_id();
 
   // "1.0.0" unless the configuration's "appVersion" says otherwise.

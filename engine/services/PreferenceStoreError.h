@@ -10,6 +10,7 @@ namespace engine {
 class PreferenceStoreError : public std::runtime_error {
  public:
   enum class Kind { Full, Failed };
+  static constexpr const char* held_message = "SAVES: writes are held: the stored save could not be read";
 
   PreferenceStoreError(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/RepeatedError.h"
 #include "engine/services/IPreferenceStore.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ class Preferences {
 
   // Throws PreferenceStoreError when the store is full or failed.
   static void flush() { store().flush(); }
+
+  // Write failures of the current store, for whoever logs them: a full disk fails every autosave, so a failure
+  // is logged once and then counted. A new store starts afresh.
+  static RepeatedError& write_errors();
 };
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
+#include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SubsystemHooks.h"
@@ -30,12 +29,15 @@ bool is_url(std::string_view source) {
   return true;
 }
 
-// The query of a settings URL may carry a key; logs show the rest.
+// The host and the query of a settings URL may be private; logs show the rest.
 std::string describe_source(const std::string& source) {
-  if (!is_url(source)) return source;
+  if (!is_url(source)) return Log::printable(source, 160);
   auto url = Url::parse(source);
-  return url ? url->for_log() : source.substr(0, source.find("://")) + "://…";
+  return Log::printable(url ? url->for_log() : source.substr(0, source.find("://")) + "://…", 160);
 }
+
+// A settings file is small; anything bigger is a wrong path (a device, say).
+constexpr std::size_t max_file_bytes = std::size_t{16} << 20;
 
 std::string trimmed(const std::string& s) {
   auto begin = s.find_first_not_of(" \t\r\n");
@@ -66,12 +68,16 @@ RemoteSettings& RemoteSettings::instance() {
   return settings;
 }
 
-void RemoteSettings::set_source(std::string source) { source_ = std::move(source); }
+void RemoteSettings::set_source(std::string source, std::string name) {
+  source_name_ = name.empty() ? describe_source(source) : std::move(name);
+  source_ = std::move(source);
+}
 
 void RemoteSettings::configure(const Config& config, const std::filesystem::path& assets_folder) {
   std::string configured = config.get_string("remoteSettingsSource", "");
   if (!configured.empty()) {
-    set_source(configured);
+    // Settings are logged by name only.
+    set_source(configured, "the \"remoteSettingsSource\" setting");
     return;
   }
   std::error_code ec;
@@ -87,33 +93,30 @@ bool RemoteSettings::fetch() {
   if (request_) return false;
   if (is_url(source_)) {
     request_ = WebRequest::get(source_);
+    request_->set_log_name(source_name_);
     request_->set_timeout(fetch_timeout_seconds);
     request_->send();
     return true;
   }
-  std::ifstream in(source_, std::ios::binary);
-  if (!in) {
-    Log::errorf("remote settings: cannot open {}; keeping the previous values", source_);
+  std::string text;
+  try {
+    text = FileReader::read(source_, max_file_bytes);
+  } catch (const FileReadError& e) {
+    Log::errorf("remote settings: cannot read {}: {}; keeping the previous values", source_name_, e.reason());
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    Log::errorf("remote settings: cannot read {}; keeping the previous values", source_);
-    return false;
-  }
-  return apply(text.str(), source_);
+  return apply(text, source_name_);
 }
 
 void RemoteSettings::poll() {
   if (!request_ || !request_->is_done()) return;
   auto request = std::move(request_);
   if (request->result() != WebRequest::Result::Success) {
-    Log::errorf("remote settings: fetch from {} failed ({} {}); keeping the previous values", describe_source(source_),
+    Log::errorf("remote settings: fetch from {} failed ({} {}); keeping the previous values", source_name_,
                 request->response_code(), request->error());
     return;
   }
-  apply(request->text(), describe_source(source_));
+  apply(request->text(), source_name_);
 }
 
 void RemoteSettings::clear() {

@@ -31,8 +31,9 @@ class RemoteSettings {
   RemoteSettings(const RemoteSettings&) = delete;
   RemoteSettings& operator=(const RemoteSettings&) = delete;
 
-  // A file path or a URL; empty for none.
-  void set_source(std::string source);
+  // A file path or a URL; empty for none. `name` is how the log names it (the
+  // setting it came from); by default a file's path or a URL's scheme and path.
+  void set_source(std::string source, std::string name = {});
   const std::string& source() const { return source_; }
   // The configuration's "remoteSettingsSource", else assets/remote-settings.json
   // when that file exists, else none.
@@ -67,6 +68,7 @@ class RemoteSettings {
   const nlohmann::json* find(std::string_view key) const;
 
   std::string source_;
+  std::string source_name_;
   nlohmann::json values_ = nlohmann::json::object();
   std::shared_ptr<WebRequest> request_;
 };

@@ -1,12 +1,10 @@
 #include "engine/services/Services.h"
 
 #include "engine/core/LaunchOptions.h"
-#include "engine/core/Log.h"
 #include "engine/services/Config.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
-#include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Random.h"
 #include "engine/services/RemoteSettings.h"
@@ -30,12 +28,8 @@ void Services::start(const LaunchOptions& options, const std::filesystem::path& 
   RemoteSettings::instance().fetch();
 }
 
-void Services::stop() {
-  try {
-    Preferences::flush();
-  } catch (const PreferenceStoreError& e) {
-    Log::errorf("SAVES: preferences not written at exit: {}", e.what());
-  }
-}
+// Closing the store writes what is pending (a failure is logged) here, while the process is whole, rather than
+// among the statics torn down after main.
+void Services::stop() { Preferences::set_store(nullptr); }
 
 }  // namespace engine

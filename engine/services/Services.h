@@ -13,7 +13,7 @@ class Services {
   // A headless run without --data-dir keeps its preferences in memory, so
   // tests and tools leave nothing in the user's data folder.
   static void start(const LaunchOptions& options, const std::filesystem::path& assets_folder);
-  // Writes the preferences; a failure is logged.
+  // Closes the preference store, which writes what is pending (a failure is logged); an in-memory one takes its place.
   static void stop();
 };
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/RunApp.h"
 #include "engine/core/World.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Image.h"
 #include "engine/sdl/SdlImageCodec.h"
 
@@ -92,28 +94,55 @@ std::filesystem::path temp_file(const std::string& name, const std::string& text
   return path;
 }
 
-TEST(RunApp, BadInputScriptsExitTwoWithTheLineBeforeAnythingRuns) {
+// Whatever the file given as the input script is, the run stops before anything runs, with exit 2 and a message
+// that names the file. Messages quote words of the file, cut short and with no raw control bytes.
+TEST(RunApp, BadInputScriptsExitTwoNamingTheFileBeforeAnythingRuns) {
   engine::Log::set_echo(false);
   std::vector<std::string> lines;
   auto token = engine::Log::add_listener(
       [&](engine::LogLevel, const std::string& m, const std::string&) { lines.push_back(m); });
   auto bad = temp_file("glimmora-bad-input.txt", "# taps\n0.5 tap 10 20\n0.7 tapp 30 40\n");
   auto missing = temp_file("glimmora-missing-input.txt");
+  auto folder = temp_file("glimmora-input-folder");
+  std::filesystem::create_directory(folder);
+  auto fifo = temp_file("glimmora-input-fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  auto huge = temp_file("glimmora-input-huge.txt");
+  {
+    std::FILE* f = std::fopen(huge.c_str(), "w");
+    std::fclose(f);
+    std::filesystem::resize_file(huge, engine::InputScript::max_file_bytes + 1);  // sparse: no disk used
+  }
+  auto noisy = temp_file("glimmora-input-noisy.txt", "0.5 \x1b]0;owned\x07tap" + std::string(100000, 'x') + " 1 2\n");
   struct Case {
     std::filesystem::path script;
     const char* expected;
   };
-  for (const Case& c : {Case{bad, "line 3"}, Case{missing, "cannot read"}}) {
+  const Case cases[] = {
+      {bad, "line 3: unknown event 'tapp'"},
+      {missing, "cannot read the input script: No such file"},
+      {folder, "cannot read the input script: not a regular file"},
+      {"/dev/zero", "cannot read the input script: not a regular file"},
+      {fifo, "cannot read the input script: not a regular file"},
+      {huge, "cannot read the input script: larger than"},
+      {noisy, "line 1: unknown event '\\x1b]0;owned\\x07tapxxx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.string());
     std::string path = c.script.string();
     testing::internal::CaptureStderr();
     EXPECT_EQ(run({"--headless", "--run-for", "1", "--input", path.c_str()}), 2);
     std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("glimmora: " + path + ": "), std::string::npos) << err;
     EXPECT_NE(err.find(c.expected), std::string::npos) << err;
+    EXPECT_LT(err.size(), 400u) << "a quoted word is cut short";
+    for (char ch : err.substr(0, err.size() - 1))
+      EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "a raw control byte in: " << err;
   }
   engine::Log::remove_listener(token);
   engine::Log::set_echo(true);
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "Start loading 'Loading' scene"), lines.end()) << "the game ran";
-  std::filesystem::remove(bad);
+  for (const auto& file : {bad, folder, fifo, huge, noisy}) std::filesystem::remove(file);
 }
 
 TEST(RunApp, HeadlessScreenshotIsWrittenAfterTheRunAndAnUnwritableOneFails) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -80,8 +81,10 @@ TEST_F(SPlayerPrefsTest, TheSecretKeyAndIvAreSettings) {
 
   // A broken setting falls back to the built-in value rather than losing saves.
   engine::Config::instance().load_text(R"({"Key": "short", "InitializationVector": 12})");
-  EXPECT_EQ(SPlayerPrefs::Encrypt("True"), "rmlbDnT6cSMNgbH0NdHqFQ==");
-  EXPECT_THAT(log.with("\"Key\""), ::testing::Not(::testing::IsEmpty()));
+  for (int save = 0; save < 5; ++save) EXPECT_EQ(SPlayerPrefs::Encrypt("True"), "rmlbDnT6cSMNgbH0NdHqFQ==");
+  // Read at every save, logged once.
+  EXPECT_THAT(log.with("\"Key\""), ::testing::SizeIs(1));
+  EXPECT_THAT(log.with("\"InitializationVector\""), ::testing::SizeIs(1));
   for (const auto& line : log.lines()) EXPECT_THAT(line.text, ::testing::Not(::testing::HasSubstr("short")));
 }
 
@@ -186,7 +189,11 @@ TEST_F(SPlayerPrefsTest, AFailedWriteIsLoggedReportedAndKeepsThePreviousValue) {
   EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
   EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
   EXPECT_EQ(SPlayerPrefs::GetString("Other"), "kept");
-  EXPECT_EQ(log.with("SAVES: preference not written").size(), 2u);
+  // The same failure twice is logged once and counted; the count is logged when writing works again.
+  EXPECT_EQ(log.with("SAVES: preference not written").size(), 1u);
+  EXPECT_TRUE(SPlayerPrefs::SetString("Data", "newer"));
+  EXPECT_THAT(log.with("SAVES: preference writes: working again"),
+              ::testing::ElementsAre(::testing::HasSubstr("came back 1 more time")));
 
   // A store that is full refuses the value itself.
   engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>(64));
@@ -256,28 +263,34 @@ namespace {
 TEST_F(SPlayerPrefsTest, AFailedFileWriteIsReportedAndTheFilesKeepThePreviousValues) {
   struct Case {
     const char* name;
-    bool full;  // else the spare file's name is taken by a folder, so no flush can write
+    bool full;  // else the disk refuses every write of the spare file
   };
-  const Case cases[] = {{"the spare cannot be written", false}, {"the store is full", true}};
+  const Case cases[] = {{"the disk refuses the write", false}, {"the store is full", true}};
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path folder = dataFolder / ("prefs-" + std::to_string(++n));
-    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder, 1000));
+    auto owned = std::make_unique<engine::FilePreferenceStore>(folder, 1000);
+    auto* store = owned.get();
+    engine::Preferences::set_store(std::move(owned));
     ASSERT_TRUE(SPlayerPrefs::SetString("Data", "old"));
     ASSERT_TRUE(SPlayerPrefs::SetString("Other", "kept"));
-    if (!c.full) std::filesystem::create_directories(folder / "prefs.json.tmp" / "in-the-way");
+    if (!c.full) {
+      store->set_step_hook([](engine::FilePreferenceStore::FlushStep step) {
+        return step == engine::FilePreferenceStore::FlushStep::WriteSpare ? ENOSPC : 0;
+      });
+    }
     const std::string value = c.full ? std::string(1000, 'n') : "new";
     const size_t logged = log.with("SAVES: preference not written").size();
 
     EXPECT_FALSE(SPlayerPrefs::SetString("Data", value));
     EXPECT_FALSE(SPlayerPrefs::SetString("Fresh", value));
-    EXPECT_EQ(log.with("SAVES: preference not written").size(), logged + 2);
+    EXPECT_EQ(log.with("SAVES: preference not written").size(), logged + 1) << "one failure, logged once";
     EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
     EXPECT_FALSE(SPlayerPrefs::HasKey("Fresh"));
 
-    engine::Preferences::set_store(nullptr);
-    std::filesystem::remove_all(folder / "prefs.json.tmp");
+    // Closed with the write still refused, so no later flush papers over what the failure left.
+    engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
     engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
     EXPECT_EQ(SPlayerPrefs::GetString("Data"), "old");
     EXPECT_EQ(SPlayerPrefs::GetString("Other"), "kept");

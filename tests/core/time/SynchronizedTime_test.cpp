@@ -127,6 +127,25 @@ TEST_F(SynchronizedTimeTest, FocusLossStopsTheClockAndEachAcceptedAnswerRaisesOn
   EXPECT_EQ(synchronized, 3);
 }
 
+// The address is a setting: a failed request is logged by the setting's name, never by its host or path.
+TEST_F(SynchronizedTimeTest, AFailedRequestIsLoggedByTheSettingsNameOnly) {
+  engine::Config::instance().load_text(R"({"ApiHost": "http://127.0.0.1:1/k3y/"})");  // nothing listens there
+  PlayerData::LoadSaves();
+  PlayerData::Init();
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (log.with("WEB: GET").empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    app.step(0.001f);
+  }
+  auto failed = log.with("WEB: GET");
+  ASSERT_FALSE(failed.empty());
+  EXPECT_THAT(failed.front(), ::testing::HasSubstr("timestamp.php at the \"ApiHost\" setting"));
+  for (const auto& line : log.lines()) {
+    EXPECT_THAT(line.text, ::testing::Not(::testing::HasSubstr("127.0.0.1")));
+    EXPECT_THAT(line.text, ::testing::Not(::testing::HasSubstr("k3y")));
+  }
+}
+
 TEST_F(SynchronizedTimeTest, TheDefaultHostIsTheBuiltInServerAnsweringTheDeviceClock) {
   engine::Config::instance().clear();
   EXPECT_THAT(SynchronizedTime::TimestampUrl(), ::testing::StartsWith("glimmora-server://"));

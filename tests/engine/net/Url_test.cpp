@@ -49,6 +49,6 @@ TEST(Url, QueryValuesAreDecoded) {
   EXPECT_EQ(url.query_value("missing"), std::nullopt);
 }
 
-TEST(Url, LogFormDropsQueryAndCredentials) {
-  EXPECT_EQ(Url::parse("https://user:secret@h/p?token=abc")->for_log(), "https://h/p");
+TEST(Url, LogFormDropsHostQueryAndCredentials) {
+  EXPECT_EQ(Url::parse("https://user:secret@h.example/p?token=abc")->for_log(), "https://…/p");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,4 +110,19 @@ TEST(Config, WrongTypeWarningNamesTheKeyNotTheValue) {
   EXPECT_EQ(c.get_string("cipherKey", "built-in"), "built-in");
   EXPECT_TRUE(log.mentions("cipherKey"));
   EXPECT_FALSE(log.mentions("123456789"));
+}
+
+// A configuration that is not a small regular file (a device, a folder) is an error naming it: the game starts
+// on the defaults rather than hang or run out of memory reading it.
+TEST(Config, AFileThatIsNotAConfigurationIsAnErrorNamingIt) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "a-folder");
+  for (std::filesystem::path path : {std::filesystem::path("/dev/zero"), folder / "a-folder"}) {
+    SCOPED_TRACE(path.string());
+    LogCapture log;
+    Config c;
+    EXPECT_FALSE(c.load_file(path));
+    EXPECT_EQ(c.get_string("cipherKey", "built-in"), "built-in");
+    EXPECT_TRUE(log.mentions(path.string() + ": not a regular file"));
+  }
 }

@@ -89,7 +89,7 @@ TEST_F(FilePreferenceStoreTest, ReadsTheDocumentedFileForm) {
   EXPECT_EQ(s.get_float("volume", 0), 0.5f);
   EXPECT_EQ(s.get_string("name", ""), "Ana");
   EXPECT_EQ(s.get_string("raw", ""), std::string("\x00\xff", 2));
-  // Entries it cannot read are skipped, the rest of the file still counts.
+  // With no backup to fall back to, what could be read is kept and the entries in other forms are left out.
   EXPECT_FALSE(s.has_key("odd"));
   EXPECT_FALSE(s.has_key("wrong"));
   EXPECT_FALSE(s.has_key("huge"));
@@ -102,55 +102,6 @@ TEST_F(FilePreferenceStoreTest, FlushKeepsThePreviousFileAsBackup) {
   EXPECT_EQ(std::get<int>(backup->at("v")), 1);
   EXPECT_FALSE(fs::exists(folder_ / "prefs.json.tmp"));
   EXPECT_EQ(loaded_version(), 2);
-}
-
-TEST_F(FilePreferenceStoreTest, UnreadableOrMissingMainFallsBackToTheBackup) {
-  struct Case {
-    const char* name;
-    const char* main;  // nullptr: no main file
-  };
-  const Case cases[] = {
-      {"missing (killed between the renames)", nullptr},
-      {"empty", ""},
-      {"truncated", "{\"v\": {\"t\": \"int\", \"v\": 2"},
-      {"not an object", "[1, 2]"},
-      {"garbage", "\x01\x02 not json"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder folder;
-    {
-      FilePreferenceStore s(folder.path());
-      s.set_int("v", 1);
-      s.flush();
-      s.set_int("v", 2);
-      s.flush();
-    }
-    if (c.main) {
-      TempFolder::write(folder / "prefs.json", c.main);
-    } else {
-      fs::remove(folder / "prefs.json");
-    }
-    FilePreferenceStore s(folder.path());
-    EXPECT_EQ(s.get_int("v", -1), 1);
-  }
-}
-
-TEST_F(FilePreferenceStoreTest, CorruptMainIsKeptAsideAndTheGoodBackupSurvives) {
-  write_versions(1, 2);
-  TempFolder::write(folder_ / "prefs.json", "{torn");
-  {
-    FilePreferenceStore s(folder_.path());
-    ASSERT_EQ(s.get_int("v", -1), 1);
-    EXPECT_EQ(TempFolder::read(folder_ / "prefs.json"), "{torn");  // not touched by loading
-    s.set_int("v", 3);
-    s.flush();
-  }
-  EXPECT_EQ(TempFolder::read(folder_ / "prefs.json.corrupt"), "{torn");
-  auto backup = FilePreferenceStore::parse(TempFolder::read(folder_ / "prefs.json.bak"));
-  ASSERT_TRUE(backup);
-  EXPECT_EQ(std::get<int>(backup->at("v")), 1);
-  EXPECT_EQ(loaded_version(), 3);
 }
 
 TEST_F(FilePreferenceStoreTest, BackupRestoreIsWrittenBackWithoutAnyChange) {
@@ -351,53 +302,5 @@ TEST_F(FilePreferenceStoreTest, ASpareSharedWithAnotherFileIsReplacedNotWrittenT
       EXPECT_EQ(std::get<int>(backup->at("v")), v - 1) << "the last good content was written over";
     }
     EXPECT_EQ(TempFolder::read(outside / "other"), outside_text);
-  }
-}
-
-// A corrupt main file is replaced by one rename, with the unreadable bytes kept by a second name first, so the
-// main name always holds a whole file, even with no backup to fall back to. Keeping the bytes aside is a courtesy:
-// when it cannot be done, the save still goes through.
-TEST_F(FilePreferenceStoreTest, ACorruptMainIsReplacedEvenWhenItCannotBeKeptAside) {
-  struct Case {
-    const char* name;
-    bool backup;
-    bool blocked;  // prefs.json.corrupt is a folder with content
-  };
-  const Case cases[] = {
-      {"with a backup", true, false},
-      {"without a backup", false, false},
-      {"the corrupt name is taken by a folder", true, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempFolder folder;
-    if (c.backup) {
-      FilePreferenceStore s(folder.path());
-      for (int v = 1; v <= 2; ++v) {
-        s.set_int("v", v);
-        s.flush();
-      }
-    }
-    TempFolder::write(folder / "prefs.json", "{torn");
-    if (c.blocked) {
-      fs::create_directory(folder / "prefs.json.corrupt");
-      TempFolder::write(folder / "prefs.json.corrupt" / "x", "x");
-    }
-    {
-      FilePreferenceStore s(folder.path());
-      EXPECT_EQ(s.get_int("v", -1), c.backup ? 1 : -1);
-      s.set_int("v", 3);
-      EXPECT_NO_THROW(s.flush());
-      // Once replaced, the main file is a good one: the next flush rotates it into the backup.
-      s.set_int("v", 4);
-      EXPECT_NO_THROW(s.flush());
-    }
-    EXPECT_EQ(FilePreferenceStore(folder.path()).get_int("v", -1), 4);
-    auto backup = FilePreferenceStore::parse(TempFolder::read(folder / "prefs.json.bak"));
-    ASSERT_TRUE(backup);
-    EXPECT_EQ(std::get<int>(backup->at("v")), 3);
-    if (!c.blocked) {
-      EXPECT_EQ(TempFolder::read(folder / "prefs.json.corrupt"), "{torn");
-    }
   }
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "engine/core/LaunchOptions.h"
@@ -12,6 +17,7 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
+#include "support/AsPlainUser.h"
 
 using namespace engine;
 
@@ -148,6 +154,50 @@ TEST_F(PlatformTest, DeviceIdFileThatIsNotAnIdIsReplaced) {
   Platform::set_data_folder(folder_.path());
   TempFolder::write(folder_ / "device-id", "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(Platform::device_id(), "0123456789abcdef0123456789abcdef");
+}
+
+// Every stored key name is made from the id, so an id file that is there but cannot be read is an error that
+// names it, on every call, and is never replaced: a new id would orphan the player's save.
+TEST_F(PlatformTest, ADeviceIdFileThatCannotBeReadIsAnErrorAndIsKept) {
+  std::vector<std::string> errors;
+  auto token = Log::add_listener([&](LogLevel level, const std::string& m, const std::string&) {
+    if (level == LogLevel::Error) errors.push_back(m);
+  });
+  Platform::set_data_folder(folder_.path());
+  std::filesystem::create_directory(folder_ / "device-id");
+  for (int call = 0; call < 3; ++call) {
+    try {
+      Platform::device_id();
+      ADD_FAILURE() << "an id was made";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find((folder_ / "device-id").string()), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("not a regular file"), std::string::npos) << e.what();
+    }
+  }
+  Log::remove_listener(token);
+  EXPECT_EQ(errors.size(), 1u) << "logged once";
+  EXPECT_TRUE(std::filesystem::is_directory(folder_ / "device-id"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "device-id.tmp"));
+
+  // No right to read it: the same, as a user that is not root.
+  std::filesystem::remove(folder_ / "device-id");
+  const std::string id = "0123456789abcdef0123456789abcdef\n";
+  TempFolder::write(folder_ / "device-id", id);
+  int code = support::AsPlainUser(folder_.path(), [&] {
+    if (chmod((folder_ / "device-id").c_str(), 0) != 0) return 10;
+    Log::set_echo(false);
+    Platform::reset();
+    Platform::set_data_folder(folder_.path());
+    try {
+      Platform::device_id();
+      return 11;
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what()).find("Permission denied") != std::string::npos ? 0 : 12;
+    }
+  });
+  EXPECT_EQ(code, 0);
+  chmod((folder_ / "device-id").c_str(), 0600);
+  EXPECT_EQ(TempFolder::read(folder_ / "device-id"), id);
 }
 
 TEST_F(PlatformTest, DataFolderFromOptionThenXdgThenHome) {

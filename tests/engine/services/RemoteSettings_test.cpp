@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/services/Config.h"
 #include "engine/services/RemoteSettings.h"
 
@@ -155,6 +159,36 @@ TEST_F(RemoteSettingsTest, UrlSourceIsTakenWhenTheRequestCompletes) {
   finish_fetch();
   EXPECT_EQ(updates_, 1);
   EXPECT_EQ(settings_.get_float("ConstantRocketSpeed", 1), 4.5f);
+}
+
+// A source from the configuration is private: the log names the setting, never the URL's host, path or query, nor
+// the file's path.
+TEST_F(RemoteSettingsTest, LogLinesNameTheSettingNeverItsHostOrQuery) {
+  std::vector<std::string> lines;
+  auto token = Log::add_listener([&](LogLevel, const std::string& m, const std::string&) { lines.push_back(m); });
+  Config config;
+  // Nothing listens on port 1: the request fails at once.
+  ASSERT_TRUE(config.load_text(R"({"remoteSettingsSource": "http://127.0.0.1:1/k3y/remote.json?token=abc"})"));
+  settings_.configure(config, folder_ / "assets");
+  ASSERT_TRUE(settings_.fetch());
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (settings_.is_fetching() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WebRequestManager::instance().poll();
+    settings_.poll();
+  }
+  ASSERT_FALSE(settings_.is_fetching());
+  ASSERT_TRUE(config.load_text(R"({"remoteSettingsSource": "/nonexistent/k3y.json"})"));
+  settings_.configure(config, folder_ / "assets");
+  EXPECT_FALSE(settings_.fetch());
+  Log::remove_listener(token);
+
+  int named = 0;
+  for (const auto& line : lines) {
+    for (const char* secret : {"127.0.0.1", "k3y", "token"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    if (line.find("the \"remoteSettingsSource\" setting") != std::string::npos) ++named;
+  }
+  EXPECT_GE(named, 3) << "the failed request, the failed fetch and the unreadable file";
 }
 
 TEST_F(RemoteSettingsTest, ThrowingListenerDoesNotUndoTheUpdate) {
