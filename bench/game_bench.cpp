@@ -1,10 +1,12 @@
 // The whole game headless, as `glimmora --headless --run-for N` runs it: the real start-up scenes, the frame wiring
 // of the executable and the main scene of today's board, at 60 frames a second of game time. x_real_time is how
 // many seconds of game time pass per second of wall time; target_ratio = 3000 / x_real_time (at most 1 when the
-// target holds, so the full board of the coming issues still clears 1800x).
+// target holds, so the full board of the coming issues still clears 1800x). x_cpu_time is the same per second of
+// the process's CPU time, steadier than the wall clock on a busy machine.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "app/FrameWiring.h"
@@ -42,15 +44,18 @@ void BM_HeadlessGameAgainstRealTime(benchmark::State& state) {
     }
 
     using Clock = std::chrono::steady_clock;
-    double wall = 0, game = 0;
+    double wall = 0, cpu = 0, game = 0;
     for (auto _ : state) {
       const auto start = Clock::now();
+      const std::clock_t cpu_start = std::clock();
       app.run_seconds(kGameSecondsPerIteration);
+      cpu += double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
       wall += std::chrono::duration<double>(Clock::now() - start).count();
       game += kGameSecondsPerIteration;
     }
     const double ratio = wall > 0 ? game / wall : 0;
     state.counters["x_real_time"] = ratio;
+    state.counters["x_cpu_time"] = cpu > 0 ? game / cpu : 0;
     state.counters["target_ratio"] = ratio > 0 ? kTarget / ratio : 0;
     state.counters["frames"] = double(app.frames_run());
   }
