@@ -3,34 +3,9 @@
 # what it plants, the exit status it expects and a piece of the message.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-check="$here/../../scripts/check-layers"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-# run NAME EXPECTED_STATUS EXPECTED_TEXT [FILE LINE]...: plants each LINE at the end of FILE.
-run() {
-  local name=$1 status=$2 text=$3
-  shift 3
-  rm -rf "$work/tree"
-  cp -r "$here/layers-fixture" "$work/tree"
-  while [ $# -ge 2 ]; do
-    mkdir -p "$(dirname "$work/tree/$1")"
-    printf '%s\n' "$2" >> "$work/tree/$1"
-    shift 2
-  done
-  local out got
-  out=$("$check" --rules "$work/tree/layers.txt" "$work/tree" 2>&1)
-  got=$?
-  if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAIL $name: exit $got (wanted $status), output:"
-    echo "$out"
-    echo "  wanted it to hold: $text"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+base="$here/layers-fixture"
+check_tree() { "$here/../../scripts/check-layers" --rules "$1/layers.txt" "$1"; }
+source "$here/ScriptCases.sh"
 
 run "the tree as it is passes" 0 ""
 run "an include one layer up fails with file, line and rule" 1 \
@@ -55,4 +30,4 @@ run "an exception no longer needed fails" 1 '"allow core/Money.cpp ui/Panel.h" i
 run "a folder in no layer fails" 1 "hud/Bar.h: in no layer" hud/Bar.h '#pragma once'
 run "a broken rule line is a bad call" 2 "unknown rule" layers.txt 'below core ui'
 
-[ "$failures" -eq 0 ]
+all_cases_passed

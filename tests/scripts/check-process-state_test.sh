@@ -1,36 +1,10 @@
 #!/usr/bin/env bash
-# scripts/check-process-state on a tree of one planted game file per case: each case names the file it writes, the
-# exit status it expects and a piece of the message.
+# scripts/check-process-state on a tree of planted game files: each case names what it writes, the exit status it
+# expects and a piece of the message.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-check="$here/../../scripts/check-process-state"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-# run NAME EXPECTED_STATUS EXPECTED_TEXT FILE CONTENT [FILE CONTENT]...
-run() {
-  local name=$1 status=$2 text=$3
-  shift 3
-  rm -rf "$work/tree"
-  mkdir -p "$work/tree"
-  while [ $# -ge 2 ]; do
-    mkdir -p "$(dirname "$work/tree/$1")"
-    printf '%s\n' "$2" > "$work/tree/$1"
-    shift 2
-  done
-  local out got
-  out=$("$check" "$work/tree" 2>&1)
-  got=$?
-  if [ "$got" -ne "$status" ] || [[ "$out" != *"$text"* ]]; then
-    echo "FAIL $name: exit $got (wanted $status), output:"
-    echo "$out"
-    echo "  wanted it to hold: $text"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+check_tree() { "$here/../../scripts/check-process-state" "$1"; }
+source "$here/ScriptCases.sh"
 
 run "a facade that never joins fails with file and line" 1 "core/Wallet.h:4: static state outside engine::ProcessState" \
   core/Wallet.h $'#pragma once\nclass Wallet {\n public:\n  static inline int Coins = 0;\n};'
@@ -45,4 +19,4 @@ run "functions, constants and handles are no state" 0 "" \
   goals/Quest.h $'class Quest {\n  static std::string Name(int id, std::string_view fallback = {});\n  static inline std::function<bool()> Make(\n      int id);\n  static constexpr int Max = 3;\n  static const std::string& Title();\n  static inline engine::Handle<Quest> current;\n};'
 run "tests and other folders are not game code" 0 "" tests/Fake.h $'static inline int x = 0;'
 
-[ "$failures" -eq 0 ]
+all_cases_passed
