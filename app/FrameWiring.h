@@ -25,9 +25,17 @@ struct DisplayReset {
   DisplayReset& operator=(const DisplayReset&) = delete;
   ~DisplayReset() {
     engine::Display::reset();
+    engine::AudioSystem::reset();
     engine::EventSystem::instance().reset();
   }
 };
+
+// Images rendered by the game (share cards) are drawn off-screen by SDL in either mode.
+inline void wire_offscreen_images() {
+  engine::RenderSystem::set_offscreen_factory([](int width, int height) -> std::unique_ptr<engine::IRenderer> {
+    return engine::SdlRenderer::create_offscreen(width, height);
+  });
+}
 
 // Headless: the default 540 x 960 screen, the null audio device on the loop's clock, and
 // the frames `renderer` asks for drawn into it (with its font metrics, so text lays out as
@@ -36,6 +44,7 @@ inline void wire_headless(engine::Application& app, engine::IRenderer* renderer)
   engine::EventSystem::instance().reset();
   engine::Display::set_renderer(renderer);
   if (renderer) engine::Display::set_font_metrics(&renderer->font_metrics());
+  wire_offscreen_images();
   engine::AudioSystem::install(app);
   engine::EventSystem::instance().install(app);
   app.set_render_hook([] { engine::RenderSystem::render(); });
@@ -48,8 +57,9 @@ inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
   engine::EventSystem::instance().reset();
   engine::Display::set_renderer(&backend.renderer());
   engine::Display::set_font_metrics(&backend.renderer().font_metrics());
-  engine::Display::set_audio(&backend.audio());
+  engine::AudioSystem::set_device(&backend.audio());
   engine::Display::set_screen_size(backend.renderer().screen_size());
+  wire_offscreen_images();
   app.add_poll_hook([&backend] {
     engine::Display::set_screen_size(backend.renderer().screen_size());
     for (const engine::InputEvent& e : backend.input_events()) engine::EventSystem::instance().queue(e);

@@ -8,13 +8,19 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "core/planets/PlanetProgressDataWrapper.h"
+#include "core/planets/RaceTree.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
-#include "planets/RaceTree.h"
+
+namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("CreaturesDB", &CreaturesDB::Reset);
+}  // namespace
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "board/CreatureDBItem.h"
 #include "board/RaceItemOfCreature.h"
 #include "core/data/TypeRace.h"
+#include "core/planets/RaceTree.h"
 #include "engine/json/Record.h"
 #include "engine/render/Sprite.h"
 
@@ -49,8 +50,8 @@ class CreaturesDB {
   // Race entries over all records, counted once at the first load.
   static int32_t GetNumberOfDifferentCreatures();
 
-  // The highest creature id of a race: the four event races stop at 12.
-  static int32_t GetMaxCreature(TypeRace race) { return IsEventRace(race) ? 12 : 24; }
+  // The highest creature id of a race: the four event races stop at 12 (RaceTree owns the rule).
+  static int32_t GetMaxCreature(TypeRace race) { return RaceTree::GetMaxCreature(race); }
   static bool IsLastCreature(int32_t idCreature, TypeRace race) { return idCreature >= GetMaxCreature(race); }
   // For the race of the current planet (Simple with no planet).
   static bool IsLastCreature(int32_t idCreature);
@@ -74,8 +75,5 @@ class CreaturesDB {
 
   // Drops the database, its count and any plugged-in source (a new run in tests).
   static void Reset();
-
- private:
-  static bool IsEventRace(TypeRace race) { return race >= TypeRace::Bugs && race <= TypeRace::Avians; }
 };
 ENGINE_RECORD(CreaturesDB, Creatures)

@@ -2,20 +2,19 @@
 
 #include <fmt/format.h>
 
+#include "core/TutorialState.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/migrators/MigratorToAndroidCloudSaveFeature.h"
 #include "core/migrators/MigratorToPlanetsFeature.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveManagerAndroid.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Preferences.h"
-#include "goals/AchievementController.h"
-#include "planets/PlanetsDB.h"
-#include "services/ExperimentsSystem.h"
-#include "services/ReportController.h"
 
 void PlayerData::Fail(std::string_view message) {
   // Blocks every save first: what is stored may be the only copy of a save we could not read. The store holds
@@ -26,7 +25,7 @@ void PlayerData::Fail(std::string_view message) {
     engine::Log::warning("SAVES: nothing is written until the next start");
   }
   engine::Log::error(fmt::format("{} {}", message, engine::Log::stack_trace(2)));
-  ReportController::SetReportedError(std::string(message));
+  if (services.ReportFailure) services.ReportFailure(std::string(message));
   engine::SceneManager::load_scene(ReportSceneName);
 }
 
@@ -67,7 +66,7 @@ void PlayerData::Init() {
   TimeController::Init();
   hasInstance = true;
   try {
-    ExperimentsSystem::Init(*saveManager->HistorySaveData, *saveManager->SaveData);
+    if (services.InitExperiments) services.InitExperiments(*saveManager->HistorySaveData, *saveManager->SaveData);
     RunSaveMigrators();
     InitWrappers();
 
@@ -78,7 +77,7 @@ void PlayerData::Init() {
     ResourcesManager::LoadNewPlanetResources(id);
 
     isInited = true;
-    AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
+    if (services.InitAchievements) services.InitAchievements(SocialServicesInitializer::IsAuthenticated());
     initedEvent.invoke();
   } catch (const std::exception& e) {
     Fail(e.what());
@@ -90,7 +89,7 @@ void PlayerData::Init() {
 void PlayerData::Save(bool forceSaveToCloud) {
   if (!CanSaving || failed) return;
   if (!saveManager || !saveManager->IsLoaded()) return;
-  if (tutorialActive && tutorialActive()) return;
+  if (TutorialState::IsTutorialActive()) return;
   if (DataStatistic) DataStatistic->RefreshSessionDuration();
   TimeController::Save();
   if (DataResources) DataResources->RefreshSaveMoney();
@@ -126,7 +125,7 @@ void PlayerData::Destroy() {
   DataVideoAds.reset();
   DataPlanets.reset();
   DataAchievement.reset();
-  AchievementController::Destroy();
+  if (services.DestroyAchievements) services.DestroyAchievements();
   TimeController::Destroy();
   hasInstance = false;
 }
@@ -148,6 +147,5 @@ void PlayerData::Reset() {
   IsRewardShowing = false;
   CanSaving = true;
   IsStoreBoxAvailable = true;
-  tutorialActive = nullptr;
   initedEvent.clear();
 }

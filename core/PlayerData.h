@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/InitedEvent.h"
+#include "core/PlayerDataServices.h"
 #include "core/save/SaveManagerBase.h"
 #include "core/wrappers/PlayerAchievementDataWrapper.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
@@ -14,6 +16,7 @@
 #include "core/wrappers/PlayerStatisticDataWrapper.h"
 #include "core/wrappers/PlayerTimersDataWrapper.h"
 #include "core/wrappers/PlayerVideoAdsDataWrapper.h"
+#include "engine/core/ProcessState.h"
 
 // The static root of the player's state: the save manager, the seven data
 // wrappers and a few flags every subsystem reads.
@@ -56,8 +59,8 @@ class PlayerData {
   static void ClearSaves();
   static void ClearAllSaves();
 
-  // Until the tutorial exists: how Save asks whether a tutorial scenario runs.
-  static void SetTutorialActiveQuery(std::function<bool()> query) { tutorialActive = std::move(query); }
+  // The experiments, achievements and issue reporter live above core; app/ plugs them in.
+  static void SetServices(PlayerDataServices plugged) { services = std::move(plugged); }
 
   // Forgets the whole state (a new run in tests); the stored saves stay.
   static void Reset();
@@ -71,6 +74,8 @@ class PlayerData {
   static inline bool hasInstance = false;
   static inline bool isInited = false;
   static inline bool failed = false;
-  static inline std::function<bool()> tutorialActive;
+  static inline PlayerDataServices services;
   static inline InitedEvent initedEvent{isInited};
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("PlayerData", &PlayerData::Reset);
 };

@@ -5,7 +5,7 @@
 
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/planets/ImprovementLevelInfo.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
+#include "engine/core/ProcessState.h"
 
 // Price and income formulas of the economy. The per-planet table is built on the
 // first call and kept for the life of the process.
@@ -29,8 +31,8 @@ class Balance {
   static double GetMegaTapDuration() { return 14400; }
   static double GetStrangeChestX2CoinsDuration() { return 172800; }
   static int GetEventFullRewardScore() { return 10000; }
-  // Diamonds collected in the diamond safe are worth this many each when shown or paid out.
-  static float GetDiamondSafeMultiplier() { return 3.5f; }
+  // Diamonds collected in the diamond safe are worth this many each (the resources wrapper owns the figure).
+  static float GetDiamondSafeMultiplier() { return PlayerResourcesDataWrapper::DiamondSafeMultiplier; }
 
   // Drops the table so the next call rebuilds it from the databases (tests swap the data).
   static void ResetForTests() { calculated = false; }
@@ -46,4 +48,6 @@ class Balance {
   static inline std::vector<double> BaseBoughtCoef;
   static inline std::vector<double> planetIncomeEstimation;
   static inline std::vector<double> cachedPlanetPrice;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("Balance", &Balance::ResetForTests);
 };

@@ -22,6 +22,7 @@ class BoostersController {
   bool IsBoosterActive(TypeBooster type) const;
 
  private:
+  // ProcessState: the live object sets it and clears it when destroyed.
   static inline BoostersController* instance = nullptr;
   std::map<TypeBooster, std::shared_ptr<TimerObject>> activeBoosters;
 };

@@ -6,7 +6,7 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "engine/core/Log.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

@@ -55,6 +55,7 @@ class ImprovementsController : public engine::Component {
   static bool CheckPlanet(PlanetItemWrapper& planet);
   static PlanetItemWrapper* CurrentPlanet();
 
+  // ProcessState: the live object sets it and clears it when destroyed.
   static inline ImprovementsController* current = nullptr;
 
   bool willShowAttention = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/data/TimerObject.h"
+#include "engine/core/ProcessState.h"
 
 // Least form of the strange chest: its double-income timer. The chest's contents and popup come with the store.
 class StrangeChestController {
@@ -16,4 +17,7 @@ class StrangeChestController {
 
  private:
   static inline std::shared_ptr<TimerObject> timerX2Coins;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("StrangeChestController", &StrangeChestController::Reset);
 };

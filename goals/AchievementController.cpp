@@ -1,6 +1,13 @@
 #include "goals/AchievementController.h"
 
 #include "core/PlayerData.h"
+#include "engine/core/ProcessState.h"
+
+namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("AchievementController", &AchievementController::Destroy);
+}  // namespace
 
 std::unique_ptr<AchievementController> AchievementController::instance;
 

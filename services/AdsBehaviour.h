@@ -13,6 +13,7 @@ class AdsBehaviour : public engine::Component {
   bool IsInited() const { return inited; }
 
  private:
+  // ProcessState: the live object sets it and clears it when destroyed.
   static AdsBehaviour* current;
   bool inited = false;
 };

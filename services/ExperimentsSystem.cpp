@@ -4,10 +4,19 @@
 
 #include "core/save/HistorySaveData.h"
 #include "core/save/SaveController.h"
+#include "engine/core/ProcessState.h"
 #include "engine/json/Json.h"
 #include "engine/services/Platform.h"
 
+namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("ExperimentsSystem", &ExperimentsSystem::Reset);
+}  // namespace
+
 bool ExperimentsSystem::loaded = false;
+
+void ExperimentsSystem::Reset() { loaded = false; }
 
 void ExperimentsSystem::LoadSaves() {
   loaded = false;

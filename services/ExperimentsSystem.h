@@ -11,6 +11,8 @@ struct SaveData;
 // no experiment is active.
 class ExperimentsSystem {
  public:
+  // Forgets the process-wide state (a new run in tests).
+  static void Reset();
   static constexpr const char* SaveKey = "ExperimnetDataSaveKey";
 
   static void LoadSaves();

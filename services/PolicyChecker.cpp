@@ -1,10 +1,18 @@
 #include "services/PolicyChecker.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Preferences.h"
 
+namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("PolicyChecker", &PolicyChecker::Reset);
+}  // namespace
+
 bool PolicyChecker::CanShowPersonalizedAds = true;
+
+void PolicyChecker::Reset() { CanShowPersonalizedAds = true; }
 
 void PolicyChecker::start() {
   CanShowPersonalizedAds = true;

@@ -10,6 +10,8 @@ class PolicyChecker : public engine::Component {
   ENGINE_COMPONENT(PolicyChecker, "PolicyChecker")
 
  public:
+  // Forgets the process-wide state (a new run in tests).
+  static void Reset();
   explicit PolicyChecker(std::string nextScene) : nextScene(std::move(nextScene)) {}
   static bool CanShowPersonalizedAds;
   void start() override;

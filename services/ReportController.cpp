@@ -1,4 +1,11 @@
 #include "services/ReportController.h"
+#include "engine/core/ProcessState.h"
+
+namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("ReportController", &ReportController::StopLogCapture);
+}  // namespace
 
 std::mutex ReportController::mutex;
 std::deque<std::string> ReportController::lines;

@@ -14,13 +14,12 @@
 #include "core/data/PlanetItem.h"
 #include "core/data/TimerObject.h"
 #include "core/data/TypeCoins.h"
-#include "engine/core/Math.h"
 #include "core/planets/PlanetItemWrapper.h"
-#include "core/settings/CurrencyChangeController.h"
-#include "core/time/TimeController.h"
+#include "core/planets/PlanetsDB.h"
+#include "core/time/DoubleCoinsTimer.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "planets/PlanetsDB.h"
 #include "ui/Localizator.h"
 #include "ui/helpers/NumberText.h"
 
@@ -272,17 +271,10 @@ bool GameHelper::IsSecondRegionFull(const PlanetItem& firstPlanet, int numberOfB
 
 std::shared_ptr<TimerObject> GameHelper::Get2xTimer(const std::vector<std::shared_ptr<TimerObject>>& timers,
                                                     TypeCoins currency) {
-  for (const auto& timer : timers) {
-    if (!timer || timer->TypeTimer != TypeTimer::DoubleCoinsTimer) continue;
-    const int owner = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
-    if (owner == static_cast<int>(currency)) return timer;
-  }
-  return nullptr;
+  return DoubleCoinsTimer::Find(timers, currency);
 }
 
-std::shared_ptr<TimerObject> GameHelper::Get2xTimer() {
-  return Get2xTimer(TimeController::Instance().GetAllTimers(), CurrencyChangeController::GetCurrency());
-}
+std::shared_ptr<TimerObject> GameHelper::Get2xTimer() { return DoubleCoinsTimer::Current(); }
 
 double GameHelper::ParseStringDateToTimestamp(std::string_view date) {
   std::size_t i = 0;

@@ -53,7 +53,7 @@ class GameHelper {
   static bool IsSecondRegionFull(const PlanetItem& firstPlanet, int numberOfBubbles);
 
   // The first running double-coins timer of that currency, in the given order; a timer without properties
-  // belongs to Default. Null when none matches.
+  // belongs to Default. Null when none matches. The rule is DoubleCoinsTimer's (core), which the income reads too.
   static std::shared_ptr<TimerObject> Get2xTimer(const std::vector<std::shared_ptr<TimerObject>>& timers,
                                                  TypeCoins currency);
   // The running double-coins timer of the coin currency being played, over the time controller's timers.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 #include "ui/localization/CaseType.h"
 #include "ui/localization/Language.h"
 
@@ -62,4 +63,9 @@ class Localizator {
   static Table& State();
   static const Trans* Find(std::string_view key);
   static std::string Lookup(std::string_view key, Language language);
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("Localizator", [] {
+    OnLanguageChanged.clear();
+    Reload();
+  });
 };

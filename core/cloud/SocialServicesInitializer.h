@@ -4,6 +4,8 @@
 // yet, so the player stays signed out.
 class SocialServicesInitializer {
  public:
+  // Forgets the process-wide state (a new run in tests).
+  static void Reset();
   static void Init();
   static bool IsAuthenticated() { return authenticated; }
 

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 
 ImprovementsDB& ImprovementsDB::Current() {
+  // ProcessState: read once from the shipped data; a test that changes it puts it back.
   static ImprovementsDB db = [] {
     if (auto loaded = engine::Resources::first<ImprovementsDB>()) return *loaded;
     // Every lookup then answers "no level": nothing can be bought, but the saves stay as they are.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 PlanetItemWrapper::PlanetItemWrapper(std::shared_ptr<PlanetItem> item, int planetIndex) : planetItem(std::move(item)) {
   PlanetProgressData = std::make_unique<PlanetProgressDataWrapper>(planetItem->PlanetProgressData, planetIndex);

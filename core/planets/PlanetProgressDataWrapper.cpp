@@ -1,11 +1,10 @@
 #include "core/planets/PlanetProgressDataWrapper.h"
 
-#include "board/CreaturesDB.h"
-
 #include <algorithm>
 
 #include "core/PlayerData.h"
 #include "core/planets/PlanetProgressDataWrapperInitializer.h"
+#include "core/planets/RaceTree.h"
 
 PlanetProgressDataWrapper::PlanetProgressDataWrapper(PlanetProgressData& record, int planetIndex)
     : planetIndex(planetIndex), planetProgressData(record) {
@@ -108,7 +107,7 @@ void PlanetProgressDataWrapper::SetCreatureAsShowedInStore(int idCreature) {
   if (CreatureShopInfoData* entry = FindShopEntry(idCreature)) entry->IsShowedInStore = true;
 }
 
-int PlanetProgressDataWrapper::MaxCreatureId() const { return CreaturesDB::GetMaxCreature(planetProgressData.ActualRace); }
+int PlanetProgressDataWrapper::MaxCreatureId() const { return RaceTree::GetMaxCreature(planetProgressData.ActualRace); }
 
 int PlanetProgressDataWrapper::GetNumberAvailableCreaturesInStore() const {
   return std::clamp(GetNumberOpenedCreatures() - 1, 1, MaxCreatureId());

@@ -16,6 +16,7 @@ class PlanetResourceDataWrapper {
 
   engine::Event<> OnNewCreature;
   // Until the narrative tutorial exists: asked to show the chest step when the second creature 6 appears.
+  // ProcessState: a hook for the tutorial to set, not state of this wrapper.
   static inline std::function<void()> ShowChestTutorialStep;
 
   PlanetResourceData& GetData() { return planetResourceData; }

@@ -2,7 +2,13 @@
 
 #include <map>
 
+#include "engine/core/ProcessState.h"
+
 namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("PlanetAssetsData", &PlanetAssetsData::ResetRegistrations);
+
 std::map<int32_t, std::shared_ptr<PlanetAssetsData>>& registered() {
   static std::map<int32_t, std::shared_ptr<PlanetAssetsData>> r;
   return r;

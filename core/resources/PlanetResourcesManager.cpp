@@ -2,7 +2,7 @@
 
 #include "core/resources/PlanetAssetsData.h"
 #include "engine/core/Log.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 std::string PlanetResourcesManager::BundleName(int32_t idPlanet) {
   const PlanetData* planet = PlanetsDB::Current().GetPlanet(idPlanet);

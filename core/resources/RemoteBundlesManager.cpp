@@ -7,13 +7,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/AssetBundleCache.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/services/Config.h"
 #include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
-#include "platform/RemoteBundlesRoute.h"
 
 namespace {
 // The engine's bundle cache keeps one version per URL; versions are decided by the manifest instead.
@@ -40,17 +40,19 @@ void RemoteBundlesManager::on_destroy() {
 }
 
 std::string RemoteBundlesManager::GetDomain() {
-  std::string host = engine::Config::instance().get_string("ContentHost", "");
-  if (host.starts_with("http://") || host.starts_with("https://")) {
-    if (!host.ends_with('/')) host += '/';
-    return host;
+  const engine::Config& config = engine::Config::instance();
+  std::string host = config.get_string("ContentHost", "");
+  if (!host.starts_with("http://") && !host.starts_with("https://")) {
+    if (!host.empty())
+      engine::Log::warning("setting \"ContentHost\" is not an http(s) URL; using the built-in server");
+    host = config.builtin_string("ContentHost");
   }
-  if (!host.empty()) engine::Log::warning("setting \"ContentHost\" is not an http(s) URL; using the built-in server");
-  return platform::RemoteBundlesRoute::BaseUrl();
+  if (!host.empty() && !host.ends_with('/')) host += '/';
+  return host;
 }
 
 std::string RemoteBundlesManager::LogName(const std::string& file, const std::string& domain) {
-  const bool fromSetting = domain != platform::RemoteBundlesRoute::BaseUrl();
+  const bool fromSetting = domain != engine::Config::instance().builtin_string("ContentHost");
   return "\"" + file + "\" at the " + (fromSetting ? "\"ContentHost\" setting" : "built-in server");
 }
 

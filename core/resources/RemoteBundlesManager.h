@@ -7,6 +7,7 @@
 
 #include "core/resources/AssetBundleLoadingRequest.h"
 #include "engine/core/Component.h"
+#include "engine/core/ProcessState.h"
 
 // Downloads remote bundles, one at a time, into the bundle cache. A small ".manifest" text next to
 // each bundle on the content host names its version on its second line; a version other than the one
@@ -14,7 +15,7 @@
 // one second apart.
 //
 // The content host is the "ContentHost" setting: an http(s) base address, or (by default) the built-in
-// stand-in of the maker's server, which serves assets/remote/.
+// stand-in of the maker's server, which serves assets/remote/ and whose address app/ puts in Config.
 class RemoteBundlesManager : public engine::Component {
   ENGINE_COMPONENT(RemoteBundlesManager, "RemoteBundlesManager")
 
@@ -59,4 +60,7 @@ class RemoteBundlesManager : public engine::Component {
   // How the log names a request for `file`: by the setting, never by its host.
   static std::string LogName(const std::string& file, const std::string& domain);
   engine::Routine Download(std::shared_ptr<AssetBundleLoadingRequest> handle, std::string fullName, bool redownload);
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("RemoteBundlesManager", &RemoteBundlesManager::Reset);
 };

@@ -3,29 +3,21 @@
 #include <vector>
 
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
+#include "core/planets/RaceTree.h"
 #include "core/resources/AssetBundleLoadingController.h"
 #include "core/resources/CreaturesResourcesManager.h"
+#include "core/resources/IRemoteBundleDownload.h"
 #include "core/resources/PlanetAssetsData.h"
 #include "core/resources/PlanetResourcesManager.h"
 #include "core/resources/RemoteBundlesManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
-#include "planets/PlanetsDB.h"
-#include "planets/RaceTree.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
-// The download popup of a remote planet: loading while it tracks. A popup that goes away untold stops
-// counting, so the start-up and the saver never wait for it for ever.
-engine::Handle<DownloadingAssetsPopup>& remotePopup() {
-  static engine::Handle<DownloadingAssetsPopup> handle;
-  return handle;
-}
-
 engine::Handle<AssetBundleLoadingController>& controllerHandle() {
   static engine::Handle<AssetBundleLoadingController> handle;
   return handle;
@@ -80,7 +72,7 @@ AssetBundleLoadingController* ResourcesManager::GetLoadingController() {
 
 bool ResourcesManager::IsSomethingLoading() {
   if (loadingGroups > 0) return true;
-  if (const auto& popup = remotePopup(); popup && !popup->done) return true;
+  if (remoteDownload && remoteDownload->IsRunning()) return true;
   const auto& handle = controllerHandle();
   return handle && handle->GetNumberOfLoading() > 0;
 }
@@ -120,26 +112,23 @@ void ResourcesManager::LoadNewPlanetResources(int32_t idNewPlanet) {
   AssetBundleLoadingController* controller = GetLoadingController();
 
   const PlanetData* planet = PlanetsDB::Current().GetPlanet(idNewPlanet);
-  if (planet && GameHelper::DoesPlanetUseRemoteBundles(idNewPlanet)) {
+  if (planet && planet->UseRemoteAssets) {
     // The downloaded bundle stands for the planet's creature bundle: already open means one more use,
     // exactly as for a shipped bundle.
     if (auto it = loadedAssets.find(CreaturesResourcesManager::BundleName(race)); it != loadedAssets.end()) {
       it->second.AddUsing();
       return;
     }
-    IPopupController* popups = PopupSystem::Instance();
-    if (!popups) {
+    const bool started =
+        remoteDownload &&
+        remoteDownload->Start(
+            planet->PlanetAssetsLink, planet->RequieredBundleCRC,
+            [race](std::shared_ptr<engine::AssetBundle> bundle) { RemotePlanetLoadedHandler(bundle, race); },
+            [] { NewPlanetLoadingFailedHandler(); });
+    if (!started) {
       engine::Log::errorf("ResourcesManager: no popup system to download planet {}", idNewPlanet);
       FailedLoadingEvent.invoke();
-      return;
     }
-    DownloadingAssetsPopup::RegisterTemplate();
-    auto* popup = popups->OpenPopup<DownloadingAssetsPopup>();
-    remotePopup() = engine::Handle<DownloadingAssetsPopup>(popup);
-    popup->OnFail.add([] { NewPlanetLoadingFailedHandler(); });
-    popup->OnSuccess.add(
-        [race](std::shared_ptr<engine::AssetBundle> bundle) { RemotePlanetLoadedHandler(bundle, race); });
-    popup->SetBundleToTrack(planet->PlanetAssetsLink, planet->RequieredBundleCRC);
     return;
   }
 
@@ -251,7 +240,7 @@ void ResourcesManager::Reset() {
   loadedPlanet = -1;
   creaturesLoaded = false;
   planetLoaded = false;
-  remotePopup() = {};
+  if (remoteDownload) remoteDownload->Forget();
   for (auto& [name, info] : loadedAssets)
     if (info.assetBundle) info.assetBundle->unload(true);
   loadedAssets.clear();

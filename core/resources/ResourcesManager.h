@@ -12,9 +12,11 @@
 #include "core/resources/BaseResourcesManager.h"
 #include "core/resources/TypeAssetBundleLoading.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 
 class AssetBundleLoadingController;
 class CreaturesResourcesManager;
+class IRemoteBundleDownload;
 class PlanetResourcesManager;
 
 // The asset-bundle service: one registry of open bundles with use counts, the bundles of a planet
@@ -31,6 +33,9 @@ class ResourcesManager {
  public:
   static void Init();
   static bool IsInitialized() { return initialized; }
+  // How a remote planet's bundle is fetched in front of the player (the ui's download popup); app/ plugs it in.
+  // With none, such a planet fails to load.
+  static void SetRemoteBundleDownload(IRemoteBundleDownload* download) { remoteDownload = download; }
 
   static std::shared_ptr<nlohmann::json> LoadDB(std::string_view assetBundleType);
   template <class T>
@@ -95,6 +100,10 @@ class ResourcesManager {
   static inline bool creaturesLoaded = false;
   static inline bool planetLoaded = false;
   static inline AssetBundleRegistry loadedAssets;
+  static inline IRemoteBundleDownload* remoteDownload = nullptr;
   static CreaturesResourcesManager* creaturesManager;
   static PlanetResourcesManager* planetsManager;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("ResourcesManager", &ResourcesManager::Reset);
 };

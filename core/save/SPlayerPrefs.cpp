@@ -18,6 +18,7 @@
 
 #include "core/save/Utf16Le.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/RepeatedError.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
@@ -41,8 +42,17 @@ std::optional<Block> ParseHexBlock(std::string_view text) {
 }
 
 // Settings are read at every save: a broken one is logged once, then counted.
-engine::RepeatedError& SettingErrors(const char* name) {
+std::map<std::string, engine::RepeatedError, std::less<>>& AllSettingErrors() {
   static std::map<std::string, engine::RepeatedError, std::less<>> errors;
+  return errors;
+}
+
+// A new run logs a broken setting once again.
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("SPlayerPrefs", [] { AllSettingErrors().clear(); });
+
+engine::RepeatedError& SettingErrors(const char* name) {
+  auto& errors = AllSettingErrors();
   auto it = errors.find(name);
   if (it == errors.end()) it = errors.try_emplace(name, fmt::format("SAVES: setting \"{}\"", name)).first;
   return it->second;
@@ -81,8 +91,9 @@ struct Cipher {
 };
 
 const Cipher& CurrentCipher() {
+  // ProcessState: a cache of the key schedule, rebuilt whenever the key settings change.
   static Cipher cipher;
-  static std::optional<std::pair<Block, Block>> settings;
+  static std::optional<std::pair<Block, Block>> settings;  // ProcessState: the same cache's key
   Block key = SettingBlock("Key", SPlayerPrefs::DefaultKey);
   Block iv = SettingBlock("InitializationVector", SPlayerPrefs::DefaultInitializationVector);
   if (!settings || settings->first != key || settings->second != iv) {
@@ -103,6 +114,7 @@ struct StoredValue {
 };
 
 std::map<std::string, StoredValue, std::less<>>& Memo() {
+  // ProcessState: checked against what the store holds before each use.
   static std::map<std::string, StoredValue, std::less<>> memo;
   return memo;
 }

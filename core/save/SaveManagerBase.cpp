@@ -3,12 +3,11 @@
 #include <ctime>
 
 #include "core/save/SaveController.h"
+#include "core/save/SideSaves.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
 #include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
-#include "events/framework/GameEventSystem.h"
-#include "services/ExperimentsSystem.h"
 
 void SaveManagerBase::SetDefaultSettings(::SaveData& saves) {
   saves.MusicVolume = 0.3f;
@@ -97,9 +96,7 @@ void SaveManagerBase::Load() {
   SaveData = std::move(save);
   HistorySaveData = std::move(history);
 
-  GameEventSystem::LoadSaves();
-  GameEventSystem::InitSeasonManagers();
-  ExperimentsSystem::LoadSaves();
+  SideSaves::LoadAll();
   loaded = true;
 }
 
@@ -122,6 +119,5 @@ void SaveManagerBase::SafeSave() {
   // The writes are independent: one failing (logged by the store) does not stop the others.
   SaveController::SavePrefData(DataKey, *SaveData);
   SaveController::SavePrefData(HistoryKey, *HistorySaveData);
-  GameEventSystem::Save();
-  ExperimentsSystem::Save();
+  SideSaves::SaveAll();
 }

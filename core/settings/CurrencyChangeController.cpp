@@ -1,7 +1,8 @@
 #include "core/settings/CurrencyChangeController.h"
 
 #include "core/PlayerData.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
+#include "engine/core/ProcessState.h"
 
 void CurrencyChangeController::HandleOpenedPlanet() {
   const int32_t id = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0;

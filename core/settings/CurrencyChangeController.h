@@ -4,6 +4,7 @@
 
 #include "core/data/TypeCoins.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 
 // The coin currency of the planet being played: it decides which balance, income and coin images the money
 // displays show.
@@ -22,4 +23,9 @@ class CurrencyChangeController {
   static void HandleClosedPlanet();
 
   static void Reset();
+
+ private:
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("CurrencyChangeController", &CurrencyChangeController::Reset);
 };

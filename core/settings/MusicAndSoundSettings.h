@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ProcessState.h"
+
 // The music and sound volumes (0..1), kept in the encrypted store and cached after the first read.
 class MusicAndSoundSettings {
  public:
@@ -15,4 +17,7 @@ class MusicAndSoundSettings {
   // Below 0: not read yet.
   static inline float musicVolume = -1;
   static inline float soundVolume = -1;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("MusicAndSoundSettings", &MusicAndSoundSettings::Reset);
 };

@@ -6,16 +6,19 @@
 
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/services/Config.h"
-#include "platform/TimestampRoute.h"
 
 std::string SynchronizedTime::TimestampUrl() {
-  std::string host = engine::Config::instance().get_string("ApiHost", "");
+  const engine::Config& config = engine::Config::instance();
+  std::string host = config.get_string("ApiHost", "");
+  if (!host.starts_with("http://") && !host.starts_with("https://")) {
+    if (!host.empty()) engine::Log::warning("setting \"ApiHost\" is not an http(s) URL; using the built-in server");
+    host = config.builtin_string("ApiHost");
+  }
   while (!host.empty() && host.back() == '/') host.pop_back();
-  if (host.starts_with("http://") || host.starts_with("https://")) return host + "/timestamp.php";
-  if (!host.empty()) engine::Log::warning("setting \"ApiHost\" is not an http(s) URL; using the built-in server");
-  return platform::EmbeddedServer::url(platform::TimestampRoute::path);
+  return host + "/timestamp.php";
 }
 
 std::optional<double> SynchronizedTime::ParseTimestamp(std::string_view body) {
@@ -85,8 +88,7 @@ engine::Routine SynchronizedTime::TimeSyncer() {
   IsTimeSynced = false;
   start_routine(LocalSynch());
   while (true) {
-    std::string url = TimestampUrl();
-    if (!url.starts_with("http")) platform::TimestampRoute::ensure_running();
+    const std::string url = TimestampUrl();
     request = engine::WebRequest::get(url);
     if (url.starts_with("http")) request->set_log_name("timestamp.php at the \"ApiHost\" setting");
     request->set_timeout(RequestTimeoutSeconds);

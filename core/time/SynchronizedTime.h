@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 #include "engine/net/WebRequest.h"
 
 // The game clock in whole seconds since 1970: it starts from the last save's
@@ -28,7 +29,8 @@ class SynchronizedTime : public engine::Component {
   double InterpolatedCurrentTime() const;
   void SetSynchTime(double time);
 
-  // The time-server URL: the embedded stand-in unless "ApiHost" names an http(s) host.
+  // The time-server URL: "ApiHost" when it names an http(s) host, else the built-in server that app/ starts and
+  // names in Config (builtin_string("ApiHost")).
   static std::string TimestampUrl();
   // A decimal 32-bit integer above 0, blanks around allowed.
   static std::optional<double> ParseTimestamp(std::string_view body);
@@ -47,4 +49,9 @@ class SynchronizedTime : public engine::Component {
 
   std::shared_ptr<engine::WebRequest> request;
   bool started = false;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("SynchronizedTime", [] {
+    IsTimeSynced = false;
+    OnSynchronized.clear();
+  });
 };

@@ -7,6 +7,7 @@
 #include "core/time/SynchronizedTime.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 
 // The clock and saved-timer service, on the object "TimeController" that
 // outlives scene loads. Each frame it completes the saved timers whose end has
@@ -51,4 +52,6 @@ class TimeController : public engine::Component, public ITimeController {
   static inline bool isInit = false;
 
   engine::Handle<SynchronizedTime> syncTime;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("TimeController", &TimeController::Destroy);
 };

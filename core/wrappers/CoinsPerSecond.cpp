@@ -3,14 +3,10 @@
 #include <cmath>
 #include <cstddef>
 
-#include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
-#include "economy/Balance.h"
-#include "economy/BoostersController.h"
-#include "economy/StrangeChestController.h"
-#include "planets/PlanetsDB.h"
-#include "ui/GameHelper.h"
+#include "core/time/DoubleCoinsTimer.h"
 
 namespace {
 
@@ -21,7 +17,8 @@ constexpr int LastRegion = 4;
 
 void CoinsPerSecond::CalculateCoinsPerSecond() {
   // Without a creature database nothing earns; the figures still follow the planets list.
-  const int creatureCount = CreaturesDB::Current() ? CreaturesDB::GetCountCreaturesInUniverse() : 0;
+  const IncomeSources& sources = Sources();
+  const int creatureCount = sources.CreatureCount && sources.CreatureIncome ? sources.CreatureCount() : 0;
   PlayerPlanetsDataWrapper* planets = PlayerData::DataPlanets.get();
   const int planetCount = planets ? planets->GetNumberOfPlanets() : 0;
 
@@ -43,10 +40,10 @@ void CoinsPerSecond::CalculateCoinsPerSecond() {
       if (c == creatureCount - 1) {
         // The highest creature earns once, more for every further merge into it, however many stand on the field.
         const int n = planet->PlanetProgressData->GetNumberOpenedCreaturesInRegion(LastRegion);
-        if (n != 0) sum += (n * 0.1 + 1) * Balance::GetCreatureIncome(idPlanet, c);
+        if (n != 0) sum += (n * 0.1 + 1) * sources.CreatureIncome(idPlanet, c);
       } else {
         const int n = planet->PlanetResourceData->GetCountCreaturesById(c);
-        if (n != 0) sum += Balance::GetCreatureIncome(idPlanet, c) * n;
+        if (n != 0) sum += sources.CreatureIncome(idPlanet, c) * n;
       }
     }
 
@@ -101,13 +98,15 @@ double CoinsPerSecond::GetGeneralBonusFactor() {
 }
 
 double CoinsPerSecond::GetTempBonusFactor() {
-  const double timer = GameHelper::Get2xTimer() ? 2 : 1;
-  const BoostersController* boosters = BoostersController::Instance();
-  const double booster = boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer) ? 2 : 1;
-  return timer * booster;
+  const double timer = DoubleCoinsTimer::Current() ? 2 : 1;
+  const auto& booster = Sources().IsMoneyBoosterActive;
+  return timer * (booster && booster() ? 2 : 1);
 }
 
-double CoinsPerSecond::GetStrangeChestBonusFactor() { return StrangeChestController::IsActiveX2Coins() ? 2 : 1; }
+double CoinsPerSecond::GetStrangeChestBonusFactor() {
+  const auto& chest = Sources().IsStrangeChestX2Active;
+  return chest && chest() ? 2 : 1;
+}
 
 double CoinsPerSecond::GetFullBonusFactor() {
   double factor = GetGeneralBonusFactor() * GetTempBonusFactor();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/data/TypeCoins.h"
+#include "core/wrappers/IncomeSources.h"
 #include "engine/core/Event.h"
 
 // Coins the creatures earn each second: a base figure per planet (by list index) and their sums per coin
@@ -15,6 +17,9 @@ class CoinsPerSecond {
   static constexpr int CurrencyCount = 5;
   // A planet with less base income than this counts only once it has been seen.
   static constexpr double MinCountedIncome = 2.0;
+
+  // The creature database, the price table and the bonuses live above core; app/ plugs them in.
+  static void SetSources(IncomeSources sources) { Sources() = std::move(sources); }
 
   CoinsPerSecond() = default;
   CoinsPerSecond(const CoinsPerSecond&) = delete;
@@ -47,6 +52,11 @@ class CoinsPerSecond {
   void Dispose();
 
  private:
+  static IncomeSources& Sources() {
+    // ProcessState: wiring; app/ plugs it in again after a reset.
+    static IncomeSources sources;
+    return sources;
+  }
   double BaseOfCurrency(int currency) const;
   double BaseOfPlanet(int indexPlanet) const;
 

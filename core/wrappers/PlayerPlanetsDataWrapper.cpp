@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 int PlayerPlanetsDataWrapper::GetPlanetIndex(int32_t idPlanet) const {
   const auto& list = playerPlanetsData.PlanetsList;

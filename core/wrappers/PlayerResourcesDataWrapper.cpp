@@ -7,12 +7,11 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/values/NumberConversions.h"
 #include "core/wrappers/PlayerResourcesDataWrapperInitializer.h"
-#include "economy/Balance.h"
-#include "goals/QuestsHelper.h"
-#include "planets/PlanetsDB.h"
+#include "core/wrappers/QuestProgress.h"
 
 namespace {
 
@@ -74,7 +73,7 @@ void PlayerResourcesDataWrapper::AddMoney(double count, TypeMoney typeGoods, boo
       statistics->EcGoldDaily += count;
       statistics->EcGoldOverall += count;
     }
-    QuestsHelper::TrackProgress(QuestType::GainMoney, TruncateToInt32(count));
+    QuestProgress::TrackProgress(QuestType::GainMoney, TruncateToInt32(count));
   } else if (typeGoods == TypeMoney::Diamond) {
     SetDiamonds(sDiamond.Value() + count);
     if (PlayerStatisticData* statistics = Statistics(); statistics && visual) {
@@ -146,11 +145,11 @@ void PlayerResourcesDataWrapper::AddDiamondsInSafe(double count) {
 }
 
 uint64_t PlayerResourcesDataWrapper::DiamondsInSafe() const {
-  return ToUInt64Floored(sDiamondInSafe.Value() * Balance::GetDiamondSafeMultiplier());
+  return ToUInt64Floored(sDiamondInSafe.Value() * DiamondSafeMultiplier);
 }
 
 void PlayerResourcesDataWrapper::GetDiamondFromSave() {
-  SetDiamonds(sDiamond.Value() + sDiamondInSafe.Value() * Balance::GetDiamondSafeMultiplier());
+  SetDiamonds(sDiamond.Value() + sDiamondInSafe.Value() * DiamondSafeMultiplier);
   sDiamondInSafe = 0.0;
   RefreshSaveMoney();
 }

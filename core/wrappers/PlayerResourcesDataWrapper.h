@@ -22,6 +22,8 @@
 class PlayerResourcesDataWrapper {
  public:
   static constexpr int CurrencyCount = 5;
+  // Diamonds collected in the diamond safe are worth this many each when shown or paid out.
+  static constexpr float DiamondSafeMultiplier = 3.5f;
 
   explicit PlayerResourcesDataWrapper(PlayerResourcesData& data);
 

@@ -5,7 +5,7 @@
 
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
-#include "goals/QuestsHelper.h"
+#include "core/wrappers/QuestProgress.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void PlayerStatisticDataWrapper::SetCountGotX2Effect(int32_t value) {
 void PlayerStatisticDataWrapper::AddCompletedMission() {
   ++playerStatisticData->NumberOfMissionsCompleted;
   ++playerStatisticData->MissionsCompletedDaily;
-  QuestsHelper::TrackProgress(QuestType::FinishMissions, 1);
+  QuestProgress::TrackProgress(QuestType::FinishMissions, 1);
 }
 
 bool PlayerStatisticDataWrapper::IsTypeAdWarningShowed(TypeAdWarning type) const {

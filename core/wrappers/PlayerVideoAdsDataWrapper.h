@@ -5,6 +5,7 @@
 #include "core/data/PlayerVideoAdsData.h"
 #include "core/data/TypeAdWarning.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 
 // Books every rewarded ad per placement and overall, answers how many are left and how long until the next, and
 // adopts the remote ad quota the player is assigned. It never refuses an ad itself.
@@ -45,4 +46,7 @@ class PlayerVideoAdsDataWrapper {
 
  private:
   PlayerVideoAdsData* playerVideoAdsData;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("PlayerVideoAdsDataWrapper", [] { OnAdFinished.clear(); });
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Display.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace engine {
 
@@ -20,11 +20,11 @@ AudioSource::~AudioSource() { release(); }
 
 IAudioDevice* AudioSource::device() const {
   // A backend that went away (tests swap devices) must not be touched.
-  if (source_ == kNoSource || device_ != &Display::audio()) return nullptr;
+  if (source_ == kNoSource || device_ != &AudioSystem::device()) return nullptr;
   return device_;
 }
 
-void AudioSource::set_clip(std::string_view name) { set_clip(Display::audio().load_clip(name)); }
+void AudioSource::set_clip(std::string_view name) { set_clip(AudioSystem::device().load_clip(name)); }
 
 void AudioSource::set_clip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
@@ -75,7 +75,7 @@ double AudioSource::time() const {
 
 void AudioSource::awake() {
   if (source_ != kNoSource) return;
-  device_ = &Display::audio();
+  device_ = &AudioSystem::device();
   source_ = device_->create_source();
   device_->set_clip(source_, clip_);
   device_->set_loop(source_, loop_);

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// A sound player on an object, over one source of Display::audio(). Settings made
+// A sound player on an object, over one source of AudioSystem::device(). Settings made
 // before the object wakes are kept and handed to the device source made on awake.
 class AudioSource : public Component {
   ENGINE_COMPONENT(AudioSource, "Engine.AudioSource")

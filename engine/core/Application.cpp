@@ -8,17 +8,10 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/input/EventSystem.h"
-#include "engine/net/WebRequestManager.h"
-#include "engine/resources/AssetBundle.h"
-#include "engine/resources/Resources.h"
-#include "engine/services/MainThreadQueue.h"
-#include "engine/services/Platform.h"
-#include "engine/services/RemoteSettings.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -28,39 +21,21 @@ Application::Application(std::unique_ptr<Backend> backend) : backend_(std::move(
   if (current_) throw std::logic_error("only one Application may exist at a time");
   if (!backend_) throw std::logic_error("Application needs a backend");
   current_ = this;
-  // The platform part of each frame's poll: answers from other threads and
-  // from disk reach the game here, on the main thread.
-  add_poll_hook([] { WebRequestManager::instance().poll(); });
-  add_poll_hook([] { RemoteSettings::instance().poll(); });
-  add_poll_hook([] { Resources::poll(); });
-  add_poll_hook([] { AssetBundle::poll(); });
-  add_poll_hook([] { MainThreadQueue::instance().drain(); });
-  Platform::set_quit_handler([this] { quit(); });
-  MainThreadQueue::instance().set_message_dispatcher(
-      [](const std::string& object_name, const std::string& method, const std::string& text) {
-        GameObject* target = GameObject::find(object_name);
-        if (!target) {
-          Log::warningf("Message '{}' for a missing object '{}' dropped", method, object_name);
-          return;
-        }
-        for (Component* c : target->get_components<Component>()) c->on_message(method, text);
-      });
+  // The subsystems above engine/core (the platform's quit, the main-thread queue's messages) hook in here.
+  SubsystemHooks::attach(*this);
 }
 
 Application::~Application() {
   shutdown();
   reset_engine(false);
-  Platform::set_quit_handler({});
-  MainThreadQueue::instance().set_message_dispatcher({});
+  SubsystemHooks::detach();
   current_ = nullptr;
 }
 
 void Application::reset_engine(bool forget_registrations) {
   World::instance().reset();
   RoutineScheduler::instance().clear();
-  TweenManager::instance().clear();
-  MainThreadQueue::instance().clear();
-  EventSystem::instance().reset();
+  SubsystemHooks::reset();  // tweens, the main-thread queue, input
   SceneManager::reset(forget_registrations);
   if (forget_registrations) Templates::clear();
   StartupHooks::reset_ran();
@@ -91,6 +66,8 @@ void Application::frame() {
   ++t.frame_count;
 
   World::guarded([&] { backend_->poll(*this); });
+  // Answers from other threads and from disk reach the game here, on the main thread.
+  SubsystemHooks::poll();
   auto hooks = poll_hooks_;  // a hook may add another
   for (auto& hook : hooks) World::guarded(hook);
 
@@ -101,11 +78,11 @@ void Application::frame() {
   if (pointer_hook_) World::guarded(pointer_hook_);
   world.update_pass();
   World::guarded([&] { routines.resume_frame(); });
-  World::guarded([&] { TweenManager::instance().update(t.delta_time, t.unscaled_delta_time, false); });
+  SubsystemHooks::update();  // tweens
 
   world.start_pass();
   world.late_update_pass();
-  World::guarded([&] { TweenManager::instance().update(t.delta_time, t.unscaled_delta_time, true); });
+  SubsystemHooks::late_update();  // late tweens
 
   world.process_destroy_queue();
   if (render_hook_) World::guarded(render_hook_);

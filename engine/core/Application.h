@@ -11,9 +11,11 @@
 namespace engine {
 
 // The frame loop, one per process. Each frame:
-// poll (backend, then poll hooks) → start → fixed steps → pointer events →
-// update → frame routines → tweens → late update → late tweens → deferred
-// destroys → render → end-of-frame routines → pending scene switch.
+// poll (backend, then the subsystems', then poll hooks) → start → fixed steps →
+// pointer events → update → frame routines → tweens → late update → late tweens →
+// deferred destroys → render → end-of-frame routines → pending scene switch.
+// The subsystems above engine/core (web requests, settings, resources, tweens, the
+// main-thread queue) take their steps through SubsystemHooks, which they join.
 class Application {
  public:
   explicit Application(std::unique_ptr<Backend> backend);

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -48,6 +50,11 @@ class Component : public Object {
   // Live clones: add a copy of this component to `target`; false = not cloned.
   virtual bool clone_into(GameObject& target) const;
 
+  // This component as a T (a base class or an interface it implements), or null. Answered by type key once the
+  // component is on an object: the class hierarchy is walked once per class and T, not on every call.
+  template <class T>
+  T* as();
+
   RoutineHandle start_routine(Routine routine);
   void stop_routine(RoutineHandle handle);
   void stop_all_routines();
@@ -78,6 +85,7 @@ class Component : public Object {
   friend class World;
 
   GameObject* game_object_ = nullptr;
+  const detail::ComponentKind* kind_ = nullptr;  // set when attached
   std::size_t world_index_ = 0;  // place in the world's component list
   bool enabled_ = true;
   bool awoken_ = false;
@@ -85,5 +93,27 @@ class Component : public Object {
   bool started_ = false;
   bool destroying_ = false;
 };
+
+template <class T>
+T* Component::as() {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return this;
+  } else {
+    if (!kind_) return dynamic_cast<T*>(this);
+    const std::size_t key = detail::type_key<std::remove_cv_t<T>>();
+    switch (kind_->answer(key)) {
+      case detail::ComponentKind::Answer::No:
+        return nullptr;
+      case detail::ComponentKind::Answer::Yes:
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(this);
+        return dynamic_cast<T*>(this);  // an interface beside Component: only the miss is cached
+      case detail::ComponentKind::Answer::Unknown:
+        break;
+    }
+    T* cast = dynamic_cast<T*>(this);
+    kind_->learn(key, cast != nullptr);
+    return cast;
+  }
+}
 
 }  // namespace engine

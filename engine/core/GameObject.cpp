@@ -27,6 +27,7 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
 void GameObject::attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->game_object_ = this;
+  c->kind_ = detail::ComponentKind::of(typeid(*c));
   c->set_name(name());
   components_.push_back(std::move(component));
   // Transforms have no callbacks: keeping them out of the passes halves their cost.

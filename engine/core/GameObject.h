@@ -54,7 +54,7 @@ class GameObject final : public Object {
   T* get_component() const {
     for (auto& c : components_)
       if (!c->destroying_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = c->template as<T>()) return t;
     return nullptr;
   }
   template <class T>
@@ -68,7 +68,7 @@ class GameObject final : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroying_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = c->template as<T>()) out.push_back(t);
     return out;
   }
   // Depth first, this object before its children.
@@ -120,7 +120,7 @@ void GameObject::collect_in_children(std::vector<T*>& out, bool include_inactive
   if (!include_inactive && !active_in_hierarchy_) return;
   for (auto& c : components_) {
     if (c->destroying_) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = c->template as<T>()) {
       out.push_back(t);
       if (first_only) return;
     }

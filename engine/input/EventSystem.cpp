@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -13,11 +14,6 @@
 #include "engine/input/Physics2DRaycaster.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene2d/Camera.h"
-
-#if __has_include("engine/ui/UiRaycast.h")
-#include "engine/ui/UiRaycast.h"
-#define GLIMMORA_HAS_UI_RAYCAST 1
-#endif
 
 namespace engine {
 
@@ -51,18 +47,12 @@ bool execute(GameObject* object, F&& call) {
   return true;
 }
 
-std::vector<Handle<GameObject>> default_ui_raycast([[maybe_unused]] Vector2 screen) {
-  std::vector<Handle<GameObject>> out;
-#ifdef GLIMMORA_HAS_UI_RAYCAST
-  for (auto& hit : UiRaycast::raycast(screen)) out.push_back(hit.object);
-#endif
-  return out;
-}
-
 }  // namespace
 
 EventSystem& EventSystem::instance() {
   static EventSystem system;
+  static const bool joined = SubsystemHooks::join({.name = "event system", .reset = [] { system.reset(); }});
+  (void)joined;
   return system;
 }
 
@@ -113,9 +103,10 @@ bool EventSystem::pointer_held(int pointer_id) const {
 
 std::vector<PointerHit> EventSystem::raycast_all(Vector2 screen) const {
   std::vector<PointerHit> hits;
-  auto ui = ui_raycaster_ ? ui_raycaster_(screen) : default_ui_raycast(screen);
-  for (auto& h : ui)
-    if (h) hits.push_back(PointerHit{h, true, {}});
+  const UiRaycaster& ui = ui_raycaster_ ? ui_raycaster_ : default_ui_raycaster_;
+  if (ui)
+    for (auto& h : ui(screen))
+      if (h) hits.push_back(PointerHit{h, true, {}});
 
   if (!Physics2DRaycaster::physics_picking_enabled()) return hits;
   Camera* camera = Camera::main();

@@ -48,8 +48,10 @@ class EventSystem {
 
   // Every hit under the screen point, front-most first: UI, then colliders.
   std::vector<PointerHit> raycast_all(Vector2 screen) const;
-  // Replaces the UI picker (null = the UI module's own raycast, when built in).
+  // Replaces the UI picker until reset() (null = the UI module's own).
   void set_ui_raycaster(UiRaycaster raycaster) { ui_raycaster_ = std::move(raycaster); }
+  // The UI module's own picker: engine/ui sits above input and joins when its first GraphicRaycaster is made.
+  void set_default_ui_raycaster(UiRaycaster raycaster) { default_ui_raycaster_ = std::move(raycaster); }
 
   // Drops queued events and pointer state, and Input's state (tests, engine reset).
   void reset();
@@ -72,6 +74,7 @@ class EventSystem {
   std::vector<InputEvent> queue_;
   std::map<int, Pointer> pointers_;
   UiRaycaster ui_raycaster_;
+  UiRaycaster default_ui_raycaster_;
   float drag_threshold_ = 10;
 };
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/SubsystemHooks.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ struct State {
 
 State& s() {
   static State state;
+  // The event system puts the input state back too; a loop used without one still starts clean.
+  static const bool joined = SubsystemHooks::join({.name = "input", .reset = [] { state = State{}; }});
+  (void)joined;
   return state;
 }
 

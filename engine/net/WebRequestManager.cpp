@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/net/CurlWorker.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebHeaders.h"
@@ -47,6 +48,10 @@ struct WebRequestManager::Impl {
 
 WebRequestManager& WebRequestManager::instance() {
   static WebRequestManager manager;
+  // First of the frame's polls: the other subsystems read the answers it delivers.
+  static const bool joined =
+      SubsystemHooks::join({.name = "web requests", .poll_order = 0, .poll = [] { manager.poll(); }});
+  (void)joined;
   return manager;
 }
 

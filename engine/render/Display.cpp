@@ -1,6 +1,5 @@
 #include "engine/render/Display.h"
 
-#include "engine/audio/NullAudioDevice.h"
 #include "engine/render/NullFontMetrics.h"
 
 namespace engine {
@@ -10,7 +9,6 @@ struct DisplayState {
   Vector2 screen_size{540, 960};
   const IFontMetrics* font_metrics = nullptr;
   IRenderer* renderer = nullptr;
-  IAudioDevice* audio = nullptr;
 };
 
 DisplayState& state() {
@@ -21,11 +19,6 @@ DisplayState& state() {
 const NullFontMetrics& null_metrics() {
   static NullFontMetrics metrics;
   return metrics;
-}
-
-NullAudioDevice& null_audio() {
-  static NullAudioDevice device;
-  return device;
 }
 
 }  // namespace
@@ -41,8 +34,6 @@ void Display::set_font_metrics(const IFontMetrics* metrics) { state().font_metri
 IRenderer* Display::renderer() { return state().renderer; }
 void Display::set_renderer(IRenderer* renderer) { state().renderer = renderer; }
 
-IAudioDevice& Display::audio() { return state().audio ? *state().audio : null_audio(); }
-void Display::set_audio(IAudioDevice* device) { state().audio = device; }
 
 void Display::reset() { state() = DisplayState{}; }
 

@@ -6,10 +6,9 @@ namespace engine {
 
 class IFontMetrics;
 class IRenderer;
-class IAudioDevice;
 
-// What the running backend offers the scene: the screen, the renderer, text
-// measuring and the audio device. The headless backend sets null forms.
+// What the running backend offers the scene: the screen, the renderer and text
+// measuring (the audio device is AudioSystem's). The headless backend sets null forms.
 class Display {
  public:
   // Screen pixels; headless default 540 x 960 (the phone's 9:16).
@@ -23,10 +22,6 @@ class Display {
   // Null until a backend sets one.
   static IRenderer* renderer();
   static void set_renderer(IRenderer* renderer);
-
-  // Never null: a null device (clip lengths on a manual clock) when no backend set one.
-  static IAudioDevice& audio();
-  static void set_audio(IAudioDevice* device);
 
   // Back to the defaults (tests).
   static void reset();

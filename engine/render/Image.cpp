@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
-
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -43,28 +39,6 @@ void Image::fill(Rgba8 c) {
     pixels_[i + 2] = c.b;
     pixels_[i + 3] = c.a;
   }
-}
-
-std::optional<Image> Image::load_png(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::warningf("Image: cannot open {}", path);
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return decode_png(bytes);
-}
-
-bool Image::save_png(const std::string& path) const {
-  auto png = encode_png();
-  if (png.empty()) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (!out) {
-    Log::errorf("Image: cannot write {}", path);
-    return false;
-  }
-  return true;
 }
 
 }  // namespace engine

@@ -40,11 +40,7 @@ class Image {
   const std::vector<std::uint8_t>& bytes() const { return pixels_; }
   std::vector<std::uint8_t>& bytes() { return pixels_; }
 
-  // PNG through the platform codec; nullopt / empty on failure (logged).
-  static std::optional<Image> decode_png(std::span<const std::uint8_t> png);
-  std::vector<std::uint8_t> encode_png() const;
-  static std::optional<Image> load_png(const std::string& path);
-  bool save_png(const std::string& path) const;
+  // PNG files are the SDL backend's business: SdlImageCodec.
 
   bool operator==(const Image&) const = default;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SubsystemHooks.h"
 #include "engine/json/Json.h"
 #include "engine/resources/Resources.h"
 
@@ -19,6 +20,9 @@ struct Registry {
 
 Registry& registry() {
   static Registry r;
+  static const bool joined =
+      SubsystemHooks::join({.name = "asset bundles", .poll_order = 30, .poll = &AssetBundle::poll});
+  (void)joined;
   return r;
 }
 

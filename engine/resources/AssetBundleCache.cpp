@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/core/Log.h"
-#include "engine/render/Base64.h"
+#include "engine/core/Base64.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/services/Platform.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/SubsystemHooks.h"
 #include "engine/resources/AssetBundle.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ struct State {
 
 State& state() {
   static State s;
+  // Loads finish on the main thread, after the frame's web answers and settings.
+  static const bool joined = SubsystemHooks::join({.name = "resources", .poll_order = 20, .poll = &Resources::poll});
+  (void)joined;
   return s;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/DrawLayer.h"
-#include "engine/scene2d/OffscreenRendererFactory.h"
 #include "engine/scene2d/Renderer2D.h"
 #include "engine/scene2d/SortingGroup.h"
 #include "engine/scene2d/SortingLayers.h"
@@ -180,8 +179,7 @@ void RenderSystem::render() {
 
 Image RenderSystem::render_to_image(Camera& camera, int width, int height) {
   if (width <= 0 || height <= 0) return {};
-  std::unique_ptr<IRenderer> renderer =
-      offscreen_factory() ? offscreen_factory()(width, height) : make_offscreen_renderer(width, height);
+  std::unique_ptr<IRenderer> renderer = offscreen_factory() ? offscreen_factory()(width, height) : nullptr;
   if (!renderer) {
     Log::warning("Render to image: no off-screen renderer, the image is only the background");
     renderer = std::make_unique<NullRenderer>(width, height);

@@ -35,7 +35,8 @@ class RenderSystem {
   // The world and the camera canvases seen through `camera`, drawn off-screen at
   // width x height. An image in the background colour if no off-screen renderer exists.
   static Image render_to_image(Camera& camera, int width, int height);
-  // Replaces how render_to_image gets its renderer (the SDL one by default); empty = default.
+  // How render_to_image gets its renderer: the backend's off-screen one, which the composition root (app/) sets;
+  // empty = none, so the image is only the background.
   static void set_offscreen_factory(OffscreenFactory factory);
 
   // Enabled renderers on active objects in draw order, as seen through no particular camera.

@@ -1,12 +1,14 @@
-// PNG for engine::Image through SDL2_image, so the plain image type needs no codec of its own.
+#include "engine/sdl/SdlImageCodec.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Log.h"
-#include "engine/render/Image.h"
 
 namespace engine {
 
@@ -46,7 +48,7 @@ int vec_close(SDL_RWops* rw) {
 
 }  // namespace
 
-std::optional<Image> Image::decode_png(std::span<const std::uint8_t> png) {
+std::optional<Image> SdlImageCodec::decode_png(std::span<const std::uint8_t> png) {
   if (png.empty()) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
   if (!rw) return std::nullopt;
@@ -66,11 +68,11 @@ std::optional<Image> Image::decode_png(std::span<const std::uint8_t> png) {
   return image;
 }
 
-std::vector<std::uint8_t> Image::encode_png() const {
+std::vector<std::uint8_t> SdlImageCodec::encode_png(const Image& image) {
   std::vector<std::uint8_t> out;
-  if (empty()) return out;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels_.data()), width_, height_, 32,
-                                                        width_ * 4, SDL_PIXELFORMAT_RGBA32));
+  if (image.empty()) return out;
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.bytes().data()), image.width(),
+                                                        image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
     Log::errorf("Image: cannot wrap pixels: {}", SDL_GetError());
     return out;
@@ -91,6 +93,28 @@ std::vector<std::uint8_t> Image::encode_png() const {
     out.clear();
   }
   return out;
+}
+
+std::optional<Image> SdlImageCodec::load_png(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::warningf("Image: cannot open {}", path);
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return decode_png(bytes);
+}
+
+bool SdlImageCodec::save_png(const Image& image, const std::string& path) {
+  auto png = encode_png(image);
+  if (png.empty()) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  if (!out) {
+    Log::errorf("Image: cannot write {}", path);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

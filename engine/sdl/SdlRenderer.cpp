@@ -16,6 +16,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlFontCache.h"
 #include "engine/sdl/SdlFontMetrics.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace engine {
@@ -531,7 +532,7 @@ Image SdlRenderer::read_pixels() {
 bool SdlRenderer::save_screenshot(const std::string& png_path) {
   Image image = read_pixels();
   if (image.empty()) return false;
-  return image.save_png(png_path);
+  return SdlImageCodec::save_png(image, png_path);
 }
 
 Vector2 SdlRenderer::screen_size() const {

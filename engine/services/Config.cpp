@@ -5,6 +5,7 @@
 
 #include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 
 namespace engine {
 
@@ -16,6 +17,8 @@ constexpr std::size_t max_file_bytes = std::size_t{16} << 20;
 
 Config& Config::instance() {
   static Config config;
+  static const bool joined = ProcessState::join("Config", [] { config.reset(); });
+  (void)joined;
   return config;
 }
 
@@ -64,6 +67,18 @@ void Config::clear() {
   warned_.clear();
   path_.clear();
   loaded_ = false;
+}
+
+void Config::set_builtin(std::string_view key, std::string value) { builtins_[std::string(key)] = std::move(value); }
+
+std::string Config::builtin_string(std::string_view key) const {
+  auto it = builtins_.find(key);
+  return it == builtins_.end() ? std::string() : it->second;
+}
+
+void Config::reset() {
+  clear();
+  builtins_.clear();
 }
 
 const json* Config::find(std::string_view key) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -21,7 +23,16 @@ class Config {
   bool load_file(const std::filesystem::path& path);
   // `origin` names the text in log lines.
   bool load_text(std::string_view text, std::string_view origin = "configuration");
+  // Forgets the file's values (the built-in ones stay).
   void clear();
+
+  // The program's own value of a setting whose default is known only once the program runs (the built-in
+  // server's addresses, which app/ starts and names). Kept across loads and clear(); the getters below read the
+  // file alone, so a caller decides when to fall back to it.
+  void set_builtin(std::string_view key, std::string value);
+  std::string builtin_string(std::string_view key) const;
+  // The file's values and the built-in ones (a new run in tests).
+  void reset();
 
   bool is_loaded() const { return loaded_; }
   const std::filesystem::path& path() const { return path_; }
@@ -38,6 +49,7 @@ class Config {
   void wrong_type(std::string_view key, const char* wanted) const;
 
   nlohmann::json values_ = nlohmann::json::object();
+  std::map<std::string, std::string, std::less<>> builtins_;
   std::filesystem::path path_;
   bool loaded_ = false;
   // Keys already warned about: some are read at every save.

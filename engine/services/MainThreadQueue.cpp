@@ -2,12 +2,38 @@
 
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
 
 namespace engine {
 
+namespace {
+
+// A running loop delivers named-object messages to the components of the first active object of that name.
+void deliver(const std::string& object_name, const std::string& method, const std::string& text) {
+  GameObject* target = GameObject::find(object_name);
+  if (!target) {
+    Log::warningf("Message '{}' for a missing object '{}' dropped", method, object_name);
+    return;
+  }
+  for (Component* c : target->get_components<Component>()) c->on_message(method, text);
+}
+
+}  // namespace
+
 MainThreadQueue& MainThreadQueue::instance() {
   static MainThreadQueue queue;
+  // Last of the frame's polls: tasks see what the other subsystems delivered this frame.
+  static const bool joined = SubsystemHooks::join({
+      .name = "main-thread queue",
+      .poll_order = 40,
+      .poll = [] { queue.drain(); },
+      .attach = [](Application&) { queue.set_message_dispatcher(&deliver); },
+      .detach = [] { queue.set_message_dispatcher({}); },
+      .reset = [] { queue.clear(); },
+  });
+  (void)joined;
   return queue;
 }
 

@@ -8,9 +8,11 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/FileReader.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/services/Config.h"
 #include "engine/services/DesktopPlatformBackend.h"
 #include "engine/services/HeadlessPlatformBackend.h"
@@ -36,6 +38,13 @@ struct PlatformState {
 
 PlatformState& state() {
   static PlatformState s;
+  // A running loop is how the game leaves.
+  static const bool joined = SubsystemHooks::join({
+      .name = "platform",
+      .attach = [](Application& app) { s.quit_handler = [&app] { app.quit(); }; },
+      .detach = [] { s.quit_handler = nullptr; },
+  });
+  (void)joined;
   return s;
 }
 

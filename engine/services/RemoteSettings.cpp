@@ -6,6 +6,8 @@
 
 #include "engine/core/FileReader.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/core/SubsystemHooks.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "engine/services/Config.h"
@@ -58,6 +60,11 @@ bool parse_number(const std::string& text, T& out) {
 
 RemoteSettings& RemoteSettings::instance() {
   static RemoteSettings settings;
+  static const bool forgotten = ProcessState::join("RemoteSettings", [] { settings.clear(); });
+  (void)forgotten;
+  static const bool joined =
+      SubsystemHooks::join({.name = "remote settings", .poll_order = 10, .poll = [] { settings.poll(); }});
+  (void)joined;
   return settings;
 }
 

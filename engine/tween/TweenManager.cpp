@@ -5,11 +5,20 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/SubsystemHooks.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
 TweenManager& TweenManager::instance() {
   static TweenManager manager;
+  static const bool joined = SubsystemHooks::join({
+      .name = "tweens",
+      .update = [] { manager.update(Time::delta_time(), Time::unscaled_delta_time(), false); },
+      .late_update = [] { manager.update(Time::delta_time(), Time::unscaled_delta_time(), true); },
+      .reset = [] { manager.clear(); },
+  });
+  (void)joined;
   return manager;
 }
 

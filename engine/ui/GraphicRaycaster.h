@@ -11,8 +11,9 @@ class GraphicRaycaster : public Component {
   ENGINE_CLONEABLE(GraphicRaycaster)
 
  public:
-  GraphicRaycaster() = default;
-  GraphicRaycaster(const GraphicRaycaster&) = default;
+  // The first one made gives the event system the UI picker (UiRaycast).
+  GraphicRaycaster();
+  GraphicRaycaster(const GraphicRaycaster& other);
 };
 
 }  // namespace engine

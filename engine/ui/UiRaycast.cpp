@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -72,6 +73,18 @@ std::vector<UiHit> UiRaycast::raycast(Vector2 screen_position) {
   }
   std::stable_sort(hits.begin(), hits.end(), [](const UiHit& a, const UiHit& b) { return a.sort_key > b.sort_key; });
   return hits;
+}
+
+void UiRaycast::join_event_system() {
+  static const bool joined = [] {
+    EventSystem::instance().set_default_ui_raycaster([](Vector2 screen) {
+      std::vector<Handle<GameObject>> out;
+      for (auto& hit : raycast(screen)) out.push_back(hit.object);
+      return out;
+    });
+    return true;
+  }();
+  (void)joined;
 }
 
 }  // namespace engine

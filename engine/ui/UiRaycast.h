@@ -23,6 +23,8 @@ class UiRaycast {
   // raycast_target whose rect holds the point, inside any clipping viewport, and not
   // under a CanvasGroup that lets touches through.
   static std::vector<UiHit> raycast(Vector2 screen_position);
+  // Makes raycast() the event system's UI picker, once per process.
+  static void join_event_system();
 };
 
 }  // namespace engine

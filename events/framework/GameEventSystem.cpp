@@ -2,9 +2,17 @@
 
 #include "core/save/SaveController.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/json/Json.h"
 
+namespace {
+// Forgotten between tests with the rest of the game's process-wide state.
+[[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("GameEventSystem", &GameEventSystem::Reset);
+}  // namespace
+
 bool GameEventSystem::loaded = false;
+
+void GameEventSystem::Reset() { loaded = false; }
 
 void GameEventSystem::LoadSaves() {
   loaded = false;

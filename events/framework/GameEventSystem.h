@@ -3,6 +3,8 @@
 // The event registry; for now only the event save's load and store.
 class GameEventSystem {
  public:
+  // Forgets the process-wide state (a new run in tests).
+  static void Reset();
   static constexpr const char* SaveKey = "GameEventSysyemDataSaveKey";
 
   static void LoadSaves();

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Image.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST(RunApp, HeadlessScreenshotIsWrittenAfterTheRunAndAnUnwritableOneFails) {
   std::string shot_path = shot.string(), script_path = script.string();
   EXPECT_EQ(run({"--headless", "--run-for", "0.5", "--screenshot", shot_path.c_str(), "--input", script_path.c_str()}),
             0);
-  auto image = engine::Image::load_png(shot_path);
+  auto image = engine::SdlImageCodec::load_png(shot_path);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width(), 540);
   EXPECT_EQ(image->height(), 960);

@@ -21,6 +21,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "ui/art/ArtList.h"
 
 namespace {
@@ -43,7 +44,7 @@ double Opaque(const engine::Image& image, int alpha = 200) {
   return static_cast<double>(n) / (static_cast<double>(image.width()) * image.height());
 }
 
-std::optional<engine::Image> Decode(const fs::path& file) { return engine::Image::load_png(file.string()); }
+std::optional<engine::Image> Decode(const fs::path& file) { return engine::SdlImageCodec::load_png(file.string()); }
 
 // name -> file of a bundle folder's manifest.
 std::map<std::string, std::string> Manifest(const fs::path& folder) {

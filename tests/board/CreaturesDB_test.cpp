@@ -20,7 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/Resources.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

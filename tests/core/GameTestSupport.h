@@ -9,16 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "app/wiring/GameLayers.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
+#include "core/resources/ResourcesManager.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/settings/MusicAndSoundSettings.h"
-#include "core/resources/ResourcesManager.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
 #include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/services/Config.h"
@@ -87,19 +89,10 @@ class GameTest : public ::testing::Test {
   }
 
  public:
+  // Every facade joined the process-state registry when its state was made; the layers are joined again after.
   static void ResetGame() {
-    PlayerData::Reset();
-    ResourcesManager::Reset();
-    TimeController::Destroy();
-    AchievementController::Destroy();
-    ReportController::StopLogCapture();
-    engine::RemoteSettings::instance().clear();
-    engine::Config::instance().clear();
-    CurrencyChangeController::Reset();
-    MusicAndSoundSettings::Reset();
-    CreaturesDB::Reset();
-    StrangeChestController::Reset();
-    Balance::ResetForTests();
+    engine::ProcessState::reset_all();
+    app::ConnectGameLayers();
   }
 
  protected:

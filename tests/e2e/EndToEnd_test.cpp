@@ -20,6 +20,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST(EndToEnd, ScreenshotsShowTheShapesAndTexts) {
   std::filesystem::remove(path);
   use_headless_drivers();
   ASSERT_TRUE(app::write_png(path.string(), headless.list, {540, 960}, headless.clear));
-  auto shot = engine::Image::load_png(path.string());
+  auto shot = engine::SdlImageCodec::load_png(path.string());
   ASSERT_TRUE(shot);
   expect_scene_pixels(*shot, "headless screenshot");
   std::filesystem::remove(path);
@@ -295,7 +296,7 @@ TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
   auto shot = std::filesystem::temp_directory_path() / "glimmora-e2e-exe.png";
   std::filesystem::remove(shot);
   EXPECT_EQ(run_headless({"--run-for", "1", "--screenshot", shot.string()}), 0);
-  auto image = engine::Image::load_png(shot.string());
+  auto image = engine::SdlImageCodec::load_png(shot.string());
   ASSERT_TRUE(image) << "no PNG at " << shot;
   EXPECT_EQ(image->width(), 540);
   EXPECT_EQ(image->height(), 960);
@@ -317,7 +318,7 @@ TEST(EndToEnd, TheExecutablesHeadlessShotShowsTheQuitQuestionAndATapOnYesQuits) 
   std::string shot = (folder / "shot.png").string();
 
   ASSERT_EQ(run_headless({"--run-for", "2", "--input", ask, "--screenshot", shot}), 0);
-  auto asked = engine::Image::load_png(shot);
+  auto asked = engine::SdlImageCodec::load_png(shot);
   ASSERT_TRUE(asked);
   Color panel = asked->get_color(270, 480), button = asked->get_color(180, 959 - 410);
   EXPECT_GT(panel.b, 0.2f) << "the question's panel, not a black frame";
@@ -328,7 +329,7 @@ TEST(EndToEnd, TheExecutablesHeadlessShotShowsTheQuitQuestionAndATapOnYesQuits) 
   ASSERT_EQ(run_headless({"--run-for", "3600", "--input", yes, "--screenshot", shot, "--data-dir",
                           (folder / "data").string()}),
             0);
-  auto quit = engine::Image::load_png(shot);
+  auto quit = engine::SdlImageCodec::load_png(shot);
   ASSERT_TRUE(quit) << "the run that quit still wrote its shot";
   EXPECT_GT(quit->get_color(270, 480).b, 0.2f) << "the question was still up when it quit";
   std::filesystem::remove_all(folder);

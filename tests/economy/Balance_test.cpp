@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/CreaturesDB.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 #include "support/UseCreaturesDB.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/FrameWiring.h"
+#include "app/startup/GameScenes.h"
 #include "core/GameTestSupport.h"
-#include "core/startup/GameScenes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

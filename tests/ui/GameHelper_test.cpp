@@ -9,8 +9,6 @@
 #include <stdexcept>
 
 #include "core/data/PlanetItem.h"
-#include "core/data/TimerObject.h"
-#include "core/data/TypeCoins.h"
 #include "engine/core/Time.h"
 #include "engine/services/Preferences.h"
 #include "ui/Localizator.h"
@@ -269,28 +267,6 @@ TEST(GameHelperDates, FormatsTheUtcDay) {
             "2023-11-05");
   EXPECT_THROW(GameHelper::ParseTimestampToDateYYYYMMDD(253402300800), std::out_of_range);
   EXPECT_THROW(GameHelper::ParseTimestampToDateYYYYMMDD(NAN), std::out_of_range);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(GameHelperTimers, Get2xTimerFindsTheFirstOfTheCurrency) {
-  auto make = [](TypeTimer type, std::vector<int32_t> properties) {
-    auto timer = std::make_shared<TimerObject>();
-    timer->TypeTimer = type;
-    timer->TimerProperties = std::move(properties);
-    return timer;
-  };
-  const auto otherKind = make(TypeTimer::None, {});
-  const auto bare = make(TypeTimer::DoubleCoinsTimer, {});
-  const auto ocean = make(TypeTimer::DoubleCoinsTimer, {2, 7});
-  const auto ocean2 = make(TypeTimer::DoubleCoinsTimer, {2});
-  const std::vector<std::shared_ptr<TimerObject>> timers{otherKind, nullptr, ocean, bare, ocean2};
-  EXPECT_EQ(GameHelper::Get2xTimer(timers, TypeCoins::Ocean), ocean);
-  EXPECT_EQ(GameHelper::Get2xTimer(timers, TypeCoins::Default), bare);  // no properties: the default coins
-  EXPECT_EQ(GameHelper::Get2xTimer(timers, TypeCoins::Bug), nullptr);
-  EXPECT_EQ(GameHelper::Get2xTimer({}, TypeCoins::Default), nullptr);
 }
 
 }  // namespace

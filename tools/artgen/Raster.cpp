@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Image.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 namespace art {
 
@@ -330,7 +331,7 @@ std::vector<std::uint8_t> Canvas::rgba8() const {
 bool Canvas::save_png(const std::string& path) const {
   engine::Image image(w_, h_);
   image.bytes() = rgba8();
-  return image.save_png(path);
+  return engine::SdlImageCodec::save_png(image, path);
 }
 
 void Canvas::blit(const Canvas& src, int ox, int oy) {

@@ -1,10 +1,10 @@
 #include "ui/popups/BackPressHandler.h"
 
+#include "core/TutorialState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "tutorial/TutorialController.h"
 
 void BackPressHandler::Init() {
   engine::Log::info("LOADING: BackPressHandler");
@@ -17,7 +17,6 @@ void BackPressHandler::Init() {
 void BackPressHandler::fixed_update() {
   if (!engine::Input::key_down(engine::KeyCode::Escape)) return;
   // A tutorial scenario leads the player: the back key must not close its popups.
-  TutorialController* tutorial = TutorialController::Instance();
-  if (tutorial && tutorial->IsTutorialActive()) return;
+  if (TutorialState::IsTutorialActive()) return;
   BackPressEvent.invoke();
 }

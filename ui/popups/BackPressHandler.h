@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ProcessState.h"
 
 // Turns the back key (Escape) into one process-wide event, read once per fixed step.
 class BackPressHandler : public engine::Component {
@@ -20,4 +21,7 @@ class BackPressHandler : public engine::Component {
 
  private:
   static inline engine::Handle<BackPressHandler> current;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("BackPressHandler", [] { BackPressEvent.clear(); });
 };

@@ -3,6 +3,8 @@
 // The music; playing comes with the sound.
 class MainMusicController {
  public:
+  // Forgets the process-wide state (a new run in tests).
+  static void Reset();
   static void Init();
   static bool IsInited() { return inited; }
 

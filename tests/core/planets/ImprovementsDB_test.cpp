@@ -11,7 +11,7 @@
 
 #include "core/planets/ImprovementDataItemWrapper.h"
 #include "engine/resources/Resources.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

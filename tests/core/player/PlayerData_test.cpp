@@ -6,10 +6,11 @@
 
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
+#include "core/TutorialState.h"
 #include "core/save/SaveController.h"
 #include "core/data/SaveData.h"
 #include "engine/json/Json.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 
@@ -168,12 +169,12 @@ TEST_F(PlayerDataTest, SaveWritesNothingWhenSavingIsBlockedOrATutorialRuns) {
   EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
 
   PlayerData::CanSaving = true;
-  PlayerData::SetTutorialActiveQuery([] { return true; });
+  TutorialState::SetTutorialActiveQuery([] { return true; });
   PlayerData::Save(true);
   EXPECT_FALSE(SPlayerPrefs::HasKey("Data"));
   EXPECT_EQ(PlayerData::DataTimers->SaveTime(), stamped);  // not even the timers
 
-  PlayerData::SetTutorialActiveQuery([] { return false; });
+  TutorialState::SetTutorialActiveQuery([] { return false; });
   PlayerData::Save(true);
   EXPECT_TRUE(SPlayerPrefs::HasKey("Data"));
 }

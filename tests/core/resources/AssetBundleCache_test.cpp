@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/resources/ResourcesTestSupport.h"
-#include "engine/render/Base64.h"
+#include "engine/core/Base64.h"
 
 namespace resourcestest {
 namespace {

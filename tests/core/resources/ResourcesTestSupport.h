@@ -14,7 +14,7 @@
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetBundleCache.h"
 #include "engine/resources/Resources.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "ui/popups/PopupTestSupport.h"
 
@@ -70,6 +70,7 @@ class BundleResourcesTest : public popuptest::PopupTest {
     CopyAsset("ui/ListOfPopupsAtTheResources.json");
     CopyAsset("translations.tsv");
     platform::RemoteBundlesRoute::set_folder(root / "remote");
+    platform::RemoteBundlesRoute::ensure_running();  // as app/ does at start-up, for this folder
     engine::AssetBundleCache::set_root(dataFolder / "cache");
 
     auto planet = [](int32_t id, TypeRace race, std::string link, bool remote) {

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include "app/startup/GameScenes.h"
 #include "board/CreaturesDB.h"
 #include "core/GameTestSupport.h"
 #include "core/resources/PlanetAssetsData.h"
 #include "core/resources/ResourcesManager.h"
-#include "core/startup/GameScenes.h"
 #include "engine/core/SceneManager.h"
 
 namespace {

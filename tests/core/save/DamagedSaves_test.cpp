@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/startup/GameScenes.h"
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveTestSupport.h"
-#include "core/startup/GameScenes.h"
 #include "engine/json/Json.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"

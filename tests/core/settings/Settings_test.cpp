@@ -9,7 +9,7 @@
 #include "core/save/SaveController.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/settings/MusicAndSoundSettings.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

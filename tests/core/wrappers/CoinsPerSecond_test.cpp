@@ -13,7 +13,7 @@
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/StrangeChestController.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "core/data/PlayerStatisticData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/wrappers/PlayerResourcesDataWrapper.h"
-#include "planets/PlanetsDB.h"
+#include "core/planets/PlanetsDB.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessApp.h"
-#include "engine/render/Display.h"
 
 namespace engine {
 namespace {
@@ -17,13 +16,13 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
-    Display::set_audio(&device);
+    AudioSystem::set_device(&device);
     AudioSystem::install(app.app());
     device.register_clip("pop", 0.5);
     device.register_clip("theme", 2.0);
     app.boot();
   }
-  ~AudioSourceTest() override { Display::reset(); }
+  ~AudioSourceTest() override { AudioSystem::reset(); }
 
   NullAudioDevice device;
   HeadlessApp app;
@@ -120,11 +119,11 @@ TEST(AudioSourceDevice, ASourceOutlivingItsDeviceLeavesItAlone) {
   HeadlessApp app;
   auto device = std::make_unique<NullAudioDevice>();
   device->register_clip("pop", 1);
-  Display::set_audio(device.get());
+  AudioSystem::set_device(device.get());
   auto* src = GameObject::create("sfx")->add_component<AudioSource>();
   src->set_clip("pop");
   src->play();
-  Display::reset();
+  AudioSystem::reset();
   device.reset();
   EXPECT_FALSE(src->is_playing());
   src->set_volume(0.5f);

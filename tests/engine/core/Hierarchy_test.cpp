@@ -51,6 +51,38 @@ TEST_F(HierarchyTest, LookupMatchesSubclassesInterfacesAndExactTypes) {
   EXPECT_STREQ(o->add_component<Plain>()->type_name(), "(anonymous namespace)::Plain");
 }
 
+// Each class answers "are you a T?" once; later lookups read the answer. Asked again, in any order and on other
+// objects of the same classes, they must give the same components, interfaces at their own address included.
+TEST_F(HierarchyTest, LookupAnswersStayRightOnceKnown) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* o = GameObject::create("o" + std::to_string(i));
+    o->add_component<Plain>();
+    if (i != 1) o->add_component<Button>();
+    objects.push_back(o);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (GameObject* o : objects) {
+      auto* button = o->get_component_exact<Button>();
+      EXPECT_EQ(o->get_component<Base>(), button);
+      Clickable* clickable = o->get_component<Clickable>();
+      EXPECT_EQ(clickable, static_cast<Clickable*>(button));
+      if (clickable) {
+        EXPECT_EQ(clickable->clicks(), 7);
+      }
+      EXPECT_EQ(o->get_component<Plain>(), o->get_component_exact<Plain>());
+      EXPECT_EQ(o->get_component<Counter>(), nullptr);
+      EXPECT_EQ(o->get_components<Component>().size(), button ? 3u : 2u);
+    }
+  }
+  // A component on its way out is skipped by the answered lookups too.
+  Button* doomed = objects[0]->get_component<Button>();
+  Object::destroy(doomed);
+  app.step();
+  EXPECT_EQ(objects[0]->get_component<Base>(), nullptr);
+  EXPECT_EQ(objects[2]->get_component<Clickable>(), static_cast<Clickable*>(objects[2]->get_component<Button>()));
+}
+
 TEST_F(HierarchyTest, InChildrenIsDepthFirstParentFirstAndSkipsInactiveUnlessAsked) {
   GameObject* root = GameObject::create("root");
   GameObject* a = GameObject::create("a", &root->transform());

@@ -1,5 +1,6 @@
 #include "SceneTestSupport.h"
 #include "engine/scene2d/ShapeRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
 
 namespace scenetest {
 namespace {
@@ -7,6 +8,13 @@ namespace {
 class RenderToImageTest : public SceneTest {
  protected:
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+  // As the game's composition root does: images are drawn by SDL off-screen.
+  RenderToImageTest() {
+    RenderSystem::set_offscreen_factory([](int width, int height) -> std::unique_ptr<IRenderer> {
+      return SdlRenderer::create_offscreen(width, height);
+    });
+  }
+  ~RenderToImageTest() override { RenderSystem::set_offscreen_factory({}); }
 };
 
 bool near(Rgba8 a, Rgba8 b) {

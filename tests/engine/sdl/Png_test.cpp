@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Log.h"
-#include "engine/render/Base64.h"
 #include "engine/render/Image.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 namespace engine {
 namespace {
@@ -21,10 +22,10 @@ Image pattern(int w, int h) {
 TEST(Png, EncodeDecodeRoundTripKeepsEveryPixelAndAlpha) {
   for (auto [w, h] : {std::pair{1, 1}, {7, 3}, {33, 17}}) {
     Image original = pattern(w, h);
-    auto png = original.encode_png();
+    auto png = SdlImageCodec::encode_png(original);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png[1], 'P');
-    auto back = Image::decode_png(png);
+    auto back = SdlImageCodec::decode_png(png);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, original) << w << "x" << h;
   }
@@ -32,25 +33,25 @@ TEST(Png, EncodeDecodeRoundTripKeepsEveryPixelAndAlpha) {
 
 TEST(Png, ThroughBase64AndFiles) {
   Image original = pattern(5, 4);
-  auto text = base64::encode(original.encode_png());
+  auto text = base64::encode(SdlImageCodec::encode_png(original));
   auto bytes = base64::decode(text);
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(Image::decode_png(*bytes), original);
+  EXPECT_EQ(SdlImageCodec::decode_png(*bytes), original);
 
   auto path = std::filesystem::temp_directory_path() / "glimmora-png-test.png";
-  ASSERT_TRUE(original.save_png(path.string()));
-  EXPECT_EQ(Image::load_png(path.string()), original);
+  ASSERT_TRUE(SdlImageCodec::save_png(original, path.string()));
+  EXPECT_EQ(SdlImageCodec::load_png(path.string()), original);
   std::filesystem::remove(path);
 }
 
 TEST(Png, BadInputAnswersNothing) {
   Log::set_echo(false);
-  EXPECT_FALSE(Image::decode_png({}));
+  EXPECT_FALSE(SdlImageCodec::decode_png({}));
   std::vector<std::uint8_t> junk{0x89, 'P', 'N', 'G', 1, 2, 3};
-  EXPECT_FALSE(Image::decode_png(junk));
-  EXPECT_FALSE(Image::load_png("/nonexistent/x.png"));
+  EXPECT_FALSE(SdlImageCodec::decode_png(junk));
+  EXPECT_FALSE(SdlImageCodec::load_png("/nonexistent/x.png"));
   Log::set_echo(true);
-  EXPECT_TRUE(Image().encode_png().empty());
+  EXPECT_TRUE(SdlImageCodec::encode_png(Image()).empty());
 }
 
 }  // namespace

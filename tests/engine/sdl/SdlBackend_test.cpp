@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Application.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "HeadlessDrivers.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ TEST(SdlBackend, OffscreenFramesEndInAScreenshotAndAQuit) {
     EXPECT_FLOAT_EQ(raw->audio().volume(raw->audio().music_source()), 0.5f);
   }
   Application::reset_engine(true);
-  auto shot = Image::load_png(path.string());
+  auto shot = SdlImageCodec::load_png(path.string());
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->width(), 90);
   EXPECT_EQ(shot->get_pixel(10, 80), (Rgba8{0, 255, 0, 255}));

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/SdlWindow.h"
 #include "HeadlessDrivers.h"
 
@@ -208,7 +209,7 @@ TEST_P(SdlRendererTest, MissingTextureIsAMagentaBoxLoggedOnce) {
 TEST_P(SdlRendererTest, PathTexturesLoadFromTheAssetsFolder) {
   auto dir = std::filesystem::temp_directory_path() / "glimmora-sdl-assets";
   std::filesystem::create_directories(dir / "sprites");
-  ASSERT_TRUE(Image(4, 4, kBlue).save_png((dir / "sprites" / "dot.png").string()));
+  ASSERT_TRUE(SdlImageCodec::save_png(Image(4, 4, kBlue), (dir / "sprites" / "dot.png").string()));
   auto renderer = SdlRenderer::create_offscreen(kW, kH, {.assets_root = dir.string()});
   Texture tex = Texture::from_path("sprites/dot.png");
   DrawList list;
@@ -326,7 +327,7 @@ TEST_P(SdlRendererTest, ScreenshotFileHoldsTheFrame) {
   Image frame = draw(list, Color{0, 0, 1, 1});
   auto path = std::filesystem::temp_directory_path() / "glimmora-screenshot-test.png";
   ASSERT_TRUE(renderer_->save_screenshot(path.string()));
-  auto saved = Image::load_png(path.string());
+  auto saved = SdlImageCodec::load_png(path.string());
   std::filesystem::remove(path);
   ASSERT_TRUE(saved);
   EXPECT_EQ(*saved, frame);

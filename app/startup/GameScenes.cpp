@@ -1,0 +1,82 @@
+#include "app/startup/GameScenes.h"
+
+#include "app/startup/IncomeStarter.h"
+#include "app/startup/InitSceneScript.h"
+#include "app/startup/ReportSceneScript.h"
+#include "app/startup/SceneLoading.h"
+#include "app/wiring/GameLayers.h"
+#include "core/save/AutoSaver.h"
+#include "core/time/TimeController.h"
+#include "core/web/CurrencyConverter.h"
+#include "economy/ImprovementsController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/StartupHooks.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/PolicyChecker.h"
+#include "services/RemoteSettingsInitializer.h"
+#include "ui/GuiController.h"
+#include "ui/popups/BackPressHandler.h"
+
+namespace {
+
+constexpr float FakeTimeLoad = 2.f;
+
+// A screen canvas with one centred text over the whole screen.
+engine::Text* MakeScreenText(const char* canvasName, float fontSize) {
+  auto* canvas = engine::RectTransform::create(canvasName);
+  canvas->game_object()->add_component<engine::Canvas>();
+  auto* label = engine::RectTransform::create("Text", canvas->transform());
+  label->stretch();
+  auto* text = label->game_object()->add_component<engine::Text>();
+  text->font_size = fontSize;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  return text;
+}
+
+void RegisterStartupHooksOnce() {
+  // The hooks outlive engine teardowns; register them once per process.
+  static const bool registered = [] {
+    engine::StartupHooks::register_hook(&TimeController::Init);
+    engine::StartupHooks::register_hook(&CurrencyConverter::Init);
+    engine::StartupHooks::register_hook(&RemoteSettingsInitializer::Initialize);
+    engine::StartupHooks::register_hook(&BackPressHandler::Init);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  using namespace GameSceneNames;
+  app::ConnectGameLayers();
+  RegisterStartupHooksOnce();
+  engine::SceneManager::register_scene(
+      Consent, [] { engine::GameObject::create("PolicyChecker")->add_component<PolicyChecker>(Init); });
+  engine::SceneManager::register_scene(
+      Init, [] { engine::GameObject::create("InitSceneScript")->add_component<InitSceneScript>(); });
+  engine::SceneManager::register_scene(Loading, [] {
+    engine::Text* text = MakeScreenText("LoadingCanvas", 40);
+    auto* loading = engine::GameObject::create("SceneLoading")->add_component<SceneLoading>(Main, FakeTimeLoad);
+    loading->loadingText = engine::Handle<engine::Text>(text);
+  });
+  engine::SceneManager::register_scene(Main, [] {
+    engine::GameObject::create("MainGameController")->add_component<IncomeStarter>();
+    engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
+    engine::GameObject::create("GuiController")->add_component<GuiController>();
+    engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
+  });
+  engine::SceneManager::register_scene(Report, [] {
+    engine::Text* text = MakeScreenText("ReportCanvas", 24);
+    // A scene's objects wake once it is all built, so the script finds its text set.
+    auto* report = engine::GameObject::create("ReportSceneScript")->add_component<ReportSceneScript>();
+    report->errorText = engine::Handle<engine::Text>(text);
+  });
+}
+
+const char* FirstSceneName() { return GameSceneNames::Consent; }

@@ -1,0 +1,27 @@
+#include "app/startup/InitSceneScript.h"
+
+#include "core/cloud/SocialServicesInitializer.h"
+#include "core/resources/ResourcesManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "goals/SocialNetworkModel.h"
+#include "services/ReportController.h"
+#include "ui/sound/MainMusicController.h"
+
+void InitSceneScript::awake() {
+  // The engine has no quality tiers, frame-rate cap or sleep timeout to set.
+  SocialNetworkModel::Initialize();
+  ReportController::StartLogCapture();
+}
+
+void InitSceneScript::start() { start_routine(StartLoading()); }
+
+engine::Routine InitSceneScript::StartLoading() {
+  co_await engine::WaitForSeconds{StartDelay};
+  SocialServicesInitializer::Init();
+  MainMusicController::Init();
+  ResourcesManager::Init();
+  engine::Log::info("Start loading 'Loading' scene");
+  auto operation = engine::SceneManager::load_scene_async("Loading");
+  if (operation) co_await operation;
+}

@@ -1,0 +1,4 @@
+#include "engine/sdl/Window.h"
+#include "ui/Panel.h"
+
+int main() {}

@@ -1,0 +1,3 @@
+#include "core/Money.h"
+
+#include "engine/core/Log.h"

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+struct Money {};

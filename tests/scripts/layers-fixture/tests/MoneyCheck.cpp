@@ -1,0 +1,3 @@
+// Tests compose like app/ does.
+#include "app/Main.h"
+#include "engine/sdl/Window.h"

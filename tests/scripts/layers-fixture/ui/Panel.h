@@ -1,0 +1,5 @@
+#pragma once
+
+#include "core/Money.h"
+
+struct Panel {};
