@@ -24,6 +24,19 @@ bool Graphic::contains_screen_point(Vector2 screen, const Canvas& canvas) const 
   return rt->rect().contains(local.xy());
 }
 
+QuadItem Graphic::textured_quad(const ScreenQuad& q, Texture texture, Rect source, Color color) {
+  QuadItem item;
+  item.texture = std::move(texture);
+  item.source = source;
+  item.center = q.center;
+  item.size = q.size;
+  item.rotation = q.rotation;
+  item.flip_x = q.flip_x;
+  item.flip_y = q.flip_y;
+  item.color = color;
+  return item;
+}
+
 Graphic::ScreenQuad Graphic::screen_quad(Rect local, const Canvas& canvas) const {
   const Transform* t = transform();
   auto to_screen = [&](float x, float y) { return canvas.world_to_screen(t->transform_point({x, y, 0})); };

@@ -53,6 +53,8 @@ class Graphic : public Component {
   ScreenQuad screen_quad(Rect local, const Canvas& canvas) const;
   // Screen pixels per canvas unit at this graphic.
   float screen_scale(const Canvas& canvas) const;
+  // The texture's source pixels (zero size: all of it) drawn over a screen quad in a colour.
+  static QuadItem textured_quad(const ScreenQuad& q, Texture texture, Rect source, Color color);
 };
 
 }  // namespace engine

@@ -107,19 +107,8 @@ void Image::emit(DrawList& out, const UiDrawContext& ctx) const {
   // is what makes the renderer load it.
   if (type == Type::Sliced && sprite && sprite->texture.valid() && !sprite->border.empty() &&
       sprite->pixel_rect().width > 0 && sprite->pixel_rect().height > 0) {
-    for (const SlicePart& p : slice_parts(full, *sprite)) {
-      ScreenQuad q = screen_quad(p.local, *ctx.canvas);
-      QuadItem item;
-      item.texture = sprite->texture;
-      item.source = p.source;
-      item.center = q.center;
-      item.size = q.size;
-      item.rotation = q.rotation;
-      item.flip_x = q.flip_x;
-      item.flip_y = q.flip_y;
-      item.color = c;
-      out.add_quad(std::move(item));
-    }
+    for (const SlicePart& p : slice_parts(full, *sprite))
+      out.add_quad(textured_quad(screen_quad(p.local, *ctx.canvas), sprite->texture, p.source, c));
     return;
   }
   FillPart part = fill_part(full, *this);
@@ -130,24 +119,18 @@ void Image::emit(DrawList& out, const UiDrawContext& ctx) const {
     out.add_rect(q.bounds(), c);
     return;
   }
-  QuadItem item;
+  Texture texture;
+  Rect source{};
   if (textured) {
-    item.texture = sprite->texture;
-    Rect px = sprite->pixel_rect();
+    texture = sprite->texture;
+    source = sprite->pixel_rect();
     if (part.u0 > 0 || part.u1 < 1 || part.v0 > 0 || part.v1 < 1) {
       // Texture rows run from the top.
-      px = {px.x + part.u0 * px.width, px.y + (1 - part.v1) * px.height, (part.u1 - part.u0) * px.width,
-            (part.v1 - part.v0) * px.height};
+      source = {source.x + part.u0 * source.width, source.y + (1 - part.v1) * source.height,
+                (part.u1 - part.u0) * source.width, (part.v1 - part.v0) * source.height};
     }
-    item.source = px;
   }
-  item.center = q.center;
-  item.size = q.size;
-  item.rotation = q.rotation;
-  item.flip_x = q.flip_x;
-  item.flip_y = q.flip_y;
-  item.color = c;
-  out.add_quad(std::move(item));
+  out.add_quad(textured_quad(q, std::move(texture), source, c));
 }
 
 }  // namespace engine::ui

@@ -16,20 +16,13 @@ void RawImage::emit(DrawList& out, const UiDrawContext& ctx) const {
       return;
     }
   }
-  QuadItem item;
-  item.texture = texture;
+  Rect source{};
   bool whole = uv_rect == Rect{0, 0, 1, 1};
   float w = static_cast<float>(texture.width()), h = static_cast<float>(texture.height());
   // Path textures report no size until loaded; the whole texture is the best we can say then.
   if (!whole && w > 0 && h > 0)
-    item.source = {uv_rect.x * w, (1 - uv_rect.y - uv_rect.height) * h, uv_rect.width * w, uv_rect.height * h};
-  item.center = q.center;
-  item.size = q.size;
-  item.rotation = q.rotation;
-  item.flip_x = q.flip_x;
-  item.flip_y = q.flip_y;
-  item.color = c;
-  out.add_quad(std::move(item));
+    source = {uv_rect.x * w, (1 - uv_rect.y - uv_rect.height) * h, uv_rect.width * w, uv_rect.height * h};
+  out.add_quad(textured_quad(q, texture, source, c));
 }
 
 }  // namespace engine
