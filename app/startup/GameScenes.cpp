@@ -2,6 +2,7 @@
 
 #include "app/startup/IncomeStarter.h"
 #include "app/startup/InitSceneScript.h"
+#include "app/startup/RefundStarter.h"
 #include "app/startup/ReportSceneScript.h"
 #include "app/startup/SceneLoading.h"
 #include "app/wiring/GameLayers.h"
@@ -67,6 +68,7 @@ void RegisterGameScenes() {
   });
   engine::SceneManager::register_scene(Main, [] {
     engine::GameObject::create("MainGameController")->add_component<IncomeStarter>();
+    engine::GameObject::create("RefundStarter")->add_component<RefundStarter>();
     engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
     engine::GameObject::create("GuiController")->add_component<GuiController>();
     engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
