@@ -19,6 +19,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
+#include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
@@ -36,14 +37,17 @@ namespace {
 // Owner key of every handler joined here, so joining again replaces them.
 const char wiringOwner = 0;
 
-// The stand-ins of the maker's time server and content host answer in-process; the game learns their addresses
-// from Config, where a configuration file's "ApiHost" and "ContentHost" take their place.
+// The stand-ins of the maker's time server, content host and rates service answer in-process; the game learns
+// their addresses from Config, where a configuration file's "ApiHost", "ContentHost" and "RatesHost" take their
+// place.
 void ConnectBuiltInServer() {
   platform::TimestampRoute::ensure_running();
   platform::RemoteBundlesRoute::ensure_running();
+  platform::CurrencyRatesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
+  config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
 }
 
 // The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
