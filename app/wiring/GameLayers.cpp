@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/cloud/GamesServices.h"
+#include "core/experiments/BoardMergeEvents.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/wrappers/CoinsPerSecond.h"
@@ -106,6 +108,14 @@ void ConnectEconomy() {
   });
 }
 
+// The experiments' models in core hear the board's merges.
+void ConnectExperiments() {
+  BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
+    engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
+    return [token] { CatController::CatsMergedEvent.remove(token); };
+  });
+}
+
 void ConnectGoals() {
   QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
@@ -121,6 +131,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectExperiments();
   ConnectGoals();
 }
 
