@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardServices.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
@@ -87,6 +88,16 @@ void ConnectEconomy() {
   });
 }
 
+void ConnectBoard() {
+  BoardServices::Set({
+      // The capsule-progress boost comes with the store's new currency sinks; none runs until then.
+      .IsCapsuleProgressBoostActive = {},
+      .CanStartNormalGame = {},
+      // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
+      .FirstCapsulesFromTutorial = [] { return false; },
+  });
+}
+
 void ConnectGoals() {
   QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
@@ -101,6 +112,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectBoard();
   ConnectGoals();
 }
 

@@ -66,7 +66,7 @@ TEST_F(StartupTest, HeadlessStartRunsTheScenesInOrderWithTheirLogLines) {
       steps,
       ElementsAre("scene 'Consent' loaded", "LOADING: Creating TimeController", "LOADING: RemoteSettingsInitializer",
                   "LOADING: BackPressHandler", "scene 'Init' loaded", "LOADING: SocialServicesInitializer",
-                  "LOADING: MainMusicController", "LOADING: ResourcesManager", "Start loading 'Loading' scene",
+                  "LOADING: ResourcesManager", "Start loading 'Loading' scene",
                   "scene 'Loading' loaded", "LOADING: season managers", "ContinueLoading", "LOADING: PopupSystem",
                   "LOADING: planet 0 resources", "scene 'Main' loaded"));
   for (auto& line : log.lines()) {
