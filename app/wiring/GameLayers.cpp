@@ -6,6 +6,7 @@
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "core/cloud/GamesServices.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/wrappers/CoinsPerSecond.h"
@@ -18,7 +19,9 @@
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesServicesStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
+#include "platform/SavedGamesRoute.h"
 #include "platform/TimestampRoute.h"
 #include "services/ExperimentsSystem.h"
 #include "services/ReportController.h"
@@ -40,6 +43,13 @@ void ConnectBuiltInServer() {
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
+}
+
+// The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
+// (or the "CloudHost" setting's server).
+void ConnectGamesServices() {
+  platform::SavedGamesRoute::ensure_running();
+  cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
 }
 
 void ConnectPlayerData() {
@@ -107,6 +117,7 @@ void ConnectGoals() {
 
 void ConnectGameLayers() {
   ConnectBuiltInServer();
+  ConnectGamesServices();
   ConnectPlayerData();
   ConnectSaves();
   ConnectResources();
