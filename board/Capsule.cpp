@@ -82,10 +82,12 @@ void Capsule::SetWobble(bool on) {
   }
   picture->set_local_rotation_z(-kWobbleAngle);
   wobble = engine::tweens::bound_to(
-               *picture, engine::tweens::to<float>(
-                             engine::tweens::reader<float>(*picture, [](engine::Transform& tr) { return tr.local_rotation_z(); }),
-                             engine::tweens::writer<float>(*picture, [](engine::Transform& tr, float v) { tr.set_local_rotation_z(v); }),
-                             kWobbleAngle, kWobbleHalfPeriod))
+               *picture,
+               engine::tweens::to<float>(
+                   engine::tweens::reader<float>(*picture, [](engine::Transform& tr) { return tr.local_rotation_z(); }),
+                   engine::tweens::writer<float>(*picture,
+                                                 [](engine::Transform& tr, float v) { tr.set_local_rotation_z(v); }),
+                   kWobbleAngle, kWobbleHalfPeriod))
                .with_ease(engine::Ease::InOutSine)
                .with_loops(-1, engine::LoopType::Yoyo);
 }

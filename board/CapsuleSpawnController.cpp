@@ -18,14 +18,16 @@ void CapsuleSpawnController::CreateMissedCapsules(double timeOfAbsenceInSec) {
   const int count = static_cast<int>(std::clamp(whole, 0.0, static_cast<double>(std::max(room, 0))));
   if (createGameItemsLogic && createGameItemsLogic->CanCreateCapsule())
     for (int i = 0; i < count; ++i) createGameItemsLogic->CreateNewCapsule();
-  planet->PlanetProgressData->SetLastIssuedBubbleFirstWorldTime(TimeController::Instance().GetCurrentInterpolatedTime());
+  planet->PlanetProgressData->SetLastIssuedBubbleFirstWorldTime(
+      TimeController::Instance().GetCurrentInterpolatedTime());
 }
 
 void CapsuleSpawnController::CheckBubblesInRegions() {
   if (!PlayerData::DataPlanets) return;
   const int planets = PlayerData::DataPlanets->GetNumberOfPlanets();
   for (int planetIndex = 0; planetIndex < planets; ++planetIndex)
-    for (int region = FirstBubbleRegion; region <= LastBubbleRegion; ++region) CheckBubblesInRegion(planetIndex, region);
+    for (int region = FirstBubbleRegion; region <= LastBubbleRegion; ++region)
+      CheckBubblesInRegion(planetIndex, region);
 }
 
 void CapsuleSpawnController::CheckBubblesInRegion(int planetIndex, int regionIndex) {
@@ -33,7 +35,8 @@ void CapsuleSpawnController::CheckBubblesInRegion(int planetIndex, int regionInd
   if (!planet) return;
   // The bubble improvements of regions 1 to 3 are kinds 7 to 9.
   const auto kind = static_cast<TypeImprovement>(regionIndex + 6);
-  ImprovementDataItemWrapper* improvement = planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(kind);
+  ImprovementDataItemWrapper* improvement =
+      planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(kind);
   if (!improvement || !improvement->IsBoughtForUsing()) return;
   if (regionIndex >= planet->PlanetProgressData->GetNumberOpenedRegions()) return;
   PlanetCapsuleRegionData* region = planet->PlanetCapsuleData->GetRegionData(regionIndex);

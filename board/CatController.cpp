@@ -28,7 +28,8 @@ TypeRace CurrentRace() {
 
 bool IsKnownCreature(int id) {
   CreaturesDB* db = CreaturesDB::Current();
-  return db && id >= 0 && static_cast<std::size_t>(id) < db->Creatures.size() && db->Creatures[static_cast<std::size_t>(id)];
+  return db && id >= 0 && static_cast<std::size_t>(id) < db->Creatures.size() &&
+         db->Creatures[static_cast<std::size_t>(id)];
 }
 }  // namespace
 
@@ -108,14 +109,13 @@ void CatController::HideCats(float time) {
       continue;
     }
     engine::Handle<CatController> self(this);
-    engine::tweens::value<float>(1.f, 0.f, time,
-                                 [handle](float alpha) {
-                                   if (handle && handle->sprite) handle->sprite->set_alpha(alpha);
-                                 })
-        .alive_while([handle] { return bool(handle); })
-        .on_complete([self, handle] {
-          if (self && handle) self->ReturnCat(handle.get());
-        });
+    engine::tweens::value<float>(1.f, 0.f, time, [handle](float alpha) {
+      if (handle && handle->sprite) handle->sprite->set_alpha(alpha);
+    }).alive_while([handle] {
+        return bool(handle);
+      }).on_complete([self, handle] {
+      if (self && handle) self->ReturnCat(handle.get());
+    });
   }
 }
 

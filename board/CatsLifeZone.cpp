@@ -18,8 +18,7 @@ void CatsLifeZone::Calculate() {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   const engine::Vector2 screen = camera->view_size();
-  const engine::Vector3 bottomLeft =
-      camera->screen_to_world({screenArea.x * screen.x, screenArea.y * screen.y, 0});
+  const engine::Vector3 bottomLeft = camera->screen_to_world({screenArea.x * screen.x, screenArea.y * screen.y, 0});
   const engine::Vector3 topRight =
       camera->screen_to_world({screenArea.x_max() * screen.x, screenArea.y_max() * screen.y, 0});
   SetRect({bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y});

@@ -98,8 +98,8 @@ void ChangeRegionLogic::ShowCreatureAtRegion(int region) {
   for (const auto& creature : planet->PlanetResourceData->GetCreaturesInRegion(region)) {
     if (!creature) continue;
     if (!creature->Position) {
-      const engine::Vector2 p =
-          CreaturesDB::IsLastCreature(creature->Id, race) ? CatsLifeZone::GetCenterOfZone() : CatsLifeZone::GetRandomVector2();
+      const engine::Vector2 p = CreaturesDB::IsLastCreature(creature->Id, race) ? CatsLifeZone::GetCenterOfZone()
+                                                                                : CatsLifeZone::GetRandomVector2();
       creature->Position = std::make_shared<MyVector3>(p.x, p.y, 0.f);
     }
     catController->ShowCreature(creature, false, false);

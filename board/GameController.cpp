@@ -56,9 +56,8 @@ void GameController::start() {
   if (!createGameItemsLogic) Init();
   if (PlayerData::DataAchievement) PlayerData::DataAchievement->CreatureCollectionRefresh();
   if (PlayerData::DataResources)
-    PlayerData::DataResources->RemoveMoneyEvent.add(this, [this](double value, TypeMoney type) {
-      SpentMoneyHandler(value, type);
-    });
+    PlayerData::DataResources->RemoveMoneyEvent.add(
+        this, [this](double value, TypeMoney type) { SpentMoneyHandler(value, type); });
   changeRegionLogic->SetActiveRegion(0, true);
   addCoinsPerSecondTime = 1;
   BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] { GameContinue(); });
@@ -94,10 +93,11 @@ void GameController::StartGame() {
     });
   }
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
-  BoardScreenEvents::StartChangeRegionEvent.add(this,
-                                                [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
+  BoardScreenEvents::StartChangeRegionEvent.add(
+      this, [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
   BoardScreenEvents::EndChangeRegionEvent.add(this, [this] { changeRegionLogic->CompliteProcessOfChangingRegion(); });
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.add(this, &CurrencyChangeController::HandleOpenedPlanet);
+  if (PlayerData::DataPlanets)
+    PlayerData::DataPlanets->OnPlanetChanged.add(this, &CurrencyChangeController::HandleOpenedPlanet);
   BoardScreenEvents::OpenSpaceScreenEvent.add(this, &CurrencyChangeController::HandleClosedPlanet);
   CurrencyChangeController::HandleOpenedPlanet();
   // The capsule timer lives in the planet's progress now; an old save's saved timer has no use.

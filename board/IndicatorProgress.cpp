@@ -1,7 +1,7 @@
 #include "board/IndicatorProgress.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "board/BoardServices.h"
 #include "board/PlanetArt.h"
@@ -36,10 +36,11 @@ engine::Tween FadeTo(engine::Graphic* graphic, float alpha, float duration) {
 engine::Tween SpinForever(engine::Transform& t, float period) {
   t.set_local_rotation_z(0);
   return engine::tweens::bound_to(
-             t, engine::tweens::to<float>(
-                    engine::tweens::reader<float>(t, [](engine::Transform& tr) { return tr.local_rotation_z(); }),
-                    engine::tweens::writer<float>(t, [](engine::Transform& tr, float v) { tr.set_local_rotation_z(v); }),
-                    -360.f, period))
+             t,
+             engine::tweens::to<float>(
+                 engine::tweens::reader<float>(t, [](engine::Transform& tr) { return tr.local_rotation_z(); }),
+                 engine::tweens::writer<float>(t, [](engine::Transform& tr, float v) { tr.set_local_rotation_z(v); }),
+                 -360.f, period))
       .with_ease(engine::Ease::Linear)
       .with_loops(-1, engine::LoopType::Restart);
 }
@@ -102,8 +103,7 @@ void IndicatorProgress::ShowAnimation() {
   engine::ui::Image* shine = shineImage.get();
   engine::Text* text = timeTextImage.get();
   if (!planet || !shine || !text) return;
-  const int level =
-      planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(typeImprovement)->Level();
+  const int level = planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(typeImprovement)->Level();
   const float duration = PlanetsDB::Current().GetPlanetByID(planet->GetIdPlanet()).BubbleRechargeDuration;
   const std::string newText = NewIntervalText(level, duration);
   anim.kill();

@@ -24,7 +24,6 @@ int RegionItems::Count(const PlanetItem& planet, int idRegion) {
 int RegionItems::Count(int idRegion, int indexPlanet) {
   auto& planets = PlayerData::DataPlanets;
   if (!planets) return 0;
-  PlanetItemWrapper* planet =
-      indexPlanet == -1 ? planets->GetCurrentPlanet() : planets->GetPlanetByIndex(indexPlanet);
+  PlanetItemWrapper* planet = indexPlanet == -1 ? planets->GetCurrentPlanet() : planets->GetPlanetByIndex(indexPlanet);
   return planet ? Count(planet->GetData(), idRegion) : 0;
 }

@@ -5,7 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
-void Sound3DItem::Init() { source = engine::Handle<engine::AudioSource>(game_object()->get_component<engine::AudioSource>()); }
+void Sound3DItem::Init() {
+  source = engine::Handle<engine::AudioSource>(game_object()->get_component<engine::AudioSource>());
+}
 
 void Sound3DItem::Play(std::shared_ptr<const engine::AudioClip> clip, float playTime) {
   if (engine::AudioSource* s = source.get()) {

@@ -56,6 +56,5 @@ class SoundController : public engine::Component {
 
   static inline engine::Handle<SoundController> current;
   // Forgotten between tests with the rest of the game's process-wide state.
-  static inline const bool joinedProcessState =
-      engine::ProcessState::join("SoundController", [] { current.reset(); });
+  static inline const bool joinedProcessState = engine::ProcessState::join("SoundController", [] { current.reset(); });
 };

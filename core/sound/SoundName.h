@@ -11,7 +11,7 @@ struct SoundName {
 
   SoundName() = default;
   SoundName(std::string name) : Name(std::move(name)) {}  // NOLINT: a text is a sound name
-  SoundName(const char* name) : Name(name) {}              // NOLINT
-  operator const std::string&() const { return Name; }     // NOLINT
+  SoundName(const char* name) : Name(name) {}             // NOLINT
+  operator const std::string&() const { return Name; }    // NOLINT
 };
 ENGINE_RECORD(SoundName, Name)

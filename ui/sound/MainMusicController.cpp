@@ -60,7 +60,8 @@ void MainMusicController::on_destroy() {
 
 bool MainMusicController::DiffersFrom(const std::vector<std::shared_ptr<const engine::AudioClip>>& other) const {
   if (other.size() != musics.size()) return true;
-  const auto same = [](const std::shared_ptr<const engine::AudioClip>& a, const std::shared_ptr<const engine::AudioClip>& b) {
+  const auto same = [](const std::shared_ptr<const engine::AudioClip>& a,
+                       const std::shared_ptr<const engine::AudioClip>& b) {
     return a == b || (a && b && a->name() == b->name());
   };
   for (const auto& track : musics)
