@@ -3,12 +3,18 @@
 #include <string>
 
 #include "board/BoardServices.h"
+#include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/GamesServices.h"
+#include "core/experiments/BoardMergeEvents.h"
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
+#include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
+#include "core/time/TimeController.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
@@ -18,6 +24,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
+#include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
@@ -35,14 +42,17 @@ namespace {
 // Owner key of every handler joined here, so joining again replaces them.
 const char wiringOwner = 0;
 
-// The stand-ins of the maker's time server and content host answer in-process; the game learns their addresses
-// from Config, where a configuration file's "ApiHost" and "ContentHost" take their place.
+// The stand-ins of the maker's time server, content host and rates service answer in-process; the game learns
+// their addresses from Config, where a configuration file's "ApiHost", "ContentHost" and "RatesHost" take their
+// place.
 void ConnectBuiltInServer() {
   platform::TimestampRoute::ensure_running();
   platform::RemoteBundlesRoute::ensure_running();
+  platform::CurrencyRatesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
+  config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
 }
 
 // The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
@@ -98,13 +108,30 @@ void ConnectEconomy() {
   });
 }
 
+constexpr double kCapsuleProgressBoostSeconds = 30;
+
 void ConnectBoard() {
   BoardServices::Set({
-      // The capsule-progress boost comes with the store's new currency sinks; none runs until then.
-      .IsCapsuleProgressBoostActive = {},
+      // 30 s from its use, while the new currency sinks are on; the boost's popup comes with the store.
+      .IsCapsuleProgressBoostActive =
+          [] {
+            if (!ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks)) return false;
+            const auto* sinks =
+                ExperimentsState::GetExperimentData<NewCurrencySinksModel>(Experiment::NewCurrencySinks);
+            return sinks && TimeController::Instance().GetCurrentTime() <
+                                sinks->LastUseCapsuleProgressBoostTimestamp + kCapsuleProgressBoostSeconds;
+          },
       .CanStartNormalGame = {},
       // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
       .FirstCapsulesFromTutorial = [] { return false; },
+  });
+}
+
+// The experiments' models in core hear the board's merges.
+void ConnectExperiments() {
+  BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
+    engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
+    return [token] { CatController::CatsMergedEvent.remove(token); };
   });
 }
 
@@ -124,6 +151,7 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectBoard();
+  ConnectExperiments();
   ConnectGoals();
 }
 
