@@ -13,3 +13,5 @@ bool CurrencyConverter::inited = false;
 void CurrencyConverter::Init() { inited = true; }
 
 void CurrencyConverter::Reset() { inited = false; }
+
+double CurrencyConverter::ConvertToUSD(std::string_view /*currencyCode*/, double /*price*/) { return 0; }
