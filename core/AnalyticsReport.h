@@ -15,8 +15,12 @@ class AnalyticsReport {
   static inline engine::Event<> SessionStartEvent;
   static inline engine::Event<int32_t> CatWasOpenedEvent;
 
-  static void SessionStart() { Guarded([] { SessionStartEvent.invoke(); }); }
-  static void CatWasOpened(int32_t idCat) { Guarded([idCat] { CatWasOpenedEvent.invoke(idCat); }); }
+  static void SessionStart() {
+    Guarded([] { SessionStartEvent.invoke(); });
+  }
+  static void CatWasOpened(int32_t idCat) {
+    Guarded([idCat] { CatWasOpenedEvent.invoke(idCat); });
+  }
 
  private:
   template <class F>

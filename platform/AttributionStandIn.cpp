@@ -15,8 +15,8 @@ namespace platform {
 
 AttributionStandIn& AttributionStandIn::instance() {
   static AttributionStandIn attribution;
-  static const bool joined = engine::SubsystemHooks::join(
-      {.name = "platform attribution", .detach = [] { attribution.LogDroppedEvents(); }});
+  static const bool joined =
+      engine::SubsystemHooks::join({.name = "platform attribution", .detach = [] { attribution.LogDroppedEvents(); }});
   static const bool joinedProcessState =
       engine::ProcessState::join("platform::AttributionStandIn", [] { attribution.Reset(); });
   (void)joined;

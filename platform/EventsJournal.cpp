@@ -30,8 +30,7 @@ std::filesystem::path EventsJournal::Path() { return engine::Platform::data_fold
 
 bool EventsJournal::Write(std::string_view sink, std::string_view kind, std::string_view name,
                           const nlohmann::ordered_json& values) {
-  const double now =
-      std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   nlohmann::ordered_json line = nlohmann::ordered_json::object();
   line["time"] = std::round(now * 1000) / 1000;
   line["session"] = sessionId;

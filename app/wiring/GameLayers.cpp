@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
+#include "core/experiments/BoardMergeEvents.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/wrappers/CoinsPerSecond.h"
@@ -22,6 +24,7 @@
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
+#include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/PluginEventsStandIn.h"
@@ -32,9 +35,9 @@
 #include "platform/TimestampRoute.h"
 #include "services/ExperimentsSystem.h"
 #include "services/QorvexaPlugin.h"
+#include "services/ReportController.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
-#include "services/ReportController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
@@ -45,14 +48,17 @@ namespace {
 // Owner key of every handler joined here, so joining again replaces them.
 const char wiringOwner = 0;
 
-// The stand-ins of the maker's time server and content host answer in-process; the game learns their addresses
-// from Config, where a configuration file's "ApiHost" and "ContentHost" take their place.
+// The stand-ins of the maker's time server, content host and rates service answer in-process; the game learns
+// their addresses from Config, where a configuration file's "ApiHost", "ContentHost" and "RatesHost" take their
+// place.
 void ConnectBuiltInServer() {
   platform::TimestampRoute::ensure_running();
   platform::RemoteBundlesRoute::ensure_running();
+  platform::CurrencyRatesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
+  config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
 }
 
 // The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
@@ -108,6 +114,14 @@ void ConnectEconomy() {
   });
 }
 
+// The experiments' models in core hear the board's merges.
+void ConnectExperiments() {
+  BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
+    engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
+    return [token] { CatController::CatsMergedEvent.remove(token); };
+  });
+}
+
 void ConnectGoals() {
   QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
@@ -118,7 +132,8 @@ void ConnectGoals() {
 void ConnectAnalytics() {
   platform::AnalyticsKeysRoute::ensure_running();
   platform::AttributionRoute::ensure_running();
-  engine::Config::instance().set_builtin(AttributionController::DevKeySetting, platform::AttributionRoute::DeveloperKey);
+  engine::Config::instance().set_builtin(AttributionController::DevKeySetting,
+                                         platform::AttributionRoute::DeveloperKey);
   Analytics::SetProductAnalytics(&platform::ProductAnalyticsStandIn::instance());
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
@@ -141,6 +156,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectExperiments();
   ConnectGoals();
   ConnectAnalytics();
 }

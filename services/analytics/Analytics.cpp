@@ -9,6 +9,7 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/web/CurrencyConverter.h"
+#include "services/ExperimentsSystem.h"
 #include "services/QorvexaLocator.h"
 #include "services/analytics/AnaliticsSettings.h"
 #include "services/analytics/AttributionController.h"
@@ -87,9 +88,9 @@ void Analytics::CatWasOpened(int32_t idCat) {
 
 void Analytics::PurchaseIsBought(const PurchasedProduct& product) {
   // The price as the store shows it, in braces: {price: 0.99, currency: USD}.
-  SendPluginEvent({"inapp_purchased", product.Receipt,
-                   fmt::format("{}price: {}, currency: {}{}", '{', product.LocalizedPrice, product.IsoCurrencyCode,
-                               '}')});
+  SendPluginEvent(
+      {"inapp_purchased", product.Receipt,
+       fmt::format("{}price: {}, currency: {}{}", '{', product.LocalizedPrice, product.IsoCurrencyCode, '}')});
   if (!AnaliticsSettings::IsAnaliticsAvailable) return;
   const double usd = CurrencyConverter::ConvertToUSD(product.IsoCurrencyCode, product.LocalizedPrice);
   PlayerStatisticData& statistics = PlayerData::DataStatistic->GetData();
@@ -117,6 +118,7 @@ void Analytics::SetMainUsersProperties() {
   AddOverallProperties(dic);
   SendTemporaryAnalytics(dic);
   if (gameEvents.AddGameEventParamentrsToAnalytics) gameEvents.AddGameEventParamentrsToAnalytics(dic);
+  ExperimentsSystem::AddExperimentalParamentrsToAnalytics(dic);
   Validator::Instance().ValidateAnalytics(dic);
   if (productAnalytics) productAnalytics->SetUserProperties(dic);
 }
@@ -265,8 +267,8 @@ int32_t Analytics::GetCurrentCreature() {
   for (int index = 0; index < planets.GetNumberOfPlanets(); ++index) {
     PlanetItemWrapper* planet = planets.GetPlanetByIndex(index);
     if (!planet || db.IsEventRewardPlanet(planet->GetIdPlanet())) continue;
-    const int32_t number = planet->GetIdPlanet() * CreaturesPerPlanet +
-                           planet->PlanetProgressData->GetNumberOpenedCreatures() - 1;
+    const int32_t number =
+        planet->GetIdPlanet() * CreaturesPerPlanet + planet->PlanetProgressData->GetNumberOpenedCreatures() - 1;
     creature = std::max(creature, number);
   }
   return creature;

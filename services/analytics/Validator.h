@@ -18,6 +18,5 @@ class Validator {
  private:
   static inline std::shared_ptr<Validator> instance;
   // Forgotten between tests with the rest of the game's process-wide state.
-  static inline const bool joinedProcessState =
-      engine::ProcessState::join("Validator", [] { instance.reset(); });
+  static inline const bool joinedProcessState = engine::ProcessState::join("Validator", [] { instance.reset(); });
 };
