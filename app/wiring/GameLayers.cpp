@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardServices.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
@@ -10,8 +11,12 @@
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
+#include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
+#include "core/time/TimeController.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
@@ -114,6 +119,25 @@ void ConnectEconomy() {
   });
 }
 
+constexpr double kCapsuleProgressBoostSeconds = 30;
+
+void ConnectBoard() {
+  BoardServices::Set({
+      // 30 s from its use, while the new currency sinks are on; the boost's popup comes with the store.
+      .IsCapsuleProgressBoostActive =
+          [] {
+            if (!ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks)) return false;
+            const auto* sinks =
+                ExperimentsState::GetExperimentData<NewCurrencySinksModel>(Experiment::NewCurrencySinks);
+            return sinks && TimeController::Instance().GetCurrentTime() <
+                                sinks->LastUseCapsuleProgressBoostTimestamp + kCapsuleProgressBoostSeconds;
+          },
+      .CanStartNormalGame = {},
+      // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
+      .FirstCapsulesFromTutorial = [] { return false; },
+  });
+}
+
 // The experiments' models in core hear the board's merges.
 void ConnectExperiments() {
   BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
@@ -156,6 +180,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectBoard();
   ConnectExperiments();
   ConnectGoals();
   ConnectAnalytics();
