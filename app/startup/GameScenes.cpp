@@ -1,5 +1,6 @@
 #include "app/startup/GameScenes.h"
 
+#include "app/debug/DeveloperControls.h"
 #include "app/startup/InitSceneScript.h"
 #include "app/startup/MoneyCounters.h"
 #include "app/startup/ReportSceneScript.h"
@@ -71,6 +72,7 @@ void RegisterGameScenes() {
     BoardScene::Build();
     MoneyCounters::Build();
     engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
+    DeveloperControls::Build();
     engine::GameObject::create("GuiController")->add_component<GuiController>();
     engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
   });
