@@ -2,6 +2,7 @@
 
 #include "app/startup/IncomeStarter.h"
 #include "app/startup/InitSceneScript.h"
+#include "app/startup/MainGameController.h"
 #include "app/startup/ReportSceneScript.h"
 #include "app/startup/SceneLoading.h"
 #include "app/wiring/GameLayers.h"
@@ -12,12 +13,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "planets/SpaceMap.h"
 #include "services/PolicyChecker.h"
 #include "services/RemoteSettingsInitializer.h"
+#include "services/ads/AdsWarningPopup.h"
 #include "ui/GuiController.h"
+#include "ui/MainGuiLayout.h"
 #include "ui/popups/BackPressHandler.h"
 
 namespace {
@@ -50,6 +55,35 @@ void RegisterStartupHooksOnce() {
   (void)registered;
 }
 
+// The board's camera; the background canvas stands in front of it.
+void MakeMainCamera() {
+  auto* object = engine::GameObject::create("Main Camera");
+  object->set_tag("MainCamera");
+  object->transform().set_local_position({0, 0, -10});
+  auto* camera = object->add_component<engine::Camera>();
+  camera->orthographic_size = 4.8f;
+}
+
+// The main scene as its scene data lays it out. Its controller comes first, so it wakes first and brings the
+// others up in its order.
+void BuildMainScene() {
+  // The engine forgets templates at a teardown; the GUI controller makes the map from this one.
+  SpaceMap::RegisterTemplate();
+  AdsWarningPopup::RegisterTemplate();
+  auto* main = engine::GameObject::create("MainGameController")->add_component<MainGameController>();
+  MakeMainCamera();
+  main->guiController = engine::Handle<GuiController>(MainGuiLayout::Build());
+  main->testOnMobileController = engine::Handle<TestOnMobileController>(
+      engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
+  main->tutorialController = engine::Handle<TutorialController>(
+      engine::GameObject::create("TutorialController")->add_component<TutorialController>());
+  main->offerPurchasesController = engine::Handle<OfferPurchasesController>(
+      engine::GameObject::create("OfferPurchasesController")->add_component<OfferPurchasesController>());
+  engine::GameObject::create("IncomeStarter")->add_component<IncomeStarter>();
+  engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
+  engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -65,12 +99,7 @@ void RegisterGameScenes() {
     auto* loading = engine::GameObject::create("SceneLoading")->add_component<SceneLoading>(Main, FakeTimeLoad);
     loading->loadingText = engine::Handle<engine::Text>(text);
   });
-  engine::SceneManager::register_scene(Main, [] {
-    engine::GameObject::create("MainGameController")->add_component<IncomeStarter>();
-    engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
-    engine::GameObject::create("GuiController")->add_component<GuiController>();
-    engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
-  });
+  engine::SceneManager::register_scene(Main, BuildMainScene);
   engine::SceneManager::register_scene(Report, [] {
     engine::Text* text = MakeScreenText("ReportCanvas", 24);
     // A scene's objects wake once it is all built, so the script finds its text set.

@@ -17,11 +17,18 @@
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalNotificationStore.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/TimestampRoute.h"
+#include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
+#include "services/QorvexaLocator.h"
+#include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
+#include "services/notifications/LocalNotification.h"
 #include "tutorial/TutorialController.h"
+#include "ui/GuiServices.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
 namespace app {
@@ -87,6 +94,32 @@ void ConnectEconomy() {
   });
 }
 
+// Forwards to the notices store of the current data folder, which tests change between runs.
+class NotificationStoreLink : public INotificationManager {
+ public:
+  void SendNotification(const LocalNotice& notice) override {
+    platform::LocalNotificationStore::instance().SendNotification(notice);
+  }
+  void CancelNotification(int id) override { platform::LocalNotificationStore::instance().CancelNotification(id); }
+  std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
+};
+
+void ConnectServices() {
+  QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
+  static NotificationStoreLink notifications;
+  LocalNotification::SetManager(&notifications);
+  GuiServices::Set({
+      .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
+      .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
+      .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
+      .OpenUpgradeShop = {},
+      .OpenMissionPopup = {},
+      .OpenSettings = {},
+      .OpenStore = {},
+      .ShowComicsPage = {},
+  });
+}
+
 void ConnectGoals() {
   QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
@@ -102,6 +135,7 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectGoals();
+  ConnectServices();
 }
 
 }  // namespace app

@@ -131,6 +131,12 @@ std::vector<std::string> AssetBundle::all_asset_names() const {
   return names;
 }
 
+std::filesystem::path AssetBundle::file_of(std::string_view asset) const {
+  const int i = find(asset);
+  if (i < 0) return {};
+  return folder_ / entries_[i].file;
+}
+
 int AssetBundle::find(std::string_view asset) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (asset_path::equals_ignore_case(entries_[i].name, asset)) return static_cast<int>(i);

@@ -59,6 +59,8 @@ class AssetBundle {
   bool is_loaded() const { return loaded_; }
 
   bool contains(std::string_view asset) const { return find(asset) >= 0; }
+  // Where a picture of the bundle lies on disk, to make a texture of it; empty when the bundle lacks it.
+  std::filesystem::path file_of(std::string_view asset) const;
   std::vector<std::string> all_asset_names() const;
 
   // The asset as T (a data record, std::string for text, nlohmann::json); null when absent, unreadable,
