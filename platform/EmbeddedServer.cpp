@@ -33,11 +33,18 @@ void EmbeddedServer::stop() {
 
 void EmbeddedServer::add_route(std::string_view path, Route route) { routes_[key(path)] = std::move(route); }
 
-void EmbeddedServer::remove_route(std::string_view path) {
-  if (auto it = routes_.find(key(path)); it != routes_.end()) routes_.erase(it);
+void EmbeddedServer::add_prefix_route(std::string_view prefix, Route route) {
+  prefix_routes_[key(prefix)] = std::move(route);
 }
 
-bool EmbeddedServer::has_route(std::string_view path) const { return routes_.find(key(path)) != routes_.end(); }
+void EmbeddedServer::remove_route(std::string_view path) {
+  if (auto it = routes_.find(key(path)); it != routes_.end()) routes_.erase(it);
+  if (auto it = prefix_routes_.find(key(path)); it != prefix_routes_.end()) prefix_routes_.erase(it);
+}
+
+bool EmbeddedServer::has_route(std::string_view path) const {
+  return routes_.find(key(path)) != routes_.end() || prefix_routes_.find(key(path)) != prefix_routes_.end();
+}
 
 std::string EmbeddedServer::url(std::string_view path_and_query) {
   while (path_and_query.starts_with('/')) path_and_query.remove_prefix(1);
@@ -51,12 +58,27 @@ std::string EmbeddedServer::key(std::string_view path) {
 
 void EmbeddedServer::handle(const engine::WebRequest& web, engine::SchemeResponse& response) const {
   auto url = engine::Url::parse(web.url());
-  auto route = url ? routes_.find(key(url->path)) : routes_.end();
-  if (route == routes_.end()) {
+  if (!url) {
     response.status = 404;
     return;
   }
-  Route handler = route->second;  // a route may replace itself
+  const std::string path = key(url->path);
+  const Route* found = nullptr;
+  if (auto exact = routes_.find(path); exact != routes_.end()) {
+    found = &exact->second;
+  } else {
+    size_t longest = 0;
+    for (const auto& [prefix, route] : prefix_routes_)
+      if (path.starts_with(prefix) && prefix.size() >= longest) {
+        longest = prefix.size();
+        found = &route;
+      }
+  }
+  if (!found) {
+    response.status = 404;
+    return;
+  }
+  Route handler = *found;  // a route may replace itself
   handler(Request{web, std::move(*url)}, response);
 }
 

@@ -41,6 +41,9 @@ class EmbeddedServer {
 
   // Paths are matched whole, with or without the leading '/' ("timestamp.php").
   void add_route(std::string_view path, Route route);
+  // Every path that starts with `prefix` and has no route of its own ("currency/" answers "currency/2026-01-01/");
+  // the longest matching prefix wins.
+  void add_prefix_route(std::string_view prefix, Route route);
   void remove_route(std::string_view path);
   bool has_route(std::string_view path) const;
 
@@ -52,6 +55,7 @@ class EmbeddedServer {
   static std::string key(std::string_view path);
 
   std::map<std::string, Route, std::less<>> routes_;
+  std::map<std::string, Route, std::less<>> prefix_routes_;
   bool running_ = false;
   bool process_wide_ = false;
 };

@@ -5,6 +5,7 @@
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "core/cloud/GamesServices.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/wrappers/CoinsPerSecond.h"
@@ -16,10 +17,13 @@
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
+#include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesServicesStandIn.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/RemoteBundlesRoute.h"
+#include "platform/SavedGamesRoute.h"
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
@@ -38,14 +42,24 @@ namespace {
 // Owner key of every handler joined here, so joining again replaces them.
 const char wiringOwner = 0;
 
-// The stand-ins of the maker's time server and content host answer in-process; the game learns their addresses
-// from Config, where a configuration file's "ApiHost" and "ContentHost" take their place.
+// The stand-ins of the maker's time server, content host and rates service answer in-process; the game learns
+// their addresses from Config, where a configuration file's "ApiHost", "ContentHost" and "RatesHost" take their
+// place.
 void ConnectBuiltInServer() {
   platform::TimestampRoute::ensure_running();
   platform::RemoteBundlesRoute::ensure_running();
+  platform::CurrencyRatesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
+  config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
+}
+
+// The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
+// (or the "CloudHost" setting's server).
+void ConnectGamesServices() {
+  platform::SavedGamesRoute::ensure_running();
+  cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
 }
 
 void ConnectPlayerData() {
@@ -129,6 +143,7 @@ void ConnectGoals() {
 
 void ConnectGameLayers() {
   ConnectBuiltInServer();
+  ConnectGamesServices();
   ConnectPlayerData();
   ConnectSaves();
   ConnectResources();

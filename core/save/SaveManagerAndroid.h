@@ -1,9 +1,25 @@
 #pragma once
 
+#include <string>
+
+#include "core/cloud/AndroidCloudSaveModel.h"
 #include "core/save/SaveManagerBase.h"
 
-// The save manager in use; the cloud copy comes with the cloud save.
+// The save manager in use: every save writes the local records; a forced save also sends the cloud copy.
 class SaveManagerAndroid : public SaveManagerBase {
  public:
+  // The event and experiments saves, whose records live above core; the cloud copy carries their JSON.
+  static constexpr const char* EventDataKey = "GameEventSysyemDataSaveKey";
+  static constexpr const char* ExperimentDataKey = "ExperimnetDataSaveKey";
+
   void Save(bool forceSaveToCloud) override;
+
+  // The cloud copy of what is in memory now; every planet's improvements are written as an empty list while the
+  // live save keeps them.
+  std::string BuildCloudBytes() const;
+
+  // JSON, the store's value cipher (the same on every device), UTF-8 bytes.
+  static std::string GetBytesFromAndroidCloudModel(const AndroidCloudSaveModel& model);
+  // Fresh defaults (SaveCount 0) when the bytes are not a cloud record.
+  static AndroidCloudSaveModel GetAndroidCloudModelFromBytes(const std::string& bytes);
 };

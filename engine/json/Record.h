@@ -13,8 +13,8 @@
 //
 // Writing: keys in the listed order; bool; integers as JSON integers (64-bit unsigned kept exact);
 // float and double as the shortest text that reads back bit-equal; enums as their integer; strings;
-// std::vector as arrays; records as objects; shared_ptr/unique_ptr as their pointee. Nothing is written
-// as null: a null pointer is written as a fresh default value. A vector of vectors is skipped
+// std::vector as arrays; records as objects; shared_ptr/unique_ptr as their pointee; a JSON value (nlohmann) as it is.
+// Nothing is written as null: a null pointer is written as a fresh default value. A vector of vectors is skipped
 // altogether. A non-finite number has no JSON form: an infinity is written as the largest finite value of
 // its type, NaN as 0, each with a warning.
 //
@@ -104,6 +104,9 @@ void write(J& out, const T& value) {
     out = double_text_value(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     out = value;
+  } else if constexpr (::nlohmann::detail::is_basic_json<T>::value) {
+    // A record kept as its JSON (one a lower layer carries for a higher one); never null.
+    out = value.is_null() ? T::object() : value;
   } else if constexpr (is_vector<T>::value) {
     static_assert(!is_nested_vector<T>::value, "arrays of arrays are not serialised");
     out = J::array();
@@ -189,6 +192,8 @@ void read(const J& in, T& value, const KeyPath* path) {
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!in.is_string()) fail(path, "a string", in.type_name());
     value = in.template get_ref<const std::string&>();
+  } else if constexpr (::nlohmann::detail::is_basic_json<T>::value) {
+    value = in;
   } else if constexpr (is_vector<T>::value) {
     static_assert(!is_nested_vector<T>::value, "arrays of arrays are not serialised");
     if (!in.is_array()) fail(path, "an array", in.type_name());

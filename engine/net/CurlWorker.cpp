@@ -35,6 +35,7 @@ struct CurlWorker::Transfer {
   std::uint64_t max_body_bytes = 0;
   bool body_too_large = false;
   std::string body;
+  std::string upload;  // kept alive for curl while the transfer runs
   WebRequest::HeaderList headers;
   std::uint64_t expected = 0;
   Progress published;
@@ -139,6 +140,14 @@ void CurlWorker::run() {
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::on_progress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    if (spec.method == "PUT") {
+      t->upload = std::move(spec.upload_body);
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->upload.data());
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->upload.size()));
+      // No "100-continue" round trip: the body goes with the head.
+      t->request_headers = curl_slist_append(t->request_headers, "Expect:");
+    }
     for (const auto& [name, value] : spec.headers) {
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t->request_headers = curl_slist_append(t->request_headers, line.c_str());

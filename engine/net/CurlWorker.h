@@ -18,6 +18,8 @@ class CurlWorker {
   struct Spec {
     std::uint64_t id = 0;
     std::string url;
+    std::string method = "GET";
+    std::string upload_body;  // sent as the body of a PUT
     WebRequest::HeaderList headers;
     int timeout_seconds = 0;
     std::uint64_t max_body_bytes = 0;

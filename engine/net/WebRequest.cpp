@@ -19,6 +19,13 @@ std::string WebRequest::log_name() const {
   return parsed ? Log::printable(parsed->for_log(), 160) : std::string("(bad URL)");
 }
 
+std::shared_ptr<WebRequest> WebRequest::put(std::string url, std::string body) {
+  auto request = std::make_shared<WebRequest>(Key{}, std::move(url));
+  request->method_ = "PUT";
+  request->upload_body_ = std::move(body);
+  return request;
+}
+
 void WebRequest::set_timeout(int seconds) {
   if (sent_) throw std::logic_error("WebRequest::set_timeout after send()");
   timeout_ = std::max(0, seconds);

@@ -23,6 +23,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
   static std::shared_ptr<WebRequest> get(std::string url);
+  // A PUT carrying `body` (for stores that keep what the game uploads); otherwise it behaves like a GET.
+  static std::shared_ptr<WebRequest> put(std::string url, std::string body);
 
   // Before send(). Whole seconds; 0 = no time-out.
   void set_timeout(int seconds);
@@ -59,6 +61,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   std::uint64_t downloaded_bytes() const { return downloaded_bytes_; }
   std::uint64_t expected_bytes() const { return expected_bytes_; }  // Content-Length or 0
   const std::string& url() const { return url_; }
+  // "GET" or "PUT", and the bytes a PUT uploads.
+  const std::string& method() const { return method_; }
+  const std::string& upload_body() const { return upload_body_; }
 
   // Created only through get().
   struct Key {
@@ -72,6 +77,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   friend class WebRequestManager;
 
   std::string url_;
+  std::string method_ = "GET";
+  std::string upload_body_;
   std::string log_name_;
   int timeout_ = 0;
   HeaderList request_headers_;

@@ -81,7 +81,8 @@ void WebRequestManager::submit(const std::shared_ptr<WebRequest>& request) {
     return;
   }
   if (!m.worker) m.worker = std::make_unique<CurlWorker>();
-  m.worker->add({request->id_, request->url_, request->request_headers_, request->timeout_, m.max_body_bytes});
+  m.worker->add({request->id_, request->url_, request->method_, request->upload_body_, request->request_headers_,
+                 request->timeout_, m.max_body_bytes});
 }
 
 void WebRequestManager::abort(WebRequest& request) {
@@ -125,7 +126,7 @@ void WebRequestManager::poll() {
       r->error_ = std::move(u.error);
       r->result_ = u.result;
       if (u.result != WebRequest::Result::Success)
-        Log::warningf("WEB: GET {} failed: {} ({})", r->log_name(), r->error_, r->response_code_);
+        Log::warningf("WEB: {} {} failed: {} ({})", r->method_, r->log_name(), r->error_, r->response_code_);
     }
     m.progress.clear();
     m.done.clear();
@@ -142,7 +143,7 @@ void WebRequestManager::poll() {
     auto scheme = entry.scheme.empty() ? m.schemes.end() : m.schemes.find(entry.scheme);
     if (scheme == m.schemes.end()) {
       fail(*r, WebRequest::Result::ConnectionError, entry.error.empty() ? "Unsupported protocol" : entry.error);
-      Log::warningf("WEB: GET {} failed: {}", r->log_name(), r->error_);
+      Log::warningf("WEB: {} {} failed: {}", r->method_, r->log_name(), r->error_);
       continue;
     }
     SchemeResponse response;
@@ -165,7 +166,7 @@ void WebRequestManager::poll() {
     r->response_headers_ = std::move(response.headers);
     if (response.status >= 400) {
       fail(*r, WebRequest::Result::ProtocolError, "HTTP error");
-      Log::warningf("WEB: GET {} failed: {} ({})", r->log_name(), r->error_, r->response_code_);
+      Log::warningf("WEB: {} {} failed: {} ({})", r->method_, r->log_name(), r->error_, r->response_code_);
     } else {
       r->result_ = WebRequest::Result::Success;
     }

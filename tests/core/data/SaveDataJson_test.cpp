@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "RecordFiller.h"
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 
 namespace {
 
@@ -50,6 +52,26 @@ TEST(SaveDataJson, FilledTreeRoundTripsToTheSameText) {
   std::vector<std::string> unchanged;
   CollectUnchanged(engine::json::to_dom(SaveData{}), engine::json::to_dom(tree), "", unchanged);
   EXPECT_TRUE(unchanged.empty()) << "first unchanged: " << unchanged.front();
+}
+
+TEST(SaveDataJson, TheDirectTextWriterWritesWhatTheDomDoes) {
+  SaveData tree = FilledTree();
+  // Texts that need escapes and numbers whose forms differ between writers.
+  tree.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
+  tree.ResourcesData.Money = 1e21;
+  tree.ResourcesData.SpendedResourcesForUpgrades.SpendMoneyForUpgrades = -0.0;
+  tree.MusicVolume = 0.3f;
+  tree.SoundVolume = std::numeric_limits<float>::infinity();
+  tree.PlanetsData.PlanetsList.push_back(nullptr);
+  const std::string dom = engine::json::to_string(tree);
+  EXPECT_EQ(engine::json::to_text(tree), dom);
+
+  struct Texts {
+    std::vector<std::string> lines;
+  } texts{{"quote \" and back\\slash", "tab\tnew\nline", "\x01", "Ã©tÃ©", "bad \xff byte", ""}};
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const std::string& line : texts.lines) list.push_back(line);
+  EXPECT_EQ(engine::json::to_text(texts.lines), engine::json::dump(list));
 }
 
 TEST(SaveDataJson, BigDiamondCountsStayExact) {

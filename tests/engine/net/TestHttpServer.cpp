@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace net_test {
@@ -85,6 +87,18 @@ bool read_request(int fd, const std::atomic<bool>& stopping, HttpRequest& out) {
     while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
     out.headers.emplace_back(std::string(line.substr(0, colon)), std::string(value));
   }
+  const std::size_t length = static_cast<std::size_t>(std::atoll(out.header("Content-Length").c_str()));
+  out.body = data.substr(data.find("\r\n\r\n") + 4);
+  while (out.body.size() < length) {
+    if (stopping) return false;
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, tick_ms) <= 0) continue;
+    char buf[4096];
+    ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+    if (n <= 0) return false;
+    out.body.append(buf, static_cast<std::size_t>(n));
+  }
+  out.body.resize(std::min(out.body.size(), length));
   return true;
 }
 

@@ -30,6 +30,7 @@ struct HttpRequest {
   std::string method;
   std::string path;  // with the query
   std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;                                 // as long as its Content-Length says
   std::string header(std::string_view name) const;  // case-insensitive, "" when absent
 };
 

@@ -1,0 +1,149 @@
+#include "platform/SavedGamesRoute.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/services/Platform.h"
+
+namespace platform {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* Extension = ".save";
+
+double ModifiedSeconds(const fs::path& file) {
+  std::error_code ec;
+  auto time = fs::last_write_time(file, ec);
+  if (ec) return 0;
+  auto system = std::chrono::file_clock::to_sys(time);
+  return static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(system.time_since_epoch()).count());
+}
+
+nlohmann::json Metadata(const std::string& name) {
+  fs::path file = SavedGamesRoute::Folder() / (name + Extension);
+  std::error_code ec;
+  double modified = fs::is_regular_file(file, ec) ? ModifiedSeconds(file) : 0;
+  return {{"name", name}, {"modified", modified}};
+}
+
+void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
+  response.set_header("Content-Type", "application/json");
+  response.body = body.dump();
+}
+
+// The asked name, or nothing (and a 400 answer) when it could reach outside the folder.
+std::optional<std::string> NameOf(const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
+  auto name = request.query_value("name");
+  if (!name || !SavedGamesRoute::IsSafeName(*name)) {
+    engine::Log::error("SAVES: the saved-game store refused a name that is not letters, digits, '-' or '_'");
+    response.status = 400;
+    return std::nullopt;
+  }
+  return name;
+}
+
+// Written beside and renamed over, so a failed write leaves the last one whole.
+bool WriteWhole(const fs::path& file, const std::string& bytes) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  fs::path scratch = file;
+  scratch += ".tmp";
+  {
+    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      fs::remove(scratch, ec);
+      return false;
+    }
+  }
+  fs::rename(scratch, file, ec);
+  if (ec) fs::remove(scratch, ec);
+  return !ec;
+}
+
+}  // namespace
+
+bool SavedGamesRoute::IsSafeName(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; });
+}
+
+fs::path SavedGamesRoute::Folder() { return engine::Platform::data_folder() / "cloud"; }
+
+std::string SavedGamesRoute::BaseUrl() {
+  ensure_running();
+  return EmbeddedServer::url(prefix);
+}
+
+void SavedGamesRoute::add_to(EmbeddedServer& server) {
+  const std::string p = prefix;
+  server.add_route(p + "list", [](const EmbeddedServer::Request&, engine::SchemeResponse& response) {
+    std::vector<nlohmann::json> games;
+    std::error_code ec;
+    for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path& file = it->path();
+      if (file.extension() != Extension || !it->is_regular_file(ec)) continue;
+      std::string name = file.stem().string();
+      if (IsSafeName(name)) games.push_back(Metadata(name));
+    }
+    std::sort(games.begin(), games.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
+      return a["modified"].get<double>() != b["modified"].get<double>()
+                 ? a["modified"].get<double>() > b["modified"].get<double>()
+                 : a["name"].get<std::string>() < b["name"].get<std::string>();
+    });
+    Json(response, {{"games", games}});
+  });
+  server.add_route(p + "open", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
+    if (auto name = NameOf(request, response)) Json(response, Metadata(*name));
+  });
+  server.add_route(p + "read", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
+    auto name = NameOf(request, response);
+    if (!name) return;
+    std::ifstream in(Folder() / (*name + Extension), std::ios::binary);
+    if (!in) {
+      response.status = 404;
+      return;
+    }
+    response.set_header("Content-Type", "application/octet-stream");
+    response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  });
+  server.add_route(p + "commit", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
+    auto name = NameOf(request, response);
+    if (!name) return;
+    if (request.web.method() != "PUT") {
+      response.status = 405;
+      return;
+    }
+    if (!WriteWhole(Folder() / (*name + Extension), request.web.upload_body())) {
+      engine::Log::error("SAVES: the saved-game store could not write the game");
+      response.status = 500;
+      return;
+    }
+    Json(response, Metadata(*name));
+  });
+  server.add_route(p + "delete", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
+    auto name = NameOf(request, response);
+    if (!name) return;
+    std::error_code ec;
+    fs::remove(Folder() / (*name + Extension), ec);
+    Json(response, {{"deleted", *name}});
+  });
+}
+
+void SavedGamesRoute::ensure_running() {
+  EmbeddedServer& server = EmbeddedServer::instance();
+  if (!server.has_route(std::string(prefix) + "list")) add_to(server);
+  if (!engine::WebRequestManager::instance().has_scheme(std::string(EmbeddedServer::scheme))) server.start();
+}
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/SavedGamesSelectPopup.h"
+
+#include <fmt/format.h>
+#include <ctime>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/GamesServicesStandIn.h"
+#include "ui/Localizator.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace platform {
+
+namespace {
+
+const engine::Color kSlot{0.24f, 0.3f, 0.5f, 1};
+const engine::Color kDelete{0.75f, 0.25f, 0.25f, 1};
+
+engine::Text* PlainText(engine::RectTransform& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
+                        float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* text = rect->game_object()->add_component<engine::Text>();
+  text->font_size = fontSize;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  return text;
+}
+
+engine::Button* PlainButton(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,
+                            engine::Vector2 size, engine::Color color, std::function<void()> onClick) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->color = color;
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  button->on_click.add(std::move(onClick));
+  return button;
+}
+
+std::string LocalTimeText(double seconds) {
+  if (seconds <= 0) return {};
+  std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                     local.tm_hour, local.tm_min);
+}
+
+}  // namespace
+
+void SavedGamesSelectPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<SavedGamesSelectPopup>(
+      TemplatePath, {900, 860}, [](SavedGamesSelectPopup& popup, engine::RectTransform& window) {
+        engine::Handle<SavedGamesSelectPopup> self(&popup);
+        popup.titleText = engine::Handle<engine::Text>(PlainText(window, "Title", {0, 330}, {840, 120}, 52));
+        popup.emptyText = engine::Handle<engine::Text>(PlainText(window, "Empty", {0, 60}, {840, 200}, 40));
+        for (int i = 0; i < MaxSlots; ++i) {
+          auto* slot =
+              PlainButton(window, fmt::format("Slot{}", i), {-60, 170.f - 220.f * i}, {680, 180}, kSlot, [self, i] {
+                if (self) self->Choose(i);
+              });
+          popup.slotButtons[i] = slot->game_object()->handle();
+          auto* label =
+              PlainText(*slot->game_object()->get_component<engine::RectTransform>(), "Text", {0, 0}, {660, 170}, 38);
+          popup.slotTexts[i] = engine::Handle<engine::Text>(label);
+          auto* cross =
+              PlainButton(window, fmt::format("Delete{}", i), {350, 170.f - 220.f * i}, {120, 120}, kDelete, [self, i] {
+                if (self) self->Delete(i);
+              });
+          PlainText(*cross->game_object()->get_component<engine::RectTransform>(), "Text", {0, 0}, {120, 120}, 56)
+              ->text.assign(1, 'X');
+          popup.deleteButtons[i] = cross->game_object()->handle();
+        }
+        PopupTemplates::AddButton(window, "close", {0, -330},
+                                  [self] {
+                                    if (self) self->PressNo();
+                                  })
+            ->game_object()
+            ->set_name("Close");
+      });
+}
+
+bool SavedGamesSelectPopup::Open(const std::string& title, std::vector<cloud::SavedGame> games, bool allowDelete,
+                                 Answer answer) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return false;
+  RegisterTemplate();
+  auto* popup = popups->OpenPopup<SavedGamesSelectPopup>();
+  if (!popup) return false;
+  popup->Fill(title, std::move(games), allowDelete, std::move(answer));
+  return true;
+}
+
+void SavedGamesSelectPopup::Fill(const std::string& title, std::vector<cloud::SavedGame> list, bool deleting,
+                                 Answer done) {
+  if (list.size() > static_cast<size_t>(MaxSlots)) list.resize(MaxSlots);
+  games = std::move(list);
+  allowDelete = deleting;
+  answer = std::move(done);
+  if (titleText) titleText->text = title;
+  Refresh();
+}
+
+void SavedGamesSelectPopup::Refresh() {
+  if (emptyText) {
+    emptyText->text = Localizator::Translate("cloudNoSavedGames");
+    emptyText->game_object()->set_active(games.empty());
+  }
+  for (int i = 0; i < MaxSlots; ++i) {
+    const bool shown = static_cast<size_t>(i) < games.size();
+    if (slotButtons[i]) slotButtons[i]->set_active(shown);
+    if (deleteButtons[i]) deleteButtons[i]->set_active(shown && allowDelete);
+    if (shown && slotTexts[i]) {
+      const cloud::SavedGame& game = games[static_cast<size_t>(i)];
+      std::string when = LocalTimeText(game.LastModified);
+      slotTexts[i]->text = when.empty() ? game.Filename : game.Filename + "\n" + when;
+    }
+  }
+}
+
+void SavedGamesSelectPopup::Choose(int slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= games.size() || !answer) return;
+  cloud::SavedGame game = games[static_cast<size_t>(slot)];
+  Reply(cloud::SelectionStatus::Selected, std::move(game));
+  Close();
+}
+
+void SavedGamesSelectPopup::Delete(int slot) {
+  if (!allowDelete || slot < 0 || static_cast<size_t>(slot) >= games.size()) return;
+  cloud::SavedGame game = games[static_cast<size_t>(slot)];
+  games.erase(games.begin() + slot);
+  Refresh();
+  GamesServicesStandIn::instance().DeleteSavedGame(game, [](cloud::Status status) {
+    if (status != cloud::Status::Success)
+      engine::Log::warningf("SAVES: the saved game could not be deleted: {}", cloud::StatusName(status));
+  });
+}
+
+void SavedGamesSelectPopup::OnPressNo() { Reply(cloud::SelectionStatus::Closed, {}); }
+
+void SavedGamesSelectPopup::Disposing() {
+  // Gone without a choice (closed with everything else): the asker still hears of it once.
+  Reply(cloud::SelectionStatus::Closed, {});
+}
+
+void SavedGamesSelectPopup::Reply(cloud::SelectionStatus status, cloud::SavedGame game) {
+  if (!answer) return;
+  Answer done = std::exchange(answer, nullptr);
+  done(status, std::move(game));
+}
+
+}  // namespace platform
