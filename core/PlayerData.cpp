@@ -66,7 +66,7 @@ void PlayerData::Init() {
   TimeController::Init();
   hasInstance = true;
   try {
-    if (services.InitExperiments) services.InitExperiments(*saveManager->HistorySaveData, *saveManager->SaveData);
+    if (services.InitExperiments) services.InitExperiments(saveManager->HistorySaveData, saveManager->SaveData);
     RunSaveMigrators();
     InitWrappers();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 struct HistorySaveData;
@@ -9,8 +10,9 @@ struct SaveData;
 // The services above core that start and end with the player data: the experiments' bookkeeping, the
 // achievements and the issue reporter. app/ plugs them in at start-up; a step left empty does nothing.
 struct PlayerDataServices {
-  // Before the save migrators run; a throw fails the start-up like any other.
-  std::function<void(HistorySaveData& history, SaveData& save)> InitExperiments;
+  // Before the save migrators run, with the records the save manager loaded (kept by the experiments); a throw
+  // fails the start-up like any other.
+  std::function<void(std::shared_ptr<HistorySaveData> history, std::shared_ptr<SaveData> save)> InitExperiments;
   // Once the data is inited, before PlayerDataInitedEvent; `authenticated`: the games services signed in.
   std::function<void(bool authenticated)> InitAchievements;
   std::function<void()> DestroyAchievements;

@@ -3,23 +3,44 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
+#include "services/analytics/UserProperties.h"
 
 struct HistorySaveData;
 struct SaveData;
 
-// Per-version experiments. For now: the history records the versions run and
-// no experiment is active.
+// Per-version experiments. At every start the version step looks at the experiments the player had in the
+// previous app version and confirms, reverts or carries each over by its catalogue state, enrols the player in
+// the ones in progress when their condition holds, and records the result as a new entry of the version history.
+// The answers live in core (ExperimentsState), where every layer can ask them; these forward.
 class ExperimentsSystem {
  public:
-  // Forgets the process-wide state (a new run in tests).
-  static void Reset();
   static constexpr const char* SaveKey = "ExperimnetDataSaveKey";
 
-  static void LoadSaves();
-  static void Save();
-  static void Init(HistorySaveData& history, SaveData& save);
-  static bool IsExperimentActive(std::string_view experimentName);
+  // Keeps both records and runs the version step. Called once by PlayerData::Init, before the save migrators and
+  // the data wrappers; a throw fails the start-up (logged, "Report Scene") with nothing changed in storage.
+  static void Init(std::shared_ptr<HistorySaveData> history, std::shared_ptr<SaveData> save);
+  static void CheckVersion();
 
- private:
-  static bool loaded;
+  static bool IsExperimentActive(std::string_view experimentName) {
+    return ExperimentsState::IsExperimentActive(experimentName);
+  }
+  template <class T>
+  static T* GetExperimentData(std::string_view experimentName) {
+    return ExperimentsState::GetExperimentData<T>(experimentName);
+  }
+  static std::vector<IExperimentDataModel*> GetActiveExperimentsData() {
+    return ExperimentsState::GetActiveExperimentsData();
+  }
+
+  // The active experiments' analytics values under "experiment_parameter_1", "_2", ... in their order.
+  static void AddExperimentalParamentrsToAnalytics(UserProperties& dic);
+
+  static void Save();
+  static void LoadSaves();
+  static std::pair<std::string, std::string> GetSave();
 };

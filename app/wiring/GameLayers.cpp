@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/GamesServices.h"
+#include "core/experiments/BoardMergeEvents.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/wrappers/CoinsPerSecond.h"
@@ -134,6 +136,14 @@ void ConnectServices() {
   });
 }
 
+// The experiments' models in core hear the board's merges.
+void ConnectExperiments() {
+  BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
+    engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
+    return [token] { CatController::CatsMergedEvent.remove(token); };
+  });
+}
+
 void ConnectGoals() {
   QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
@@ -149,6 +159,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectExperiments();
   ConnectGoals();
   ConnectServices();
 }

@@ -247,3 +247,17 @@ void read(const J& in, T& value, const KeyPath* path) {
   requires ::nlohmann::detail::is_basic_json<J>::value void from_json(const J& j, Type& value) {                \
     ::engine::json::detail::read(j, value, nullptr);                                                            \
   }
+
+// A record with no saved fields (written as {}).
+#define ENGINE_RECORD_EMPTY(Type)                                                                \
+  template <class R, class V>                                                                    \
+  requires std::is_same_v<std::remove_const_t<R>, Type>                                          \
+  inline void engine_record_fields(R&, V&&) {}                                                   \
+  template <class J>                                                                             \
+  requires ::nlohmann::detail::is_basic_json<J>::value void to_json(J& j, const Type& value) {   \
+    ::engine::json::detail::write(j, value);                                                     \
+  }                                                                                              \
+  template <class J>                                                                             \
+  requires ::nlohmann::detail::is_basic_json<J>::value void from_json(const J& j, Type& value) { \
+    ::engine::json::detail::read(j, value, nullptr);                                             \
+  }
