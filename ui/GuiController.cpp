@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/GameObject.h"
@@ -75,7 +76,8 @@ void GuiController::Init() {
 }
 
 void GuiController::start() {
-  // Board: GameController.ChangeRegionFinishedEvent refreshes the menu badges once the game controller is here.
+  if (GameController* game = GameController::Instance())
+    game->ChangeRegionFinishedEvent.add(this, [this] { RefreshMenuBadges(); });
   if (PlayerData::DataPlanets) RefreshMenuBadges();
 }
 
@@ -84,6 +86,7 @@ void GuiController::ShowFirstBackground() {
 }
 
 void GuiController::on_destroy() {
+  if (GameController* game = GameController::Instance()) game->ChangeRegionFinishedEvent.remove_all_of(this);
   BackPressHandler::BackPressEvent.remove_all_of(this);
   ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
   if (IPopupController* popups = PopupSystem::Instance())
@@ -139,7 +142,8 @@ void GuiController::Refresh(bool withRefreshingRegion) {
     PlanetItemWrapper* planet = CurrentPlanet();
     if (planet && backGroundChangerScript)
       backGroundChangerScript->StartChangeRegion(planet->GetIdCurrentRegion(), false, 0.5f);
-    // Board: GameController.ForceSetRegion(current region) once the game controller is here.
+    if (planet)
+      if (GameController* game = GameController::Instance()) game->ForceSetRegion(planet->GetIdCurrentRegion());
     if (mainGameWindow) mainGameWindow->RefreshRegionButtons();
   }
   // The merge scale refreshes here once it comes.

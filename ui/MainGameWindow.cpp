@@ -1,5 +1,6 @@
 #include "ui/MainGameWindow.h"
 
+#include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,12 @@ void MainGameWindow::start() {
   if (!PlayerData::DataPlanets) return;
   engine::RectTransform::force_update_canvases();
   RefreshRegionButtons();
-  // Board: GameController.ChangeRegionFinishedEvent refreshes the row too, once the game controller is here.
+  if (GameController* game = GameController::Instance()) {
+    engine::Handle<MainGameWindow> self(this);
+    game->ChangeRegionFinishedEvent.add([self] {
+      if (self) self->RefreshRegionButtons();
+    });
+  }
 }
 
 void MainGameWindow::RefreshRegionButtons() {

@@ -25,8 +25,6 @@ namespace {
 using engine::Vector2;
 
 constexpr Vector2 kReference{1080, 1920};
-// Behind every board object; the board sorts its own from about 15000 up.
-constexpr int kBackgroundOrder = -30000;
 constexpr int kMainCanvasOrder = 0;
 
 engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pivot,
@@ -86,19 +84,6 @@ engine::Button* MakeButton(engine::RectTransform& rect, engine::ui::Image* graph
   auto* button = rect.game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(graphic);
   return button;
-}
-
-void BuildBackground(GuiController& gui) {
-  auto* root = engine::RectTransform::create("BGCanvas");
-  auto* canvas = MakeCanvas(*root, engine::Canvas::RenderMode::Camera, kBackgroundOrder);
-  auto* picture = Stretched("Background", root->transform());
-  auto* image = picture->game_object()->add_component<engine::ui::Image>();
-  image->raycast_target = false;
-  auto* changer = root->game_object()->add_component<BackGroundChangerScript>();
-  changer->background = engine::Handle<engine::ui::Image>(image);
-  gui.backGroundChangerScript = engine::Handle<BackGroundChangerScript>(changer);
-  gui.BGCanvas = engine::Handle<engine::Canvas>(canvas);
-  gui.BGCanvasScaler = engine::Handle<engine::CanvasScaler>(root->game_object()->get_component<engine::CanvasScaler>());
 }
 
 RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindow& window) {
@@ -175,8 +160,6 @@ void BuildMainWindow(GuiController& gui) {
   auto* window = root->game_object()->add_component<MainGameWindow>();
   window->regionButtonsController = engine::Handle<RegionButtonsController>(BuildRegionRow(root->transform(), *window));
   window->offerPurchaseTab = engine::Handle<TabButtonSpript>(BuildOfferTab(root->transform(), *window));
-  window->capsuleProgress = engine::Handle<engine::RectTransform>(
-      Rect("CapsuleIndicator", root->transform(), {0, 0}, {0.5f, 0.5f}, {130, 520}, {160, 160}));
   window->eggProgress = engine::Handle<engine::RectTransform>(
       Rect("EggIndicator", root->transform(), {1, 0}, {0.5f, 0.5f}, {-130, 520}, {160, 160}));
   window->mergeProgressTarget = engine::Handle<engine::RectTransform>(
@@ -243,7 +226,8 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
 GuiController* MainGuiLayout::Build() {
   auto* object = engine::GameObject::create("GuiController");
   auto* gui = object->add_component<GuiController>();
-  BuildBackground(*gui);
+  gui->backGroundChangerScript =
+      engine::Handle<BackGroundChangerScript>(object->add_component<BackGroundChangerScript>());
   BuildMainWindow(*gui);
   BuildTopBar(*gui, *gui->mainGameWindow);
   return gui;

@@ -1,11 +1,14 @@
 #include "app/startup/GameScenes.h"
 
-#include "app/startup/IncomeStarter.h"
 #include "app/startup/InitSceneScript.h"
 #include "app/startup/MainGameController.h"
 #include "app/startup/ReportSceneScript.h"
 #include "app/startup/SceneLoading.h"
 #include "app/wiring/GameLayers.h"
+#include "board/BoardBackground.h"
+#include "board/BoardScene.h"
+#include "board/GameController.h"
+#include "board/IndicatorProgress.h"
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
@@ -13,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
-#include "engine/scene2d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,15 +57,6 @@ void RegisterStartupHooksOnce() {
   (void)registered;
 }
 
-// The board's camera; the background canvas stands in front of it.
-void MakeMainCamera() {
-  auto* object = engine::GameObject::create("Main Camera");
-  object->set_tag("MainCamera");
-  object->transform().set_local_position({0, 0, -10});
-  auto* camera = object->add_component<engine::Camera>();
-  camera->orthographic_size = 4.8f;
-}
-
 // The main scene as its scene data lays it out. Its controller comes first, so it wakes first and brings the
 // others up in its order.
 void BuildMainScene() {
@@ -71,15 +64,25 @@ void BuildMainScene() {
   SpaceMap::RegisterTemplate();
   AdsWarningPopup::RegisterTemplate();
   auto* main = engine::GameObject::create("MainGameController")->add_component<MainGameController>();
-  MakeMainCamera();
-  main->guiController = engine::Handle<GuiController>(MainGuiLayout::Build());
+  GameController* game = BoardScene::Build();
+  main->gameController = engine::Handle<GameController>(game);
+  GuiController* gui = MainGuiLayout::Build();
+  main->guiController = engine::Handle<GuiController>(gui);
+  // The board's pieces the interface holds.
+  if (engine::GameObject* background = engine::GameObject::find("Background"))
+    gui->backGroundChangerScript->background =
+        engine::Handle<BoardBackground>(background->get_component<BoardBackground>());
+  if (engine::GameObject* objects = engine::GameObject::find("GameObjects")) gui->mainGameObjects = objects->handle();
+  if (game->capsuleIndicator)
+    gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
+        game->capsuleIndicator->game_object()->get_component<engine::RectTransform>());
+  app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
   main->tutorialController = engine::Handle<TutorialController>(
       engine::GameObject::create("TutorialController")->add_component<TutorialController>());
   main->offerPurchasesController = engine::Handle<OfferPurchasesController>(
       engine::GameObject::create("OfferPurchasesController")->add_component<OfferPurchasesController>());
-  engine::GameObject::create("IncomeStarter")->add_component<IncomeStarter>();
   engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
   engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
 }

@@ -25,7 +25,8 @@ void MainGameController::awake() {
   // The coin pop-up and merge-cloud pools start here once the creatures bring them.
   if (guiController) guiController->Init();
   Step("GuiController");
-  // Board: GameController.Init() goes here once the game controller lands.
+  if (gameController) gameController->Init();
+  Step("GameController");
   if (testOnMobileController) testOnMobileController->Init();
   Step("TestOnMobileController");
   // The spark pool starts here with the merges. The tutorial's scenarios start from its own Init when they come.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/GameController.h"
 #include "core/debug/TestOnMobileController.h"
 #include "economy/BoostersController.h"
 #include "economy/OfferPurchasesController.h"
@@ -26,6 +27,7 @@ class MainGameController : public engine::Component {
   // Scene references.
   std::string notificationIcoTexture2D = "ui/currency/diamond";
   engine::Handle<GuiController> guiController;
+  engine::Handle<GameController> gameController;
   engine::Handle<TestOnMobileController> testOnMobileController;
   engine::Handle<TutorialController> tutorialController;
   engine::Handle<OfferPurchasesController> offerPurchasesController;

@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "board/BoardScreenEvents.h"
+#include "board/BoardServices.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/GamesServices.h"
 #include "core/experiments/BoardMergeEvents.h"
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
+#include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
+#include "core/time/TimeController.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
@@ -34,6 +40,7 @@
 #include "services/ReportController.h"
 #include "services/notifications/LocalNotification.h"
 #include "tutorial/TutorialController.h"
+#include "ui/GuiController.h"
 #include "ui/GuiServices.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
@@ -136,6 +143,25 @@ void ConnectServices() {
   });
 }
 
+constexpr double kCapsuleProgressBoostSeconds = 30;
+
+void ConnectBoard() {
+  BoardServices::Set({
+      // 30 s from its use, while the new currency sinks are on; the boost's popup comes with the store.
+      .IsCapsuleProgressBoostActive =
+          [] {
+            if (!ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks)) return false;
+            const auto* sinks =
+                ExperimentsState::GetExperimentData<NewCurrencySinksModel>(Experiment::NewCurrencySinks);
+            return sinks && TimeController::Instance().GetCurrentTime() <
+                                sinks->LastUseCapsuleProgressBoostTimestamp + kCapsuleProgressBoostSeconds;
+          },
+      .CanStartNormalGame = {},
+      // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
+      .FirstCapsulesFromTutorial = [] { return false; },
+  });
+}
+
 // The experiments' models in core hear the board's merges.
 void ConnectExperiments() {
   BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
@@ -151,6 +177,13 @@ void ConnectGoals() {
 
 }  // namespace
 
+void ConnectGuiToBoard(GuiController& gui) {
+  gui.StartChangeRegionEvent.add([](int idRegion) { BoardScreenEvents::StartChangeRegionEvent.invoke(idRegion); });
+  gui.EndChangeRegionEvent.add([] { BoardScreenEvents::EndChangeRegionEvent.invoke(); });
+  gui.OnOpenSpaceScreenEvent.add([] { BoardScreenEvents::OpenSpaceScreenEvent.invoke(); });
+  gui.OnCloseSpaceScreenEvent.add([] { BoardScreenEvents::CloseSpaceScreenEvent.invoke(); });
+}
+
 void ConnectGameLayers() {
   ConnectBuiltInServer();
   ConnectGamesServices();
@@ -159,6 +192,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectBoard();
   ConnectExperiments();
   ConnectGoals();
   ConnectServices();

@@ -131,10 +131,12 @@ std::vector<std::string> AssetBundle::all_asset_names() const {
   return names;
 }
 
-std::filesystem::path AssetBundle::file_of(std::string_view asset) const {
-  const int i = find(asset);
-  if (i < 0) return {};
-  return folder_ / entries_[i].file;
+std::optional<std::filesystem::path> AssetBundle::file_of(std::string_view asset) const {
+  const int i = loaded_ ? find(asset) : -1;
+  if (i < 0) return std::nullopt;
+  const std::string& file = entries_[static_cast<std::size_t>(i)].file;
+  if (!asset_path::is_safe(file)) return std::nullopt;
+  return folder_ / file;
 }
 
 int AssetBundle::find(std::string_view asset) const {

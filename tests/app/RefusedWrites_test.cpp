@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameRun.h"
 #include "core/save/SaveController.h"
 #include "engine/core/Log.h"
 #include "engine/services/FilePreferenceStore.h"
@@ -24,67 +25,10 @@
 // not write. The run must log the refusal, go on, leave the last save as it was and exit 0.
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path Executable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "glimmora"; }
-
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-struct GameRun {
-  int exitCode = -1;  // -1: killed by a signal
-  std::string log;
-};
-
-// Runs the game headless on `folder`; `prepare` runs in the child just before the game starts. The output comes
-// through a pipe: a file-size limit would cut a log file short.
-GameRun RunGame(const fs::path& folder, double seconds, const std::function<void()>& prepare = {}) {
-  std::string exe = Executable().string(), dataDir = folder.string(), runFor = std::to_string(seconds);
-  std::vector<const char*> args{exe.c_str(), "--headless",   "--data-dir", dataDir.c_str(),
-                                "--run-for", runFor.c_str(), nullptr};
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    dup2(fds[1], 1);
-    dup2(fds[1], 2);
-    if (prepare) prepare();
-    execv(exe.c_str(), const_cast<char* const*>(args.data()));
-    _exit(127);
-  }
-  close(fds[1]);
-  GameRun run;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.log.append(buffer, static_cast<std::size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
-
-std::size_t Count(const std::string& text, const std::string& needle) {
-  std::size_t n = 0;
-  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-  return n;
-}
+using namespace gamerun;
 
 // The player's save as the next start reads it.
-nlohmann::json StoredSave(const fs::path& folder) {
-  engine::Platform::reset();  // a run in this process may have left a throw-away device id
-  engine::Platform::set_data_folder(folder);
-  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
-  auto text = SaveController::LoadPrefText("Data");
-  engine::Preferences::set_store(nullptr);
-  engine::Platform::reset();
-  if (!text) return nullptr;
-  return nlohmann::json::parse(*text, nullptr, false);
-}
+nlohmann::json StoredSave(const fs::path& folder) { return StoredRecord(folder, "Data"); }
 
 class RefusedWritesTest : public ::testing::Test {
  protected:

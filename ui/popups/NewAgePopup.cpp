@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/BackGroundChangerScript.h"
+#include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "ui/Localizator.h"
 
@@ -12,6 +12,5 @@ void NewAgePopup::SetAgeInfo(int value) {
   if (planet) planet->PlanetProgressData->SetRegionStatusAsShowed(value);
   if (ageName) ageName->set_text(Localizator::Translate("ageName_" + std::to_string(value)));
   if (ageBackground && planet)
-    if (auto picture = BackGroundChangerScript::GetRegionBackground(planet->GetIdPlanet(), value))
-      ageBackground->sprite = picture;
+    if (auto picture = PlanetArt::RegionBackground(planet->GetIdPlanet(), value)) ageBackground->sprite = picture;
 }

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/save/SaveController.h"
+#include "engine/services/FilePreferenceStore.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Preferences.h"
+
+// Runs of the built game as a player starts it, for the tests of what happens between runs.
+namespace gamerun {
+
+namespace fs = std::filesystem;
+
+inline fs::path Executable() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "glimmora"; }
+
+inline std::string Read(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct GameRun {
+  int exitCode = -1;  // -1: killed by a signal
+  std::string log;
+};
+
+// Runs the game headless on `folder` for `seconds` of game time, with `extra` arguments; `prepare` runs in the
+// child just before the game starts. The output comes through a pipe: a file-size limit would cut a log file short.
+inline GameRun RunGame(const fs::path& folder, double seconds, const std::function<void()>& prepare = {},
+                       const std::vector<std::string>& extra = {}) {
+  std::vector<std::string> words{Executable().string(), "--headless", "--data-dir",
+                                 folder.string(),       "--run-for",  std::to_string(seconds)};
+  words.insert(words.end(), extra.begin(), extra.end());
+  std::vector<char*> args;
+  for (std::string& word : words) args.push_back(word.data());
+  args.push_back(nullptr);
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    dup2(fds[1], 1);
+    dup2(fds[1], 2);
+    if (prepare) prepare();
+    execv(args[0], args.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  GameRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.log.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+inline std::size_t Count(const std::string& text, const std::string& needle) {
+  std::size_t n = 0;
+  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+  return n;
+}
+
+// A record as the next start reads it from the folder's store; null when there is none.
+inline nlohmann::json StoredRecord(const fs::path& folder, const char* key) {
+  engine::Platform::reset();  // a run in this process may have left a throw-away device id
+  engine::Platform::set_data_folder(folder);
+  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
+  std::optional<std::string> text = SaveController::LoadPrefText(key);
+  engine::Preferences::set_store(nullptr);
+  engine::Platform::reset();
+  if (!text) return nullptr;
+  return nlohmann::json::parse(*text, nullptr, false);
+}
+
+}  // namespace gamerun
