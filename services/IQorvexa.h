@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -21,4 +23,6 @@ class IQorvexa {
   virtual void ShowInterstitial(bool hardShow) = 0;
   // onWatchCompleted when the player earned the reward, onClose when the video closed; either may be empty.
   virtual void ShowRewardedVideoAd(std::function<void()> onWatchCompleted, std::function<void()> onClose) = 0;
+  // An event of one to five texts for the maker's native library; nothing happens while there is none.
+  virtual void SendEvent(const std::vector<std::string>& values) { (void)values; }
 };

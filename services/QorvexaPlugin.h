@@ -3,6 +3,9 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "services/IQorvexa.h"
@@ -24,6 +27,14 @@ class QorvexaPlugin : public engine::Component, public IQorvexa {
   bool IsInitialized() const override { return initialized; }
   void Init() override { initialized = true; }
   engine::GameObject* GetGameObject() const override { return game_object(); }
+  void SendEvent(const std::vector<std::string>& values) override {
+    if (nativeSendEvent) nativeSendEvent(values);
+  }
+
+  // The maker's native library's event call; app/ plugs its stand-in in. Empty: events go nowhere.
+  static void SetNativeSendEvent(std::function<void(const std::vector<std::string>&)> plugged) {
+    nativeSendEvent = std::move(plugged);
+  }
 
   bool IsInterstitialLoaded() const override;
   bool IsRewardedVideoLoaded() const override;
@@ -43,4 +54,6 @@ class QorvexaPlugin : public engine::Component, public IQorvexa {
   double lastTimeInterstitialShown = 0;
   std::mutex callbacksLock;
   std::deque<std::function<void()>> callbacks;
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline std::function<void(const std::vector<std::string>&)> nativeSendEvent;
 };
