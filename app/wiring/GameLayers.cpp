@@ -9,6 +9,7 @@
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "core/cloud/CloudRestoreRefund.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -22,6 +23,7 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
+#include "economy/GiveBackLostMoneyManager.h"
 #include "economy/StrangeChestController.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventSystem.h"
@@ -79,6 +81,9 @@ void ConnectBuiltInServer() {
 void ConnectGamesServices() {
   platform::SavedGamesRoute::ensure_running();
   cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
+  CloudRestoreRefund::Set([](std::function<void()> onContinue) {
+    std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
+  });
 }
 
 void ConnectPlayerData() {
