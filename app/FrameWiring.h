@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -37,6 +40,16 @@ inline void wire_offscreen_images() {
   });
 }
 
+// The null audio device over the assets folder, so headless sounds and music play for their clips' lengths.
+// One per folder for the process: sources made on a device keep asking it.
+inline engine::NullAudioDevice& headless_audio() {
+  static std::map<std::string, std::unique_ptr<engine::NullAudioDevice>> devices;
+  const std::string root = engine::Resources::root().string();
+  auto& device = devices[root];
+  if (!device) device = std::make_unique<engine::NullAudioDevice>(root);
+  return *device;
+}
+
 // Headless: the default 540 x 960 screen, the null audio device on the loop's clock, and
 // the frames `renderer` asks for drawn into it (with its font metrics, so text lays out as
 // it will be drawn). With no renderer no frame is built; layout still runs each frame.
@@ -45,6 +58,7 @@ inline void wire_headless(engine::Application& app, engine::IRenderer* renderer)
   engine::Display::set_renderer(renderer);
   if (renderer) engine::Display::set_font_metrics(&renderer->font_metrics());
   wire_offscreen_images();
+  engine::AudioSystem::set_device(&headless_audio());
   engine::AudioSystem::install(app);
   engine::EventSystem::instance().install(app);
   app.set_render_hook([] { engine::RenderSystem::render(); });

@@ -16,6 +16,7 @@
 #include "core/data/TypeCoins.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "core/planets/PlanetsDB.h"
+#include "core/planets/RegionItems.h"
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Math.h"
@@ -221,36 +222,16 @@ std::string GameHelper::GetTimeStringLikeDay(double seconds) {
 }
 
 int GameHelper::GetCountGameItemsByRegion(const PlanetItem& planet, int idRegion) {
-  const PlanetResourceData& field = planet.PlanetResourceData;
-  std::size_t count = 0;
-  if (idRegion == 0) {
-    count += field.Capsules.size();
-  } else if (idRegion > 0 && static_cast<std::size_t>(idRegion) < planet.PlanetCapsuleData.RegionData.size()) {
-    if (const auto& region = planet.PlanetCapsuleData.RegionData[static_cast<std::size_t>(idRegion)]) {
-      count += region->Capsules.size();
-    }
-  }
-  for (const auto& c : field.Cretures) count += c && c->IdRegion == idRegion;
-  for (const auto& b : field.StoreBoxes) count += b && b->IdRegion == idRegion;
-  for (const auto& b : field.CreaturePackBoxes) count += b && b->IdRegion == idRegion;
-  return static_cast<int>(count);
+  return RegionItems::Count(planet, idRegion);
 }
 
-bool GameHelper::IsRegionFull(const PlanetItem& planet, int idRegion) {
-  return GetCountGameItemsByRegion(planet, idRegion) >= RegionCapacity;
-}
+bool GameHelper::IsRegionFull(const PlanetItem& planet, int idRegion) { return RegionItems::IsFull(planet, idRegion); }
 
 int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
-  auto& planets = PlayerData::DataPlanets;
-  if (!planets) return 0;
-  PlanetItemWrapper* planet =
-      indexPlanet == -1 ? planets->GetCurrentPlanet() : planets->GetPlanetByIndex(indexPlanet);
-  return planet ? GetCountGameItemsByRegion(planet->GetData(), idRegion) : 0;
+  return RegionItems::Count(idRegion, indexPlanet);
 }
 
-bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) {
-  return GetCountGameItemsByRegion(idRegion, indexPlanet) >= RegionCapacity;
-}
+bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) { return RegionItems::IsFull(idRegion, indexPlanet); }
 
 int GameHelper::GetMaxCreatureId() {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/planets/RegionItems.h"
 #include "ui/helpers/TimeLeft.h"
 
 struct PlanetItem;
@@ -17,8 +18,8 @@ class GameHelper {
  public:
   // First letter of the long money suffixes (aa, ab, ...).
   static constexpr char aCode = 'a';
-  // From this many items on a region counts as full.
-  static constexpr int RegionCapacity = 16;
+  // From this many items on a region counts as full (the count is RegionItems', in core, which the board reads too).
+  static constexpr int RegionCapacity = RegionItems::Capacity;
 
   // 1234 -> "1.23K"; below 1000 the whole number; from 1e15 the two-letter suffixes.
   static std::string FormatPrice(double value, bool willShowDouble);

@@ -1,10 +1,11 @@
 #include "app/startup/GameScenes.h"
 
-#include "app/startup/IncomeStarter.h"
 #include "app/startup/InitSceneScript.h"
+#include "app/startup/MoneyCounters.h"
 #include "app/startup/ReportSceneScript.h"
 #include "app/startup/SceneLoading.h"
 #include "app/wiring/GameLayers.h"
+#include "board/BoardScene.h"
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
@@ -66,7 +67,9 @@ void RegisterGameScenes() {
     loading->loadingText = engine::Handle<engine::Text>(text);
   });
   engine::SceneManager::register_scene(Main, [] {
-    engine::GameObject::create("MainGameController")->add_component<IncomeStarter>();
+    // The board's game controller works out the income and starts the board with the scene.
+    BoardScene::Build();
+    MoneyCounters::Build();
     engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
     engine::GameObject::create("GuiController")->add_component<GuiController>();
     engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();

@@ -11,9 +11,9 @@
 #include "engine/services/Platform.h"
 #include "engine/services/RemoteSettings.h"
 #include "services/AdsBehaviour.h"
-#include "services/AnalyticsLoader.h"
-#include "services/AttributionWrapper.h"
 #include "services/QorvexaLocator.h"
+#include "services/analytics/AnalyticsSdkLoader.h"
+#include "services/analytics/AttributionController.h"
 #include "ui/popups/MustUpdatePopup.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -45,7 +45,7 @@ void SceneLoading::ContinueLoading() {
   PlayerData::Init();
   StoreController& store = StoreController::Instance();
   if (!store.IsInitialized()) store.Init();
-  AttributionWrapper::Instance().Init();
+  AttributionController::Instance().Init();
   start_routine(LoadingScene());
 }
 
@@ -66,7 +66,7 @@ engine::Routine SceneLoading::LoadingScene() {
   if (!plugin->IsInitialized()) {
     plugin->Init();
     engine::GameObject* object = plugin->GetGameObject();
-    object->add_component<AnalyticsLoader>();
+    object->add_component<AnalyticsSdkLoader>();
     object->add_component<AdsBehaviour>()->Init();
   }
   co_await FakeLoadFirst50Percent();

@@ -2,31 +2,49 @@
 
 #include <string>
 
+#include "board/BoardServices.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
+#include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "core/cloud/CloudRestoreRefund.h"
 #include "core/cloud/GamesServices.h"
+#include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
+#include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
+#include "core/time/TimeController.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
+#include "economy/GiveBackLostMoneyManager.h"
 #include "economy/StrangeChestController.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
+#include "platform/AnalyticsKeysRoute.h"
+#include "platform/AttributionRoute.h"
+#include "platform/AttributionStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
+#include "platform/PluginEventsStandIn.h"
+#include "platform/ProductAnalyticsStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
+#include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
 #include "services/ExperimentsSystem.h"
+#include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
+#include "services/analytics/Analytics.h"
+#include "services/analytics/AttributionController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
@@ -55,6 +73,9 @@ void ConnectBuiltInServer() {
 void ConnectGamesServices() {
   platform::SavedGamesRoute::ensure_running();
   cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
+  CloudRestoreRefund::Set([](std::function<void()> onContinue) {
+    std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
+  });
 }
 
 void ConnectPlayerData() {
@@ -103,6 +124,25 @@ void ConnectEconomy() {
   });
 }
 
+constexpr double kCapsuleProgressBoostSeconds = 30;
+
+void ConnectBoard() {
+  BoardServices::Set({
+      // 30 s from its use, while the new currency sinks are on; the boost's popup comes with the store.
+      .IsCapsuleProgressBoostActive =
+          [] {
+            if (!ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks)) return false;
+            const auto* sinks =
+                ExperimentsState::GetExperimentData<NewCurrencySinksModel>(Experiment::NewCurrencySinks);
+            return sinks && TimeController::Instance().GetCurrentTime() <
+                                sinks->LastUseCapsuleProgressBoostTimestamp + kCapsuleProgressBoostSeconds;
+          },
+      .CanStartNormalGame = {},
+      // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
+      .FirstCapsulesFromTutorial = [] { return false; },
+  });
+}
+
 // The experiments' models in core hear the board's merges.
 void ConnectExperiments() {
   BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
@@ -116,6 +156,25 @@ void ConnectGoals() {
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
 }
 
+// The product analytics, attribution, the social network's purchase log and the plugin's events write their lines
+// to <data dir>/events.jsonl; the key list and the attribution start are answered by the built-in server.
+void ConnectAnalytics() {
+  platform::AnalyticsKeysRoute::ensure_running();
+  platform::AttributionRoute::ensure_running();
+  engine::Config::instance().set_builtin(AttributionController::DevKeySetting,
+                                         platform::AttributionRoute::DeveloperKey);
+  Analytics::SetProductAnalytics(&platform::ProductAnalyticsStandIn::instance());
+  Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
+  AttributionController::SetSdk(&platform::AttributionStandIn::instance());
+  QorvexaPlugin::SetNativeSendEvent(&platform::PluginEventsStandIn::SendEvent);
+  SocialServicesInitializer::SetCustomerUserIdHandler(
+      [](const std::string& id) { platform::AttributionStandIn::instance().SetCustomerUserId(id); });
+  AnalyticsReport::SessionStartEvent.remove_all_of(&wiringOwner);
+  AnalyticsReport::SessionStartEvent.add(&wiringOwner, &Analytics::SessionStart);
+  AnalyticsReport::CatWasOpenedEvent.remove_all_of(&wiringOwner);
+  AnalyticsReport::CatWasOpenedEvent.add(&wiringOwner, &Analytics::CatWasOpened);
+}
+
 }  // namespace
 
 void ConnectGameLayers() {
@@ -126,8 +185,10 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectBoard();
   ConnectExperiments();
   ConnectGoals();
+  ConnectAnalytics();
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AnalyticsReport.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "core/wrappers/QuestProgress.h"
@@ -38,6 +39,8 @@ void PlayerStatisticDataWrapper::InitShowedRewardItemsInfo() {
 
 void PlayerStatisticDataWrapper::NewSession() {
   if (!Clock()) return;
+  // The analytics report the session counter as it was before this session.
+  AnalyticsReport::SessionStart();
   ++playerStatisticData->Session;
   playerStatisticData->spendCrystalsAtLastSession = 0;
   playerStatisticData->spendCoinsAtLastSession = 0;

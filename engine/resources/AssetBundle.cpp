@@ -131,6 +131,14 @@ std::vector<std::string> AssetBundle::all_asset_names() const {
   return names;
 }
 
+std::optional<std::filesystem::path> AssetBundle::file_of(std::string_view asset) const {
+  const int i = loaded_ ? find(asset) : -1;
+  if (i < 0) return std::nullopt;
+  const std::string& file = entries_[static_cast<std::size_t>(i)].file;
+  if (!asset_path::is_safe(file)) return std::nullopt;
+  return folder_ / file;
+}
+
 int AssetBundle::find(std::string_view asset) const {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (asset_path::equals_ignore_case(entries_[i].name, asset)) return static_cast<int>(i);

@@ -24,7 +24,7 @@
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "goals/SocialNetworkModel.h"
-#include "services/AttributionWrapper.h"
+#include "services/analytics/AnaliticsSettings.h"
 #include "services/PolicyChecker.h"
 #include "services/ReportController.h"
 #include "ui/Localizator.h"
@@ -65,8 +65,8 @@ TEST_F(ProcessStateTest, OneResetPutsEveryFacadeBack) {
        [] { return BackPressHandler::BackPressEvent.empty(); }},
       {"PolicyChecker", [] { PolicyChecker::CanShowPersonalizedAds = false; },
        [] { return PolicyChecker::CanShowPersonalizedAds; }},
-      {"AttributionWrapper", [] { AttributionWrapper::Instance().Init(); },
-       [] { return !AttributionWrapper::Instance().IsInitialized(); }},
+      {"AnaliticsSettings", [] { AnaliticsSettings::IsAnaliticsAvailable = true; },
+       [] { return !AnaliticsSettings::IsAnaliticsAvailable; }},
       {"ReportController", [] { ReportController::SetReportedError("broken"); },
        [] { return ReportController::ReportedError().empty(); }},
       {"StoreController", [] { StoreController::Instance().Init(); },

@@ -66,9 +66,9 @@ TEST_F(StartupTest, HeadlessStartRunsTheScenesInOrderWithTheirLogLines) {
       steps,
       ElementsAre("scene 'Consent' loaded", "LOADING: Creating TimeController", "LOADING: CurrencyConverter",
                   "LOADING: RemoteSettingsInitializer", "LOADING: BackPressHandler", "scene 'Init' loaded",
-                  "LOADING: SocialServicesInitializer", "LOADING: MainMusicController", "LOADING: ResourcesManager",
-                  "Start loading 'Loading' scene", "scene 'Loading' loaded", "LOADING: season managers",
-                  "ContinueLoading", "LOADING: PopupSystem", "LOADING: planet 0 resources", "scene 'Main' loaded"));
+                  "LOADING: SocialServicesInitializer", "LOADING: ResourcesManager", "Start loading 'Loading' scene",
+                  "scene 'Loading' loaded", "LOADING: season managers", "ContinueLoading", "LOADING: PopupSystem",
+                  "LOADING: planet 0 resources", "scene 'Main' loaded"));
   for (auto& line : log.lines()) {
     if (line.text == "ContinueLoading") {
       EXPECT_EQ(line.level, engine::LogLevel::Warning);

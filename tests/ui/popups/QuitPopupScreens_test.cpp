@@ -138,7 +138,9 @@ TEST(QuitPopupFrames, HeadlessAndWindowedRunsOfOneScriptShowTheSameFrame) {
         if (d > 0.05f) ++differing;
       }
     if (window.width == 540) {
-      EXPECT_LT(worst, 0.01f) << "the same size: the same pixels but for rounding";
+      // Pictures drawn at another size than their own (the counters' art) are filtered a little differently by
+      // the window's renderer.
+      EXPECT_LT(worst, 0.02f) << "the same size: the same pixels but for rounding and filtering";
     } else {
       EXPECT_LT(worst, 0.2f);
       EXPECT_LE(differing, 36) << "cells that differ more than a little, of 2304";

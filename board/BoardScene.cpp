@@ -1,0 +1,108 @@
+#include "board/BoardScene.h"
+
+#include "board/BoardBackground.h"
+#include "board/CapsuleController.h"
+#include "board/CapsuleSpawnController.h"
+#include "board/CatController.h"
+#include "board/CatsLifeZone.h"
+#include "board/GameController.h"
+#include "board/IndicatorProgress.h"
+#include "board/PlanetArt.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace {
+constexpr float kIndicatorSize = 200;
+constexpr int kHudCanvasOrder = 10;  // under the popups
+
+engine::Sprite UiPicture(const char* path, float size) {
+  return engine::Sprite::create(engine::Texture::from_path(path), {0, 0, size, size});
+}
+
+engine::ui::Image* AddImage(engine::RectTransform& parent, const char* name, const char* path, float pixels) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->stretch();
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->sprite = UiPicture(path, pixels);
+  image->raycast_target = false;
+  return image;
+}
+
+IndicatorProgress* MakeCapsuleIndicator() {
+  auto* canvasRect = engine::RectTransform::create("BoardHud");
+  auto* canvas = canvasRect->game_object()->add_component<engine::Canvas>();
+  canvas->set_sorting_order(kHudCanvasOrder);
+  canvasRect->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
+
+  auto* holder = engine::RectTransform::create("CapsuleIndicator", canvasRect->transform());
+  holder->set_anchors({0, 1}, {0, 1});
+  holder->set_pivot({0, 1});
+  holder->set_size({kIndicatorSize, kIndicatorSize});
+  holder->set_anchored_position({40, -230});
+  auto* indicator = holder->game_object()->add_component<IndicatorProgress>();
+
+  AddImage(*holder, "Frame", "ui/capsule-indicator/frame.png", 160);
+  engine::ui::Image* fill = AddImage(*holder, "Fill", "ui/capsule-indicator/fill.png", 160);
+  fill->type = engine::ui::Image::Type::Filled;
+  fill->fill_method = engine::ui::Image::FillMethod::Vertical;
+  fill->set_fill_amount(0);
+  indicator->filledCapsule = engine::Handle<engine::ui::Image>(fill);
+  engine::ui::Image* full = AddImage(*holder, "Full", "ui/capsule-indicator/full.png", 160);
+  full->game_object()->set_active(false);
+  indicator->fullTextImage = full->game_object()->handle();
+
+  auto* timer = engine::RectTransform::create("Timer", holder->transform());
+  timer->set_anchors({0, 0}, {1, 0});
+  timer->set_pivot({0.5f, 1});
+  timer->set_size_with_current_anchors(engine::RectTransform::Axis::Vertical, 60);
+  timer->set_anchored_position({0, 4});
+  auto* text = timer->game_object()->add_component<engine::Text>();
+  text->font_size = 44;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  indicator->timerGameObject = timer->game_object()->handle();
+  indicator->timerText = engine::Handle<engine::Text>(text);
+  return indicator;
+}
+}  // namespace
+
+GameController* BoardScene::Build() {
+  engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
+  cameraObject->set_tag("MainCamera");
+  cameraObject->transform().set_position({0, 0, -10});
+  auto* camera = cameraObject->add_component<engine::Camera>();
+  camera->orthographic_size = 5;
+  camera->background = {0.08f, 0.1f, 0.16f, 1};
+
+  engine::GameObject* background = engine::GameObject::create("Background");
+  auto* backgroundSprite = background->add_component<engine::SpriteRenderer>();
+  backgroundSprite->set_sorting_order(BoardBackground::SortingOrder);
+  background->add_component<BoardBackground>()->background = engine::Handle<engine::SpriteRenderer>(backgroundSprite);
+
+  engine::GameObject* objects = engine::GameObject::create("GameObjects");
+  engine::GameObject* zone = engine::GameObject::create("CatsLifeZone");
+  zone->add_component<CatsLifeZone>()->screenArea = {AreaLeft, AreaBottom, AreaRight - AreaLeft, AreaTop - AreaBottom};
+
+  auto* cats = engine::GameObject::create("CatController")->add_component<CatController>();
+  cats->catsParent = objects->transform().handle<engine::Transform>();
+  auto* capsules = engine::GameObject::create("CapsuleController")->add_component<CapsuleController>();
+  capsules->capsulesParent = objects->transform().handle<engine::Transform>();
+  auto* spawn = engine::GameObject::create("CapsuleSpawnController")->add_component<CapsuleSpawnController>();
+
+  auto* game = engine::GameObject::create("GameController")->add_component<GameController>();
+  game->catController = engine::Handle<CatController>(cats);
+  game->capsuleController = engine::Handle<CapsuleController>(capsules);
+  game->capsuleSpawnController = engine::Handle<CapsuleSpawnController>(spawn);
+  game->capsuleIndicator = engine::Handle<IndicatorProgress>(MakeCapsuleIndicator());
+  return game;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+class GameController;
+
+// The board part of the main scene: the camera over the board, the region background, the board area, the
+// creature and capsule pools, the game controller and the capsule timer indicator. The game controller starts
+// the board when the scene's components start (or when the main scene's controller calls its Init first).
+class BoardScene {
+ public:
+  // Where the board lies on the screen, as fractions from the bottom-left: clear of the top bar and of the
+  // menu at the bottom.
+  static constexpr float AreaLeft = 0.06f, AreaBottom = 0.2f, AreaRight = 0.94f, AreaTop = 0.76f;
+
+  static GameController* Build();
+};

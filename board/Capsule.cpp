@@ -1,0 +1,119 @@
+#include "board/Capsule.h"
+
+#include "board/CapsuleRenderingLogic.h"
+#include "core/sound/SoundController.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/tween/TransformTweens.h"
+
+namespace {
+constexpr float kWobbleAngle = 6;
+constexpr float kWobbleHalfPeriod = 0.45f;
+constexpr float kLandingSquash = 0.5f;
+constexpr float kLandingBounceTime = 0.49f;
+}  // namespace
+
+void Capsule::Init() {
+  if (CapsuleRenderingLogic* rendering = capsuleRenderingLogic.get()) {
+    rendering->Init();
+    engine::Handle<Capsule> self(this);
+    rendering->CapsuleHidEvent.add(this, [self] {
+      if (self) self->CapsuleHidEvent.invoke(self.get());
+    });
+  }
+}
+
+void Capsule::Show(int index, engine::Vector3 position, bool withAnim) {
+  indexCapsule = index;
+  engine::Transform& t = *transform();
+  t.set_local_position(position);
+  t.set_local_scale({1, 1, 1});
+  if (CapsuleRenderingLogic* rendering = capsuleRenderingLogic.get()) rendering->Show();
+  if (!withAnim) {
+    SetWobble(true);
+    UnblockCapsule();
+    return;
+  }
+  BlockCapsule();
+  SetWobble(false);
+  const engine::Camera* camera = engine::Camera::main();
+  const float top = 1.5f * (camera ? camera->orthographic_size : 5.f);
+  t.set_local_position({position.x, top, position.z});
+  engine::Handle<Capsule> self(this);
+  drop = engine::tweens::move_local_y(t, position.y, DropTime).with_ease(engine::Ease::InCubic).on_complete([self] {
+    if (self) self->Landing();
+  });
+}
+
+void Capsule::Landing() {
+  SetWobble(false);
+  engine::Transform* picture = buble.get();
+  if (picture) {
+    const engine::Vector3 s = picture->local_scale();
+    picture->set_local_scale({s.x, kLandingSquash * s.y, s.z});
+    landing = engine::tweens::scale(*picture, s, kLandingBounceTime).with_ease(engine::Ease::OutBounce);
+  }
+  engine::Handle<Capsule> self(this);
+  landed = engine::tweens::delayed_call(
+               LandingTime,
+               [self] {
+                 if (!self) return;
+                 self->Show(self->indexCapsule, self->transform()->local_position(), false);
+                 self->UnblockCapsule();
+                 engine::Event<Capsule*> fallen = self->CapsuleFallenEvent;
+                 self->CapsuleFallenEvent.clear();
+                 fallen.invoke(self.get());
+               },
+               true)
+               .alive_while([self] { return self && self->game_object()->active_in_hierarchy(); });
+}
+
+void Capsule::SetWobble(bool on) {
+  engine::Transform* picture = buble.get();
+  if (!picture) return;
+  if (!on) {
+    wobble.kill();
+    picture->set_local_rotation_z(0);
+    return;
+  }
+  if (wobble.is_active()) {
+    wobble.play();
+    return;
+  }
+  picture->set_local_rotation_z(-kWobbleAngle);
+  wobble = engine::tweens::bound_to(
+               *picture,
+               engine::tweens::to<float>(
+                   engine::tweens::reader<float>(*picture, [](engine::Transform& tr) { return tr.local_rotation_z(); }),
+                   engine::tweens::writer<float>(*picture,
+                                                 [](engine::Transform& tr, float v) { tr.set_local_rotation_z(v); }),
+                   kWobbleAngle, kWobbleHalfPeriod))
+               .with_ease(engine::Ease::InOutSine)
+               .with_loops(-1, engine::LoopType::Yoyo);
+}
+
+void Capsule::HideCapsule(float timeHidding) {
+  BlockCapsule();
+  if (CapsuleRenderingLogic* rendering = capsuleRenderingLogic.get()) rendering->Hide(timeHidding);
+}
+
+void Capsule::on_pointer_click(engine::PointerEventData& data) { Open(data); }
+void Capsule::on_begin_drag(engine::PointerEventData& data) { Open(data); }
+
+void Capsule::Open(engine::PointerEventData& data) {
+  if (isBlocked) return;
+  BlockCapsule();
+  SoundController::Play2D(openCapsuleSound.Name);
+  // The board drags nothing after a capsule opened under the pointer.
+  data.pointer_drag.reset();
+  engine::Event<Capsule*> opened = CapsuleOpenedEvent;
+  CapsuleOpenedEvent.clear();
+  opened.invoke(this);
+}
+
+void Capsule::on_disable() {
+  drop.kill();
+  landing.kill();
+  landed.kill();
+  SetWobble(false);
+}

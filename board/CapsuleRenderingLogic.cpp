@@ -1,0 +1,64 @@
+#include "board/CapsuleRenderingLogic.h"
+
+#include <cmath>
+
+#include "board/BoardServices.h"
+#include "board/PlanetArt.h"
+#include "core/PlayerData.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+// Creatures and capsules share one drawing order: 20004 at y 0, a thousand steps per unit.
+constexpr int kSortingBase = 20004;
+}  // namespace
+
+void CapsuleRenderingLogic::Init() { lastYPosition = 0; }
+
+void CapsuleRenderingLogic::Show() {
+  engine::SpriteRenderer* sprite = capsuleSpriteRenderer.get();
+  if (!sprite) return;
+  hiding.kill();
+  sprite->set_color(engine::Color::white());
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  if (!planet) return;
+  const int region = planet->GetIdCurrentRegion();
+  if (region > 3) return;
+  if (region == 0 && capsuleProgressBoostSprite && BoardServices::IsCapsuleProgressBoostActive()) {
+    sprite->set_sprite(*capsuleProgressBoostSprite);
+  } else if (auto picture = PlanetArt::BubbleSprite(planet->GetIdPlanet(), region)) {
+    sprite->set_sprite(*picture);
+  }
+}
+
+void CapsuleRenderingLogic::Hide(float timeHidding) {
+  engine::Handle<CapsuleRenderingLogic> self(this);
+  hiding.kill();
+  hiding = engine::tweens::value<float>(1.f, 0.f, timeHidding,
+                                        [self](float alpha) {
+                                          if (!self) return;
+                                          if (engine::SpriteRenderer* s = self->capsuleSpriteRenderer.get())
+                                            s->set_color({1, 1, 1, alpha});
+                                        })
+               .with_ease(engine::Ease::Linear)
+               .alive_while([self] { return bool(self); })
+               .on_complete([self] {
+                 if (self) self->CapsuleHidEvent.invoke();
+               });
+}
+
+void CapsuleRenderingLogic::fixed_update() {
+  if (std::fabs(lastYPosition - transform()->local_position().y) > 0.1f) {
+    lastYPosition = transform()->local_position().y;
+    ChangedPosition();
+  }
+}
+
+void CapsuleRenderingLogic::ChangedPosition() {
+  if (engine::SpriteRenderer* s = capsuleSpriteRenderer.get())
+    s->set_sorting_order(kSortingBase - static_cast<int>(std::nearbyint(lastYPosition * 1000)));
+  engine::Vector3 p = transform()->local_position();
+  p.z = std::nearbyint(p.y * 100);
+  transform()->set_local_position(p);
+}

@@ -1,0 +1,44 @@
+#include "board/CapsuleSpawnController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/CreateGameItemsLogic.h"
+#include "board/GameController.h"
+#include "core/PlayerData.h"
+#include "core/planets/RegionItems.h"
+#include "core/time/TimeController.h"
+
+void CapsuleSpawnController::CreateMissedCapsules(double timeOfAbsenceInSec) {
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  if (!planet) return;
+  const float interval = GameController::CapsuleInterval(*planet, false);
+  const double whole = interval > 0 ? std::trunc(timeOfAbsenceInSec / interval) : 0;
+  const int room = RegionItems::Capacity - RegionItems::Count(planet->GetData(), 0);
+  const int count = static_cast<int>(std::clamp(whole, 0.0, static_cast<double>(std::max(room, 0))));
+  if (createGameItemsLogic && createGameItemsLogic->CanCreateCapsule())
+    for (int i = 0; i < count; ++i) createGameItemsLogic->CreateNewCapsule();
+  planet->PlanetProgressData->SetLastIssuedBubbleFirstWorldTime(
+      TimeController::Instance().GetCurrentInterpolatedTime());
+}
+
+void CapsuleSpawnController::CheckBubblesInRegions() {
+  if (!PlayerData::DataPlanets) return;
+  const int planets = PlayerData::DataPlanets->GetNumberOfPlanets();
+  for (int planetIndex = 0; planetIndex < planets; ++planetIndex)
+    for (int region = FirstBubbleRegion; region <= LastBubbleRegion; ++region)
+      CheckBubblesInRegion(planetIndex, region);
+}
+
+void CapsuleSpawnController::CheckBubblesInRegion(int planetIndex, int regionIndex) {
+  PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(planetIndex);
+  if (!planet) return;
+  // The bubble improvements of regions 1 to 3 are kinds 7 to 9.
+  const auto kind = static_cast<TypeImprovement>(regionIndex + 6);
+  ImprovementDataItemWrapper* improvement =
+      planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(kind);
+  if (!improvement || !improvement->IsBoughtForUsing()) return;
+  if (regionIndex >= planet->PlanetProgressData->GetNumberOpenedRegions()) return;
+  PlanetCapsuleRegionData* region = planet->PlanetCapsuleData->GetRegionData(regionIndex);
+  if (region && region->BubblesCount <= 0) planet->PlanetCapsuleData->RechargeBubbles(planetIndex, regionIndex);
+}

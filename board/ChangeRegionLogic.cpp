@@ -1,0 +1,107 @@
+#include "board/ChangeRegionLogic.h"
+
+#include <utility>
+
+#include "board/CapsuleController.h"
+#include "board/CatController.h"
+#include "board/CatsLifeZone.h"
+#include "board/CreateGameItemsLogic.h"
+#include "board/CreaturesDB.h"
+#include "board/GameController.h"
+#include "board/IndicatorProgress.h"
+#include "core/PlayerData.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace {
+constexpr float kCreaturesFade = 0.4f;
+constexpr float kCapsulesFade = 0.5f;
+
+PlanetItemWrapper* CurrentPlanet() {
+  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+}
+}  // namespace
+
+ChangeRegionLogic::ChangeRegionLogic(CatController* cats, CapsuleController* capsules, CreateGameItemsLogic* items,
+                                     std::function<void()> onFinish)
+    : onFinishChangeRegionAction(std::move(onFinish)),
+      catController(cats),
+      capsuleController(capsules),
+      createGameItemsLogic(items) {}
+
+void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
+  IsChangingRegion = true;
+  if (catController) catController->HideCats(kCreaturesFade);
+  if (capsuleController) capsuleController->HideCapsules(kCapsulesFade);
+  CheckIndicators(idNewRegion);
+}
+
+void ChangeRegionLogic::CompliteProcessOfChangingRegion() {
+  IsChangingRegion = false;
+  PlanetItemWrapper* planet = CurrentPlanet();
+  SetActiveRegion(planet ? planet->GetIdCurrentRegion() : 0, false);
+  if (onFinishChangeRegionAction) onFinishChangeRegionAction();
+}
+
+void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
+  CheckIndicators(idNewRegion);
+  if (onStart) {
+    LayOut(idNewRegion, true);
+    return;
+  }
+  // Real time: the lay-out must not wait on a slowed game.
+  std::weak_ptr<int> alive = life;
+  engine::tweens::delayed_call(
+      LayOutDelay,
+      [this, alive, idNewRegion] {
+        if (!alive.expired()) LayOut(idNewRegion, true);
+      },
+      true)
+      .alive_while([alive] { return !alive.expired(); });
+}
+
+void ChangeRegionLogic::ForceChange(int idRegion) {
+  if (catController) catController->HideCats(0);
+  if (capsuleController) capsuleController->DeactivateAllCapsules();
+  CheckIndicators(idRegion);
+  std::weak_ptr<int> alive = life;
+  engine::tweens::delayed_call(
+      LayOutDelay,
+      [this, alive, idRegion] {
+        if (!alive.expired()) LayOut(idRegion, false);
+      },
+      true)
+      .alive_while([alive] { return !alive.expired(); });
+}
+
+void ChangeRegionLogic::LayOut(int region, bool withLighting) {
+  ShowCreatureAtRegion(region);
+  if (createGameItemsLogic) {
+    if (region == 0)
+      createGameItemsLogic->LoadCreatedCapsules();
+    else
+      createGameItemsLogic->LoadCreatedCapsulesAtRegion(region);
+  }
+  if (withLighting && catController) catController->StartLightingActiveCats();
+}
+
+void ChangeRegionLogic::CheckIndicators(int idRegion) {
+  GameController* game = GameController::Instance();
+  IndicatorProgress* indicator = game ? game->capsuleIndicator.get() : nullptr;
+  if (indicator) indicator->game_object()->set_active(idRegion == 0);
+}
+
+void ChangeRegionLogic::ShowCreatureAtRegion(int region) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !catController) return;
+  const TypeRace race = planet->PlanetProgressData->ActualRace();
+  for (const auto& creature : planet->PlanetResourceData->GetCreaturesInRegion(region)) {
+    if (!creature) continue;
+    if (!creature->Position) {
+      const engine::Vector2 p = CreaturesDB::IsLastCreature(creature->Id, race) ? CatsLifeZone::GetCenterOfZone()
+                                                                                : CatsLifeZone::GetRandomVector2();
+      creature->Position = std::make_shared<MyVector3>(p.x, p.y, 0.f);
+    }
+    catController->ShowCreature(creature, false, false);
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/core/Handle.h"
+
+class CatController;
+class CapsuleController;
+class CreateGameItemsLogic;
+
+// Hides the board's items when the region on screen changes and lays out the saved items of the new one, with
+// the HUD indicators that belong to it. Store boxes, creature-pack boxes, the mutagen flask and the region-bubble
+// indicator join the lay-out once the board has them.
+class ChangeRegionLogic {
+ public:
+  static constexpr float LayOutDelay = 0.1f;
+
+  ChangeRegionLogic(CatController* catController, CapsuleController* capsuleController,
+                    CreateGameItemsLogic* createGameItemsLogic, std::function<void()> onFinishChangeRegionAction);
+
+  bool IsChangingRegion = false;
+
+  void StartChangeRegionHandler(int idNewRegion);
+  void CompliteProcessOfChangingRegion();
+  // At once (onStart) or 0.1 s of real time later.
+  void SetActiveRegion(int idNewRegion, bool onStart);
+  // Everything hides at once; the region is laid out 0.1 s later.
+  void ForceChange(int idRegion);
+  void CheckIndicators(int idRegion);
+  void ShowCreatureAtRegion(int region);
+
+ private:
+  void LayOut(int region, bool withLighting);
+
+  // Delayed lay-outs run only while this logic is alive.
+  std::shared_ptr<int> life = std::make_shared<int>(0);
+  std::function<void()> onFinishChangeRegionAction;
+  engine::Handle<CatController> catController;
+  engine::Handle<CapsuleController> capsuleController;
+  CreateGameItemsLogic* createGameItemsLogic;
+};

@@ -1,0 +1,209 @@
+#include "board/CreateGameItemsLogic.h"
+
+#include <algorithm>
+
+#include "board/BoardServices.h"
+#include "board/CapsuleController.h"
+#include "board/Cat.h"
+#include "board/CatController.h"
+#include "board/CatGrid.h"
+#include "board/CreaturesDB.h"
+#include "board/GameController.h"
+#include "core/PlayerData.h"
+#include "core/planets/ImprovementsDB.h"
+#include "core/planets/RegionItems.h"
+#include "core/wrappers/QuestProgress.h"
+#include "engine/core/Log.h"
+
+namespace {
+constexpr int kHighestStartCreature = 6;
+
+PlanetItemWrapper* CurrentPlanet() {
+  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+}
+
+int CreatureRegion(int idCreature) {
+  CreaturesDB* db = CreaturesDB::Current();
+  if (db && idCreature >= 0 && static_cast<std::size_t>(idCreature) < db->Creatures.size() &&
+      db->Creatures[static_cast<std::size_t>(idCreature)])
+    return db->Creatures[static_cast<std::size_t>(idCreature)]->IdRegion;
+  // Without the database the id's own region: six creatures a region.
+  return std::max(0, idCreature) / 6;
+}
+
+void TrackGotCreature() { QuestProgress::TrackProgressEvent.invoke(QuestType::GetCreatures, 1); }
+}  // namespace
+
+CreateGameItemsLogic::CreateGameItemsLogic(CatController* cats, CapsuleController* capsules)
+    : catController(cats), capsuleController(capsules) {}
+
+bool CreateGameItemsLogic::IsChangingRegion() {
+  GameController* game = GameController::Instance();
+  return game && game->IsChangingRegion();
+}
+
+engine::Vector3 CreateGameItemsLogic::FreePosition() {
+  const engine::Vector2 p = CatGrid::GetRandomFreePosition();
+  return {p.x, p.y, 0};
+}
+
+bool CreateGameItemsLogic::CanCreateCapsule() const {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet) return false;
+  const bool opened = PlayerData::DataPlanets->GetIdCurrentPlanet() != 0 ||
+                      planet->PlanetProgressData->IsCreatureOpened(1, 0) || !BoardServices::FirstCapsulesFromTutorial();
+  return opened && !RegionItems::IsFull(planet->GetData(), 0);
+}
+
+void CreateGameItemsLogic::CreateNewCapsule() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !PlayerData::DataProgress) return;
+  CapsuleItem capsule;
+  capsule.Index = PlayerData::DataProgress->GetNextIndexCapsule();
+  const engine::Vector3 position = FreePosition();
+  capsule.Position = std::make_shared<MyVector3>(position);
+  planet->PlanetResourceData->AddNewCapsule(capsule);
+  if (planet->GetIdCurrentRegion() == 0 && !IsChangingRegion() && capsuleController)
+    capsuleController->SendCapsule(capsule.Index, position, true);
+}
+
+void CreateGameItemsLogic::CreateNewCapsuleAtRegion(int index) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !PlayerData::DataProgress) return;
+  CapsuleItem capsule;
+  capsule.Index = PlayerData::DataProgress->GetNextIndexCapsule();
+  const engine::Vector3 position = FreePosition();
+  capsule.Position = std::make_shared<MyVector3>(position);
+  planet->PlanetCapsuleData->AddNewCapsule(index, capsule);
+  if (!IsChangingRegion() && capsuleController) capsuleController->SendCapsule(capsule.Index, position, true);
+}
+
+namespace {
+// Shows a list of saved capsules; those without a position get one and go to the end of the list with it.
+void LayOut(std::vector<CapsuleItem>& capsules, CapsuleController* controller) {
+  std::vector<CapsuleItem> placedNow;
+  for (CapsuleItem& capsule : capsules) {
+    engine::Vector3 position;
+    if (capsule.Position) {
+      position = *capsule.Position;
+    } else {
+      position = CreateGameItemsLogic::FreePosition();
+      CapsuleItem placed = capsule;
+      placed.Position = std::make_shared<MyVector3>(position);
+      placedNow.push_back(placed);
+    }
+    if (controller) controller->SendCapsule(capsule.Index, position, false);
+  }
+  if (placedNow.empty()) return;
+  std::erase_if(capsules, [](const CapsuleItem& c) { return !c.Position; });
+  capsules.insert(capsules.end(), placedNow.begin(), placedNow.end());
+}
+}  // namespace
+
+void CreateGameItemsLogic::LoadCreatedCapsules() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (planet) LayOut(planet->GetData().PlanetResourceData.Capsules, capsuleController.get());
+}
+
+void CreateGameItemsLogic::LoadCreatedCapsulesAtRegion(int regionIndex) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !planet->PlanetCapsuleData->GetRegionData(regionIndex)) return;
+  LayOut(planet->PlanetCapsuleData->GetCapsules(regionIndex), capsuleController.get());
+}
+
+void CreateGameItemsLogic::CreateCatFromCapsule(PlanetItemWrapper* planet, int indexCapsule,
+                                                engine::Vector3 capsulePosition) {
+  if (!planet) return;
+  if (planet->GetIdCurrentRegion() != 0) {
+    CreateCatFromCapsuleAtRegion(planet, planet->GetIdCurrentRegion(), indexCapsule, capsulePosition);
+    return;
+  }
+  // Taken off the field; a capsule without a record still gives its creature where it was.
+  const bool saved = std::any_of(planet->GetData().PlanetResourceData.Capsules.begin(),
+                                 planet->GetData().PlanetResourceData.Capsules.end(),
+                                 [indexCapsule](const CapsuleItem& c) { return c.Index == indexCapsule; });
+  CapsuleItem record = planet->PlanetResourceData->GetCapsule(indexCapsule, true);
+  const engine::Vector3 position = saved && record.Position ? record.Position->ToVector3() : capsulePosition;
+  int id = 0;
+  ImprovementDataItemWrapper* start =
+      planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::StartCatLevel);
+  if (start && start->IsBoughtForUsing()) {
+    if (const ImprovementLevelInfo* level =
+            ImprovementsDB::Current().GetImprovementLevelInfo(TypeImprovement::StartCatLevel, start->Level()))
+      id = std::min(static_cast<int>(level->Value), kHighestStartCreature);
+  }
+  CreateCat(id, position, false, false, planet->GetIdPlanet());
+  TrackGotCreature();
+}
+
+void CreateGameItemsLogic::CreateCatFromCapsuleAtRegion(PlanetItemWrapper* planet, int indexRegion, int indexCapsule,
+                                                        engine::Vector3 capsulePosition) {
+  if (!planet || !planet->PlanetCapsuleData->GetRegionData(indexRegion)) return;
+  auto& capsules = planet->PlanetCapsuleData->GetCapsules(indexRegion);
+  const bool saved = std::any_of(capsules.begin(), capsules.end(),
+                                 [indexCapsule](const CapsuleItem& c) { return c.Index == indexCapsule; });
+  CapsuleItem record = planet->PlanetCapsuleData->GetCapsule(indexRegion, indexCapsule, true);
+  const engine::Vector3 position = saved && record.Position ? record.Position->ToVector3() : capsulePosition;
+  CreateCat(indexRegion * 6, position, false, false, planet->GetIdPlanet());
+  TrackGotCreature();
+}
+
+Cat* CreateGameItemsLogic::CreateCat(int idNewCat, engine::Vector3 position, bool willShowLight, bool isFromBox,
+                                     int planetId) {
+  if (!PlayerData::DataPlanets) return nullptr;
+  const int activeId = PlayerData::DataPlanets->GetIdCurrentPlanet();
+  if (planetId == -1) planetId = activeId;
+  PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanet(planetId);
+  if (!planet) {
+    engine::Log::errorf("CreateGameItemsLogic: no planet {} to put creature {} on", planetId, idNewCat);
+    return nullptr;
+  }
+  auto creature = std::make_shared<CreatureItem>(idNewCat, CreatureRegion(idNewCat),
+                                                 std::make_shared<MyVector3>(position), !willShowLight);
+  planet->PlanetResourceData->AddNewCreature(creature);
+  if (!isFromBox && (IsChangingRegion() || planetId != activeId)) return nullptr;
+  return catController ? catController->ShowCreature(creature, false, false) : nullptr;
+}
+
+void CreateGameItemsLogic::CreateCatFromStoreBox(int indexStoreBox) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet) return;
+  auto box = planet->PlanetResourceData->GetStoreBox(indexStoreBox, true);
+  if (!box) return;
+  CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
+  TrackGotCreature();
+  if (catController) catController->StartLightingActiveCats();
+}
+
+void CreateGameItemsLogic::CreateCatFromCreaturePackBox(int indexBox) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet) return;
+  auto box = planet->PlanetResourceData->GetCreaturesPackBox(indexBox, true);
+  if (!box) return;
+  CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
+  TrackGotCreature();
+  if (catController) catController->StartLightingActiveCats();
+}
+
+void CreateGameItemsLogic::CreateStoreBox(int idNewCat, bool premium) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !PlayerData::DataProgress) return;
+  auto box = std::make_shared<StoreBoxItem>();
+  box->Index = PlayerData::DataProgress->GetNextIndexStoreBox();
+  box->IdCat = idNewCat;
+  box->IdRegion = CreatureRegion(idNewCat);
+  box->Position = std::make_shared<MyVector3>(FreePosition());
+  box->IsPremium = premium;
+  planet->PlanetResourceData->AddNewStoreBox(box);
+}
+
+void CreateGameItemsLogic::CreateCreaturePackBox(int idNewCat) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !PlayerData::DataProgress) return;
+  auto box = std::make_shared<CreaturePackBoxElement>();
+  box->Index = PlayerData::DataProgress->GetNextIndexStoreBox();
+  box->IdCat = idNewCat;
+  box->IdRegion = CreatureRegion(idNewCat);
+  box->Position = std::make_shared<MyVector3>(FreePosition());
+  planet->PlanetResourceData->AddCreaturesPackBox(box);
+}

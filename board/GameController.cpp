@@ -1,0 +1,224 @@
+#include "board/GameController.h"
+
+#include "board/BoardScreenEvents.h"
+#include "board/BoardServices.h"
+#include "board/CapsuleController.h"
+#include "board/CapsuleSpawnController.h"
+#include "board/CatController.h"
+#include "board/ChangeRegionLogic.h"
+#include "board/CreateGameItemsLogic.h"
+#include "board/IndicatorProgress.h"
+#include "core/PlayerData.h"
+#include "core/cloud/CloudRestoreRefund.h"
+#include "core/planets/PlanetsDB.h"
+#include "core/settings/CurrencyChangeController.h"
+#include "core/settings/MusicAndSoundSettings.h"
+#include "core/sound/SoundController.h"
+#include "core/time/SynchronizedTime.h"
+#include "core/time/TimeController.h"
+#include "core/wrappers/CoinsPerSecond.h"
+#include "core/wrappers/QuestProgress.h"
+#include "engine/core/Time.h"
+
+namespace {
+PlanetItemWrapper* CurrentPlanet() {
+  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+}
+}  // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+float GameController::CapsuleInterval(PlanetItemWrapper& planet, bool withBoost) {
+  const PlanetData* data = PlanetsDB::Current().GetPlanet(planet.GetIdPlanet());
+  const float duration = data ? data->BubbleRechargeDuration : PlanetData{}.BubbleRechargeDuration;
+  ImprovementDataItemWrapper* speed =
+      planet.PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CreatingCapsuleTime);
+  const int level = speed ? speed->Level() : 0;
+  float interval = duration * (static_cast<float>(10 - level) / 10.f);
+  if (withBoost && BoardServices::IsCapsuleProgressBoostActive()) interval *= 0.5f;
+  return interval;
+}
+
+void GameController::Init() {
+  SoundController::SetVolume(MusicAndSoundSettings::SoundVolume());
+  createGameItemsLogic = std::make_unique<CreateGameItemsLogic>(catController.get(), capsuleController.get());
+  engine::Handle<GameController> self(this);
+  changeRegionLogic = std::make_unique<ChangeRegionLogic>(catController.get(), capsuleController.get(),
+                                                          createGameItemsLogic.get(), [self] {
+                                                            if (self) self->CallChangeRegionFinishedEvent();
+                                                          });
+  if (CapsuleSpawnController* spawn = capsuleSpawnController.get())
+    spawn->SetCreateGameItemsLogic(createGameItemsLogic.get());
+  instance = engine::Handle<GameController>(this);
+}
+
+void GameController::start() {
+  if (!createGameItemsLogic) Init();
+  if (PlayerData::DataAchievement) PlayerData::DataAchievement->CreatureCollectionRefresh();
+  if (PlayerData::DataResources)
+    PlayerData::DataResources->RemoveMoneyEvent.add(
+        this, [this](double value, TypeMoney type) { SpentMoneyHandler(value, type); });
+  changeRegionLogic->SetActiveRegion(0, true);
+  addCoinsPerSecondTime = 1;
+  BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] { GameContinue(); });
+  // A refund after a cloud restore comes first; with nothing due the game starts at once.
+  engine::Handle<GameController> self(this);
+  CloudRestoreRefund::StartGame([self] {
+    if (self) self->StartGame();
+  });
+}
+
+void GameController::SpentMoneyHandler(double value, TypeMoney typeMoney) {
+  PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get();
+  if (!statistics) return;
+  if (typeMoney == TypeMoney::Coin) {
+    statistics->SetSpendedCoins(statistics->SpendedCoins() + value);
+    statistics->SetSpentCoinsForAllGame(statistics->SpentCoinsForAllGame() + value);
+  } else {
+    statistics->SetSpendedDiamond(statistics->SpendedDiamond() + value);
+    statistics->SetSpentDiamondForAllGame(statistics->SpentDiamondForAllGame() + value);
+  }
+}
+
+void GameController::StartGame() {
+  if (!PlayerData::DataResources || started) return;
+  started = true;
+  if (CatController* cats = catController.get()) {
+    cats->Init();
+    cats->CreatedNewCatEvent.add(this, [] {
+      if (PlayerData::DataResources) PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
+    });
+  }
+  if (CapsuleController* capsules = capsuleController.get()) {
+    capsules->Init();
+    capsules->CapsuleOpenedEvent.add(this, [this](PlanetItemWrapper* planet, int index, engine::Vector3 position) {
+      createGameItemsLogic->CreateCatFromCapsule(planet, index, position);
+    });
+  }
+  PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
+  BoardScreenEvents::StartChangeRegionEvent.add(
+      this, [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
+  BoardScreenEvents::EndChangeRegionEvent.add(this, [this] { changeRegionLogic->CompliteProcessOfChangingRegion(); });
+  if (PlayerData::DataPlanets)
+    PlayerData::DataPlanets->OnPlanetChanged.add(this, &CurrencyChangeController::HandleOpenedPlanet);
+  BoardScreenEvents::OpenSpaceScreenEvent.add(this, &CurrencyChangeController::HandleClosedPlanet);
+  CurrencyChangeController::HandleOpenedPlanet();
+  // The capsule timer lives in the planet's progress now; an old save's saved timer has no use.
+  ITimeController& time = TimeController::Instance();
+  if (auto timer = time.GetTimer(TypeTimer::CreateCapsuleTimer)) time.DestroyTimer(timer);
+  ChangeRegionFinishedEvent.add(this, [this] { CheckShowedRegion(); });
+  if (PlayerData::DataStatistic) {
+    PlayerData::DataStatistic->CompliteLastSession();
+    PlayerData::DataStatistic->SubscribeNewSession();
+  }
+  if (BoardServices::CanStartNormalGame()) GameContinue();
+  time.OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
+  PlayerData::Save(true);
+}
+
+void GameController::OnUpdateTimeController() {
+  if (isGamePaused) return;
+  PayIncome();
+  RunCapsuleTimer();
+  if (CapsuleSpawnController* spawn = capsuleSpawnController.get()) spawn->CheckBubblesInRegions();
+}
+
+void GameController::PayIncome() {
+  addCoinsPerSecondTime -= engine::Time::delta_time();
+  if (addCoinsPerSecondTime > 0) return;
+  PlayerResourcesDataWrapper* resources = PlayerData::DataResources.get();
+  if (resources && PlayerData::DataPlanets) {
+    const int planets = PlayerData::DataPlanets->GetNumberOfPlanets();
+    for (int i = 0; i < planets; ++i) resources->AddCoinsToPlanet(resources->CoinsPerSecond()[i], i);
+  }
+  // The overshoot of a long frame is dropped: one payout a frame at most.
+  addCoinsPerSecondTime = 1;
+}
+
+void GameController::RunCapsuleTimer() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !createGameItemsLogic) return;
+  IndicatorProgress* indicator = capsuleIndicator.get();
+  const bool canCreate = createGameItemsLogic->CanCreateCapsule();
+  if (indicator) indicator->SetFullImage(!canCreate);
+  const float interval = CapsuleInterval(*planet, true);
+  PlanetProgressDataWrapper& progress = *planet->PlanetProgressData;
+  ITimeController& time = TimeController::Instance();
+  if (progress.LastIssuedBubbleFirstWorldTime() == 0)
+    progress.SetLastIssuedBubbleFirstWorldTime(time.GetCurrentInterpolatedTime());
+  const double elapsed = time.GetCurrentInterpolatedTime() - progress.LastIssuedBubbleFirstWorldTime();
+  if (elapsed > 2.0 * interval) {
+    if (CapsuleSpawnController* spawn = capsuleSpawnController.get()) spawn->CreateMissedCapsules(elapsed);
+    return;
+  }
+  if (!canCreate) {
+    if (indicator) indicator->SetFillAmmount(interval, interval);
+    return;
+  }
+  if (indicator) indicator->SetFillAmmount(static_cast<float>(elapsed) / interval, interval);
+  if (elapsed > interval) {
+    createGameItemsLogic->CreateNewCapsule();
+    progress.SetLastIssuedBubbleFirstWorldTime(time.GetCurrentInterpolatedTime());
+  }
+}
+
+bool GameController::IsChangingRegion() const { return changeRegionLogic && changeRegionLogic->IsChangingRegion; }
+
+void GameController::ForceSetRegion(int idRegion) {
+  if (changeRegionLogic) changeRegionLogic->ForceChange(idRegion);
+}
+
+void GameController::CreateNewCapsule() {
+  if (createGameItemsLogic) createGameItemsLogic->CreateNewCapsule();
+}
+
+void GameController::StartShowLightings() {
+  if (CatController* cats = catController.get()) cats->StartLightingActiveCats();
+}
+
+void GameController::CatBoughtHandler(int idNewCat, bool premium) {
+  // Every bought creature arrives in a store box.
+  CreateStoreBox(idNewCat, premium);
+  QuestProgress::TrackProgress(QuestType::BuyCreatures, 1);
+  if (PlayerData::DataAchievement) PlayerData::DataAchievement->ComplitePurchasingCreature();
+}
+
+void GameController::CreateStoreBox(int idCreatureInBox, bool premium) {
+  if (createGameItemsLogic) createGameItemsLogic->CreateStoreBox(idCreatureInBox, premium);
+}
+
+void GameController::CreateCreaturePackBox(int idCreatureInBox) {
+  if (createGameItemsLogic) createGameItemsLogic->CreateCreaturePackBox(idCreatureInBox);
+}
+
+Cat* GameController::CreateCat(int idNewCat, engine::Vector3 position, bool willShowLight, int planetId) {
+  return createGameItemsLogic ? createGameItemsLogic->CreateCat(idNewCat, position, willShowLight, true, planetId)
+                              : nullptr;
+}
+
+void GameController::CheckShowedRegion() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !PlayerData::DataResources) return;
+  const int region = planet->GetIdCurrentRegion();
+  if (planet->PlanetProgressData->IsRegionShowed(region)) return;
+  PlayerData::DataResources->AddMoney(FirstVisitDiamonds, TypeMoney::Diamond, true);
+  PlayerData::DataResources->AddDiamondsInSafe(FirstVisitDiamonds);
+  // The new-age popup marks the region as seen when it opens; the board marks it here so the reward stays one.
+  planet->PlanetProgressData->SetRegionStatusAsShowed(region);
+  NewAgeReachedEvent.invoke(region);
+}
+
+void GameController::CallChangeRegionFinishedEvent() { ChangeRegionFinishedEvent.invoke(); }
+
+void GameController::on_destroy() {
+  if (PlayerData::DataResources) PlayerData::DataResources->RemoveMoneyEvent.remove_all_of(this);
+  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
+  BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);
+  BoardScreenEvents::EndChangeRegionEvent.remove_all_of(this);
+  BoardScreenEvents::OpenSpaceScreenEvent.remove_all_of(this);
+  BoardScreenEvents::CloseSpaceScreenEvent.remove_all_of(this);
+  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
+  if (CatController* cats = catController.get()) cats->CreatedNewCatEvent.remove_all_of(this);
+  if (CapsuleController* capsules = capsuleController.get()) capsules->CapsuleOpenedEvent.remove_all_of(this);
+}

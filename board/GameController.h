@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/ProcessState.h"
+
+class CapsuleController;
+class CapsuleSpawnController;
+class Cat;
+class CatController;
+class ChangeRegionLogic;
+class CreateGameItemsLogic;
+class IndicatorProgress;
+class PlanetItemWrapper;
+enum class TypeMoney : int32_t;
+
+// The board's central component: it wires the board's controllers, starts the board with the main scene, and on
+// every update of the time controller runs the economy tick: every planet's income once a second, the capsule
+// timer of the current planet (with the capsules missed during an absence) and the recharge of region bubbles.
+class GameController : public engine::Component {
+  ENGINE_COMPONENT(GameController, "GameController")
+
+ public:
+  static constexpr double FirstVisitDiamonds = 5;
+
+  // A region change of the board has finished.
+  engine::Event<> ChangeRegionFinishedEvent;
+  // A region was reached for the first time and its reward given; the interface shows the new age.
+  static inline engine::Event<int> NewAgeReachedEvent;
+
+  // Set by the scene before Init.
+  engine::Handle<CatController> catController;
+  engine::Handle<CapsuleController> capsuleController;
+  engine::Handle<CapsuleSpawnController> capsuleSpawnController;
+  engine::Handle<IndicatorProgress> capsuleIndicator;
+
+  static GameController* Instance() { return instance.get(); }
+
+  GameController();
+  ~GameController() override;
+
+  // Called by the main scene's set-up, before the components start.
+  void Init();
+  void start() override;
+  void StartGame();
+  void OnUpdateTimeController();
+  // Offline earnings; they come with the money box.
+  void GameContinue() {}
+
+  void SetPauseGame(bool value) { isGamePaused = value; }
+  bool IsGamePaused() const { return isGamePaused; }
+  bool IsChangingRegion() const;
+  void ForceSetRegion(int idRegion);
+  void CreateNewCapsule();
+  void StartShowLightings();
+  void CatBoughtHandler(int idNewCat, bool premium);
+  void CreateStoreBox(int idCreatureInBox, bool premium);
+  void CreateCreaturePackBox(int idCreatureInBox);
+  Cat* CreateCat(int idNewCat, engine::Vector3 position, bool willShowLight, int planetId);
+  void CheckShowedRegion();
+  void CallChangeRegionFinishedEvent();
+
+  CreateGameItemsLogic* GetCreateGameItemsLogic() const { return createGameItemsLogic.get(); }
+  ChangeRegionLogic* GetChangeRegionLogic() const { return changeRegionLogic.get(); }
+  float SecondsToNextPayout() const { return addCoinsPerSecondTime; }
+
+  // The capsule interval of a planet: its base interval shortened by a tenth per level of the capsule-speed
+  // improvement, in single precision; halved while the capsule-progress boost runs, when asked.
+  static float CapsuleInterval(PlanetItemWrapper& planet, bool withBoost);
+
+  void on_destroy() override;
+
+ private:
+  void PayIncome();
+  void RunCapsuleTimer();
+  void SpentMoneyHandler(double value, TypeMoney typeMoney);
+
+  std::unique_ptr<ChangeRegionLogic> changeRegionLogic;
+  std::unique_ptr<CreateGameItemsLogic> createGameItemsLogic;
+  float addCoinsPerSecondTime = 1;
+  bool isGamePaused = false;
+  bool started = false;
+
+  static inline engine::Handle<GameController> instance;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("GameController", [] { NewAgeReachedEvent.clear(); });
+};
