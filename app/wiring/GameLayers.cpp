@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
@@ -34,18 +35,25 @@
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalNotificationStore.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
+#include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
+#include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
+#include "services/notifications/LocalNotification.h"
 #include "tutorial/TutorialController.h"
+#include "ui/GuiController.h"
+#include "ui/GuiServices.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
 namespace app {
@@ -124,6 +132,32 @@ void ConnectEconomy() {
   });
 }
 
+// Forwards to the notices store of the current data folder, which tests change between runs.
+class NotificationStoreLink : public INotificationManager {
+ public:
+  void SendNotification(const LocalNotice& notice) override {
+    platform::LocalNotificationStore::instance().SendNotification(notice);
+  }
+  void CancelNotification(int id) override { platform::LocalNotificationStore::instance().CancelNotification(id); }
+  std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
+};
+
+void ConnectServices() {
+  QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
+  static NotificationStoreLink notifications;
+  LocalNotification::SetManager(&notifications);
+  GuiServices::Set({
+      .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
+      .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
+      .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
+      .OpenUpgradeShop = {},
+      .OpenMissionPopup = {},
+      .OpenSettings = {},
+      .OpenStore = {},
+      .ShowComicsPage = {},
+  });
+}
+
 constexpr double kCapsuleProgressBoostSeconds = 30;
 
 void ConnectBoard() {
@@ -177,6 +211,13 @@ void ConnectAnalytics() {
 
 }  // namespace
 
+void ConnectGuiToBoard(GuiController& gui) {
+  gui.StartChangeRegionEvent.add([](int idRegion) { BoardScreenEvents::StartChangeRegionEvent.invoke(idRegion); });
+  gui.EndChangeRegionEvent.add([] { BoardScreenEvents::EndChangeRegionEvent.invoke(); });
+  gui.OnOpenSpaceScreenEvent.add([] { BoardScreenEvents::OpenSpaceScreenEvent.invoke(); });
+  gui.OnCloseSpaceScreenEvent.add([] { BoardScreenEvents::CloseSpaceScreenEvent.invoke(); });
+}
+
 void ConnectGameLayers() {
   ConnectBuiltInServer();
   ConnectGamesServices();
@@ -188,6 +229,7 @@ void ConnectGameLayers() {
   ConnectBoard();
   ConnectExperiments();
   ConnectGoals();
+  ConnectServices();
   ConnectAnalytics();
 }
 
