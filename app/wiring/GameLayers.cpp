@@ -26,6 +26,7 @@
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/StrangeChestController.h"
 #include "engine/services/Config.h"
+#include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
@@ -41,6 +42,7 @@
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
+#include "platform/SeasonSchedulesRoute.h"
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
@@ -70,10 +72,12 @@ void ConnectBuiltInServer() {
   platform::TimestampRoute::ensure_running();
   platform::RemoteBundlesRoute::ensure_running();
   platform::CurrencyRatesRoute::ensure_running();
+  platform::SeasonSchedulesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
   config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
+  config.set_builtin(GameEventDB::EventsHostSetting, platform::EmbeddedServer::url(""));
 }
 
 // The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"

@@ -1,30 +1,251 @@
 #include "events/framework/GameEventSystem.h"
 
-#include "core/save/SaveController.h"
+#include <cmath>
+#include <string_view>
+
+#include "core/cloud/GamesServices.h"
+#include "core/time/SynchronizedTime.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
-#include "engine/json/Json.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "events/framework/GameEventDB.h"
+#include "events/framework/GameEventSaveManager.h"
+#include "events/framework/SeasonManagersController.h"
+#include "goals/leaderboards/LeaderboardsManager.h"
+
+std::map<TypeGameEvent, engine::Handle<EventController>> GameEventSystem::controllers;
+std::unique_ptr<SeasonManagersController> GameEventSystem::seasonManagersController;
+std::unique_ptr<GameEventSaveManager> GameEventSystem::saveManager;
+std::shared_ptr<LeaderboardData> GameEventSystem::globalData;
+std::shared_ptr<LeaderboardData> GameEventSystem::eventData;
+bool GameEventSystem::isTimeSynced = false;
 
 namespace {
 // Forgotten between tests with the rest of the game's process-wide state.
 [[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("GameEventSystem", &GameEventSystem::Reset);
-}  // namespace
 
-bool GameEventSystem::loaded = false;
-
-void GameEventSystem::Reset() { loaded = false; }
-
-void GameEventSystem::LoadSaves() {
-  loaded = false;
-  // The event save record comes with the event framework; only check the text reads.
-  if (auto text = SaveController::LoadPrefData(SaveKey)) engine::json::parse(*text);
-  loaded = true;
+std::string LocalPlayerId() {
+  const cloud::IGamesServices* services = cloud::GamesServices::Get();
+  return services ? services->LocalUserId() : std::string();
 }
 
-void GameEventSystem::Init() { engine::GameObject::create("GameEventSystem"); }
+// Whole points, as the boards keep them.
+int64_t BoardScore(double score) { return static_cast<int64_t>(std::trunc(score)); }
+}  // namespace
 
-void GameEventSystem::InitSeasonManagers() { engine::Log::info("LOADING: season managers"); }
+void GameEventSystem::Reset() {
+  controllers.clear();
+  seasonManagersController.reset();
+  if (saveManager) saveManager->Dispose();
+  saveManager.reset();
+  globalData.reset();
+  eventData.reset();
+  isTimeSynced = false;
+}
 
-// The record and its writing come with the event framework; the loaded text stays as it is.
-void GameEventSystem::Save() {}
+std::vector<TypeGameEvent> GameEventSystem::GetAvailableGameEvents() {
+  std::vector<TypeGameEvent> types;
+  for (TypeGameEvent type : AllGameEvents)
+    if (IsGameEventAvailable(type)) types.push_back(type);
+  return types;
+}
+
+bool GameEventSystem::IsGameEventAvailable(TypeGameEvent type) {
+  const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+  return row && row->IsAvailable();
+}
+
+bool GameEventSystem::IsGameEventInProgress(TypeGameEvent type) {
+  if (!IsGameEventAvailable(type)) return false;
+  const ISeasonManager* manager = GetSeasonManager(type);
+  const SeasonInfo* actual = manager ? manager->GetActualSeason() : nullptr;
+  return actual && actual->IsInProgress();
+}
+
+bool GameEventSystem::IsTimeSynced() {
+  if (!isTimeSynced && SynchronizedTime::IsTimeSynced) isTimeSynced = true;
+  return isTimeSynced;
+}
+
+bool GameEventSystem::IsGameEventSystemInited() {
+  return IsTimeSynced() && LeaderboardsManager::IsPlayerAuthenticated();
+}
+
+void GameEventSystem::Init() {
+  const std::vector<TypeGameEvent> available = GetAvailableGameEvents();
+  engine::GameObject* root = engine::GameObject::create("GameEventSystem");
+  root->transform().set_as_last_sibling();
+  for (TypeGameEvent type : available) {
+    const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+    const std::string& path = row->GetEventControllerTemplate();
+    if (path.empty()) continue;
+    if (!engine::Templates::has(path)) {
+      engine::Log::errorf("GameEventSystem: no controller template \"{}\" for {}", path, TypeGameEventName(type));
+      continue;
+    }
+    engine::GameObject* made = engine::Templates::instantiate(path, &root->transform());
+    EventController* controller = made ? made->get_component<EventController>() : nullptr;
+    if (!controller) {
+      engine::Log::errorf("GameEventSystem: template \"{}\" holds no event controller", path);
+      if (made) engine::Object::destroy(made);
+      continue;
+    }
+    std::string name = made->name();
+    for (auto at = name.find("(Clone)"); at != std::string::npos; at = name.find("(Clone)")) name.erase(at, 7);
+    made->set_name(name);
+    controller->OnDestroyEvent.add(&controllers,
+                                   [controller](TypeGameEvent t) { OnDestroyControllerHandler(t, controller); });
+    controller->StartEvent();
+    auto old = controllers.find(type);
+    if (old != controllers.end()) {
+      if (EventController* previous = old->second.get()) {
+        previous->OnDestroyEvent.remove_all_of(&controllers);
+        engine::Object::destroy(previous->game_object());
+      }
+      controllers.erase(old);
+    }
+    controllers[type] = engine::Handle<EventController>(controller);
+  }
+}
+
+void GameEventSystem::OnDestroyControllerHandler(TypeGameEvent type, EventController* controller) {
+  auto found = controllers.find(type);
+  // A replaced controller's late destruction leaves its successor registered.
+  if (found == controllers.end() || found->second.get() != controller) return;
+  controller->OnDestroyEvent.remove_all_of(&controllers);
+  controllers.erase(found);
+}
+
+EventController* GameEventSystem::GetGameEventController(TypeGameEvent type) {
+  auto found = controllers.find(type);
+  return found == controllers.end() ? nullptr : found->second.get();
+}
+
+bool GameEventSystem::AnyEventsControllerIsActive() {
+  for (auto& [type, controller] : controllers)
+    if (controller && controller->game_object()->active_in_hierarchy()) return true;
+  return false;
+}
+
+BaseGameEventDataWrapper* GameEventSystem::GetGameEventData(TypeGameEvent type) {
+  if (!saveManager) {
+    LoadSaves();
+    InitSeasonManagers();
+  }
+  return saveManager->GetGameEventData(type);
+}
+
+GeneralGameEventSystemDataWrapper* GameEventSystem::GetGeneralGameEventData() {
+  if (!saveManager) {
+    LoadSaves();
+    InitSeasonManagers();
+  }
+  return saveManager->GetGeneralGeneralGameEventData();
+}
+
+void GameEventSystem::LoadSaves() {
+  if (saveManager) saveManager->Dispose();
+  saveManager = std::make_unique<GameEventSaveManager>();
+  saveManager->LoadSaves();
+}
+
+void GameEventSystem::Save() {
+  if (saveManager) saveManager->Save();
+}
+
+void GameEventSystem::ClearData() {
+  if (saveManager) saveManager->ClearData();
+}
+
+std::pair<std::string, std::string> GameEventSystem::GetSave() {
+  return saveManager ? saveManager->GetSave() : std::pair<std::string, std::string>{};
+}
+
+SeasonManagersController& GameEventSystem::GetSeasonManagersController() {
+  if (!seasonManagersController) seasonManagersController = std::make_unique<SeasonManagersController>();
+  return *seasonManagersController;
+}
+
+void GameEventSystem::InitSeasonManagers() {
+  engine::Log::info("LOADING: season managers");
+  GetSeasonManagersController().Init(&GameEventSystem::SyncGlobalScore);
+}
+
+ISeasonManager* GameEventSystem::GetSeasonManager(TypeGameEvent type) {
+  return seasonManagersController ? seasonManagersController->GetSeasonManager(type) : nullptr;
+}
+
+TypeGameEvent GameEventSystem::GetCurrentEvent() { return GetSeasonManagersController().GetCurrentActiveEvent(); }
+std::pair<bool, TypeGameEvent> GameEventSystem::GetCurrentActiveEvent() {
+  return GetSeasonManagersController().GetActiveEvent();
+}
+bool GameEventSystem::HasActiveEvent() { return GetSeasonManagersController().HasActiveEvent(); }
+std::pair<TypeGameEvent, double> GameEventSystem::GetNextEventSeason() {
+  return GetSeasonManagersController().GetNextEventSeason();
+}
+
+double GameEventSystem::GetGlobalScore() {
+  double sum = 0;
+  for (TypeGameEvent type : AllGameEvents)
+    if (BaseGameEventDataWrapper* wrapper = GetGameEventData(type)) sum += wrapper->GetScoresOfAllSeasons();
+  return sum;
+}
+
+void GameEventSystem::SyncGlobalScore() {
+  const double score = GetGlobalScore();
+  GetGeneralGameEventData()->SetGlobalScore(score);
+  if (LeaderboardsManager::IsPlayerAuthenticated())
+    LeaderboardsManager::UpdateLeaderboard(GetKeyOfGlobalLeaderboard(), BoardScore(score));
+}
+
+std::string GameEventSystem::GetKeyOfGlobalLeaderboard() { return LeaderboardsManager::GetGlobalLeaderboardId(); }
+
+void GameEventSystem::OpenGlobalLeaderboard(bool global) {
+  if (!LeaderboardsManager::IsPlayerAuthenticated() || !SynchronizedTime::IsTimeSynced) return;
+  // The popup asks for the tab it shows first at once.
+  if (global) {
+    GetGlobalData();
+  } else {
+    GetEventData();
+  }
+}
+
+std::shared_ptr<LeaderboardData> GameEventSystem::GetEventData() {
+  const TypeGameEvent type = GetCurrentEvent();
+  const ISeasonManager* manager = GetSeasonManager(type);
+  const SeasonInfo* season = manager ? manager->GetCorrectLeaderboard() : nullptr;
+  // Nothing runs (the leaderboards popup opens without an event): an empty board, asked for again next time.
+  if (!season) return std::make_shared<LeaderboardData>();
+  BaseGameEventDataWrapper* wrapper = GetGameEventData(type);
+  if (eventData) {
+    if (auto* own = eventData->GetCurrentPlayerScores(); own && wrapper) **own = BoardScore(wrapper->GetScoreInfo());
+    return eventData;
+  }
+  auto board = std::make_shared<LeaderboardData>();
+  board->SeasonNumber = season->Id + 1;
+  board->PlayerId = LocalPlayerId();
+  board->LeaderboardKey = season->LeaderboardKey;
+  if (wrapper) {
+    board->CurrentPlayerScore = BoardScore(wrapper->GetScoreInfo());
+    LeaderboardsManager::UpdateLeaderboard(season->LeaderboardKey, *board->CurrentPlayerScore);
+  }
+  eventData = board;
+  return eventData;
+}
+
+std::shared_ptr<LeaderboardData> GameEventSystem::GetGlobalData() {
+  if (globalData) {
+    if (auto* own = globalData->GetCurrentPlayerScores()) **own = BoardScore(GetGlobalScore());
+    return globalData;
+  }
+  SyncGlobalScore();
+  auto board = std::make_shared<LeaderboardData>();
+  board->SeasonNumber = 0;
+  board->PlayerId = LocalPlayerId();
+  board->LeaderboardKey = GetKeyOfGlobalLeaderboard();
+  board->CurrentPlayerScore = BoardScore(GetGlobalScore());
+  globalData = board;
+  return globalData;
+}

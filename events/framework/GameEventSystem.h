@@ -1,19 +1,88 @@
 #pragma once
 
-// The event registry; for now only the event save's load and store.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "events/framework/BaseGameEventDataWrapper.h"
+#include "events/framework/EventController.h"
+#include "events/framework/GeneralGameEventSystemDataWrapper.h"
+#include "events/framework/ISeasonManager.h"
+#include "events/world/TypeGameEvent.h"
+#include "goals/leaderboards/LeaderboardData.h"
+
+class GameEventSaveManager;
+class SeasonManagersController;
+
+// The registry of the event worlds: their controllers, save wrappers, schedules and the all-events score.
 class GameEventSystem {
  public:
-  // Forgets the process-wide state (a new run in tests).
-  static void Reset();
   static constexpr const char* SaveKey = "GameEventSysyemDataSaveKey";
 
-  static void LoadSaves();
-  static void InitSeasonManagers();
-  // The main scene's object of the event worlds; the worlds' controllers start under it when they come.
+  // Forgets the process-wide state (a new run in tests).
+  static void Reset();
+
+  // Makes the controller of every available world whose row names a template, under a new "GameEventSystem" root.
   static void Init();
+  static std::vector<TypeGameEvent> GetAvailableGameEvents();
+  static bool IsGameEventAvailable(TypeGameEvent type);
+  static bool IsGameEventInProgress(TypeGameEvent type);
+  static bool IsGameEventSystemInited();
+  // Latched: true from the first read while the clock is synchronised.
+  static bool IsTimeSynced();
+  // Null while the world has no live controller.
+  static EventController* GetGameEventController(TypeGameEvent type);
+  template <class T>
+  static T* GetGameEventControllerAs(TypeGameEvent type) {
+    return dynamic_cast<T*>(GetGameEventController(type));
+  }
+  static bool AnyEventsControllerIsActive();
+
+  // The world's save wrapper; the save is loaded (and the schedules started) on first use.
+  static BaseGameEventDataWrapper* GetGameEventData(TypeGameEvent type);
+  template <class T>
+  static T* GetGameEventDataAs(TypeGameEvent type) {
+    return dynamic_cast<T*>(GetGameEventData(type));
+  }
+  static GeneralGameEventSystemDataWrapper* GetGeneralGameEventData();
+
+  static void LoadSaves();
   static void Save();
-  static bool IsLoaded() { return loaded; }
+  static void ClearData();
+  static std::pair<std::string, std::string> GetSave();
+  static bool IsLoaded() { return saveManager != nullptr; }
+  // Null before LoadSaves.
+  static GameEventSaveManager* GetSaveManager() { return saveManager.get(); }
+
+  static void InitSeasonManagers();
+  static ISeasonManager* GetSeasonManager(TypeGameEvent type);
+  static SeasonManagersController& GetSeasonManagersController();
+  static TypeGameEvent GetCurrentEvent();
+  static std::pair<bool, TypeGameEvent> GetCurrentActiveEvent();
+  static bool HasActiveEvent();
+  static std::pair<TypeGameEvent, double> GetNextEventSeason();
+  // Every season score of every world.
+  static double GetGlobalScore();
+  // Stores the all-events score and posts it while the player is signed in.
+  static void SyncGlobalScore();
+
+  static std::string GetKeyOfGlobalLeaderboard();
+  // Signed in and synchronised only: loads the board of the tab shown first (the popup comes with the leaderboards).
+  static void OpenGlobalLeaderboard(bool global);
+  // The current event's season board; an empty board, not kept, while no season can be shown.
+  static std::shared_ptr<LeaderboardData> GetEventData();
+  static std::shared_ptr<LeaderboardData> GetGlobalData();
 
  private:
-  static bool loaded;
+  static void OnDestroyControllerHandler(TypeGameEvent type, EventController* controller);
+
+  static std::map<TypeGameEvent, engine::Handle<EventController>> controllers;
+  static std::unique_ptr<SeasonManagersController> seasonManagersController;
+  static std::unique_ptr<GameEventSaveManager> saveManager;
+  static std::shared_ptr<LeaderboardData> globalData;
+  static std::shared_ptr<LeaderboardData> eventData;
+  static bool isTimeSynced;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "events/world/WorldTraits.h"
+
+// The BugsWorld world.
+struct BugsWorldRow {
+  static constexpr WorldTraits Traits{.Type = TypeGameEvent::BugsWorld,
+                                      .SaveRootKey = "BugsWorld",
+                                      .FirstCreaturesKey = "AmountOfBoughtFirstBugs",
+                                      .CreaturesKey = "Bugs",
+                                      .CollectionKey = "BugsCollectionList",
+                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstBugs"};
+};

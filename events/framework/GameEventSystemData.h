@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/json/Record.h"
+#include "events/avian/AvianWorldRow.h"
+#include "events/bugs/BugsWorldRow.h"
+#include "events/ocean/OceanWorldRow.h"
+#include "events/raptors/RaptorsWorldRow.h"
+#include "events/world/WorldData.h"
+
+// The event save: every world's record, under the world's root key.
+struct GameEventSystemData {
+  WorldData OceanEvent{OceanWorldRow::Traits};
+  WorldData BugsWorld{BugsWorldRow::Traits};
+  WorldData WorldOfRaptors{RaptorsWorldRow::Traits};
+  WorldData AvianEvent{AvianWorldRow::Traits};
+
+  // Null for a value outside the four worlds.
+  WorldData* World(TypeGameEvent type) {
+    switch (type) {
+      case TypeGameEvent::WorldOfRaptors:
+        return &WorldOfRaptors;
+      case TypeGameEvent::BugsWorld:
+        return &BugsWorld;
+      case TypeGameEvent::Ocean:
+        return &OceanEvent;
+      case TypeGameEvent::Avian:
+        return &AvianEvent;
+    }
+    return nullptr;
+  }
+};
+
+template <class R, class V>
+requires std::is_same_v<std::remove_const_t<R>, GameEventSystemData>
+inline void engine_record_fields(R& record, V&& visit) {
+  visit(OceanWorldRow::Traits.SaveRootKey, record.OceanEvent);
+  visit(BugsWorldRow::Traits.SaveRootKey, record.BugsWorld);
+  visit(RaptorsWorldRow::Traits.SaveRootKey, record.WorldOfRaptors);
+  visit(AvianWorldRow::Traits.SaveRootKey, record.AvianEvent);
+}
+ENGINE_RECORD_JSON_(GameEventSystemData)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "events/world/WorldTraits.h"
+
+// The Ocean world.
+struct OceanWorldRow {
+  static constexpr WorldTraits Traits{.Type = TypeGameEvent::Ocean,
+                                      .SaveRootKey = "OceanEvent",
+                                      .FirstCreaturesKey = "AmountOfBoughtFirstCreatures",
+                                      .CreaturesKey = "Creatures",
+                                      .CollectionKey = "CreaturesCollectionList",
+                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures"};
+};

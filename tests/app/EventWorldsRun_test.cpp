@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "GameRun.h"
+#include "core/save/SaveController.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/services/FilePreferenceStore.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Preferences.h"
+#include "events/framework/GameEventSystemData.h"
+
+// The built game started on a save that holds event worlds: the schedules come from the built-in server, the
+// all-events score is posted once they have all answered, and the event save goes back as it was.
+namespace {
+
+using namespace gamerun;
+
+constexpr const char* Key = "GameEventSysyemDataSaveKey";
+
+class EventWorldsRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "not built: " << Executable();
+    engine::Log::set_echo(false);
+    folder = fs::temp_directory_path() / ("glimmora-eventworlds-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    engine::Log::set_echo(true);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  // The event save a player of two seasons has: 300 and 700.25 in BugsWorld, 12 running in WorldOfRaptors.
+  std::string WriteFixture() {
+    GameEventSystemData record;
+    record.BugsWorld.Amber = 4321.5;
+    record.BugsWorld.SeasonsData = {{0, 0, 3, 300}, {0, 1, -1, 700.25}};
+    record.WorldOfRaptors.SeasonsData = {{2, 1, -1, 12}};
+    record.WorldOfRaptors.Creatures = {{3, MyVector3(1, 2, 0)}};
+    const std::string text = engine::json::to_string(record);
+    engine::Platform::set_data_folder(folder);
+    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
+    EXPECT_TRUE(SaveController::SavePrefText(Key, text));
+    engine::Preferences::set_store(nullptr);
+    engine::Platform::reset();
+    return text;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(EventWorldsRunTest, SchedulesAreLoggedTheScoreIsPostedOnceAndTheEventSaveIsKept) {
+  const std::string fixture = WriteFixture();
+  // Fixed schedules; a date that cannot be read must not stop the post.
+  const fs::path schedules = folder / "schedules";
+  fs::create_directories(schedules);
+  std::ofstream(schedules / "WorldOfRaptors.txt")
+      << "r1,1.8.2019,15.8.2019\nr2,16.8.2019,31.8.2019\nr3,1.9.2019,32.9.2019";
+  std::ofstream(schedules / "BugsWorld.txt") << "b1,1.8.2019,15.8.2019\r\nb2\r\n";
+  const fs::path config = folder / "config.json";
+  std::ofstream(config) << nlohmann::json{{"SeasonSchedulesFolder", schedules.string()}}.dump();
+
+  GameRun run = RunGame(folder, 5, {}, {"--config", config.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+  EXPECT_EQ(Count(run.log, "Season info of WorldOfRaptors: "), 3u) << run.log;
+  EXPECT_EQ(Count(run.log, "Season info of BugsWorld: "), 3u) << run.log;  // the final line feed ends an empty line
+  EXPECT_EQ(Count(run.log, "Season info of Ocean"), 0u) << run.log;
+  EXPECT_EQ(Count(run.log, "line 2 \"r3,1.9.2019,32.9.2019\""), 1u) << run.log;
+  EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 1012 posted to \"glimmora_all_events\""), 1u) << run.log;
+  EXPECT_EQ(StoredRecord(folder, Key), nlohmann::json::parse(fixture));
+}
+
+TEST_F(EventWorldsRunTest, WithoutASettingTheBuiltInServerWritesTheSchedules) {
+  GameRun run = RunGame(folder, 5);
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+  EXPECT_EQ(Count(run.log, "Season info of WorldOfRaptors: raptors_season_"), 3u) << run.log;
+  EXPECT_EQ(Count(run.log, "Season info of BugsWorld: bugs_season_"), 3u) << run.log;
+  EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 0 posted to \"glimmora_all_events\""), 1u) << run.log;
+  EXPECT_TRUE(StoredRecord(folder, Key).is_object());
+}
+
+}  // namespace
