@@ -9,6 +9,7 @@
 #include "board/CreateGameItemsLogic.h"
 #include "board/IndicatorProgress.h"
 #include "core/PlayerData.h"
+#include "core/cloud/CloudRestoreRefund.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/settings/MusicAndSoundSettings.h"
@@ -61,8 +62,11 @@ void GameController::start() {
   changeRegionLogic->SetActiveRegion(0, true);
   addCoinsPerSecondTime = 1;
   BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] { GameContinue(); });
-  // A refund after a cloud restore would ask first; until it exists the game starts at once.
-  StartGame();
+  // A refund after a cloud restore comes first; with nothing due the game starts at once.
+  engine::Handle<GameController> self(this);
+  CloudRestoreRefund::StartGame([self] {
+    if (self) self->StartGame();
+  });
 }
 
 void GameController::SpentMoneyHandler(double value, TypeMoney typeMoney) {

@@ -1,17 +1,291 @@
 #include "ui/GuiController.h"
 
+#include <memory>
+
+#include "board/GameController.h"
+#include "core/PlayerData.h"
+#include "core/resources/ResourcesManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/services/Platform.h"
+#include "ui/GuiServices.h"
+#include "ui/popups/AdsLockedPopup.h"
 #include "ui/popups/BackPressHandler.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
+#include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/QuitPopup.h"
+#include "ui/popups/TakeDiamondGoodsPopup.h"
 
-void GuiController::awake() {
-  instance = engine::Handle<GuiController>(this);
-  // After the popup controller's own answer, which subscribed in the loading scene.
-  BackPressHandler::BackPressEvent.add(this, [this] { BackPressHandler(); });
+namespace {
+
+PlanetItemWrapper* CurrentPlanet() {
+  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
 }
 
-void GuiController::on_destroy() { BackPressHandler::BackPressEvent.remove_all_of(this); }
+}  // namespace
+
+void GuiController::awake() {
+  // Made without the main scene's controller (a test scene): it sets itself up.
+  if (!instance) Init();
+}
+
+void GuiController::Init() {
+  if (inited) return;
+  inited = true;
+  instance = engine::Handle<GuiController>(this);
+  // The main menu buttons and their badges come with the menu.
+  SetBlockOfMainCanvas(false, true);
+  if (mainGameWindow) mainGameWindow->Init();
+  if (PlayerData::DataPlanets) {
+    PlayerData::DataPlanets->OnPlanetStartChanging.add(this, [this] { PlanetStartChangingHandler(); });
+    PlanetFinishChangingHandler();
+    PlayerData::DataPlanets->OnPlanetChanged.add(this, [this] { PlanetFinishChangingHandler(); });
+  }
+  if (mainGameWindow) mainGameWindow->ChooseRegionSuccessEvent.add(this, [this](int id) { StartChangeRegion(id); });
+  // The diamond glare follows the popup count once the money panel's effects are here.
+  if (backGroundChangerScript) backGroundChangerScript->Init();
+  if (ResourcesManager::IsSomethingLoading()) {
+    ResourcesManager::PlanetResourcesLoadedEvent.add(this, [this] {
+      ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
+      ShowFirstBackground();
+    });
+  } else {
+    ShowFirstBackground();
+  }
+  // After the popup controller's own answer, which subscribed in the loading scene.
+  BackPressHandler::BackPressEvent.add(this, [this] { BackPressHandler(); });
+  if (engine::Templates::has(ISpaceMap::TemplatePath)) {
+    engine::GameObject* map = engine::Templates::instantiate(ISpaceMap::TemplatePath);
+    spaceMapObject = map ? map->handle() : engine::Handle<engine::GameObject>();
+    spaceMap = map ? map->get_component<ISpaceMap>() : nullptr;
+    if (spaceMap) {
+      spaceMap->Init();
+      spaceMap->OnCloseEvent().add(this, [this] {
+        OnCloseSpaceScreenEvent.invoke();
+        DisableSpaceCanvas();
+      });
+      spaceMap->OnOpenEvent().add(this, [this] { OnOpenSpaceScreenEvent.invoke(); });
+    } else {
+      engine::Log::error("GuiController: the space map template has no space map");
+    }
+  }
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().add(this, [this] { BlockHandler(); });
+}
+
+void GuiController::start() {
+  if (GameController* game = GameController::Instance())
+    game->ChangeRegionFinishedEvent.add(this, [this] { RefreshMenuBadges(); });
+  if (PlayerData::DataPlanets) RefreshMenuBadges();
+}
+
+void GuiController::ShowFirstBackground() {
+  if (backGroundChangerScript) backGroundChangerScript->StartChangeRegion(0, false, 0.5f);
+}
+
+void GuiController::on_destroy() {
+  if (GameController* game = GameController::Instance()) game->ChangeRegionFinishedEvent.remove_all_of(this);
+  BackPressHandler::BackPressEvent.remove_all_of(this);
+  ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
+  if (spaceMap && spaceMapObject) {
+    spaceMap->OnCloseEvent().remove_all_of(this);
+    spaceMap->OnOpenEvent().remove_all_of(this);
+  }
+  DropPlanetHandlers();
+  StartChangeRegionEvent.clear();
+  EndChangeRegionEvent.clear();
+  OnCloseSpaceScreenEvent.clear();
+  OnOpenSpaceScreenEvent.clear();
+  if (instance.get() == this) instance = {};
+}
+
+void GuiController::DropPlanetHandlers() {
+  // The planets outlive the scene: handlers left on them would call a destroyed controller.
+  if (!PlayerData::DataPlanets) return;
+  PlayerData::DataPlanets->OnPlanetStartChanging.remove_all_of(this);
+  PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
+  if (PlanetItemWrapper* planet = CurrentPlanet()) {
+    planet->PlanetProgressData->OpenedNewCreatureEvent.remove_all_of(this);
+    planet->PlanetLevelData->LevelUpEvent.remove_all_of(this);
+  }
+}
+
+void GuiController::SetBlockOfMainCanvas(bool value, bool canClickGameObjects) {
+  if (blockPanelOfMainCanvas) blockPanelOfMainCanvas->set_active(value && !canClickGameObjects);
+  if (blockPanelOfTopbarCanvas) blockPanelOfTopbarCanvas->set_active(value);
+}
+
+void GuiController::StartChangeRegion(int idRegion) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet) return;
+  planet->StartRegionChanging();
+  if (backGroundChangerScript) {
+    backGroundChangerScript->BackGroundChangedEvent.add([this, idRegion] {
+      if (PlanetItemWrapper* current = CurrentPlanet()) current->SetIdCurrentRegion(idRegion);
+      EndChangeRegionEvent.invoke();
+    });
+    backGroundChangerScript->StartChangeRegion(idRegion, true, 0.5f);
+  } else {
+    planet->SetIdCurrentRegion(idRegion);
+    EndChangeRegionEvent.invoke();
+  }
+  StartChangeRegionEvent.invoke(idRegion);
+}
+
+void GuiController::Refresh(bool withRefreshingRegion) {
+  RefreshMenuBadges();
+  if (withRefreshingRegion) {
+    PlanetItemWrapper* planet = CurrentPlanet();
+    if (planet && backGroundChangerScript)
+      backGroundChangerScript->StartChangeRegion(planet->GetIdCurrentRegion(), false, 0.5f);
+    if (planet)
+      if (GameController* game = GameController::Instance()) game->ForceSetRegion(planet->GetIdCurrentRegion());
+    if (mainGameWindow) mainGameWindow->RefreshRegionButtons();
+  }
+  // The merge scale refreshes here once it comes.
+}
+
+void GuiController::SetEnableMainCanvases(bool value) {
+  if (mainCanvas) mainCanvas->set_enabled(value);
+  if (mainGraphicRaycaster) mainGraphicRaycaster->set_enabled(value);
+  if (BGCanvas) BGCanvas->set_enabled(value);
+  if (BGCanvasScaler) BGCanvasScaler->set_enabled(value);
+  if (mainGameObjects) mainGameObjects->set_active(value);
+}
+
+void GuiController::EnableSpaceCanvas() {
+  if (spaceMap) spaceMap->EnableSpaceCanvas();
+}
+
+void GuiController::DisableSpaceCanvas() {
+  if (spaceMap) spaceMap->DisableSpaceCanvas();
+}
+
+void GuiController::OpenSpaceScreen(bool unloadPlanet) {
+  if (PlayerData::DataProgress) PlayerData::DataProgress->SetSeenSpaceMap();
+  RefreshMenuBadges();
+  if (spaceMap) spaceMap->Show(unloadPlanet);
+  EnableSpaceCanvas();
+  if (const auto& comics = GuiServices::Get().ShowComicsPage) comics(1);
+}
+
+void GuiController::OpenAdsLockedPopup(TypeAdWarning type) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || popups->GetActivePopup<AdsLockedPopup>()) return;
+  popups->OpenPopup<AdsLockedPopup>()->SetType(type);
+}
+
+void GuiController::OpenTakeDiamondGoods(double count, TypeMoney typeMoney, const std::string& id,
+                                         std::function<void()> callBack, bool blockTopbar) {
+  if (topPanel) topPanel->SetAsMain(blockTopbar);
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  auto* popup = popups->OpenPopup<TakeDiamondGoodsPopup>();
+  if (id == "coinsReward")
+    popup->SetCoinsGoods("coinsReward");
+  else
+    popup->SetGoods(id);
+  auto handler = [count, typeMoney, callBack] {
+    // The goods were credited already: the counters replay their arrival. When the balance cannot give them
+    // back (spent meanwhile) nothing is added either, so the window never makes money.
+    if (PlayerResourcesDataWrapper* money = PlayerData::DataResources.get())
+      if (money->RemoveMoney(count, typeMoney, false, false)) money->AddMoney(count, typeMoney, true);
+    if (callBack) callBack();
+  };
+  popup->YesEvent.add(handler);
+  popup->NoEvent.add(handler);
+}
+
+void GuiController::OpenUpgradesStorePopup() {
+  if (topPanel) topPanel->SetAsMain(true);
+  PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get();
+  // Never at the first opening.
+  if (statistics && statistics->CountOpenedUpgradeShop() > 0) GuiServices::TryShowPacedInterstitial();
+  if (const auto& open = GuiServices::Get().OpenUpgradeShop) open();
+  if (statistics) statistics->SetCountOpenedUpgradeShop(statistics->CountOpenedUpgradeShop() + 1);
+  RefreshMenuBadges();
+}
+
+void GuiController::OpenMissionPopup() {
+  const auto& open = GuiServices::Get().OpenMissionPopup;
+  BasePopup* popup = open ? open() : nullptr;
+  if (!popup) return;
+  engine::Handle<GuiController> self(this);
+  popup->OpenedEvent.add([self] {
+    if (self) self->DisableSpaceCanvas();
+  });
+}
+
+void GuiController::SetActiveTopBar(bool value) {
+  if (topPanel) topPanel->game_object()->set_active(value);
+}
+
+void GuiController::PlanetStartChangingHandler() {
+  if (PlanetItemWrapper* planet = CurrentPlanet()) planet->PlanetLevelData->LevelUpEvent.remove_all_of(this);
+}
+
+void GuiController::PlanetFinishChangingHandler() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet) return;
+  // One of each per planet, also when the same planet comes back.
+  planet->PlanetProgressData->OpenedNewCreatureEvent.remove_all_of(this);
+  planet->PlanetLevelData->LevelUpEvent.remove_all_of(this);
+  planet->PlanetProgressData->OpenedNewCreatureEvent.add(this, [this](int idCat) { NewCreatureHandler(idCat); });
+  planet->PlanetLevelData->LevelUpEvent.add(this, [this](int level) { LevelUpHandler(level); });
+}
+
+void GuiController::LevelUpHandler(int level) {
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NewLevelPopup>()->SetValues(level);
+}
+
+void GuiController::NewCreatureHandler(int idCat) {
+  if (PlayerData::DataResources) PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
+  if (idCat != 0) {
+    if (IPopupController* popups = PopupSystem::Instance())
+      popups->OpenPopup<NewCreatureIsOpenedPopup>()->SetData(idCat);
+    PlanetItemWrapper* planet = CurrentPlanet();
+    if ((idCat == 3 || idCat == 5) && planet && planet->GetIdPlanet() == 0) ArmForcedInterstitial(idCat);
+  }
+  if (mainGameWindow) mainGameWindow->RefreshRegionButtons();
+}
+
+void GuiController::ArmForcedInterstitial(int idCat) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  engine::Event<>& countChanged = popups->OnAmountActivePopupsChangingEvent();
+  // The opening of the new-creature popup has been counted already: the next change (normally its closing)
+  // only hands over to the waiting handler, which shows the ad once no popup is left open.
+  auto first = std::make_shared<engine::EventToken>(0);
+  *first = countChanged.add(this, [this, first, idCat] {
+    IPopupController* controller = PopupSystem::Instance();
+    if (!controller) return;
+    controller->OnAmountActivePopupsChangingEvent().remove(*first);
+    auto second = std::make_shared<engine::EventToken>(0);
+    *second = controller->OnAmountActivePopupsChangingEvent().add(this, [second, idCat] {
+      IPopupController* now = PopupSystem::Instance();
+      if (!now || now->GetAmountActivePopups() > 0) return;
+      now->OnAmountActivePopupsChangingEvent().remove(*second);
+      if (!PlayerData::DataResources || !PlayerData::DataResources->NoAds()) GuiServices::ShowInterstitial(true);
+      if (idCat == 5 && PlayerData::DataVideoAds) PlayerData::DataVideoAds->SetSeenInterstitialNormaly(true);
+    });
+  });
+}
+
+void GuiController::BlockHandler() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  if (popups->GetAmountActivePopups() == 0) {
+    if (topPanel) topPanel->SetAsMain(false);
+    SetBlockOfMainCanvas(false, true);
+  } else {
+    // Popups never block the board's canvas, only the top bar.
+    SetBlockOfMainCanvas(true, true);
+  }
+}
 
 void GuiController::BackPressHandler() {
   IPopupController* popups = PopupSystem::Instance();

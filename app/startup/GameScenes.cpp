@@ -1,11 +1,14 @@
 #include "app/startup/GameScenes.h"
 
 #include "app/startup/InitSceneScript.h"
-#include "app/startup/MoneyCounters.h"
+#include "app/startup/MainGameController.h"
 #include "app/startup/ReportSceneScript.h"
 #include "app/startup/SceneLoading.h"
 #include "app/wiring/GameLayers.h"
+#include "board/BoardBackground.h"
 #include "board/BoardScene.h"
+#include "board/GameController.h"
+#include "board/IndicatorProgress.h"
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
@@ -16,9 +19,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "planets/SpaceMap.h"
 #include "services/PolicyChecker.h"
 #include "services/RemoteSettingsInitializer.h"
+#include "services/ads/AdsWarningPopup.h"
 #include "ui/GuiController.h"
+#include "ui/MainGuiLayout.h"
 #include "ui/popups/BackPressHandler.h"
 
 namespace {
@@ -51,6 +57,36 @@ void RegisterStartupHooksOnce() {
   (void)registered;
 }
 
+// The main scene as its scene data lays it out. Its controller comes first, so it wakes first and brings the
+// others up in its order.
+void BuildMainScene() {
+  // The engine forgets templates at a teardown; the GUI controller makes the map from this one.
+  SpaceMap::RegisterTemplate();
+  AdsWarningPopup::RegisterTemplate();
+  auto* main = engine::GameObject::create("MainGameController")->add_component<MainGameController>();
+  GameController* game = BoardScene::Build();
+  main->gameController = engine::Handle<GameController>(game);
+  GuiController* gui = MainGuiLayout::Build();
+  main->guiController = engine::Handle<GuiController>(gui);
+  // The board's pieces the interface holds.
+  if (engine::GameObject* background = engine::GameObject::find("Background"))
+    gui->backGroundChangerScript->background =
+        engine::Handle<BoardBackground>(background->get_component<BoardBackground>());
+  if (engine::GameObject* objects = engine::GameObject::find("GameObjects")) gui->mainGameObjects = objects->handle();
+  if (game->capsuleIndicator)
+    gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
+        game->capsuleIndicator->game_object()->get_component<engine::RectTransform>());
+  app::ConnectGuiToBoard(*gui);
+  main->testOnMobileController = engine::Handle<TestOnMobileController>(
+      engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
+  main->tutorialController = engine::Handle<TutorialController>(
+      engine::GameObject::create("TutorialController")->add_component<TutorialController>());
+  main->offerPurchasesController = engine::Handle<OfferPurchasesController>(
+      engine::GameObject::create("OfferPurchasesController")->add_component<OfferPurchasesController>());
+  engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
+  engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -66,14 +102,7 @@ void RegisterGameScenes() {
     auto* loading = engine::GameObject::create("SceneLoading")->add_component<SceneLoading>(Main, FakeTimeLoad);
     loading->loadingText = engine::Handle<engine::Text>(text);
   });
-  engine::SceneManager::register_scene(Main, [] {
-    // The board's game controller works out the income and starts the board with the scene.
-    BoardScene::Build();
-    MoneyCounters::Build();
-    engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
-    engine::GameObject::create("GuiController")->add_component<GuiController>();
-    engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
-  });
+  engine::SceneManager::register_scene(Main, BuildMainScene);
   engine::SceneManager::register_scene(Report, [] {
     engine::Text* text = MakeScreenText("ReportCanvas", 24);
     // A scene's objects wake once it is all built, so the script finds its text set.

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "core/cloud/CloudRestoreRefund.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -21,6 +23,7 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
+#include "economy/GiveBackLostMoneyManager.h"
 #include "economy/StrangeChestController.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventSystem.h"
@@ -32,18 +35,25 @@
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
+#include "platform/LocalAdNetwork.h"
+#include "platform/LocalNotificationStore.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
+#include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
+#include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
+#include "services/notifications/LocalNotification.h"
 #include "tutorial/TutorialController.h"
+#include "ui/GuiController.h"
+#include "ui/GuiServices.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
 namespace app {
@@ -71,6 +81,9 @@ void ConnectBuiltInServer() {
 void ConnectGamesServices() {
   platform::SavedGamesRoute::ensure_running();
   cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
+  CloudRestoreRefund::Set([](std::function<void()> onContinue) {
+    std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
+  });
 }
 
 void ConnectPlayerData() {
@@ -116,6 +129,32 @@ void ConnectEconomy() {
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
       .IsStrangeChestX2Active = &StrangeChestController::IsActiveX2Coins,
+  });
+}
+
+// Forwards to the notices store of the current data folder, which tests change between runs.
+class NotificationStoreLink : public INotificationManager {
+ public:
+  void SendNotification(const LocalNotice& notice) override {
+    platform::LocalNotificationStore::instance().SendNotification(notice);
+  }
+  void CancelNotification(int id) override { platform::LocalNotificationStore::instance().CancelNotification(id); }
+  std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
+};
+
+void ConnectServices() {
+  QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
+  static NotificationStoreLink notifications;
+  LocalNotification::SetManager(&notifications);
+  GuiServices::Set({
+      .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
+      .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
+      .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
+      .OpenUpgradeShop = {},
+      .OpenMissionPopup = {},
+      .OpenSettings = {},
+      .OpenStore = {},
+      .ShowComicsPage = {},
   });
 }
 
@@ -172,6 +211,13 @@ void ConnectAnalytics() {
 
 }  // namespace
 
+void ConnectGuiToBoard(GuiController& gui) {
+  gui.StartChangeRegionEvent.add([](int idRegion) { BoardScreenEvents::StartChangeRegionEvent.invoke(idRegion); });
+  gui.EndChangeRegionEvent.add([] { BoardScreenEvents::EndChangeRegionEvent.invoke(); });
+  gui.OnOpenSpaceScreenEvent.add([] { BoardScreenEvents::OpenSpaceScreenEvent.invoke(); });
+  gui.OnCloseSpaceScreenEvent.add([] { BoardScreenEvents::CloseSpaceScreenEvent.invoke(); });
+}
+
 void ConnectGameLayers() {
   ConnectBuiltInServer();
   ConnectGamesServices();
@@ -183,6 +229,7 @@ void ConnectGameLayers() {
   ConnectBoard();
   ConnectExperiments();
   ConnectGoals();
+  ConnectServices();
   ConnectAnalytics();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+class GuiController;
+
 namespace app {
 
 // Joins the game's layers where a lower one needs a higher one: each seam a lower layer declares (an event it
@@ -7,5 +9,9 @@ namespace app {
 // reach the game as the settings' defaults. The one place that knows every layer. Safe to call again: each call
 // plugs the same answers in once (tests call it after putting the game's state back).
 void ConnectGameLayers();
+
+// The board follows the interface's region and space-screen changes: the GUI controller of a new main scene
+// raises the board's own screen events.
+void ConnectGuiToBoard(GuiController& gui);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Utf8.h"
 
 #include <cxxabi.h>
@@ -28,16 +29,21 @@ LogState& state() {
 }
 
 std::atomic<bool> g_enabled{true};
+std::atomic<LogLevel> g_minimum{LogLevel::Info};
 std::atomic<bool> g_echo{true};
 // Set once the process is leaving: a listener's own state may already be torn down, so only stderr is written.
 std::atomic<bool> g_exiting{false};
 
 const char* level_name(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "";
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    case LogLevel::Exception: return "exception: ";
+    case LogLevel::Info:
+      return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    case LogLevel::Exception:
+      return "exception: ";
   }
   return "";
 }
@@ -51,7 +57,7 @@ std::string demangle_frame(const char* frame) {
   std::string mangled = text.substr(open + 1, plus - open - 1);
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                  std::free);
+                                                   std::free);
   if (status != 0 || !demangled) return text;
   return text.substr(0, open + 1) + demangled.get() + text.substr(plus);
 }
@@ -67,6 +73,13 @@ void Log::exception(std::string_view message) { write(LogLevel::Exception, messa
 
 void Log::set_enabled(bool enabled) { g_enabled = enabled; }
 bool Log::enabled() { return g_enabled; }
+void Log::set_minimum_level(LogLevel level) { g_minimum = level; }
+LogLevel Log::minimum_level() { return g_minimum; }
+
+namespace {
+// A scene that quiets the log does it for the run; each test starts loud again.
+const bool joinedProcessState = ProcessState::join("LogMinimumLevel", [] { g_minimum = LogLevel::Info; });
+}  // namespace
 void Log::set_echo(bool echo) { g_echo = echo; }
 
 Log::ListenerToken Log::add_listener(Listener listener) {
@@ -120,7 +133,7 @@ std::string Log::stack_trace(int skip) {
 }
 
 void Log::write(LogLevel level, std::string_view message, const std::string& stack) {
-  if (!g_enabled) return;
+  if (!g_enabled || level < g_minimum.load()) return;
   if (g_echo) {
     std::string line = fmt::format("{}{}\n", level_name(level), message);
     if (!stack.empty()) line += stack;

@@ -44,6 +44,9 @@ class Log {
   // The global switch: when off, nothing is written or passed to listeners.
   static void set_enabled(bool enabled);
   static bool enabled();
+  // Lines below this level are dropped like a switched-off log (a quiet scene keeps its errors).
+  static void set_minimum_level(LogLevel level);
+  static LogLevel minimum_level();
 
   // Also echo to stderr (on by default; tests may turn it off to keep output short).
   static void set_echo(bool echo);

@@ -1,6 +1,7 @@
 #include "events/framework/GameEventSystem.h"
 
 #include "core/save/SaveController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/json/Json.h"
@@ -20,6 +21,8 @@ void GameEventSystem::LoadSaves() {
   if (auto text = SaveController::LoadPrefData(SaveKey)) engine::json::parse(*text);
   loaded = true;
 }
+
+void GameEventSystem::Init() { engine::GameObject::create("GameEventSystem"); }
 
 void GameEventSystem::InitSeasonManagers() { engine::Log::info("LOADING: season managers"); }
 

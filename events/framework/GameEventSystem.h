@@ -9,6 +9,8 @@ class GameEventSystem {
 
   static void LoadSaves();
   static void InitSeasonManagers();
+  // The main scene's object of the event worlds; the worlds' controllers start under it when they come.
+  static void Init();
   static void Save();
   static bool IsLoaded() { return loaded; }
 

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/RunApp.h"
+#include "app/startup/MainGameController.h"
 #include "engine/core/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Image.h"
@@ -75,7 +76,7 @@ TEST(RunApp, HeadlessRunForLeavesCleanlyAndBadOptionsExitTwo) {
   EXPECT_EQ(run({"--headless", "--run-for", "2", "--seed", "7"}), 0);
   engine::Log::remove_listener(token);
   engine::Log::set_echo(true);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "scene 'Main' loaded"), lines.end()) << "the game reached its main scene";
+  EXPECT_TRUE(MainGameController::IsGameActive()) << "the game reached its main scene";
   EXPECT_EQ(engine::LaunchOptions::current().seed, 7u);
   EXPECT_EQ(engine::World::instance().object_count(), 0u);
   EXPECT_EQ(engine::Application::current(), nullptr);

@@ -42,6 +42,8 @@ class BasePopup : public engine::Component {
   void on_destroy() override;
 
  protected:
+  // For a popup that must not be walked away from for a while (a restore running, a refund shown).
+  void SetBackPressing(bool available) { AvailabilityForBackPressing = available; }
   virtual void Initializing() = 0;
   virtual void OnPressYes() = 0;
   virtual void OnPressNo() = 0;

@@ -5,11 +5,21 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "ui/art/ArtList.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/popups/AdsLockedPopup.h"
+#include "ui/popups/CreditsPopup.h"
 #include "ui/popups/MustUpdatePopup.h"
+#include "ui/popups/NewAgePopup.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
+#include "ui/popups/NewLevelPopup.h"
+#include "ui/popups/NoInternetPopup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/QuitPopup.h"
+#include "ui/popups/SpaceLockedPopup.h"
+#include "ui/popups/StartCollectFailedPopup.h"
+#include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
 constexpr int kPopupCanvasOrder = 100;  // above the game's own canvases
@@ -97,8 +107,105 @@ void PopupTemplates::RegisterController() {
   });
 }
 
+namespace {
+
+engine::ui::Image* AddPicture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                              engine::Vector2 size) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->preserve_aspect = true;
+  image->raycast_target = false;
+  return image;
+}
+
+// A window with a title and one OK button that answers Yes.
+template <class T>
+void RegisterNotice(const char* path, const char* titleKey) {
+  PopupTemplates::Register<T>(path, {800, 460}, [titleKey](T& popup, engine::RectTransform& window) {
+    PopupTemplates::AddText(window, titleKey, {0, 80}, {740, 200}, 48);
+    engine::Handle<T> self(&popup);
+    PopupTemplates::AddButton(window, "ok", {0, -140},
+                              [self] {
+                                if (self) self->PressYes();
+                              })
+        ->game_object()
+        ->set_name("Ok");
+  });
+}
+
+void RegisterSmallPopups() {
+  NoInternetPopup::RegisterTemplate();
+  RegisterNotice<CreditsPopup>(CreditsPopup::TemplatePath, "creditsText");
+  RegisterNotice<SpaceLockedPopup>(SpaceLockedPopup::TemplatePath, "spaceLocked");
+  RegisterNotice<StartCollectFailedPopup>(StartCollectFailedPopup::TemplatePath, "collectFailed");
+  RegisterNotice<AdsLockedPopup>(AdsLockedPopup::TemplatePath, "adsLocked");
+  PopupTemplates::Register<NewLevelPopup>(
+      NewLevelPopup::TemplatePath, {800, 620}, [](NewLevelPopup& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, "newLevelTitle", {0, 200}, {740, 120}, 52);
+        auto* badge = AddPicture(window, "Badge", {0, 30}, {200, 200});
+        badge->sprite = ArtList::GetSprite("ui/bars/level-badge");
+        auto* level = PopupTemplates::AddText(*badge->game_object()->get_component<engine::RectTransform>(), "", {0, 0},
+                                              {200, 200}, 80);
+        level->game_object()->remove_component(level->game_object()->get_component<LocalizeText>());
+        popup.levelText = engine::Handle<engine::Text>(level);
+        engine::Handle<NewLevelPopup> self(&popup);
+        PopupTemplates::AddButton(window, "ok", {0, -200},
+                                  [self] {
+                                    if (self) self->PressYes();
+                                  })
+            ->game_object()
+            ->set_name("Ok");
+      });
+  PopupTemplates::Register<NewAgePopup>(
+      NewAgePopup::TemplatePath, {860, 1000}, [](NewAgePopup& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, "newAgeTitle", {0, 400}, {800, 120}, 52);
+        popup.ageBackground = engine::Handle<engine::ui::Image>(AddPicture(window, "Background", {0, 40}, {540, 540}));
+        auto* name = PopupTemplates::AddText(window, "", {0, -300}, {800, 100}, 48);
+        name->game_object()->remove_component(name->game_object()->get_component<LocalizeText>());
+        popup.ageName = engine::Handle<engine::Text>(name);
+        engine::Handle<NewAgePopup> self(&popup);
+        PopupTemplates::AddButton(window, "ok", {0, -420},
+                                  [self] {
+                                    if (self) self->PressYes();
+                                  })
+            ->game_object()
+            ->set_name("Ok");
+      });
+  PopupTemplates::Register<NewCreatureIsOpenedPopup>(
+      NewCreatureIsOpenedPopup::TemplatePath, {860, 900},
+      [](NewCreatureIsOpenedPopup& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, "newCreatureTitle", {0, 350}, {800, 120}, 52);
+        AddPicture(window, "Rays", {0, 60}, {560, 560})->sprite = ArtList::GetSprite("ui/popup/rays");
+        popup.creatureImage = engine::Handle<engine::ui::Image>(AddPicture(window, "Creature", {0, 60}, {384, 384}));
+        auto* name = PopupTemplates::AddText(window, "", {0, -240}, {800, 100}, 48);
+        name->game_object()->remove_component(name->game_object()->get_component<LocalizeText>());
+        popup.creatureName = engine::Handle<engine::Text>(name);
+        engine::Handle<NewCreatureIsOpenedPopup> self(&popup);
+        PopupTemplates::AddButton(window, "ok", {0, -360},
+                                  [self] {
+                                    if (self) self->PressYes();
+                                  })
+            ->game_object()
+            ->set_name("Ok");
+      });
+  PopupTemplates::Register<TakeDiamondGoodsPopup>(
+      TakeDiamondGoodsPopup::TemplatePath, {800, 680}, [](TakeDiamondGoodsPopup& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, "takeGoodsTitle", {0, 240}, {740, 120}, 52);
+        popup.goodsImage = engine::Handle<engine::ui::Image>(AddPicture(window, "Goods", {0, 50}, {220, 220}));
+        auto* count = PopupTemplates::AddText(window, "", {0, -110}, {740, 90}, 52);
+        count->game_object()->remove_component(count->game_object()->get_component<LocalizeText>());
+        popup.countText = engine::Handle<engine::Text>(count);
+        PopupTemplates::AddYesNo(popup, window, "take", "close");
+      });
+}
+
+}  // namespace
+
 void PopupTemplates::RegisterAll() {
   RegisterController();
+  RegisterSmallPopups();
   Register<QuitPopup>(QuitPopup::TemplatePath, {800, 460}, [](QuitPopup& popup, engine::RectTransform& window) {
     AddText(window, "quitTitle", {0, 80}, {740, 160}, 56);
     AddYesNo(popup, window, "yes", "no");

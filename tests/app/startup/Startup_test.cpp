@@ -62,13 +62,14 @@ TEST_F(StartupTest, HeadlessStartRunsTheScenesInOrderWithTheirLogLines) {
     if (line.text == "Start loading 'Loading' scene" || line.text == "ContinueLoading" ||
         line.text.rfind("LOADING: ", 0) == 0 || line.text.rfind("scene '", 0) == 0)
       steps.push_back(line.text);
-  EXPECT_THAT(
-      steps,
-      ElementsAre("scene 'Consent' loaded", "LOADING: Creating TimeController", "LOADING: CurrencyConverter",
-                  "LOADING: RemoteSettingsInitializer", "LOADING: BackPressHandler", "scene 'Init' loaded",
-                  "LOADING: SocialServicesInitializer", "LOADING: ResourcesManager", "Start loading 'Loading' scene",
-                  "scene 'Loading' loaded", "LOADING: season managers", "ContinueLoading", "LOADING: PopupSystem",
-                  "LOADING: planet 0 resources", "scene 'Main' loaded"));
+  EXPECT_THAT(steps,
+              ElementsAre("scene 'Consent' loaded", "LOADING: Creating TimeController", "LOADING: CurrencyConverter",
+                          "LOADING: RemoteSettingsInitializer", "LOADING: BackPressHandler", "scene 'Init' loaded",
+                          "LOADING: SocialServicesInitializer", "LOADING: ResourcesManager",
+                          "Start loading 'Loading' scene", "scene 'Loading' loaded", "LOADING: season managers",
+                          "ContinueLoading", "LOADING: PopupSystem", "LOADING: planet 0 resources"));
+  // The main scene quiets the log before the engine tells it loaded.
+  EXPECT_TRUE(log.with("scene 'Main' loaded").empty());
   for (auto& line : log.lines()) {
     if (line.text == "ContinueLoading") {
       EXPECT_EQ(line.level, engine::LogLevel::Warning);

@@ -138,9 +138,9 @@ TEST(QuitPopupFrames, HeadlessAndWindowedRunsOfOneScriptShowTheSameFrame) {
         if (d > 0.05f) ++differing;
       }
     if (window.width == 540) {
-      // Pictures drawn at another size than their own (the counters' art) are filtered a little differently by
+      // Pictures drawn at another size than their own (the HUD's art) are filtered a little differently by
       // the window's renderer.
-      EXPECT_LT(worst, 0.02f) << "the same size: the same pixels but for rounding and filtering";
+      EXPECT_LT(worst, 0.03f) << "the same size: the same pixels but for rounding and filtering";
     } else {
       EXPECT_LT(worst, 0.2f);
       EXPECT_LE(differing, 36) << "cells that differ more than a little, of 2304";

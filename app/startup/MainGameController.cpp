@@ -1,0 +1,66 @@
+#include "app/startup/MainGameController.h"
+
+#include <exception>
+
+#include "app/startup/PauseNotifications.h"
+#include "core/PlayerData.h"
+#include "core/TutorialState.h"
+#include "engine/core/Log.h"
+#include "events/framework/GameEventSystem.h"
+#include "services/notifications/LocalNotification.h"
+
+void MainGameController::Reset() {
+  isGameActive = false;
+  StartStepEvent.clear();
+}
+
+void MainGameController::Step(const char* name) { StartStepEvent.invoke(name); }
+
+void MainGameController::awake() {
+  boosters = std::make_unique<BoostersController>();
+  Step("Boosters");
+  // The main scene keeps its log quiet, all but its errors.
+  engine::Log::set_minimum_level(engine::LogLevel::Error);
+  Step("Logger");
+  // The coin pop-up and merge-cloud pools start here once the creatures bring them.
+  if (guiController) guiController->Init();
+  Step("GuiController");
+  if (gameController) gameController->Init();
+  Step("GameController");
+  if (testOnMobileController) testOnMobileController->Init();
+  Step("TestOnMobileController");
+  // The spark pool starts here with the merges. The tutorial's scenarios start from its own Init when they come.
+  Step("TutorialController");
+  if (offerPurchasesController) offerPurchasesController->Init();
+  Step("OfferPurchasesController");
+  GameEventSystem::Init();
+  Step("GameEventSystem");
+  // The comics and the creature-pack controller start here when they come.
+}
+
+void MainGameController::start() { isGameActive = true; }
+
+void MainGameController::on_application_focus(bool focused) {
+  if (!isGameActive) return;
+  if (!focused) {
+    PlayerData::Save(false);
+    return;
+  }
+  try {
+    LocalNotification::CancelAllNotifications();
+  } catch (const std::exception&) {
+    // The device may refuse; nothing of the game depends on it.
+  }
+}
+
+void MainGameController::on_application_pause(bool paused) {
+  if (!isGameActive || TutorialState::IsTutorialActive() || !PlayerData::DataPlanets) return;
+  if (!paused) {
+    try {
+      LocalNotification::CancelAllNotifications();
+    } catch (const std::exception&) {
+    }
+    return;
+  }
+  PauseNotifications::Schedule(notificationIcoTexture2D);
+}

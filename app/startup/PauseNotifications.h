@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The local notifications the game leaves behind when it goes to the background: the money box full, the
+// mission's end, the region bubbles recharged and the event worlds' amber boxes full, each only when it is far
+// enough away. What the board and the event worlds know comes through Sources; their owners take the
+// defaults over when they come.
+class PauseNotifications {
+ public:
+  // The four event worlds, in their order; the last three share one notice id.
+  static constexpr int EventWorlds = 4;
+
+  struct Sources {
+    // Some planet owns the money box.
+    std::function<bool()> IsMoneyBoxAvailable;
+    // The money box's capacity in seconds of the planet at that list index.
+    std::function<double(int indexPlanet)> MoneyBoxFullTime;
+    std::function<bool(int world)> IsEventInProgress;
+    std::function<bool(int world)> HasUnrewardedSeason;
+    // The amber box's maximum working time minus its working time so far.
+    std::function<double(int world)> AmberBoxSecondsLeft;
+  };
+
+  // The money box from the planets' improvements; no event world in progress.
+  static Sources DefaultSources();
+  static void SetSources(Sources plugged) { sources = std::move(plugged); }
+  static void ResetSources() { sources = DefaultSources(); }
+
+  // Cancels every notice, then schedules those that apply; a failure stops the rest with a logged error.
+  static void Schedule(const std::string& largeIcon);
+
+ private:
+  // ProcessState: wiring; the defaults are put back with ResetSources.
+  static inline Sources sources = DefaultSources();
+};

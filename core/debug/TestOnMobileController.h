@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ProcessState.h"
+
+// The developer controls of a device build. The main scene starts it; the overlays it serves come with them.
+class TestOnMobileController : public engine::Component {
+  ENGINE_COMPONENT(TestOnMobileController, "TestOnMobileController")
+
+ public:
+  static bool IsInited() { return isInited; }
+  void Init() { isInited = true; }
+  static void Reset() { isInited = false; }
+
+ private:
+  static inline bool isInited = false;
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("TestOnMobileController", &TestOnMobileController::Reset);
+};

@@ -1,0 +1,105 @@
+#include "platform/LocalNotificationStore.h"
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/services/Platform.h"
+
+namespace platform {
+
+namespace {
+
+nlohmann::ordered_json ToJson(const LocalNotice& n) {
+  return {{"id", n.Id},
+          {"delayMs", n.DelayMs},
+          {"title", n.Title},
+          {"message", n.Message},
+          {"smallIcon", n.SmallIcon},
+          {"bigIcon", n.BigIcon},
+          {"sound", n.Sound},
+          {"vibrate", n.Vibrate},
+          {"key", n.Key},
+          {"activity", n.Activity}};
+}
+
+LocalNotice FromJson(const nlohmann::json& j) {
+  LocalNotice n;
+  n.Id = j.value("id", 0);
+  n.DelayMs = j.value("delayMs", int64_t{0});
+  n.Title = j.value("title", "");
+  n.Message = j.value("message", "");
+  n.SmallIcon = j.value("smallIcon", 0);
+  n.BigIcon = j.value("bigIcon", "");
+  n.Sound = j.value("sound", true);
+  n.Vibrate = j.value("vibrate", false);
+  n.Key = j.value("key", "");
+  n.Activity = j.value("activity", "");
+  return n;
+}
+
+}  // namespace
+
+LocalNotificationStore& LocalNotificationStore::instance() {
+  // ProcessState: follows the data folder; a test's new folder makes a new store.
+  static std::unique_ptr<LocalNotificationStore> store;
+  std::filesystem::path file = engine::Platform::data_folder() / FileName;
+  if (!store || store->File() != file) store = std::make_unique<LocalNotificationStore>(file);
+  return *store;
+}
+
+LocalNotificationStore::LocalNotificationStore(std::filesystem::path file) : file(std::move(file)) { Load(); }
+
+void LocalNotificationStore::SendNotification(const LocalNotice& notice) {
+  scheduled[notice.Id] = notice;
+  Write();
+}
+
+void LocalNotificationStore::CancelNotification(int id) {
+  if (scheduled.erase(id) > 0) Write();
+}
+
+void LocalNotificationStore::Load() {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return;
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto dom = engine::json::try_parse(text.str());
+  if (!dom || !dom->is_object()) {
+    engine::Log::errorf("NOTIFICATIONS: '{}' is not a notices object; it is written anew at the next change",
+                        engine::Log::printable(file.string()));
+    return;
+  }
+  for (const auto& [id, notice] : dom->items())
+    if (notice.is_object()) {
+      LocalNotice n = FromJson(notice);
+      scheduled[n.Id] = n;
+    }
+}
+
+void LocalNotificationStore::Write() const {
+  nlohmann::ordered_json dom = nlohmann::ordered_json::object();
+  for (const auto& [id, notice] : scheduled) dom[std::to_string(id)] = ToJson(notice);
+  std::filesystem::path scratch = file;
+  scratch += ".tmp";
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  {
+    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+    out << engine::json::dump(dom, true);
+    out.flush();
+    if (!out) {
+      engine::Log::errorf("NOTIFICATIONS: cannot write '{}'", engine::Log::printable(scratch.string()));
+      return;
+    }
+  }
+  std::filesystem::rename(scratch, file, ec);
+  if (ec)
+    engine::Log::errorf("NOTIFICATIONS: cannot write '{}': {}", engine::Log::printable(file.string()), ec.message());
+}
+
+}  // namespace platform

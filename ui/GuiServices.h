@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+class BasePopup;
+
+// What the interface asks of the layers above it: the ads, the shops and windows they own, the comics. app/
+// plugs the answers in (app::ConnectGameLayers); nothing plugged in: no ad is loaded, nothing opens.
+struct GuiServiceAnswers {
+  std::function<bool()> IsInterstitialLoaded;
+  // The interstitial pacing's cool-down has run out.
+  std::function<bool()> CanShowInterstitial;
+  std::function<void(bool hardShow)> ShowInterstitial;
+  std::function<BasePopup*()> OpenUpgradeShop;
+  std::function<BasePopup*()> OpenMissionPopup;
+  std::function<void()> OpenSettings;
+  // The store, scrolled to its coins (true) or its diamonds.
+  std::function<void(bool toCoins)> OpenStore;
+  std::function<void(int page)> ShowComicsPage;
+};
+
+class GuiServices {
+ public:
+  static void Set(GuiServiceAnswers plugged) { answers = std::move(plugged); }
+  static const GuiServiceAnswers& Get() { return answers; }
+
+  static bool IsInterstitialLoaded() { return answers.IsInterstitialLoaded && answers.IsInterstitialLoaded(); }
+  static bool CanShowInterstitial() { return answers.CanShowInterstitial && answers.CanShowInterstitial(); }
+  static void ShowInterstitial(bool hardShow) {
+    if (answers.ShowInterstitial) answers.ShowInterstitial(hardShow);
+  }
+  // A paced spot: an interstitial only when one is loaded, no tutorial leads, the pacing allows one and the
+  // player has not bought the removal of ads. Answers whether it asked for one.
+  static bool TryShowPacedInterstitial();
+
+ private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline GuiServiceAnswers answers;
+};

@@ -1,0 +1,108 @@
+#include "ui/MainGameWindow.h"
+
+#include "board/GameController.h"
+#include "core/PlayerData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "ui/GuiServices.h"
+
+namespace {
+
+PlanetItemWrapper* CurrentPlanet() {
+  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+}
+
+}  // namespace
+
+void MainGameWindow::Init() {
+  if (offerPurchaseTab) offerPurchaseTab->Init();
+}
+
+void MainGameWindow::start() {
+  if (!PlayerData::DataPlanets) return;
+  engine::RectTransform::force_update_canvases();
+  RefreshRegionButtons();
+  if (GameController* game = GameController::Instance()) {
+    engine::Handle<MainGameWindow> self(this);
+    game->ChangeRegionFinishedEvent.add([self] {
+      if (self) self->RefreshRegionButtons();
+    });
+  }
+}
+
+void MainGameWindow::RefreshRegionButtons() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !regionButtonsController) return;
+  int opened = planet->PlanetProgressData->GetNumberOpenedRegions();
+  // A planet with only its first age shows no row.
+  if (opened == 1) opened = 0;
+  regionButtonsController->ShowButtons(opened);
+  regionButtonsController->ShowLockButton(opened + 1 < 6 ? opened : -1);
+  regionButtonsController->SetActiveRegionButton(planet->GetIdCurrentRegion(), false);
+  RefreshRegionStoreBoxNotify();
+}
+
+void MainGameWindow::TryChangeRegion(int idRegion) {
+  if (idRegion == -1) {
+    ChooseRegionFailedEvent.invoke();
+    return;
+  }
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || idRegion == planet->GetIdCurrentRegion()) return;
+  PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get();
+  if (statistics && statistics->CountChangeRegions() > 2) {
+    // A region that calls the player is never answered with an ad.
+    bool glows = false;
+    if (regionButtonsController) {
+      const auto& buttons = regionButtonsController->GetRegionButtons();
+      glows = idRegion >= 0 && idRegion < static_cast<int>(buttons.size()) && buttons[idRegion] &&
+              buttons[idRegion]->IsGlowActive();
+    }
+    if (!glows) GuiServices::TryShowPacedInterstitial();
+  }
+  if (statistics) statistics->SetCountChangeRegions(statistics->CountChangeRegions() + 1);
+  if (regionButtonsController) regionButtonsController->SetActiveRegionButton(idRegion, true);
+  ChooseRegionSuccessEvent.invoke(idRegion);
+  if (PlayerData::DataAchievement) PlayerData::DataAchievement->SwitchBetweenEras();
+}
+
+void MainGameWindow::RefreshRegionStoreBoxNotify() {
+  if (regionButtonsController) regionButtonsController->RefreshStoreBoxNotify();
+}
+
+void MainGameWindow::SetCanClickOnRegionButtons(bool value) {
+  if (regionButtonsController) regionButtonsController->SetCanClickOnButton(value);
+}
+
+void MainGameWindow::SetActiveOfferPurchaseButton(bool value) {
+  if (!offerPurchaseTab) return;
+  if (value)
+    offerPurchaseTab->ShowButton();
+  else
+    offerPurchaseTab->HideButton();
+}
+
+void MainGameWindow::SetActiveCanvasOfferPurchaseButton(bool value) {
+  if (offerPurchaseTabCanvas) offerPurchaseTabCanvas->set_enabled(value);
+}
+
+engine::Vector3 MainGameWindow::GetOfferPurchaseButtonPosition() const {
+  return offerPurchaseTab ? WorldPosition(offerPurchaseTab->game_object()->get_component<engine::RectTransform>())
+                          : engine::Vector3{};
+}
+
+engine::Vector3 MainGameWindow::WorldPosition(const engine::RectTransform* rect) {
+  return rect ? rect->transform()->position() : engine::Vector3{};
+}
+
+engine::GameObject* MainGameWindow::RegionButtonObject(int index) const {
+  if (!regionButtonsController) return nullptr;
+  const auto& buttons = regionButtonsController->GetRegionButtons();
+  if (index >= static_cast<int>(buttons.size()) || !buttons[index]) return nullptr;
+  return buttons[index]->game_object();
+}
+
+void MainGameWindow::on_destroy() {
+  ChooseRegionFailedEvent.clear();
+  ChooseRegionSuccessEvent.clear();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Text.h"
+
+// The top bar: the coin, income and diamond counters with the settings and store buttons. It can be drawn in
+// front of the popups (a shop shows the counters over itself) while its buttons rest.
+class TopPanelInfo : public engine::Component {
+  ENGINE_COMPONENT(TopPanelInfo, "GuiScripts.TopPanelInfo")
+
+ public:
+  // Below the popups' canvas normally, above it while in front.
+  static constexpr int NormalSortingOrder = 10;
+  static constexpr int InFrontSortingOrder = 150;
+
+  engine::Handle<engine::Canvas> canvas;
+  engine::Handle<engine::GraphicRaycaster> raycaster;
+  engine::Handle<engine::Text> coinsText;
+  engine::Handle<engine::Text> incomeText;
+  engine::Handle<engine::Text> diamondsText;
+
+  // True: in front of everything, the popups included, with its buttons off; false: back below the popups.
+  void SetAsMain(bool isMain);
+  bool IsMain() const { return isMain; }
+
+  void OpenSettingsPopup();
+  void OpenCoinsPopup();
+  void OpenStoreDiamond();
+
+  // The counters show the balance as it stands; their animations come with the money panel.
+  void update() override;
+
+ private:
+  bool isMain = false;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/region/RegionButton.h"
+
+// The row of region buttons of the main window (index = region id) with the arrow under the region shown.
+class RegionButtonsController : public engine::Component {
+  ENGINE_COMPONENT(RegionButtonsController, "GuiScripts.RegionButtonsController")
+
+ public:
+  static constexpr int NumberOfButtons = 5;
+
+  std::vector<engine::Handle<RegionButton>> regionButtons;
+  engine::Handle<engine::RectTransform> arrow;
+  engine::Handle<engine::CanvasGroup> buttonsContainer;
+  engine::Handle<engine::GameObject> lockButton;
+
+  // The first numberOfButtons buttons; the row itself shows only when there is at least one.
+  void ShowButtons(int numberOfButtons);
+  // The lock button stays hidden, whatever the index.
+  void ShowLockButton(int idLockedRegion);
+  void SetActiveRegionButton(int idRegionButton, bool withAnim);
+  int GetActiveRegionButton() const { return activeButton; }
+  void SetCanClickOnButton(bool value);
+  bool CanClickOnButton() const { return buttonsContainer && buttonsContainer->interactable; }
+  void SetRaycastButtonsContainer(bool value);
+  // Each button but the current region's shows the bought store boxes waiting in its region.
+  void RefreshStoreBoxNotify();
+  // Region 0's button calls the player while another region is shown and region 0 is full.
+  void CheckFullOfTheFirstRegion();
+  const std::vector<engine::Handle<RegionButton>>& GetRegionButtons() const { return regionButtons; }
+
+  void on_destroy() override { arrowTween.kill(); }
+
+ private:
+  engine::Tween arrowTween;
+  int activeButton = -1;
+};
