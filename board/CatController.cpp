@@ -79,7 +79,9 @@ Cat* CatController::ShowCreature(const std::shared_ptr<CreatureItem>& creature, 
   t.set_local_scale({info->ScaleFactor, info->ScaleFactor, 1});
   if (engine::SpriteRenderer* sprite = cat->sprite.get()) {
     sprite->set_color(engine::Color::white());
-    if (auto picture = CreaturesDB::GetSpriteOfCreature(creature->Id, CurrentRace())) {
+    std::optional<engine::Sprite> picture;
+    if (!info->Races.empty()) picture = CreaturesDB::GetSpriteOfCreature(creature->Id, CurrentRace());
+    if (picture) {
       if (picture->rect.width <= 0) picture->rect = {0, 0, kCreaturePixels, kCreaturePixels};
       sprite->set_sprite(*picture);
     } else {

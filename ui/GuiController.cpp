@@ -58,6 +58,7 @@ void GuiController::Init() {
   BackPressHandler::BackPressEvent.add(this, [this] { BackPressHandler(); });
   if (engine::Templates::has(ISpaceMap::TemplatePath)) {
     engine::GameObject* map = engine::Templates::instantiate(ISpaceMap::TemplatePath);
+    if (map) map->set_name("SpaceMap");
     spaceMapObject = map ? map->handle() : engine::Handle<engine::GameObject>();
     spaceMap = map ? map->get_component<ISpaceMap>() : nullptr;
     if (spaceMap) {

@@ -91,7 +91,7 @@ RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindo
   auto* controller = row->game_object()->add_component<RegionButtonsController>();
   controller->buttonsContainer =
       engine::Handle<engine::CanvasGroup>(row->game_object()->add_component<engine::CanvasGroup>());
-  const float step = 175;
+  const float step = RegionButtonsController::ButtonSpacing;
   for (int i = 0; i < RegionButtonsController::NumberOfButtons; ++i) {
     auto* rect = Rect("Region" + std::to_string(i), row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * step, 10},
                       {150, 150});
@@ -142,8 +142,9 @@ TabButtonSpript* BuildOfferTab(engine::Transform* parent, MainGameWindow& window
   window.offerPurchaseTabCanvas = engine::Handle<engine::Canvas>(canvas);
   auto* image = Picture(*rect, "ui/hud/tab");
   MakeButton(*rect, image);
-  auto* label = Rect("Label", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 0}, {170, 80});
-  Label(*label, "", 34)->game_object()->add_component<LocalizeText>()->Id = "offerTab";
+  // Right of the tab's star.
+  auto* label = Rect("Label", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {42, 0}, {110, 70});
+  Label(*label, "", 30)->game_object()->add_component<LocalizeText>()->Id = "offerTab";
   auto* tab = rect->game_object()->add_component<TabButtonSpript>();
   tab->showedXPosition = -10;
   tab->hiddenXPosition = 230;

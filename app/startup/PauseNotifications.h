@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ProcessState.h"
+
 // The local notifications the game leaves behind when it goes to the background: the money box full, the
 // mission's end, the region bubbles recharged and the event worlds' amber boxes full, each only when it is far
 // enough away. What the board and the event worlds know comes through Sources; their owners take the
@@ -32,6 +34,7 @@ class PauseNotifications {
   static void Schedule(const std::string& largeIcon);
 
  private:
-  // ProcessState: wiring; the defaults are put back with ResetSources.
   static inline Sources sources = DefaultSources();
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("PauseNotifications", &PauseNotifications::ResetSources);
 };

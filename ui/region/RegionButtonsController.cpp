@@ -15,8 +15,15 @@ PlanetItemWrapper* CurrentPlanet() {
 
 void RegionButtonsController::ShowButtons(int numberOfButtons) {
   game_object()->set_active(numberOfButtons != 0);
-  for (std::size_t i = 0; i < regionButtons.size(); ++i)
-    if (regionButtons[i]) regionButtons[i]->game_object()->set_active(static_cast<int>(i) < numberOfButtons);
+  for (std::size_t i = 0; i < regionButtons.size(); ++i) {
+    if (!regionButtons[i]) continue;
+    const bool shown = static_cast<int>(i) < numberOfButtons;
+    regionButtons[i]->game_object()->set_active(shown);
+    // The shown buttons stand centred in the row.
+    if (auto* rect = regionButtons[i]->game_object()->get_component<engine::RectTransform>(); rect && shown)
+      rect->set_anchored_position(
+          {(static_cast<float>(i) - (numberOfButtons - 1) / 2.f) * ButtonSpacing, rect->anchored_position().y});
+  }
 }
 
 void RegionButtonsController::ShowLockButton(int /*idLockedRegion*/) {

@@ -15,6 +15,8 @@ class RegionButtonsController : public engine::Component {
 
  public:
   static constexpr int NumberOfButtons = 5;
+  // Between the centres of two buttons, in canvas units.
+  static constexpr float ButtonSpacing = 175;
 
   std::vector<engine::Handle<RegionButton>> regionButtons;
   engine::Handle<engine::RectTransform> arrow;

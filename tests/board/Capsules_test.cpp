@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BoardTestSupport.h"
+#include "board/Capsule.h"
+#include "board/CapsuleBurst.h"
+#include "board/ChangeRegionLogic.h"
+#include "board/CreateGameItemsLogic.h"
+#include "board/IndicatorProgress.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/PointerEventData.h"
+
+namespace {
+
+using boardtest::BoardTest;
+
+class CapsulesTest : public BoardTest {
+ protected:
+  CapsulesTest() { StartBoard(); }
+
+  CapsuleController& Controller() { return *game->capsuleController; }
+  Capsule* Shown(std::size_t i = 0) {
+    auto shown = Controller().GetActiveCapsules();
+    return i < shown.size() ? shown[i] : nullptr;
+  }
+  static void Tap(Capsule& capsule) {
+    engine::PointerEventData data;
+    capsule.on_pointer_click(data);
+  }
+  // Whether the capsule let go of the pointer's drag.
+  static bool StartDrag(Capsule& capsule) {
+    engine::PointerEventData data;
+    data.pointer_drag = capsule.game_object()->handle();
+    capsule.on_begin_drag(data);
+    return !data.pointer_drag;
+  }
+  void Seconds(double seconds) { app.run_seconds(seconds); }
+  static int Creatures() { return static_cast<int>(Field().Cretures.size()); }
+};
+
+TEST_F(CapsulesTest, TenCapsulesAndTenBurstsArePooledAtTheStart) {
+  EXPECT_EQ(Controller().PooledCount(), 10u);
+  EXPECT_EQ(Controller().BurstCount(), 10u);
+  EXPECT_TRUE(Controller().GetActiveCapsules().empty());
+}
+
+TEST_F(CapsulesTest, ATapDuringTheDropAndLandingDoesNothingAndOpensNothingLater) {
+  game->CreateNewCapsule();
+  Capsule* capsule = Shown();
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(Capsules(), 1) << "saved at once";
+  EXPECT_TRUE(capsule->IsBlocked());
+  Tap(*capsule);
+  Seconds(Capsule::DropTime + 0.1);
+  EXPECT_TRUE(capsule->IsBlocked()) << "still landing";
+  Tap(*capsule);
+  Seconds(0.3);
+  EXPECT_FALSE(capsule->IsBlocked()) << "0.8 s drop and 0.3 s landing";
+  EXPECT_EQ(Creatures(), 0) << "the taps while it fell were not kept";
+  Tap(*capsule);
+  EXPECT_EQ(Creatures(), 1);
+  EXPECT_EQ(Field().Cretures[0]->Id, 0);
+  EXPECT_EQ(Capsules(), 0) << "the capsule's record became the creature";
+  EXPECT_TRUE(Controller().GetActiveCapsules().empty());
+}
+
+TEST_F(CapsulesTest, ATapAndTheStartOfADragOpenTheCapsuleOnce) {
+  game->CreateNewCapsule();
+  Capsule* capsule = Shown();
+  ASSERT_NE(capsule, nullptr);
+  Seconds(1.2);
+  Tap(*capsule);
+  EXPECT_FALSE(StartDrag(*capsule)) << "an opened capsule ignores the drag";
+  Tap(*capsule);
+  EXPECT_EQ(Creatures(), 1);
+
+  game->CreateNewCapsule();
+  Seconds(1.2);
+  Capsule* dragged = Shown();
+  ASSERT_NE(dragged, nullptr);
+  EXPECT_TRUE(StartDrag(*dragged)) << "opened by the drag, it lets go so the board drags nothing";
+  Tap(*dragged);
+  EXPECT_EQ(Creatures(), 2);
+}
+
+TEST_F(CapsulesTest, TheCreatureComesWhereTheCapsuleWasSavedWithABurstThere) {
+  game->CreateNewCapsule();
+  Capsule* capsule = Shown();
+  ASSERT_NE(capsule, nullptr);
+  const MyVector3 saved = *Field().Capsules[0].Position;
+  Seconds(1.2);
+  Tap(*capsule);
+  ASSERT_EQ(Creatures(), 1);
+  EXPECT_EQ(*Field().Cretures[0]->Position, saved);
+  int bursting = 0;
+  for (CapsuleBurst* burst : Controller().Bursts()) bursting += burst->game_object()->active_self();
+  EXPECT_EQ(bursting, 1);
+  Seconds(CapsuleBurst::Duration + 0.1);
+  bursting = 0;
+  for (CapsuleBurst* burst : Controller().Bursts()) bursting += burst->game_object()->active_self();
+  EXPECT_EQ(bursting, 0) << "a burst switches itself off when it has played";
+}
+
+TEST_F(CapsulesTest, OpenedDuringARegionChangeThereIsNoBurstButTheCreatureComes) {
+  game->CreateNewCapsule();
+  Seconds(1.2);
+  Capsule* capsule = Shown();
+  ASSERT_NE(capsule, nullptr);
+  game->GetChangeRegionLogic()->IsChangingRegion = true;
+  Tap(*capsule);
+  for (CapsuleBurst* burst : Controller().Bursts()) EXPECT_FALSE(burst->game_object()->active_self());
+  EXPECT_EQ(Creatures(), 1) << "saved, to be shown when the region is laid out";
+  EXPECT_TRUE(game->catController->GetActiveCats().empty());
+}
+
+TEST_F(CapsulesTest, HidingFadesEveryShownCapsuleAndPoolsThemWhenTheLastFadeEnds) {
+  Controller().HideCapsules(0.5f);  // none shown: nothing happens
+  for (int i = 0; i < 3; ++i) game->CreateNewCapsule();
+  Seconds(1.2);
+  ASSERT_EQ(Controller().GetActiveCapsules().size(), 3u);
+  Controller().HideCapsules(0.5f);
+  for (Capsule* c : Controller().GetActiveCapsules()) EXPECT_TRUE(c->IsBlocked());
+  Seconds(0.3);
+  EXPECT_EQ(Controller().GetActiveCapsules().size(), 3u);
+  Seconds(0.3);
+  EXPECT_TRUE(Controller().GetActiveCapsules().empty());
+  EXPECT_EQ(Controller().PooledCount(), 10u);
+  EXPECT_EQ(Capsules(), 3) << "hiding keeps the saved capsules";
+}
+
+TEST_F(CapsulesTest, ARandomCapsuleIsNeverABlockedOne) {
+  EXPECT_EQ(Controller().GetRandomCapsule(), nullptr);
+  game->CreateNewCapsule();
+  game->CreateNewCapsule();
+  EXPECT_EQ(Controller().GetRandomCapsule(), nullptr) << "both still falling";
+  Seconds(1.2);
+  Shown(0)->BlockCapsule();
+  EXPECT_EQ(Controller().GetRandomCapsule(), Shown(1));
+}
+
+TEST_F(CapsulesTest, SavedCapsulesAreLaidOutWithoutTheDropAndAnUnplacedOneGetsAPlaceItKeeps) {
+  Field().Capsules.push_back({41, std::make_shared<MyVector3>(0.5f, 0.5f, 0.f)});
+  Field().Capsules.push_back({42, nullptr});
+  Field().Capsules.push_back({43, std::make_shared<MyVector3>(-0.5f, 0.5f, 0.f)});
+  game->GetCreateGameItemsLogic()->LoadCreatedCapsules();
+  ASSERT_EQ(Controller().GetActiveCapsules().size(), 3u);
+  for (Capsule* c : Controller().GetActiveCapsules()) EXPECT_FALSE(c->IsBlocked()) << "no drop";
+  ASSERT_EQ(Capsules(), 3);
+  EXPECT_EQ(Field().Capsules[2].Index, 42) << "moved to the end with its new place";
+  EXPECT_TRUE(Field().Capsules[2].Position);
+}
+
+TEST_F(CapsulesTest, TheIntervalUpgradeShowsTheOldIntervalThenTheNewOne) {
+  EXPECT_EQ(IndicatorProgress::OldIntervalText(3, 30), "24s");
+  EXPECT_EQ(IndicatorProgress::NewIntervalText(3, 30), "21s");
+  EXPECT_EQ(IndicatorProgress::NewIntervalText(1, 10), "9s");
+}
+
+}  // namespace
