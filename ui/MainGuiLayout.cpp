@@ -176,7 +176,8 @@ void BuildMainWindow(GuiController& gui) {
 engine::Text* Counter(engine::Transform* parent, const std::string& name, const char* icon, Vector2 anchor,
                       Vector2 position, float width) {
   auto* rect = Rect(name, parent, anchor, {0.5f, 0.5f}, position, {width, 84});
-  Picture(*rect, "ui/hud/counter", true)->raycast_target = false;
+  auto* background = Stretched("Background", rect->transform());
+  Picture(*background, "ui/hud/counter", true)->raycast_target = false;
   auto* symbol = Rect("Icon", rect->transform(), {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {100, 100});
   Picture(*symbol, icon)->raycast_target = false;
   auto* value = Rect("Value", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {width - 110, 80});

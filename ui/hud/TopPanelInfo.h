@@ -21,16 +21,23 @@ class TopPanelInfo : public engine::Component {
   engine::Handle<engine::Text> coinsText;
   engine::Handle<engine::Text> incomeText;
   engine::Handle<engine::Text> diamondsText;
+  // The glowing and the plain background of the diamond counter.
+  engine::Handle<engine::GameObject> diamondGlow;
+  engine::Handle<engine::GameObject> bgStandart;
 
   // True: in front of everything, the popups included, with its buttons off; false: back below the popups.
   void SetAsMain(bool isMain);
   bool IsMain() const { return isMain; }
 
+  // A "+coins" notice that rises from the top bar and fades: the money box paid out.
+  void ShowMoneyBoxInfo(double coins);
+
   void OpenSettingsPopup();
   void OpenCoinsPopup();
   void OpenStoreDiamond();
 
-  // The counters show the balance as it stands; their animations come with the money panel.
+  // The counters show the balance as it stands (their animations come with the money panel); while the
+  // experiment "SpaceAndDiamond" runs, the diamond counter glows when the store holds a free reward.
   void update() override;
 
  private:
