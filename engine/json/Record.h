@@ -235,24 +235,8 @@ void read(const J& in, T& value, const KeyPath* path) {
 
 #define ENGINE_RECORD_FIELD_(field) visit(#field, record.field);
 
-#define ENGINE_RECORD(Type, ...)                                                                                \
-  template <class R, class V>                                                                                   \
-  requires std::is_same_v<std::remove_const_t<R>, Type>                                                         \
-  inline void engine_record_fields(R& record, V&& visit) { ENGINE_FOR_EACH(ENGINE_RECORD_FIELD_, __VA_ARGS__) } \
-  template <class J>                                                                                            \
-  requires ::nlohmann::detail::is_basic_json<J>::value void to_json(J& j, const Type& value) {                  \
-    ::engine::json::detail::write(j, value);                                                                    \
-  }                                                                                                             \
-  template <class J>                                                                                            \
-  requires ::nlohmann::detail::is_basic_json<J>::value void from_json(const J& j, Type& value) {                \
-    ::engine::json::detail::read(j, value, nullptr);                                                            \
-  }
-
-// A record with no saved fields (written as {}).
-#define ENGINE_RECORD_EMPTY(Type)                                                                \
-  template <class R, class V>                                                                    \
-  requires std::is_same_v<std::remove_const_t<R>, Type>                                          \
-  inline void engine_record_fields(R&, V&&) {}                                                   \
+// to_json/from_json of a record type, for nlohmann.
+#define ENGINE_RECORD_JSON_(Type)                                                                \
   template <class J>                                                                             \
   requires ::nlohmann::detail::is_basic_json<J>::value void to_json(J& j, const Type& value) {   \
     ::engine::json::detail::write(j, value);                                                     \
@@ -261,3 +245,16 @@ void read(const J& in, T& value, const KeyPath* path) {
   requires ::nlohmann::detail::is_basic_json<J>::value void from_json(const J& j, Type& value) { \
     ::engine::json::detail::read(j, value, nullptr);                                             \
   }
+
+#define ENGINE_RECORD(Type, ...)                        \
+  template <class R, class V>                           \
+  requires std::is_same_v<std::remove_const_t<R>, Type> \
+  inline void engine_record_fields(                     \
+      R& record, V&& visit){ENGINE_FOR_EACH(ENGINE_RECORD_FIELD_, __VA_ARGS__)} ENGINE_RECORD_JSON_(Type)
+
+// A record with no saved fields (written as {}).
+#define ENGINE_RECORD_EMPTY(Type)                       \
+  template <class R, class V>                           \
+  requires std::is_same_v<std::remove_const_t<R>, Type> \
+  inline void engine_record_fields(R&, V&&) {}          \
+  ENGINE_RECORD_JSON_(Type)

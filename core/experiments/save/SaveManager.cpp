@@ -27,39 +27,37 @@ std::unique_ptr<ExperimentData>& Record() {
 
 using ModelOf = IExperimentDataModel* (*)(ExperimentData&);
 
+template <auto Field>
+IExperimentDataModel* ModelField(ExperimentData& record) {
+  return &(record.*Field);
+}
+
+// The model of each experiment name; "EpicMergeScale", "x2Clicker" and the rest have none.
 const std::map<std::string, ModelOf, std::less<>>& Models() {
   static const std::map<std::string, ModelOf, std::less<>> models{
-      {Experiment::Dummy, [](ExperimentData& r) -> IExperimentDataModel* { return &r.DummyData; }},
-      {Experiment::ImprovementsBubbleAndAutoCollect,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.ImprovementsData; }},
-      {Experiment::LimitlessUpgrades, [](ExperimentData& r) -> IExperimentDataModel* { return &r.UpgradesData; }},
-      {Experiment::NewSales, [](ExperimentData& r) -> IExperimentDataModel* { return &r.NewSalesData; }},
-      {Experiment::DnaButton, [](ExperimentData& r) -> IExperimentDataModel* { return &r.DnaButtonData; }},
-      {Experiment::ImprovedGameCycle,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.ImprovedGameCycleData; }},
-      {Experiment::RemoteSettings, [](ExperimentData& r) -> IExperimentDataModel* { return &r.RemoteSettingsData; }},
-      {Experiment::RedesignedUpgrades,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.RedesignedUpgradesData; }},
-      {Experiment::BetterGoals, [](ExperimentData& r) -> IExperimentDataModel* { return &r.BetterGoalsData; }},
-      {Experiment::BoostFlask, [](ExperimentData& r) -> IExperimentDataModel* { return &r.BoostFlaskData; }},
-      {Experiment::LessVideoAds, [](ExperimentData& r) -> IExperimentDataModel* { return &r.LessVideoAdsData; }},
-      {Experiment::BetterBoostFlask,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.BetterBoostFlasksData; }},
-      {Experiment::BlockSession, [](ExperimentData& r) -> IExperimentDataModel* { return &r.BlockSessionData; }},
-      {Experiment::AsteroidMinigame,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.AsteroidMinigameModel; }},
-      {Experiment::NebulaMergeGame, [](ExperimentData& r) -> IExperimentDataModel* { return &r.NebulaMergeGameModel; }},
-      {Experiment::NewBubbleAndShop,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.NewBubbleAndShopModel; }},
-      {Experiment::GameStoryComics, [](ExperimentData& r) -> IExperimentDataModel* { return &r.GameStoryComicsModel; }},
-      {Experiment::NarrativeTutorial,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.NarrativeTutorialModel; }},
-      {Experiment::SpaceAndDiamond, [](ExperimentData& r) -> IExperimentDataModel* { return &r.SpaceAndDiamondModel; }},
-      {Experiment::UnlimitedAds, [](ExperimentData& r) -> IExperimentDataModel* { return &r.UnlimitedAdsModel; }},
-      {Experiment::RewardAds, [](ExperimentData& r) -> IExperimentDataModel* { return &r.RewardAdsModel; }},
-      {Experiment::NewCurrencySinks,
-       [](ExperimentData& r) -> IExperimentDataModel* { return &r.NewCurrencySinksModel; }},
-      {Experiment::Quests, [](ExperimentData& r) -> IExperimentDataModel* { return &r.QuestsModel; }},
+      {Experiment::Dummy, &ModelField<&ExperimentData::DummyData>},
+      {Experiment::ImprovementsBubbleAndAutoCollect, &ModelField<&ExperimentData::ImprovementsData>},
+      {Experiment::LimitlessUpgrades, &ModelField<&ExperimentData::UpgradesData>},
+      {Experiment::NewSales, &ModelField<&ExperimentData::NewSalesData>},
+      {Experiment::DnaButton, &ModelField<&ExperimentData::DnaButtonData>},
+      {Experiment::ImprovedGameCycle, &ModelField<&ExperimentData::ImprovedGameCycleData>},
+      {Experiment::RemoteSettings, &ModelField<&ExperimentData::RemoteSettingsData>},
+      {Experiment::RedesignedUpgrades, &ModelField<&ExperimentData::RedesignedUpgradesData>},
+      {Experiment::BetterGoals, &ModelField<&ExperimentData::BetterGoalsData>},
+      {Experiment::BoostFlask, &ModelField<&ExperimentData::BoostFlaskData>},
+      {Experiment::LessVideoAds, &ModelField<&ExperimentData::LessVideoAdsData>},
+      {Experiment::BetterBoostFlask, &ModelField<&ExperimentData::BetterBoostFlasksData>},
+      {Experiment::BlockSession, &ModelField<&ExperimentData::BlockSessionData>},
+      {Experiment::AsteroidMinigame, &ModelField<&ExperimentData::AsteroidMinigameModel>},
+      {Experiment::NebulaMergeGame, &ModelField<&ExperimentData::NebulaMergeGameModel>},
+      {Experiment::NewBubbleAndShop, &ModelField<&ExperimentData::NewBubbleAndShopModel>},
+      {Experiment::GameStoryComics, &ModelField<&ExperimentData::GameStoryComicsModel>},
+      {Experiment::NarrativeTutorial, &ModelField<&ExperimentData::NarrativeTutorialModel>},
+      {Experiment::SpaceAndDiamond, &ModelField<&ExperimentData::SpaceAndDiamondModel>},
+      {Experiment::UnlimitedAds, &ModelField<&ExperimentData::UnlimitedAdsModel>},
+      {Experiment::RewardAds, &ModelField<&ExperimentData::RewardAdsModel>},
+      {Experiment::NewCurrencySinks, &ModelField<&ExperimentData::NewCurrencySinksModel>},
+      {Experiment::Quests, &ModelField<&ExperimentData::QuestsModel>},
   };
   return models;
 }

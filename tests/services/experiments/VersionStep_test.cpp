@@ -270,3 +270,17 @@ TEST_F(ExperimentsTest, AFailedStepSendsTheStartToTheReportSceneAndWritesNothing
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShippedExperimentsCatalogue, RunsTheLiveExperimentsWithKnownStates) {
+  engine::ProcessState::reset_all();
+  auto db = ExperimentsDB::Current();
+  ASSERT_NE(db, nullptr);
+  EXPECT_NO_THROW(db->CheckStates());
+  std::vector<std::string> running;
+  for (const ExperimentDBItem& item : db->GetActiveExperiments()) running.push_back(item.Name);
+  EXPECT_THAT(running, ::testing::IsSupersetOf({"NewCurrencySinks", "SpaceAndDiamond", "Quests"}));
+}
+
+}  // namespace
