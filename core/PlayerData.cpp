@@ -96,6 +96,15 @@ void PlayerData::Save(bool forceSaveToCloud) {
   saveManager->Save(forceSaveToCloud);
 }
 
+void PlayerData::SafeWithSaveLoaderPlugin(::SavesData& saves) {
+  if (!saveManager || !saveManager->IsLoaded()) return;
+  if (TutorialState::IsTutorialActive()) return;
+  if (DataStatistic) DataStatistic->RefreshSessionDuration();
+  TimeController::Save();
+  if (DataResources) DataResources->RefreshSaveMoney();
+  saveManager->SaveWithSaveLoaderPlugin(saves);
+}
+
 uint32_t PlayerData::GetCountSaves() {
   return saveManager && saveManager->SaveData ? saveManager->SaveData->SaveCount : 0;
 }

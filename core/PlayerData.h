@@ -18,6 +18,8 @@
 #include "core/wrappers/PlayerVideoAdsDataWrapper.h"
 #include "engine/core/ProcessState.h"
 
+struct SavesData;
+
 // The static root of the player's state: the save manager, the seven data
 // wrappers and a few flags every subsystem reads.
 class PlayerData {
@@ -48,6 +50,9 @@ class PlayerData {
   static InitedEvent& PlayerDataInitedEvent() { return initedEvent; }
 
   static void Save(bool forceSaveToCloud);
+  // Collects the four save records into a snapshot of the save snapshot tool, refreshed as before a save; nothing
+  // while a tutorial scenario runs.
+  static void SafeWithSaveLoaderPlugin(SavesData& saves);
   static SaveManagerBase* GetSaveManager() { return saveManager.get(); }
   static uint32_t GetCountSaves();
   static double GetSyncTimeOfLastSave();

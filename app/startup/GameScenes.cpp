@@ -1,5 +1,6 @@
 #include "app/startup/GameScenes.h"
 
+#include "app/debug/DeveloperControls.h"
 #include "app/startup/InitSceneScript.h"
 #include "app/startup/MainGameController.h"
 #include "app/startup/ReportSceneScript.h"
@@ -85,6 +86,7 @@ void BuildMainScene() {
       engine::GameObject::create("OfferPurchasesController")->add_component<OfferPurchasesController>());
   engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
   engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
+  DeveloperControls::Build();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/save/SaveController.h"
+#include "core/save/SavesData.h"
 #include "core/save/SideSaves.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
@@ -120,4 +121,21 @@ void SaveManagerBase::SafeSave() {
   SaveController::SavePrefData(DataKey, *SaveData);
   SaveController::SavePrefData(HistoryKey, *HistorySaveData);
   SideSaves::SaveAll();
+}
+
+void SaveManagerBase::SaveWithSaveLoaderPlugin(::SavesData& saves) const {
+  if (!loaded || !SaveData) {
+    engine::Log::warning("SAVES: nothing loaded, no snapshot");
+    return;
+  }
+  auto add = [&saves](const std::pair<std::string, std::string>& pair) {
+    saves.savesItems.push_back({pair.first, pair.second});
+  };
+  add(SaveController::GetSaves(DataKey, *SaveData));
+  add(SaveController::GetSaves(HistoryKey, *HistorySaveData));
+  // The event and experiments saves belong to layers above; what is stored is what they hold.
+  for (const char* key : {"GameEventSysyemDataSaveKey", "ExperimnetDataSaveKey"}) {
+    auto text = SaveController::LoadPrefText(key);
+    add(text ? SPlayerPrefs::GetEncryptSave(key, *text) : std::pair<std::string, std::string>{});
+  }
 }

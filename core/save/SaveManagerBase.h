@@ -6,6 +6,8 @@
 #include "core/data/SaveData.h"
 #include "core/save/HistorySaveData.h"
 
+struct SavesData;
+
 // Owns the loaded player save and the version history and writes them back.
 class SaveManagerBase {
  public:
@@ -24,6 +26,9 @@ class SaveManagerBase {
   virtual void Save(bool forceSaveToCloud);
   // Writes the records without touching the stamps.
   void SafeSave();
+  // Appends the stored key name and stored value of the player save, the history, the event save and the
+  // experiments save (two empty texts for a save that is not stored) to a snapshot.
+  void SaveWithSaveLoaderPlugin(SavesData& saves) const;
 
   // True only after a Load that ran to its end: nothing may save before.
   bool IsLoaded() const { return loaded; }

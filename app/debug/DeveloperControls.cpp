@@ -1,0 +1,156 @@
+#include "app/debug/DeveloperControls.h"
+
+#include <functional>
+#include <string>
+
+#include "core/PlayerData.h"
+#include "core/cloud/SocialServicesInitializer.h"
+#include "engine/core/Log.h"
+#include "engine/services/Config.h"
+#include "engine/services/Platform.h"
+#include "engine/services/PreferenceStoreError.h"
+#include "engine/services/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/debug/TestIntertitialLogic.h"
+#include "ui/debug/SaveLoader.h"
+#include "ui/debug/UIManager.h"
+#include "ui/settings/CloudSavesFlow.h"
+
+namespace {
+
+constexpr int kCanvasOrder = 90;  // over the game, under the popups the controls open
+const engine::Color kButton{0.25f, 0.3f, 0.38f, 0.9f};
+
+engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 size,
+                    float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  auto* label = rect->game_object()->add_component<engine::Text>();
+  label->text = text;
+  label->font_size = fontSize;
+  label->color = engine::Color::white();
+  label->alignment = engine::TextAlign::Center;
+  label->vertical_alignment = engine::TextVerticalAlign::Middle;
+  label->raycast_target = false;
+  return label;
+}
+
+engine::RectTransform* Button(engine::RectTransform& parent, const char* name, const std::string& text,
+                              engine::Vector2 position, engine::Vector2 size, std::function<void()> onClick) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->color = kButton;
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  button->on_click.add(std::move(onClick));
+  Label(*rect, "Text", text, size, 40);
+  return rect;
+}
+
+}  // namespace
+
+void DeveloperControls::Build() {
+  if (!engine::Config::instance().get_bool(Setting, true)) return;
+  auto* root = engine::RectTransform::create("DeveloperControls");
+  root->game_object()->add_component<engine::Canvas>()->set_sorting_order(kCanvasOrder);
+  root->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
+  root->game_object()->add_component<engine::GraphicRaycaster>();
+  auto* controls = root->game_object()->add_component<DeveloperControls>();
+  engine::Handle<DeveloperControls> self(controls);
+  auto call = [self](void (DeveloperControls::*step)()) {
+    return [self, step] {
+      if (self) (self.get()->*step)();
+    };
+  };
+
+  auto* dev = Button(*root, "Dev", "DEV", {0, 0}, {130, 76}, call(&DeveloperControls::TogglePanel));
+  dev->set_anchors({0, 0}, {0, 0});
+  dev->set_pivot({0, 0});
+  dev->set_anchored_position({12, 12});
+
+  auto* panel = engine::RectTransform::create("Panel", root->transform());
+  panel->set_size({820, 900});
+  panel->game_object()->add_component<engine::ui::Image>()->color = {0.08f, 0.09f, 0.13f, 0.95f};
+  Label(*panel, "Title", "Developer controls", {760, 100}, 52)
+      ->game_object()
+      ->get_component<engine::RectTransform>()
+      ->set_anchored_position({0, 370});
+  Button(*panel, "CloudSaves", "Cloud saves", {0, 230}, {640, 120}, call(&DeveloperControls::OpenCloudSaves));
+  Button(*panel, "SaveSnapshot", "Save snapshot", {0, 90}, {640, 120}, call(&DeveloperControls::SaveSnapshot));
+  Button(*panel, "LoadSnapshot", "Load snapshot", {0, -50}, {640, 120}, call(&DeveloperControls::LoadSnapshot));
+  auto* overlay = panel->game_object()->add_component<TestIntertitialLogic>();
+  auto* logic = Label(*panel, "NewLogic", "", {760, 60}, 36);
+  logic->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -170});
+  auto* timer = Label(*panel, "NowTimer", "", {760, 60}, 36);
+  timer->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -230});
+  overlay->text = engine::Handle<engine::Text>(logic);
+  overlay->textTimer = engine::Handle<engine::Text>(timer);
+  Button(*panel, "Close", "Close", {0, -360}, {300, 100}, call(&DeveloperControls::TogglePanel));
+  controls->panel = panel->game_object()->handle();
+
+  // The snapshot tool, above the panel.
+  auto* tool = engine::RectTransform::create("SaveLoader", root->transform());
+  tool->stretch();
+  auto* loader = tool->game_object()->add_component<SaveLoader>();
+  loader->uiManager = engine::Handle<UIManager>(tool->game_object()->add_component<UIManager>());
+  loader->Initialize();
+  engine::Handle<UIManager> manager = loader->uiManager;
+  loader->SetActions(
+      [manager] {
+        if (manager) manager->CloseAll();
+      },
+      &DeveloperControls::ApplySnapshot);
+
+  panel->game_object()->set_active(false);
+}
+
+void DeveloperControls::TogglePanel() {
+  if (panel) panel->set_active(!panel->active_self());
+}
+
+void DeveloperControls::OpenCloudSaves() {
+  if (panel) panel->set_active(false);
+  if (!SocialServicesInitializer::IsAuthenticated())
+    engine::Log::warning("SAVES: signed out of the games services; no cloud saves to show");
+  CloudSavesFlow::OpenSaves();
+}
+
+void DeveloperControls::SaveSnapshot() {
+  SaveLoader* loader = SaveLoader::Instance();
+  if (!loader) return;
+  if (panel) panel->set_active(false);
+  loader->CleanSavesItems();
+  PlayerData::SafeWithSaveLoaderPlugin(loader->saves);
+  loader->TryToCreateSaves();
+}
+
+void DeveloperControls::LoadSnapshot() {
+  SaveLoader* loader = SaveLoader::Instance();
+  if (!loader) return;
+  if (panel) panel->set_active(false);
+  loader->TryToLoadSaves();
+}
+
+void DeveloperControls::ApplySnapshot(const SavesData& saves) {
+  PlayerData::CanSaving = false;
+  auto& store = engine::Preferences::store();
+  try {
+    for (const SavesItem& item : saves.savesItems)
+      if (!item.Key.empty()) store.set_string(item.Key, item.Value);
+    store.flush();
+  } catch (const engine::PreferenceStoreError& e) {
+    engine::Log::errorf("SAVES: the snapshot could not be stored: {}", e.what());
+    PlayerData::CanSaving = true;
+    return;
+  }
+  engine::Log::warning("SAVES: snapshot loaded; the game quits to play it");
+  engine::Platform::quit();
+}

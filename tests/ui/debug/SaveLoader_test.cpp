@@ -1,0 +1,153 @@
+#include "ui/debug/SaveLoader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/debug/DeveloperControls.h"
+#include "core/PlayerData.h"
+#include "core/save/SaveController.h"
+#include "core/save/SaveManagerLocalStorage.h"
+#include "engine/services/Platform.h"
+#include "engine/services/Preferences.h"
+#include "platform/SavedGamesSelectPopup.h"
+#include "support/GameDriver.h"
+#include "ui/debug/CreateSavesPopup.h"
+#include "ui/debug/LoadSavesPopup.h"
+#include "ui/debug/RewriteSavesPopup.h"
+#include "ui/debug/SavesNotExistsPopup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gametest::GameDriver;
+
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::pair<std::string, std::string>> Pairs(const SavesData& saves) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const SavesItem& item : saves.savesItems) out.emplace_back(item.Key, item.Value);
+  return out;
+}
+
+class SaveLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.StartGame());
+    loader = SaveLoader::Instance();
+    ASSERT_NE(loader, nullptr);
+    PlayerData::Save(false);
+  }
+  fs::path File(const std::string& name) const {
+    return engine::Platform::data_folder() / "SavesData" / (name + ".json");
+  }
+  engine::GameObject* Find(const std::string& path) { return game.Find(path); }
+
+  GameDriver game;
+  gametest::LogLines log;
+  SaveLoader* loader = nullptr;
+};
+
+TEST_F(SaveLoaderTest, ASnapshotOfTheFourRecordsReadsBackIntoTheSamePairs) {
+  PlayerData::SafeWithSaveLoaderPlugin(loader->saves);
+  ASSERT_EQ(loader->saves.savesItems.size(), 4u);
+  EXPECT_EQ(loader->saves.savesItems[0].Key, SPlayerPrefs::GetEncryptKey("Data"));
+  EXPECT_EQ(SPlayerPrefs::Decrypt(loader->saves.savesItems[0].Value), *SaveController::LoadPrefText("Data"));
+  EXPECT_EQ(loader->saves.savesItems[1].Key, SPlayerPrefs::GetEncryptKey("PlayersHistoryData"));
+  // Collecting again without emptying appends four more.
+  PlayerData::SafeWithSaveLoaderPlugin(loader->saves);
+  ASSERT_EQ(loader->saves.savesItems.size(), 8u);
+
+  loader->Save("round_trip-1", false);
+  const std::string bytes = FileBytes(File("round_trip-1"));
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(bytes.substr(0, 4), std::string("{\0\"\0", 4));  // UTF-16LE, no byte-order mark
+
+  std::vector<std::pair<std::string, std::string>> loaded;
+  loader->SetActions(nullptr, [&](const SavesData& saves) { loaded = Pairs(saves); });
+  loader->Load("round_trip-1");
+  EXPECT_EQ(loaded, Pairs(loader->saves));
+}
+
+TEST_F(SaveLoaderTest, AnExistingNameAsksFirstAndNoKeepsTheFile) {
+  loader->AddSaveData("a", "1");
+  loader->Save("same", false);
+  const std::string first = FileBytes(File("same"));
+  loader->AddSaveData("b", "2");
+  loader->Save("same", false);
+  EXPECT_EQ(FileBytes(File("same")), first);
+  ASSERT_TRUE(game.Click(Find("RewriteSavesPopup/Window/No")));
+  EXPECT_EQ(Find("RewriteSavesPopup"), nullptr);
+  EXPECT_EQ(FileBytes(File("same")), first);
+
+  loader->Save("same", false);
+  ASSERT_TRUE(game.Click(Find("RewriteSavesPopup/Window/Yes")));
+  std::vector<std::pair<std::string, std::string>> loaded;
+  loader->SetActions(nullptr, [&](const SavesData& saves) { loaded = Pairs(saves); });
+  loader->Load("same");
+  EXPECT_THAT(loaded, ::testing::ElementsAre(std::pair<std::string, std::string>{"a", "1"},
+                                             std::pair<std::string, std::string>{"b", "2"}));
+}
+
+TEST_F(SaveLoaderTest, AMissingNameShowsOnlyTheNotFoundPopupAndARefusedOneWritesNothing) {
+  int loads = 0;
+  loader->SetActions(nullptr, [&](const SavesData&) { ++loads; });
+  loader->Load("nothing_here");
+  EXPECT_EQ(loads, 0);
+  ASSERT_NE(Find("SavesNotExistsPopup"), nullptr);
+  ASSERT_TRUE(game.Click(Find("SavesNotExistsPopup/Window/Ok")));
+  EXPECT_EQ(Find("SavesNotExistsPopup"), nullptr);
+
+  loader->AddSaveData("a", "1");
+  for (const char* name : {"../escape", "a b", "", "dir/name", "x.json"}) {
+    loader->Save(name, true);
+    loader->Load(name);
+  }
+  EXPECT_FALSE(fs::exists(engine::Platform::data_folder() / "escape.json"));
+  EXPECT_TRUE(SaveManagerLocalStorage::Names().empty());
+  EXPECT_GE(log.with("snapshot name").size(), 5u);
+  EXPECT_EQ(loads, 0);
+}
+
+TEST_F(SaveLoaderTest, TheDeveloperControlsSaveAndLoadASnapshotByClicks) {
+  ASSERT_TRUE(game.Click(Find("DeveloperControls/Dev")));
+  ASSERT_TRUE(game.Click(Find("DeveloperControls/Panel/SaveSnapshot")));
+  EXPECT_EQ(Find("DeveloperControls/Panel"), nullptr);
+  ASSERT_NE(Find("CreateSavesPopup"), nullptr);
+  EXPECT_EQ(Find("CreateSavesPopup/Window/Name")->get_component<SaveNameField>()->text, "snapshot_1");
+  ASSERT_TRUE(game.Click(Find("CreateSavesPopup/Window/Yes")));
+  EXPECT_EQ(Find("CreateSavesPopup"), nullptr);
+  ASSERT_TRUE(fs::exists(File("snapshot_1")));
+  const std::string storedData = engine::Preferences::store().get_string(SPlayerPrefs::GetEncryptKey("Data"), "");
+
+  // Another run changes the save; loading the snapshot puts the snapshot's back and quits.
+  PlayerData::DataResources->AddMoney(123456, TypeMoney::Coin, false);
+  PlayerData::Save(false);
+  ASSERT_NE(engine::Preferences::store().get_string(SPlayerPrefs::GetEncryptKey("Data"), ""), storedData);
+  ASSERT_TRUE(game.Click(Find("DeveloperControls/Dev")));
+  ASSERT_TRUE(game.Click(Find("DeveloperControls/Panel/LoadSnapshot")));
+  EXPECT_EQ(Find("LoadSavesPopup/Window/Name")->get_component<SaveNameField>()->text, "snapshot_1");
+  ASSERT_TRUE(game.Click(Find("LoadSavesPopup/Window/Yes")));
+  EXPECT_TRUE(game.QuitRequested());
+  EXPECT_EQ(engine::Preferences::store().get_string(SPlayerPrefs::GetEncryptKey("Data"), ""), storedData);
+}
+
+TEST_F(SaveLoaderTest, TheDeveloperControlsReachTheCloudSavesAndShowThePacing) {
+  ASSERT_TRUE(game.Click(Find("DeveloperControls/Dev")));
+  game.Frames(2);
+  auto* logic = Find("DeveloperControls/Panel/NewLogic")->get_component<engine::Text>();
+  auto* timer = Find("DeveloperControls/Panel/NowTimer")->get_component<engine::Text>();
+  EXPECT_EQ(logic->text, "New logic: False");
+  EXPECT_THAT(timer->text, ::testing::StartsWith("Now timer: "));
+  ASSERT_TRUE(game.Click(Find("DeveloperControls/Panel/CloudSaves")));
+  game.Seconds(0.6);
+  EXPECT_NE(game.Popup<platform::SavedGamesSelectPopup>(), nullptr);
+}
+
+}  // namespace
