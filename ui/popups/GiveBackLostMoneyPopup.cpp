@@ -4,12 +4,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/GameHelper.h"
+#include "ui/art/ArtList.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
 
-// One counter: a coloured token and the amount beside it.
-void AddCounter(engine::RectTransform& window, const char* name, float y, engine::Color token,
+// One counter: the currency's picture and the amount beside it.
+void AddCounter(engine::RectTransform& window, const char* name, float y, const char* picture,
                 engine::Handle<engine::GameObject>& row, engine::Handle<engine::Text>& amount) {
   auto* rect = engine::RectTransform::create(name, window.transform());
   rect->set_size({600, 110});
@@ -17,7 +18,8 @@ void AddCounter(engine::RectTransform& window, const char* name, float y, engine
   auto* icon = engine::RectTransform::create("Icon", rect->transform());
   icon->set_size({90, 90});
   icon->set_anchored_position({-220, 0});
-  icon->game_object()->add_component<engine::ui::Image>()->color = token;
+  auto* image = icon->game_object()->add_component<engine::ui::Image>();
+  image->sprite = ArtList::GetSprite(picture);
   auto* label = engine::RectTransform::create("Amount", rect->transform());
   label->set_size({420, 110});
   label->set_anchored_position({60, 0});
@@ -37,8 +39,8 @@ void GiveBackLostMoneyPopup::RegisterTemplate() {
   PopupTemplates::Register<GiveBackLostMoneyPopup>(
       TemplatePath, {860, 760}, [](GiveBackLostMoneyPopup& popup, engine::RectTransform& window) {
         PopupTemplates::AddText(window, "giveBackTitle", {0, 250}, {800, 200}, 44);
-        AddCounter(window, "MoneyInfo", 60, {1.f, 0.8f, 0.2f, 1}, popup.moneyInfo, popup.moneyText);
-        AddCounter(window, "DiamondInfo", -80, {0.4f, 0.85f, 1.f, 1}, popup.diamondInfo, popup.diamondText);
+        AddCounter(window, "MoneyInfo", 60, "ui/currency/coin", popup.moneyInfo, popup.moneyText);
+        AddCounter(window, "DiamondInfo", -80, "ui/currency/diamond", popup.diamondInfo, popup.diamondText);
         engine::Handle<GiveBackLostMoneyPopup> self(&popup);
         PopupTemplates::AddButton(window, "ok", {0, -260},
                                   [self] {
