@@ -19,6 +19,8 @@ class BoardServices {
     // buttons show the store boxes waiting in their regions. Neutral: no window, nothing to refresh.
     std::function<void()> CheckFullOfTheFirstRegion;
     std::function<void()> RefreshRegionStoreBoxNotify;
+    // The store's saved timers the board's start needs running (the strange chest's x2 coins). Neutral: none.
+    std::function<void()> LoadSavedTimers;
   };
 
   static void Set(Answers plugged) { answers = std::move(plugged); }
@@ -32,6 +34,9 @@ class BoardServices {
   }
   static void RefreshRegionStoreBoxNotify() {
     if (answers.RefreshRegionStoreBoxNotify) answers.RefreshRegionStoreBoxNotify();
+  }
+  static void LoadSavedTimers() {
+    if (answers.LoadSavedTimers) answers.LoadSavedTimers();
   }
   static bool FirstCapsulesFromTutorial() {
     return !answers.FirstCapsulesFromTutorial || answers.FirstCapsulesFromTutorial();

@@ -50,6 +50,7 @@ void GameController::Init() {
                                                           });
   if (CapsuleSpawnController* spawn = capsuleSpawnController.get())
     spawn->SetCreateGameItemsLogic(createGameItemsLogic.get());
+  BoardServices::LoadSavedTimers();
   instance = engine::Handle<GameController>(this);
 }
 

@@ -192,6 +192,8 @@ void ConnectBoard() {
             if (MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr)
               window->RefreshRegionStoreBoxNotify();
           },
+      // The mega tap's timer joins when the mega tap comes.
+      .LoadSavedTimers = &StrangeChestController::LoadTimer,
   });
 }
 
