@@ -184,6 +184,7 @@ void CreateGameItemsLogic::CreateCatFromBox(const std::shared_ptr<Box>& box) {
   CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
   TrackGotCreature();
   if (catController) catController->StartLightingActiveCats();
+  BoardServices::RefreshRegionStoreBoxNotify();
 }
 
 void CreateGameItemsLogic::CreateCatFromStoreBox(int indexStoreBox) {
@@ -202,10 +203,12 @@ void CreateGameItemsLogic::CreateStoreBox(int idNewCat, bool premium) {
   auto box = NewBox<StoreBoxItem>(idNewCat);
   box->IsPremium = premium;
   planet->PlanetResourceData->AddNewStoreBox(box);
+  BoardServices::RefreshRegionStoreBoxNotify();
 }
 
 void CreateGameItemsLogic::CreateCreaturePackBox(int idNewCat) {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !PlayerData::DataProgress) return;
   planet->PlanetResourceData->AddCreaturesPackBox(NewBox<CreaturePackBoxElement>(idNewCat));
+  BoardServices::RefreshRegionStoreBoxNotify();
 }
