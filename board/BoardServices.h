@@ -15,6 +15,12 @@ class BoardServices {
     // The tutorial brings the first planet's first capsules, so there the timer waits until creature 1 is
     // opened. Neutral: yes.
     std::function<bool()> FirstCapsulesFromTutorial;
+    // The main window's region row: region 0's button calls the player back when region 0 is full, and the
+    // buttons show the store boxes waiting in their regions. Neutral: no window, nothing to refresh.
+    std::function<void()> CheckFullOfTheFirstRegion;
+    std::function<void()> RefreshRegionStoreBoxNotify;
+    // The store's saved timers the board's start needs running (the strange chest's x2 coins). Neutral: none.
+    std::function<void()> LoadSavedTimers;
   };
 
   static void Set(Answers plugged) { answers = std::move(plugged); }
@@ -23,6 +29,15 @@ class BoardServices {
     return answers.IsCapsuleProgressBoostActive && answers.IsCapsuleProgressBoostActive();
   }
   static bool CanStartNormalGame() { return !answers.CanStartNormalGame || answers.CanStartNormalGame(); }
+  static void CheckFullOfTheFirstRegion() {
+    if (answers.CheckFullOfTheFirstRegion) answers.CheckFullOfTheFirstRegion();
+  }
+  static void RefreshRegionStoreBoxNotify() {
+    if (answers.RefreshRegionStoreBoxNotify) answers.RefreshRegionStoreBoxNotify();
+  }
+  static void LoadSavedTimers() {
+    if (answers.LoadSavedTimers) answers.LoadSavedTimers();
+  }
   static bool FirstCapsulesFromTutorial() {
     return !answers.FirstCapsulesFromTutorial || answers.FirstCapsulesFromTutorial();
   }

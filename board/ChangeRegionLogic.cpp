@@ -49,26 +49,23 @@ void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
     LayOut(idNewRegion, true);
     return;
   }
-  // Real time: the lay-out must not wait on a slowed game.
-  std::weak_ptr<int> alive = life;
-  engine::tweens::delayed_call(
-      LayOutDelay,
-      [this, alive, idNewRegion] {
-        if (!alive.expired()) LayOut(idNewRegion, true);
-      },
-      true)
-      .alive_while([alive] { return !alive.expired(); });
+  LayOutLater(idNewRegion, true);
 }
 
 void ChangeRegionLogic::ForceChange(int idRegion) {
   if (catController) catController->HideCats(0);
   if (capsuleController) capsuleController->DeactivateAllCapsules();
   CheckIndicators(idRegion);
+  LayOutLater(idRegion, false);
+}
+
+void ChangeRegionLogic::LayOutLater(int region, bool withLighting) {
+  // Real time: the lay-out must not wait on a slowed game.
   std::weak_ptr<int> alive = life;
   engine::tweens::delayed_call(
       LayOutDelay,
-      [this, alive, idRegion] {
-        if (!alive.expired()) LayOut(idRegion, false);
+      [this, alive, region, withLighting] {
+        if (!alive.expired()) LayOut(region, withLighting);
       },
       true)
       .alive_while([alive] { return !alive.expired(); });

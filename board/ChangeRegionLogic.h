@@ -32,6 +32,8 @@ class ChangeRegionLogic {
 
  private:
   void LayOut(int region, bool withLighting);
+  // 0.1 s of real time later.
+  void LayOutLater(int region, bool withLighting);
 
   // Delayed lay-outs run only while this logic is alive.
   std::shared_ptr<int> life = std::make_shared<int>(0);

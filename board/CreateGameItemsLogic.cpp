@@ -165,45 +165,50 @@ Cat* CreateGameItemsLogic::CreateCat(int idNewCat, engine::Vector3 position, boo
   return catController ? catController->ShowCreature(creature, false, false) : nullptr;
 }
 
-void CreateGameItemsLogic::CreateCatFromStoreBox(int indexStoreBox) {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  if (!planet) return;
-  auto box = planet->PlanetResourceData->GetStoreBox(indexStoreBox, true);
+namespace {
+// A new box record of either kind for a creature, numbered from the shared box counter, on a free grid point.
+template <class Box>
+std::shared_ptr<Box> NewBox(int idNewCat) {
+  auto box = std::make_shared<Box>();
+  box->Index = PlayerData::DataProgress->GetNextIndexStoreBox();
+  box->IdCat = idNewCat;
+  box->IdRegion = CreatureRegion(idNewCat);
+  box->Position = std::make_shared<MyVector3>(CreateGameItemsLogic::FreePosition());
+  return box;
+}
+}  // namespace
+
+template <class Box>
+void CreateGameItemsLogic::CreateCatFromBox(const std::shared_ptr<Box>& box) {
   if (!box) return;
   CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
   TrackGotCreature();
   if (catController) catController->StartLightingActiveCats();
+  BoardServices::RefreshRegionStoreBoxNotify();
+}
+
+void CreateGameItemsLogic::CreateCatFromStoreBox(int indexStoreBox) {
+  if (PlanetItemWrapper* planet = CurrentPlanet())
+    CreateCatFromBox(planet->PlanetResourceData->GetStoreBox(indexStoreBox, true));
 }
 
 void CreateGameItemsLogic::CreateCatFromCreaturePackBox(int indexBox) {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  if (!planet) return;
-  auto box = planet->PlanetResourceData->GetCreaturesPackBox(indexBox, true);
-  if (!box) return;
-  CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
-  TrackGotCreature();
-  if (catController) catController->StartLightingActiveCats();
+  if (PlanetItemWrapper* planet = CurrentPlanet())
+    CreateCatFromBox(planet->PlanetResourceData->GetCreaturesPackBox(indexBox, true));
 }
 
 void CreateGameItemsLogic::CreateStoreBox(int idNewCat, bool premium) {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !PlayerData::DataProgress) return;
-  auto box = std::make_shared<StoreBoxItem>();
-  box->Index = PlayerData::DataProgress->GetNextIndexStoreBox();
-  box->IdCat = idNewCat;
-  box->IdRegion = CreatureRegion(idNewCat);
-  box->Position = std::make_shared<MyVector3>(FreePosition());
+  auto box = NewBox<StoreBoxItem>(idNewCat);
   box->IsPremium = premium;
   planet->PlanetResourceData->AddNewStoreBox(box);
+  BoardServices::RefreshRegionStoreBoxNotify();
 }
 
 void CreateGameItemsLogic::CreateCreaturePackBox(int idNewCat) {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !PlayerData::DataProgress) return;
-  auto box = std::make_shared<CreaturePackBoxElement>();
-  box->Index = PlayerData::DataProgress->GetNextIndexStoreBox();
-  box->IdCat = idNewCat;
-  box->IdRegion = CreatureRegion(idNewCat);
-  box->Position = std::make_shared<MyVector3>(FreePosition());
-  planet->PlanetResourceData->AddCreaturesPackBox(box);
+  planet->PlanetResourceData->AddCreaturesPackBox(NewBox<CreaturePackBoxElement>(idNewCat));
+  BoardServices::RefreshRegionStoreBoxNotify();
 }

@@ -42,6 +42,9 @@ class CreateGameItemsLogic {
 
  private:
   static bool IsChangingRegion();
+  // A store box or creature-pack box taken off the field opens into its creature.
+  template <class Box>
+  void CreateCatFromBox(const std::shared_ptr<Box>& box);
 
   engine::Handle<CatController> catController;
   engine::Handle<CapsuleController> capsuleController;

@@ -50,6 +50,7 @@ void GameController::Init() {
                                                           });
   if (CapsuleSpawnController* spawn = capsuleSpawnController.get())
     spawn->SetCreateGameItemsLogic(createGameItemsLogic.get());
+  BoardServices::LoadSavedTimers();
   instance = engine::Handle<GameController>(this);
 }
 
@@ -104,6 +105,8 @@ void GameController::StartGame() {
     PlayerData::DataPlanets->OnPlanetChanged.add(this, &CurrencyChangeController::HandleOpenedPlanet);
   BoardScreenEvents::OpenSpaceScreenEvent.add(this, &CurrencyChangeController::HandleClosedPlanet);
   CurrencyChangeController::HandleOpenedPlanet();
+  CatController::CatsMergedEvent.add(this, [](int32_t) { BoardServices::CheckFullOfTheFirstRegion(); });
+  BoardScreenEvents::EndChangeRegionEvent.add(this, [] { BoardServices::CheckFullOfTheFirstRegion(); });
   // The capsule timer lives in the planet's progress now; an old save's saved timer has no use.
   ITimeController& time = TimeController::Instance();
   if (auto timer = time.GetTimer(TypeTimer::CreateCapsuleTimer)) time.DestroyTimer(timer);
@@ -114,6 +117,7 @@ void GameController::StartGame() {
   }
   if (BoardServices::CanStartNormalGame()) GameContinue();
   time.OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
+  BoardServices::CheckFullOfTheFirstRegion();
   PlayerData::Save(true);
 }
 
@@ -157,6 +161,7 @@ void GameController::RunCapsuleTimer() {
     return;
   }
   if (indicator) indicator->SetFillAmmount(static_cast<float>(elapsed) / interval, interval);
+  BoardServices::CheckFullOfTheFirstRegion();
   if (elapsed > interval) {
     createGameItemsLogic->CreateNewCapsule();
     progress.SetLastIssuedBubbleFirstWorldTime(time.GetCurrentInterpolatedTime());
@@ -219,6 +224,7 @@ void GameController::on_destroy() {
   BoardScreenEvents::OpenSpaceScreenEvent.remove_all_of(this);
   BoardScreenEvents::CloseSpaceScreenEvent.remove_all_of(this);
   TimeController::Instance().OnUpdateEvent.remove_all_of(this);
+  CatController::CatsMergedEvent.remove_all_of(this);
   if (CatController* cats = catController.get()) cats->CreatedNewCatEvent.remove_all_of(this);
   if (CapsuleController* capsules = capsuleController.get()) capsules->CapsuleOpenedEvent.remove_all_of(this);
 }

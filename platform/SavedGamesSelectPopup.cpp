@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/GamesServicesStandIn.h"
 #include "ui/Localizator.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -20,33 +21,6 @@ namespace {
 
 const engine::Color kSlot{0.24f, 0.3f, 0.5f, 1};
 const engine::Color kDelete{0.75f, 0.25f, 0.25f, 1};
-
-engine::Text* PlainText(engine::RectTransform& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                        float fontSize) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* text = rect->game_object()->add_component<engine::Text>();
-  text->font_size = fontSize;
-  text->color = engine::Color::white();
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->raycast_target = false;
-  return text;
-}
-
-engine::Button* PlainButton(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,
-                            engine::Vector2 size, engine::Color color, std::function<void()> onClick) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = color;
-  auto* button = rect->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(image);
-  button->on_click.add(std::move(onClick));
-  return button;
-}
 
 std::string LocalTimeText(double seconds) {
   if (seconds <= 0) return {};
@@ -61,35 +35,34 @@ std::string LocalTimeText(double seconds) {
 
 void SavedGamesSelectPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<SavedGamesSelectPopup>(
-      TemplatePath, {900, 860}, [](SavedGamesSelectPopup& popup, engine::RectTransform& window) {
-        engine::Handle<SavedGamesSelectPopup> self(&popup);
-        popup.titleText = engine::Handle<engine::Text>(PlainText(window, "Title", {0, 330}, {840, 120}, 52));
-        popup.emptyText = engine::Handle<engine::Text>(PlainText(window, "Empty", {0, 60}, {840, 200}, 40));
-        for (int i = 0; i < MaxSlots; ++i) {
-          auto* slot =
-              PlainButton(window, fmt::format("Slot{}", i), {-60, 170.f - 220.f * i}, {680, 180}, kSlot, [self, i] {
-                if (self) self->Choose(i);
-              });
-          popup.slotButtons[i] = slot->game_object()->handle();
-          auto* label =
-              PlainText(*slot->game_object()->get_component<engine::RectTransform>(), "Text", {0, 0}, {660, 170}, 38);
-          popup.slotTexts[i] = engine::Handle<engine::Text>(label);
-          auto* cross =
-              PlainButton(window, fmt::format("Delete{}", i), {350, 170.f - 220.f * i}, {120, 120}, kDelete, [self, i] {
-                if (self) self->Delete(i);
-              });
-          PlainText(*cross->game_object()->get_component<engine::RectTransform>(), "Text", {0, 0}, {120, 120}, 56)
-              ->text.assign(1, 'X');
-          popup.deleteButtons[i] = cross->game_object()->handle();
-        }
-        PopupTemplates::AddButton(window, "close", {0, -330},
-                                  [self] {
-                                    if (self) self->PressNo();
-                                  })
-            ->game_object()
-            ->set_name("Close");
+  PopupTemplates::Register<
+      SavedGamesSelectPopup>(TemplatePath, {900, 860}, [](SavedGamesSelectPopup& popup, engine::RectTransform& window) {
+    engine::Handle<SavedGamesSelectPopup> self(&popup);
+    popup.titleText = engine::Handle<engine::Text>(PlainWidgets::Text(window, "Title", "", {0, 330}, {840, 120}, 52));
+    popup.emptyText = engine::Handle<engine::Text>(PlainWidgets::Text(window, "Empty", "", {0, 60}, {840, 200}, 40));
+    for (int i = 0; i < MaxSlots; ++i) {
+      const float y = 170.f - 220.f * i;
+      auto* slot = PlainWidgets::Button(window, fmt::format("Slot{}", i), "", {-60, y}, {680, 180}, kSlot, [self, i] {
+        if (self) self->Choose(i);
       });
+      popup.slotButtons[i] = slot->game_object()->handle();
+      popup.slotTexts[i] = engine::Handle<engine::Text>(
+          PlainWidgets::Text(*PlainWidgets::RectOf(*slot), "Text", "", {0, 0}, {660, 170}, 38));
+      auto* cross = PlainWidgets::Button(
+          window, fmt::format("Delete{}", i), "X", {350, y}, {120, 120}, kDelete,
+          [self, i] {
+            if (self) self->Delete(i);
+          },
+          56);
+      popup.deleteButtons[i] = cross->game_object()->handle();
+    }
+    PopupTemplates::AddButton(window, "close", {0, -330},
+                              [self] {
+                                if (self) self->PressNo();
+                              })
+        ->game_object()
+        ->set_name("Close");
+  });
 }
 
 bool SavedGamesSelectPopup::Open(const std::string& title, std::vector<cloud::SavedGame> games, bool allowDelete,

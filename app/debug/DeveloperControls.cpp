@@ -20,6 +20,7 @@
 #include "services/debug/TestIntertitialLogic.h"
 #include "ui/debug/SaveLoader.h"
 #include "ui/debug/UIManager.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/settings/CloudSavesFlow.h"
 
 namespace {
@@ -29,30 +30,12 @@ const engine::Color kButton{0.25f, 0.3f, 0.38f, 0.9f};
 
 engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 size,
                     float fontSize) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  auto* label = rect->game_object()->add_component<engine::Text>();
-  label->text = text;
-  label->font_size = fontSize;
-  label->color = engine::Color::white();
-  label->alignment = engine::TextAlign::Center;
-  label->vertical_alignment = engine::TextVerticalAlign::Middle;
-  label->raycast_target = false;
-  return label;
+  return PlainWidgets::Text(parent, name, text, {0, 0}, size, fontSize);
 }
 
 engine::RectTransform* Button(engine::RectTransform& parent, const char* name, const std::string& text,
                               engine::Vector2 position, engine::Vector2 size, std::function<void()> onClick) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = kButton;
-  auto* button = rect->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(image);
-  button->on_click.add(std::move(onClick));
-  Label(*rect, "Text", text, size, 40);
-  return rect;
+  return PlainWidgets::RectOf(*PlainWidgets::Button(parent, name, text, position, size, kButton, std::move(onClick)));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "goals/SocialNetworkModel.h"
 #include "services/ReportController.h"
 #include "ui/sound/MainMusicController.h"
+#include "ui/sound/TapSourceSingleton.h"
 
 void InitSceneScript::awake() {
   // The engine has no quality tiers, frame-rate cap or sleep timeout to set.
@@ -20,6 +21,7 @@ engine::Routine InitSceneScript::StartLoading() {
   co_await engine::WaitForSeconds{StartDelay};
   SocialServicesInitializer::Init();
   MainMusicController::Init();
+  TapSourceSingleton::Init();
   ResourcesManager::Init();
   engine::Log::info("Start loading 'Loading' scene");
   auto operation = engine::SceneManager::load_scene_async("Loading");

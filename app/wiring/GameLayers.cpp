@@ -56,7 +56,9 @@
 #include "tutorial/TutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
+#include "ui/MainGameWindow.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
+#include "ui/region/RegionButtonsController.h"
 
 namespace app {
 
@@ -164,6 +166,12 @@ void ConnectServices() {
 
 constexpr double kCapsuleProgressBoostSeconds = 30;
 
+RegionButtonsController* MainWindowRegionRow() {
+  const GuiController* gui = GuiController::Instance();
+  const MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
+  return window ? window->GetRegionButtonsController() : nullptr;
+}
+
 void ConnectBoard() {
   BoardServices::Set({
       // 30 s from its use, while the new currency sinks are on; the boost's popup comes with the store.
@@ -178,6 +186,18 @@ void ConnectBoard() {
       .CanStartNormalGame = {},
       // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
       .FirstCapsulesFromTutorial = [] { return false; },
+      .CheckFullOfTheFirstRegion =
+          [] {
+            if (RegionButtonsController* row = MainWindowRegionRow()) row->CheckFullOfTheFirstRegion();
+          },
+      .RefreshRegionStoreBoxNotify =
+          [] {
+            const GuiController* gui = GuiController::Instance();
+            if (MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr)
+              window->RefreshRegionStoreBoxNotify();
+          },
+      // The mega tap's timer joins when the mega tap comes.
+      .LoadSavedTimers = &StrangeChestController::LoadTimer,
   });
 }
 

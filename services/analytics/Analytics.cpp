@@ -14,6 +14,7 @@
 #include "services/analytics/AnaliticsSettings.h"
 #include "services/analytics/AttributionController.h"
 #include "services/analytics/Validator.h"
+#include "services/notifications/LocalNotification.h"
 #include "services/platform/ReferrerReceiver.h"
 
 namespace {
@@ -178,7 +179,7 @@ void Analytics::AddOverallProperties(UserProperties& dic) {
   dic["ad_reward_revenue_overall"] = s.RewardedAdRevenue;
   dic["ad_interstitial_revenue_overall"] = s.InterstitialAdRevenue;
   dic["revenue_overal"] = s.RevenueOverall;
-  dic["push_notification_source"] = std::string();
+  dic["push_notification_source"] = LocalNotification::GetNotificationKey();
   dic["last_opened_creature"] = first ? first->PlanetProgressData->GetNumberOpenedCreatures() : 0;
   dic["id_quota"] = PlayerData::DataVideoAds ? PlayerData::DataVideoAds->GetIdQuota() : 0;
   dic["new_interstitial_model_enabled"] =

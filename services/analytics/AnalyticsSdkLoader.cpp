@@ -60,7 +60,10 @@ void AnalyticsSdkLoader::ParseKeyList(std::string_view text) {
 std::optional<int32_t> AnalyticsSdkLoader::ParseInteger(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && text.front() == '-') return std::nullopt;
+  }
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -121,8 +124,7 @@ void AnalyticsSdkLoader::OnPlayerDataInited() {
   PlayerData::PlayerDataInitedEvent().remove_owner(this);
   subscribed = false;
   // Only an install whose first decision falls in its first session, with a key to send with, may send.
-  if (PlayerData::DataStatistic->GetNowSession() == 0 && !actualAnalyticsId.empty() &&
-      analyticsData.contains(KeyListLine)) {
+  if (PlayerData::DataStatistic->GetNowSession() == 0 && analyticsData.contains(KeyListLine)) {
     start_routine(AllowAfterAFrame());
     return;
   }

@@ -4,8 +4,11 @@
 #include "engine/resources/Resources.h"
 
 LinkList& LinkList::Instance() {
-  if (!instance) instance = engine::Resources::first<LinkList>();
-  if (!instance) {
+  if (instance) return *instance;
+  // A copy of its own: the resources' cached table stays as loaded.
+  if (auto asset = engine::Resources::first<LinkList>()) {
+    instance = std::make_shared<LinkList>(*asset);
+  } else {
     engine::Log::error("LINKS: no link table among the resources");
     instance = std::make_shared<LinkList>();
   }

@@ -118,7 +118,12 @@ TEST_F(BoardItemsTest, ACreatureMadeForAnotherPlanetIsSavedThereAndNotShown) {
 
 TEST_F(BoardItemsTest, ABoughtCreatureArrivesInAStoreBoxOfItsRegion) {
   StartBoard();
+  int badgeRefreshes = 0;
+  BoardServices::Answers answers;
+  answers.RefreshRegionStoreBoxNotify = [&] { ++badgeRefreshes; };
+  BoardServices::Set(answers);
   game->CatBoughtHandler(19, true);
+  EXPECT_EQ(badgeRefreshes, 1) << "the region buttons show the box waiting in region 3";
   ASSERT_EQ(Field().StoreBoxes.size(), 1u);
   EXPECT_EQ(Field().StoreBoxes[0]->IdCat, 19);
   EXPECT_EQ(Field().StoreBoxes[0]->IdRegion, 3);

@@ -15,12 +15,12 @@
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetItemWrapper.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Event.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/Resources.h"
-#include "core/planets/PlanetsDB.h"
 
 namespace {
 

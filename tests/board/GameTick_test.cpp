@@ -102,9 +102,9 @@ TEST_F(GameTickTest, TheCapsuleTimer) {
     Field().Capsules.clear();
     PlanetsDB::Current().Planets[0].BubbleRechargeDuration = c.duration;
     SetCapsuleSpeedLevel(c.level);
-    BoardServices::Set({.IsCapsuleProgressBoostActive = [boost = c.boost] { return boost; },
-                        .CanStartNormalGame = {},
-                        .FirstCapsulesFromTutorial = {}});
+    BoardServices::Answers answers;
+    answers.IsCapsuleProgressBoostActive = [boost = c.boost] { return boost; };
+    BoardServices::Set(answers);
     FillRegion0(c.itemsInRegion0);
     TimerAfter(c.elapsed);
     EXPECT_EQ(Capsules(), c.newCapsules);
@@ -116,7 +116,12 @@ TEST_F(GameTickTest, TheCapsuleTimer) {
 
 TEST_F(GameTickTest, TheIndicatorFillsWithTheWholeSecondsLeft) {
   PlanetsDB::Current().Planets[0].BubbleRechargeDuration = 10;
+  int regionRowChecks = 0;
+  BoardServices::Answers answers;
+  answers.CheckFullOfTheFirstRegion = [&] { ++regionRowChecks; };
+  BoardServices::Set(answers);
   TimerAfter(2.5);
+  EXPECT_EQ(regionRowChecks, 1) << "the region row looks at region 0's room as the timer runs";
   EXPECT_FLOAT_EQ(Indicator().FillAmount(), 0.25f);
   EXPECT_EQ(Indicator().TimerText(), "8");
   EXPECT_EQ(IndicatorProgress::SecondsLeft(1, 10), 0);

@@ -11,6 +11,7 @@
 #include "support/GameDriver.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
+#include "ui/popups/NewAgePopup.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/QuitPopup.h"
@@ -280,6 +281,17 @@ TEST_F(GuiControllerTest, TheSpaceMapOpensOverTheBoardAndItsBackButtonCloses) {
   // The planet's handlers came back: a new creature still opens its popup.
   Planet().PlanetProgressData->OpenedNewCreatureEvent.invoke(2);
   EXPECT_NE(game.Popup<NewCreatureIsOpenedPopup>(), nullptr);
+}
+
+TEST_F(GuiControllerTest, TheNewAgePopupMarksItsRegionShownAndNamesIt) {
+  OpenSecondRegion();
+  EXPECT_FALSE(Planet().PlanetProgressData->IsRegionShowed(1));
+  auto* popup = Popups().OpenPopup<NewAgePopup>();
+  popup->SetAgeInfo(1);
+  EXPECT_TRUE(Planet().PlanetProgressData->IsRegionShowed(1));
+  EXPECT_EQ(popup->ageName->get_text(), "Jungle");
+  EXPECT_TRUE(popup->ageBackground->sprite.has_value()) << "the region's own picture";
+  ClickClose<NewAgePopup>("Ok");
 }
 
 }  // namespace

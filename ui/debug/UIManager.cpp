@@ -13,6 +13,7 @@
 #include "ui/debug/RewriteSavesPopup.h"
 #include "ui/debug/SaveNameField.h"
 #include "ui/debug/SavesNotExistsPopup.h"
+#include "ui/helpers/PlainWidgets.h"
 
 namespace {
 
@@ -21,30 +22,12 @@ const engine::Color kButton{0.3f, 0.5f, 0.85f, 1};
 
 engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 position,
                     engine::Vector2 size, float fontSize) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* label = rect->game_object()->add_component<engine::Text>();
-  label->text = text;
-  label->font_size = fontSize;
-  label->color = engine::Color::white();
-  label->alignment = engine::TextAlign::Center;
-  label->vertical_alignment = engine::TextVerticalAlign::Middle;
-  label->raycast_target = false;
-  return label;
+  return PlainWidgets::Text(parent, name, text, position, size, fontSize);
 }
 
 void Button(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 position,
             engine::Vector2 size, std::function<void()> onClick) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = kButton;
-  auto* button = rect->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(image);
-  button->on_click.add(std::move(onClick));
-  Label(*rect, "Text", text, {0, 0}, size, 40);
+  PlainWidgets::Button(parent, name, text, position, size, kButton, std::move(onClick));
 }
 
 // The name with its two arrows.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/data/TypeAdWarning.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PlainPopup.h"
 
 // No video is left for a placement today: the popup says so.
-class AdsLockedPopup : public BasePopup {
+class AdsLockedPopup : public PlainPopup {
   ENGINE_COMPONENT(AdsLockedPopup, "GuiScripts.Popups.AdsLockedPopup")
 
  public:
@@ -12,12 +12,6 @@ class AdsLockedPopup : public BasePopup {
 
   void SetType(TypeAdWarning value) { type = value; }
   TypeAdWarning GetType() const { return type; }
-
- protected:
-  void Initializing() override {}
-  void OnPressYes() override {}
-  void OnPressNo() override {}
-  void Disposing() override {}
 
  private:
   TypeAdWarning type = TypeAdWarning::Mission;

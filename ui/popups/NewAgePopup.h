@@ -3,10 +3,10 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PlainPopup.h"
 
 // Presents a newly opened region (age) of the planet.
-class NewAgePopup : public BasePopup {
+class NewAgePopup : public PlainPopup {
   ENGINE_COMPONENT(NewAgePopup, "GuiScripts.Popups.NewAgePopup")
 
  public:
@@ -18,12 +18,6 @@ class NewAgePopup : public BasePopup {
   // Marks the region as shown to the player and fills the window with its name and background.
   void SetAgeInfo(int region);
   int GetRegion() const { return region; }
-
- protected:
-  void Initializing() override {}
-  void OnPressYes() override {}
-  void OnPressNo() override {}
-  void Disposing() override {}
 
  private:
   int region = -1;

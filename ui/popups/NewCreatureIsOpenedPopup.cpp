@@ -1,6 +1,7 @@
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 #include "board/CreaturesDB.h"
+#include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "ui/Localizator.h"
 
@@ -13,4 +14,5 @@ void NewCreatureIsOpenedPopup::SetData(int value) {
   if (creatureName)
     creatureName->set_text(Localizator::Translate(
         CreaturesDB::GetTranslationKeyOfNameCreature(*CreaturesDB::GetCreatureInfo(value), race)));
+  AnalyticsReport::CatWasOpened(value);
 }

@@ -3,10 +3,10 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PlainPopup.h"
 
 // Shows the player a creature seen for the first time: its picture and its name.
-class NewCreatureIsOpenedPopup : public BasePopup {
+class NewCreatureIsOpenedPopup : public PlainPopup {
   ENGINE_COMPONENT(NewCreatureIsOpenedPopup, "GuiScripts.Popups.NewCreatureIsOpenedPopup")
 
  public:
@@ -17,12 +17,6 @@ class NewCreatureIsOpenedPopup : public BasePopup {
 
   void SetData(int idCat);
   int GetIdCat() const { return idCat; }
-
- protected:
-  void Initializing() override {}
-  void OnPressYes() override {}
-  void OnPressNo() override {}
-  void Disposing() override {}
 
  private:
   int idCat = -1;

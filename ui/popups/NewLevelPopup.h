@@ -2,10 +2,10 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PlainPopup.h"
 
 // Tells the player that the planet reached a new level.
-class NewLevelPopup : public BasePopup {
+class NewLevelPopup : public PlainPopup {
   ENGINE_COMPONENT(NewLevelPopup, "GuiScripts.Popups.NewLevelPopup")
 
  public:
@@ -16,12 +16,6 @@ class NewLevelPopup : public BasePopup {
   // Stores the level, shows the window's first part and refreshes it.
   void SetValues(int planetLevel);
   int GetLevel() const { return level; }
-
- protected:
-  void Initializing() override {}
-  void OnPressYes() override {}
-  void OnPressNo() override {}
-  void Disposing() override {}
 
  private:
   int level = 0;

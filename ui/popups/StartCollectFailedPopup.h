@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PlainPopup.h"
 
 // The money box could not be collected: the clock is not synchronised. Shows the counters over itself.
-class StartCollectFailedPopup : public BasePopup {
+class StartCollectFailedPopup : public PlainPopup {
   ENGINE_COMPONENT(StartCollectFailedPopup, "GuiScripts.Popups.StartCollectFailedPopup")
 
  public:
@@ -11,7 +11,4 @@ class StartCollectFailedPopup : public BasePopup {
 
  protected:
   void Initializing() override;
-  void OnPressYes() override {}
-  void OnPressNo() override {}
-  void Disposing() override {}
 };

@@ -5,10 +5,10 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PlainPopup.h"
 
 // Presents goods the player bought or earned; Yes and No both close it.
-class TakeDiamondGoodsPopup : public BasePopup {
+class TakeDiamondGoodsPopup : public PlainPopup {
   ENGINE_COMPONENT(TakeDiamondGoodsPopup, "GuiScripts.Popups.TakeDiamondGoodsPopup")
 
  public:
@@ -22,12 +22,6 @@ class TakeDiamondGoodsPopup : public BasePopup {
   // The store item of that key; the store's catalogue fills in its picture and count when it comes.
   void SetGoods(const std::string& idKey);
   const std::string& GetGoodsKey() const { return goodsKey; }
-
- protected:
-  void Initializing() override {}
-  void OnPressYes() override {}
-  void OnPressNo() override {}
-  void Disposing() override {}
 
  private:
   std::string goodsKey;

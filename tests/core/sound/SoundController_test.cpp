@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "core/GameTestSupport.h"
+#include "core/sound/Sound3DItem.h"
 #include "core/sound/SoundsList.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace {
 
@@ -99,6 +102,21 @@ TEST_F(SoundControllerTest, TheVolumeReachesEvery2DSource) {
   SoundController::SetVolume(0.25f);
   for (const auto& source : SoundController::Current().Sources2D()) EXPECT_FLOAT_EQ(source->volume(), 0.25f);
   EXPECT_EQ(SoundController::Current().Sources3D().size(), 5u);
+}
+
+TEST_F(SoundControllerTest, APositionalSoundTakesAFreeSlotUnderItsObjectAndComesHomeAfterItsTime) {
+  LoadList({Item("a", "a")});
+  SoundController::Current();
+  app.step();  // the controller builds its sources again before its first frame
+  engine::GameObject* creature = engine::GameObject::create("Creature");
+  for (int i = 0; i < 5; ++i) SoundController::Play3D("a", 0.5f, &creature->transform(), {1, 2, 0});
+  EXPECT_EQ(creature->transform().child_count(), 5u);
+  for (const auto& slot : SoundController::Current().Sources3D()) EXPECT_TRUE(slot->IsPlaying());
+  SoundController::Play3D("a", 0.5f, &creature->transform(), {});
+  EXPECT_EQ(creature->transform().child_count(), 5u) << "every slot busy: nothing plays";
+  app.run_seconds(0.6);
+  EXPECT_EQ(creature->transform().child_count(), 0u);
+  for (const auto& slot : SoundController::Current().Sources3D()) EXPECT_FALSE(slot->IsPlaying());
 }
 
 }  // namespace

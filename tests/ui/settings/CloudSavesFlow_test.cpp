@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -21,10 +22,13 @@ namespace {
 using gametest::GameDriver;
 using platform::SavedGamesSelectPopup;
 
-void WriteSlot(const std::string& name, const std::string& bytes) {
+// `hoursAgo` sets when it was last written, so the screen's newest-first order is known.
+void WriteSlot(const std::string& name, const std::string& bytes, int hoursAgo = 0) {
   auto folder = engine::Platform::data_folder() / "cloud";
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / (name + ".save"), std::ios::binary) << bytes;
+  auto file = folder / (name + ".save");
+  std::ofstream(file, std::ios::binary) << bytes;
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(hoursAgo));
 }
 
 std::string CloudBytes(uint32_t saveCount, double money) {
@@ -52,18 +56,19 @@ class CloudSavesFlowTest : public ::testing::Test {
 
 TEST_F(CloudSavesFlowTest, ThePlayerPicksASlotConfirmsAndTheGameQuitsRestored) {
   Start();
-  WriteSlot("GPG_Data", CloudBytes(3, 11));
-  WriteSlot("GPG_Data_1", CloudBytes(40, 424242));
-  WriteSlot("GPG_Data_2", CloudBytes(5, 5));
+  WriteSlot("GPG_Data", CloudBytes(3, 11), 30);
+  WriteSlot("GPG_Data_1", CloudBytes(40, 424242), 2);
+  WriteSlot("GPG_Data_2", CloudBytes(5, 5), 10);
   SavedGamesSelectPopup* selection = OpenSelection();
   ASSERT_NE(selection, nullptr);
-  // At most two slots, the newest first (here: by name, all written in the same second).
-  EXPECT_NE(game.InPopup<SavedGamesSelectPopup>("Slot0"), nullptr);
+  // At most two slots, the newest first.
+  ASSERT_NE(game.InPopup<SavedGamesSelectPopup>("Slot0"), nullptr);
   ASSERT_NE(game.InPopup<SavedGamesSelectPopup>("Slot1"), nullptr);
   EXPECT_EQ(game.InPopup<SavedGamesSelectPopup>("Slot2"), nullptr);
-  EXPECT_THAT(selection->slotTexts[1]->text, ::testing::StartsWith("GPG_Data_1"));
+  EXPECT_THAT(selection->slotTexts[0]->text, ::testing::StartsWith("GPG_Data_1\n"));
+  EXPECT_THAT(selection->slotTexts[1]->text, ::testing::StartsWith("GPG_Data_2\n"));
 
-  ASSERT_TRUE(game.Click(game.InPopup<SavedGamesSelectPopup>("Slot1")));
+  ASSERT_TRUE(game.Click(game.InPopup<SavedGamesSelectPopup>("Slot0")));
   game.Seconds(0.6);
   EXPECT_EQ(game.Popup<SavedGamesSelectPopup>(), nullptr);
   ASSERT_NE(game.Popup<ConfirmSaveLoadingPopup>(), nullptr);
@@ -108,8 +113,8 @@ TEST_F(CloudSavesFlowTest, NoInTheConfirmationCancelsAndAFailedRestoreSaysSoAndA
 
 TEST_F(CloudSavesFlowTest, ClosingTheSelectionOrDeletingASlotChoosesNothing) {
   Start();
-  WriteSlot("GPG_Data", CloudBytes(3, 11));
-  WriteSlot("GPG_Data_1", CloudBytes(4, 12));
+  WriteSlot("GPG_Data", CloudBytes(3, 11), 1);
+  WriteSlot("GPG_Data_1", CloudBytes(4, 12), 5);
   ASSERT_NE(OpenSelection(), nullptr);
   ASSERT_TRUE(game.Click(game.InPopup<SavedGamesSelectPopup>("Delete0")));
   game.Seconds(0.2);

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "core/GameTestSupport.h"
+#include "core/settings/MusicAndSoundSettings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "ui/sound/TapSound.h"
+#include "ui/sound/TapSourceSingleton.h"
 
 namespace {
 
@@ -79,6 +83,30 @@ TEST_F(MainMusicControllerTest, InitMakesThePlayerFromTheShippedTrackList) {
   EXPECT_EQ(MainMusicController::Current()->musics.size(), 2u);
   EXPECT_NE(Playing(), "-");
   EXPECT_EQ(log.with("Init MainMusicController").size(), 1u);
+  engine::AudioSystem::set_device(&device);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMusicControllerTest, AButtonWithATapSoundPlaysTheTapAtTheSoundVolume) {
+  engine::NullAudioDevice shipped(engine::Resources::root().string());
+  engine::AudioSystem::set_device(&shipped);
+  TapSourceSingleton::PlayTap();  // no tap source yet: nothing happens
+  TapSourceSingleton::Init();
+  TapSourceSingleton::Init();
+  MusicAndSoundSettings::SetSoundVolume(0.5f);
+  engine::GameObject* object = engine::GameObject::create("Button");
+  auto* button = object->add_component<engine::Button>();
+  object->add_component<TapSound>();
+  engine::AudioSource* tap = TapSourceSingleton::Current()->Source();
+  ASSERT_NE(tap, nullptr);
+  EXPECT_FALSE(tap->is_playing());
+  button->on_click.invoke();
+  EXPECT_TRUE(tap->is_playing());
+  EXPECT_FLOAT_EQ(tap->volume(), 0.5f);
+  EXPECT_EQ(engine::GameObject::find("TapSource"), TapSourceSingleton::Current()->game_object()) << "one tap source";
   engine::AudioSystem::set_device(&device);
 }
 

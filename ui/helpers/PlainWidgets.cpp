@@ -1,0 +1,40 @@
+#include "ui/helpers/PlainWidgets.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+engine::Text* PlainWidgets::Text(engine::RectTransform& parent, const std::string& name, const std::string& text,
+                                 engine::Vector2 position, engine::Vector2 size, float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* label = rect->game_object()->add_component<engine::Text>();
+  label->text = text;
+  label->font_size = fontSize;
+  label->color = engine::Color::white();
+  label->alignment = engine::TextAlign::Center;
+  label->vertical_alignment = engine::TextVerticalAlign::Middle;
+  label->raycast_target = false;
+  return label;
+}
+
+engine::Button* PlainWidgets::Button(engine::RectTransform& parent, const std::string& name, const std::string& label,
+                                     engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                     std::function<void()> onClick, float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->color = color;
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  button->on_click.add(std::move(onClick));
+  if (!label.empty()) Text(*rect, "Text", label, {0, 0}, size, fontSize);
+  return button;
+}
+
+engine::RectTransform* PlainWidgets::RectOf(engine::Component& component) {
+  return component.game_object()->get_component<engine::RectTransform>();
+}
