@@ -37,6 +37,12 @@ struct PlanetBundleArt {
 std::vector<PlanetBundleArt> planet_bundle_art(int planet);
 int planet_count();
 
+// What one event world's bundle (bundles/events/<world>) holds: the nine pictures of its art set, then its eight
+// creature levels.
+std::vector<PlanetBundleArt> event_bundle_art(int world);
+int event_world_count();
+std::string event_world_name(int world);
+
 // Shared painters.
 Canvas draw_coin(int currency, int size);
 Col coin_colour(int currency, bool rim);

@@ -165,7 +165,35 @@ int main(int argc, char** argv) {
       });
     }
   }
+  // Event world bundles.
+  for (int w = 0; w < event_world_count(); ++w) {
+    const auto art = event_bundle_art(w);
+    for (std::size_t i = 0; i < art.size(); ++i) {
+      jobs.push_back(
+          [&, w, i, art] { save(art[i].draw(), assets / "bundles" / "events" / event_world_name(w) / art[i].file); });
+    }
+  }
   run_jobs(jobs);
+
+  // Event world bundles: the manifest and the art set naming the pictures.
+  for (int w = 0; w < event_world_count(); ++w) {
+    const auto art = event_bundle_art(w);
+    std::vector<ManifestEntry> entries{{"EventAssets", "event_assets.json"}};
+    for (const auto& a : art) entries.push_back({a.name, a.file});
+    const fs::path folder = assets / "bundles" / "events" / event_world_name(w);
+    write_text(folder / "bundle.json", manifest_json(entries));
+    std::ostringstream data;
+    data << "{\n  \"$type\": \"EventAssetsDB\",\n  \"data\": {\n    \"Creatures\": {\n      \"Creatures\": [\n";
+    for (std::size_t i = 9; i < art.size(); ++i)
+      data << "        {\"Scale\": 1.0, \"Skin\": \"" << art[i].name << "\"}" << (i + 1 < art.size() ? ",\n" : "\n");
+    data << "      ]\n    }";
+    for (std::size_t i = 0; i < 9; ++i) {
+      const std::string field = art[i].name.substr(art[i].name.rfind('/') + 1);
+      data << ",\n    \"" << field << "\": \"" << art[i].name << "\"";
+    }
+    data << "\n  }\n}\n";
+    write_text(folder / "event_assets.json", data.str());
+  }
 
   // Manifests.
   for (int p = 0; p < planet_count(); ++p) {

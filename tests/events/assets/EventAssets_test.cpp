@@ -135,3 +135,25 @@ TEST_F(EventAssetsTest, ANameThatNamesNoPictureLeavesThePictureAsAuthored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventAssetsTest, TheShippedWorldBundlesHoldAWholeArtSet) {
+  for (const char* world : {"WorldOfRaptors", "BugsWorld"}) {
+    SCOPED_TRACE(world);
+    auto bundle = engine::AssetBundle::load_from_folder(std::string("events/") + world);
+    ASSERT_NE(bundle, nullptr);
+    auto assets = EventAssetsDB::InitializeFromBundle(*bundle);
+    ASSERT_NE(assets, nullptr);
+    EXPECT_EQ(assets->Creatures.GetNumberOfCreatures(), EventAssetsDB::CreatureLevels);
+    for (const char* field : {"Background", "Bubble", "Cup", "BubbleButton", "RestartImage", "CompletedImage", "Share",
+                              "PlanetsPreview1", "PlanetsPreview2"})
+      EXPECT_TRUE(assets->GetAssetByName(field)) << field;
+    for (int level = 0; level < EventAssetsDB::CreatureLevels; ++level)
+      EXPECT_TRUE(assets->GetCreatureSkin(level)) << level;
+    EXPECT_THAT(log.with("lacks the picture"), ::testing::IsEmpty());
+    bundle->unload(false);
+  }
+}
+
+}  // namespace
