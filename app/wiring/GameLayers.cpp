@@ -222,6 +222,10 @@ void ConnectAnalytics() {
   engine::Config::instance().set_builtin(AttributionController::DevKeySetting,
                                          platform::AttributionRoute::DeveloperKey);
   Analytics::SetProductAnalytics(&platform::ProductAnalyticsStandIn::instance());
+  // The raptor world's session count comes with its statistics.
+  Analytics::SetGameEventAnalytics(
+      {.CountEventSession = {},
+       .AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
   QorvexaPlugin::SetNativeSendEvent(&platform::PluginEventsStandIn::SendEvent);

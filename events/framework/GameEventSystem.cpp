@@ -10,6 +10,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "events/framework/AnalyticsManager.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSaveManager.h"
 #include "events/framework/SeasonManagersController.h"
@@ -248,4 +249,8 @@ std::shared_ptr<LeaderboardData> GameEventSystem::GetGlobalData() {
   board->CurrentPlayerScore = BoardScore(GetGlobalScore());
   globalData = board;
   return globalData;
+}
+
+void GameEventSystem::AddGameEventParamentrsToAnalytics(UserProperties& dic) {
+  for (TypeGameEvent type : AllGameEvents) AnalyticsManager::Instance().AddGameEventParamentrsToAnalytics(type, dic);
 }

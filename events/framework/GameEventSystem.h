@@ -13,6 +13,7 @@
 #include "events/framework/ISeasonManager.h"
 #include "events/world/TypeGameEvent.h"
 #include "goals/leaderboards/LeaderboardData.h"
+#include "services/analytics/UserProperties.h"
 
 class GameEventSaveManager;
 class SeasonManagersController;
@@ -75,6 +76,8 @@ class GameEventSystem {
   // The current event's season board; an empty board, not kept, while no season can be shown.
   static std::shared_ptr<LeaderboardData> GetEventData();
   static std::shared_ptr<LeaderboardData> GetGlobalData();
+  // The worlds' user properties, in the order of the types.
+  static void AddGameEventParamentrsToAnalytics(UserProperties& dic);
 
  private:
   static void OnDestroyControllerHandler(TypeGameEvent type, EventController* controller);

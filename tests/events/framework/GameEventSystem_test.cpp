@@ -9,6 +9,7 @@
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "events/framework/AnalyticsManager.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/SeasonManager.h"
@@ -116,6 +117,37 @@ TEST_F(GameEventSystemTest, TheEventBoardIsThePreviousSeasonsWhileTheActualOneIs
   EXPECT_EQ(board->SeasonNumber, 1);
   EXPECT_EQ(GameEventSystem::GetEventData(), board);
   EXPECT_THAT(log.with("LEADERBOARDS: score 0 posted to \"old\""), ::testing::SizeIs(1));
+}
+
+}  // namespace
+
+namespace {
+
+class FakeAnalytics : public IAnalytics {
+ public:
+  explicit FakeAnalytics(TypeGameEvent type) : type(type) {}
+  TypeGameEvent GetTypeGameEvent() const override { return type; }
+  void AddGameEventParamentrsToAnalytics(UserProperties& dic) override {
+    dic[std::string(TypeGameEventName(type))] = 1;
+  }
+  TypeGameEvent type;
+};
+
+TEST_F(GameEventSystemTest, UserPropertiesComeFromTheRegisteredWorldsInTheOrderOfTheTypes) {
+  UserProperties none = UserProperties::object();
+  GameEventSystem::AddGameEventParamentrsToAnalytics(none);
+  EXPECT_TRUE(none.empty());
+  AnalyticsManager::Instance().Register(std::make_unique<FakeAnalytics>(TypeGameEvent::Avian));
+  AnalyticsManager::Instance().Register(std::make_unique<FakeAnalytics>(TypeGameEvent::Ocean));
+  UserProperties dic = UserProperties::object();
+  GameEventSystem::AddGameEventParamentrsToAnalytics(dic);
+  EXPECT_EQ(dic.dump(), R"({"Ocean":1,"Avian":1})");
+}
+
+TEST_F(GameEventSystemTest, TheAllEventsBoardOpensOnlySignedInOnASynchronisedClock) {
+  GameEventSystem::LoadSaves();
+  GameEventSystem::OpenGlobalLeaderboard(true);
+  EXPECT_THAT(log.with("LEADERBOARDS:"), ::testing::IsEmpty());
 }
 
 }  // namespace

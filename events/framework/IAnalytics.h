@@ -1,0 +1,12 @@
+#pragma once
+
+#include "events/world/TypeGameEvent.h"
+#include "services/analytics/UserProperties.h"
+
+// A world's contribution to the analytics' user properties.
+class IAnalytics {
+ public:
+  virtual ~IAnalytics() = default;
+  virtual TypeGameEvent GetTypeGameEvent() const = 0;
+  virtual void AddGameEventParamentrsToAnalytics(UserProperties& dic) = 0;
+};
