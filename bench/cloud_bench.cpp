@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Medians.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveManagerAndroid.h"
 #include "engine/json/Json.h"
@@ -72,16 +73,12 @@ void BM_CloudRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_CloudRecord)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // Each iteration times a dump and an encoding, so a busy machine slows both alike. Medians, in milliseconds;
 // target_ratio = encoding / (3 dump).
 void BM_CloudRecordAgainstTarget(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  using benchtiming::Clock;
+  using benchtiming::Median;
+  auto ms = benchtiming::Milliseconds;
   Loaded loaded;
   std::vector<double> dumps, encodings;
   for (auto _ : state) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Medians.h"
 #include "core/data/SaveData.h"
 #include "core/save/SPlayerPrefs.h"
 #include "core/save/SaveController.h"
@@ -122,17 +123,13 @@ void BM_SyncedWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_SyncedWrite)->Arg(300000)->Unit(benchmark::kMillisecond);
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // The target measured in one run: each iteration times a dump, a synced write as large as the store and a
 // save, so a busy machine slows all three alike. Medians, in milliseconds; target_ratio = save / (3 dump +
 // fsync).
 void BM_SaveAgainstTarget(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  using benchtiming::Clock;
+  using benchtiming::Median;
+  auto ms = benchtiming::Milliseconds;
   Folder folder;
   engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
   SaveData save = LargeTree();

@@ -17,18 +17,13 @@ namespace {
 
 using namespace gamerun;
 
-class AnalyticsRunTest : public ::testing::Test {
+class AnalyticsRunTest : public GameRunTest {
  protected:
+  AnalyticsRunTest() : GameRunTest("analytics-run") {}
   void SetUp() override {
-    if (!fs::exists(Executable())) GTEST_SKIP() << "not built: " << Executable();
-    engine::Log::set_echo(false);
-    folder = fs::temp_directory_path() / ("glimmora-analytics-run-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-  }
-  void TearDown() override {
-    engine::Log::set_echo(true);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
+    GameRunTest::SetUp();
+    if (IsSkipped()) return;
+    fs::remove_all(folder);  // the game makes its data folder itself
   }
 
   // Every line of events.jsonl, each parsed on its own.
@@ -48,8 +43,6 @@ class AnalyticsRunTest : public ::testing::Test {
       if (line["sink"] == sink && line["kind"] == kind && line["name"] == name) out.push_back(&line);
     return out;
   }
-
-  fs::path folder;
 };
 
 TEST_F(AnalyticsRunTest, AFirstRunSendsItsSessionStartAfterTheUserPropertiesAndTheNextRunCountsOne) {

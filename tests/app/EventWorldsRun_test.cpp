@@ -24,20 +24,9 @@ using namespace gamerun;
 
 constexpr const char* Key = "GameEventSysyemDataSaveKey";
 
-class EventWorldsRunTest : public ::testing::Test {
+class EventWorldsRunTest : public GameRunTest {
  protected:
-  void SetUp() override {
-    if (!fs::exists(Executable())) GTEST_SKIP() << "not built: " << Executable();
-    engine::Log::set_echo(false);
-    folder = fs::temp_directory_path() / ("glimmora-eventworlds-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    engine::Log::set_echo(true);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
+  EventWorldsRunTest() : GameRunTest("eventworlds") {}
   // The event save a player of two seasons has: 300 and 700.25 in BugsWorld, 12 running in WorldOfRaptors.
   std::string WriteFixture() {
     GameEventSystemData record;
@@ -53,8 +42,6 @@ class EventWorldsRunTest : public ::testing::Test {
     engine::Platform::reset();
     return text;
   }
-
-  fs::path folder;
 };
 
 TEST_F(EventWorldsRunTest, SchedulesAreLoggedTheScoreIsPostedOnceAndTheEventSaveIsKept) {

@@ -16,22 +16,9 @@ namespace {
 
 using namespace gamerun;
 
-class ExperimentsRunTest : public ::testing::Test {
+class ExperimentsRunTest : public GameRunTest {
  protected:
-  void SetUp() override {
-    if (!fs::exists(Executable())) GTEST_SKIP() << "not built: " << Executable();
-    engine::Log::set_echo(false);
-    folder = fs::temp_directory_path() / ("glimmora-experiments-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    engine::Log::set_echo(true);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-
-  fs::path folder;
+  ExperimentsRunTest() : GameRunTest("experiments") {}
 };
 
 TEST_F(ExperimentsRunTest, AnUpdateConfirmsRevertsAndCarriesOverWhatANewInstallJoined) {

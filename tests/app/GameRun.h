@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/save/SaveController.h"
+#include "engine/core/Log.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
@@ -86,5 +88,29 @@ inline nlohmann::json StoredRecord(const fs::path& folder, const char* key) {
   if (!text) return nullptr;
   return nlohmann::json::parse(*text, nullptr, false);
 }
+
+// A test of runs of the built game: skipped while the game is not built, with a fresh folder of its own and the
+// log quiet, since each run's own log is what the test reads.
+class GameRunTest : public ::testing::Test {
+ protected:
+  explicit GameRunTest(std::string name) : name(std::move(name)) {}
+  void SetUp() override {
+    if (!fs::exists(Executable())) GTEST_SKIP() << "not built: " << Executable();
+    engine::Log::set_echo(false);
+    folder = fs::temp_directory_path() / ("glimmora-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    engine::Log::set_echo(true);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+
+  fs::path folder;
+
+ private:
+  std::string name;
+};
 
 }  // namespace gamerun

@@ -79,6 +79,9 @@ class GameTest : public ::testing::Test {
     // The encrypted store asks for the device id: keep it out of the user's data folder.
     dataFolder = std::filesystem::temp_directory_path() /
                  ("glimmora-gametest-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount()));
+    // Process ids come round again: a folder a killed run left under this name must not leak into this one.
+    std::error_code stale;
+    std::filesystem::remove_all(dataFolder, stale);
     engine::Platform::set_data_folder(dataFolder);
   }
   ~GameTest() override {

@@ -80,6 +80,9 @@ class GameDriver {
     engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
     dataFolder_ = std::filesystem::temp_directory_path() /
                   ("glimmora-driver-" + std::to_string(::getpid()) + "-" + std::to_string(++count()));
+    // Process ids come round again: a folder a killed run left under this name must not leak into this one.
+    std::error_code stale;
+    std::filesystem::remove_all(dataFolder_, stale);
     engine::Platform::set_data_folder(dataFolder_);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
