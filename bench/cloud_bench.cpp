@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "LargeSave.h"
 #include "Medians.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveManagerAndroid.h"
@@ -24,20 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// With improvements, which the cloud copy leaves out.
 std::shared_ptr<SaveData> LargeTree() {
   auto s = std::make_shared<SaveData>();
-  for (int32_t p = 0; p < 10; ++p) {
-    auto planet = s->PlanetsData.CreateNewPlanetItem(p, TypeRace::Simple, false);
-    for (int32_t i = 0; i < 6; ++i)
-      planet->PlanetProgressData.Improvements.push_back(std::make_shared<ImprovementData>());
-    for (int32_t c = 0; c < 80; ++c) {
-      auto creature = std::make_shared<CreatureItem>(c % 24, c % 5, std::make_shared<MyVector3>());
-      creature->UniqueId = p * 1000 + c;
-      creature->Position->x = 0.125f * c;
-      creature->Position->y = -1.5f + 0.01f * c;
-      planet->PlanetResourceData.Cretures.push_back(creature);
-    }
-  }
+  FillTenPlanets(*s, 6);
   return s;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "LargeSave.h"
 #include "Medians.h"
 #include "core/data/SaveData.h"
 #include "core/save/SPlayerPrefs.h"
@@ -25,20 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// 10 planets with 80 creatures each.
 const SaveData& LargeTree() {
   static const SaveData save = [] {
     SaveData s;
-    for (int32_t p = 0; p < 10; ++p) {
-      auto planet = s.PlanetsData.CreateNewPlanetItem(p, TypeRace::Simple, false);
-      for (int32_t c = 0; c < 80; ++c) {
-        auto creature = std::make_shared<CreatureItem>(c % 24, c % 5, std::make_shared<MyVector3>());
-        creature->UniqueId = p * 1000 + c;
-        creature->Position->x = 0.125f * c;
-        creature->Position->y = -1.5f + 0.01f * c;
-        planet->PlanetResourceData.Cretures.push_back(creature);
-      }
-    }
+    FillTenPlanets(s);
     return s;
   }();
   return save;
