@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/links/TypeLink.h"
 #include "engine/core/ProcessState.h"
 #include "engine/json/Record.h"
-#include "services/platform/TypeLink.h"
 
 // The outside addresses the game opens or shares, by kind, from the link table asset (assets/links/).
 class LinkList {
