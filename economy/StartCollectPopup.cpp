@@ -37,10 +37,10 @@ engine::RectTransform* Place(engine::RectTransform& parent, const char* name, en
   return rect;
 }
 
-engine::Text* Label(engine::RectTransform& rect, float size) {
+engine::Text* Label(engine::RectTransform& rect, float size, engine::Color color = PopupTemplates::InkColor) {
   auto* text = rect.game_object()->add_component<engine::Text>();
   text->font_size = size;
-  text->color = engine::Color::white();
+  text->color = color;
   text->alignment = engine::TextAlign::Center;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
   text->raycast_target = false;
@@ -87,7 +87,7 @@ void StartCollectPopup::RegisterTemplate() {
         auto* videoImage = videoIcon->game_object()->add_component<engine::ui::Image>();
         videoImage->sprite = ArtList::GetSprite("ui/icons/video");
         videoImage->raycast_target = false;
-        Label(*Place(*frame, "Label", {40, 0}, {180, 110}), 56)->set_text("x2");
+        Label(*Place(*frame, "Label", {40, 0}, {180, 110}), 56, engine::Color::white())->set_text("x2");
 
         auto* wait = Place(window, "WaitAds", {0, -170}, {320, 130});
         auto* waitFace = wait->game_object()->add_component<engine::ui::Image>();
@@ -95,7 +95,8 @@ void StartCollectPopup::RegisterTemplate() {
         waitFace->sprite = ArtList::GetSprite("ui/buttons/grey");
         waitFace->raycast_target = false;
         auto* waiting = wait->game_object()->add_component<WaitAdsButton>();
-        waiting->waitText = engine::Handle<engine::Text>(Label(*Place(*wait, "Text", {0, 0}, {300, 110}), 40));
+        waiting->waitText =
+            engine::Handle<engine::Text>(Label(*Place(*wait, "Text", {0, 0}, {300, 110}), 40, engine::Color::white()));
         popup.waitAdsButton = engine::Handle<WaitAdsButton>(waiting);
         wait->game_object()->set_active(false);
 
