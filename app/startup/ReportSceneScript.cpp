@@ -25,6 +25,25 @@ engine::Text* AddText(engine::RectTransform& parent, const char* name, engine::V
   return text;
 }
 
+// A path has no blanks to wrap at: break it after a '/' before a line grows past what the screen shows.
+std::string WrapPath(const std::string& path) {
+  constexpr std::size_t kLine = 38;
+  std::string out;
+  std::size_t lineStart = 0;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t slash = path.find('/', start + 1);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (out.size() - lineStart + part.size() > kLine && out.size() > lineStart) {
+      out += '\n';
+      lineStart = out.size();
+    }
+    out += part;
+    start = slash == std::string::npos ? path.size() : slash;
+  }
+  return out;
+}
+
 }  // namespace
 
 ReportSceneScript* ReportSceneScript::Build() {
@@ -65,7 +84,7 @@ void ReportSceneScript::SendReport() {
   if (delivery.Opened) {
     statusText = "Your mail app has the report ready to send.";
   } else if (!delivery.SavedTo.empty()) {
-    statusText = "The report is too big for your mail app, so it is saved as\n" + delivery.SavedTo.string() +
+    statusText = "The report is too big for your mail app, so it is saved as\n" + WrapPath(delivery.SavedTo.string()) +
                  "\nPlease mail that file to " + delivery.SupportEmail + ".";
   } else {
     statusText = "The report could not be opened or saved. Please write to " + delivery.SupportEmail + ".";

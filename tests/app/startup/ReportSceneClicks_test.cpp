@@ -68,7 +68,9 @@ TEST_F(ReportSceneClicks, AReportTooBigForAMailLinkIsSavedAndThePlayerToldWhere)
   const std::filesystem::path folder = game.DataFolder() / ReportController::ReportsFolder;
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   const auto saved = std::filesystem::directory_iterator(folder)->path();
-  EXPECT_THAT(report->StatusText(), HasSubstr(saved.string()));
+  std::string shown = report->StatusText();
+  std::erase(shown, '\n');
+  EXPECT_THAT(shown, HasSubstr(saved.string())) << "the path, broken into lines at its slashes";
   EXPECT_THAT(report->StatusText(), HasSubstr(ReportController::DefaultSupportEmail));
 }
 
