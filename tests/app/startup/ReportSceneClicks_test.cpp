@@ -36,7 +36,7 @@ TEST_F(ReportSceneClicks, SendReportOpensAMailWithTheErrorAndTheSaveAsItIsStored
   ASSERT_NE(report, nullptr) << "the damaged save leads to the report scene";
   engine::GameObject* button = game.Find("SendReport");
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(game.Find("SendReport/Label")->get_component<engine::Text>()->get_text(), "Send report");
+  EXPECT_EQ(game.Find("SendReport/Text")->get_component<engine::Text>()->get_text(), "Send report");
   EXPECT_TRUE(game.OpenedUrls().empty());
 
   ASSERT_TRUE(game.Click(button));
