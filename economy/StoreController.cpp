@@ -1,14 +1,17 @@
 #include "economy/StoreController.h"
 
+#include <memory>
+
+#include "economy/store/StoreLogic.h"
 #include "engine/core/ProcessState.h"
 
 namespace {
+std::unique_ptr<StoreLogic> logic;
 // Forgotten between tests with the rest of the game's process-wide state.
-[[maybe_unused]] const bool joinedProcessState =
-    engine::ProcessState::join("StoreController", [] { StoreController::Instance() = StoreController(); });
+[[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("StoreController", [] { logic.reset(); });
 }  // namespace
 
-StoreController& StoreController::Instance() {
-  static StoreController instance;
-  return instance;
+IStoreLogic& StoreController::Instance() {
+  if (!logic) logic = std::make_unique<StoreLogic>();
+  return *logic;
 }

@@ -2,12 +2,8 @@
 
 #include "economy/IStoreLogic.h"
 
-class StoreController : public IStoreLogic {
+// Holds the one store of the process.
+class StoreController {
  public:
-  static StoreController& Instance();
-  bool IsInitialized() const override { return initialized; }
-  void Init() override { initialized = true; }
-
- private:
-  bool initialized = false;
+  static IStoreLogic& Instance();
 };

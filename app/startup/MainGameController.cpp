@@ -5,6 +5,7 @@
 #include "app/startup/PauseNotifications.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "economy/store/StoreSpecials.h"
 #include "engine/core/Log.h"
 #include "events/framework/GameEventSystem.h"
 #include "services/notifications/LocalNotification.h"
@@ -38,7 +39,11 @@ void MainGameController::awake() {
   // The comics and the creature-pack controller start here when they come.
 }
 
-void MainGameController::start() { isGameActive = true; }
+void MainGameController::start() {
+  isGameActive = true;
+  // Specials bought while the board was not up are granted now.
+  StoreSpecials::GrantOwed();
+}
 
 void MainGameController::on_application_focus(bool focused) {
   if (!isGameActive) return;

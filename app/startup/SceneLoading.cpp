@@ -43,7 +43,7 @@ void SceneLoading::ContinueLoading() {
   PopupSystem::Init();
   if (HasUpdates()) return;
   PlayerData::Init();
-  StoreController& store = StoreController::Instance();
+  IStoreLogic& store = StoreController::Instance();
   if (!store.IsInitialized()) store.Init();
   AttributionController::Instance().Init();
   start_routine(LoadingScene());

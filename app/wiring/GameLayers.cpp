@@ -3,6 +3,7 @@
 #include "app/startup/MainGameController.h"
 
 #include <string>
+#include <vector>
 
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
@@ -34,6 +35,9 @@
 #include "economy/GoldBubbleInfoPopup.h"
 #include "economy/StartCollectPopup.h"
 #include "economy/StrangeChestController.h"
+#include "economy/store/Store.h"
+#include "economy/store/StoreDiamondPopup.h"
+#include "economy/store/StoreServices.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
@@ -50,6 +54,7 @@
 #include "platform/InstallReferrerStandIn.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalNotificationStore.h"
+#include "platform/LocalPurchasingService.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
@@ -163,6 +168,48 @@ class NotificationStoreLink : public INotificationManager {
   std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
 };
 
+// Forwards to the local store of the current data folder, which tests change between runs.
+class PurchasingLink : public IPurchasingService {
+ public:
+  void Initialize(IPurchaseListener* listener, std::vector<PurchaseProductDefinition> products) override {
+    Service().Initialize(listener, std::move(products));
+  }
+  const PurchaseProduct* WithID(const std::string& id) const override { return Service().WithID(id); }
+  void InitiatePurchase(const std::string& id) override { Service().InitiatePurchase(id); }
+  void ClearTransactionLog() override { Service().ClearTransactionLog(); }
+  bool ValidateReceipt(const PurchaseProduct& product) override { return Service().ValidateReceipt(product); }
+  void RefuseTransaction(const PurchaseProduct& product) override { Service().RefuseTransaction(product); }
+
+ private:
+  static platform::LocalPurchasingService& Service() { return platform::LocalPurchasingService::instance(); }
+};
+
+void ConnectStore() {
+  static PurchasingLink purchasing;
+  Store::SetService(&purchasing);
+  StoreServices::Set({
+      // The event worlds' amber comes with their offers.
+      .AddAmberToOpenWorlds = {},
+      .IsMainSceneUp = [] { return GameController::Instance() != nullptr; },
+      // The mega tap, the strange chest's rewards and the creature packs come with the boosters: until then they
+      // stay owed in the save.
+      .GrantSpecial = {},
+  });
+}
+
+// The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
+void OpenDiamondStore(bool toCoins) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  StoreDiamondPopup::RegisterTemplate();
+  auto* store = popups->OpenPopup<StoreDiamondPopup>();
+  if (!store) return;
+  if (toCoins)
+    store->OpenToCoins();
+  else
+    store->OpenToDiamonds();
+}
+
 void ConnectServices() {
   QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
   static NotificationStoreLink notifications;
@@ -174,7 +221,7 @@ void ConnectServices() {
       .OpenUpgradeShop = {},
       .OpenMissionPopup = {},
       .OpenSettings = {},
-      .OpenStore = {},
+      .OpenStore = &OpenDiamondStore,
       .ShowComicsPage = {},
   });
 }
@@ -359,6 +406,7 @@ void ConnectGameLayers() {
   ConnectGoals();
   ConnectServices();
   ConnectAnalytics();
+  ConnectStore();
 }
 
 }  // namespace app

@@ -33,7 +33,9 @@ struct PlayerResourcesData {
   std::vector<std::shared_ptr<CatItem>> Cats;
   std::vector<std::shared_ptr<StoreBoxItem>> StoreBoxes;
   int32_t CatUniqIdCounter = 1;
+  // Store ids of bought specials not granted yet (bought before the board was up, or with no grant yet).
+  std::vector<std::string> OwedStorePurchases;
 };
 ENGINE_RECORD(PlayerResourcesData, NoAds, Diamonds, Money, SpecialMoney, DiamondsInSafe, SpendedResourcesForUpgrades,
               MoneyBox, MoneyBoxes, CurrentMissionData, Friends, Receipts, BoughtHatsForEachCatInUniverse, Capsules,
-              Cats, StoreBoxes, CatUniqIdCounter)
+              Cats, StoreBoxes, CatUniqIdCounter, OwedStorePurchases)

@@ -19,14 +19,15 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/StoreController.h"
 #include "engine/services/Config.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/services/RemoteSettings.h"
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "goals/SocialNetworkModel.h"
-#include "services/analytics/AnaliticsSettings.h"
 #include "services/PolicyChecker.h"
 #include "services/ReportController.h"
+#include "services/analytics/AnaliticsSettings.h"
 #include "ui/Localizator.h"
 #include "ui/popups/BackPressHandler.h"
 #include "ui/sound/MainMusicController.h"
@@ -48,7 +49,8 @@ TEST_F(ProcessStateTest, OneResetPutsEveryFacadeBack) {
        [] { return !PlayerData::IsRewardShowing && PlayerData::CanSaving; }},
       {"TimeController", [] { TimeController::Init(); }, [] { return !TimeController::IsInit(); }},
       {"ResourcesManager", [] { ResourcesManager::Init(); }, [] { return !ResourcesManager::IsInitialized(); }},
-      {"SynchronizedTime", [] { SynchronizedTime::IsTimeSynced = true; }, [] { return !SynchronizedTime::IsTimeSynced; }},
+      {"SynchronizedTime", [] { SynchronizedTime::IsTimeSynced = true; },
+       [] { return !SynchronizedTime::IsTimeSynced; }},
       {"CurrencyChangeController", [] { CurrencyChangeController::Currency = 3; },
        [] { return CurrencyChangeController::GetCurrency() == TypeCoins::Default; }},
       {"CurrencyConverter", [] { CurrencyConverter::Init(); }, [] { return !CurrencyConverter::IsInited(); }},
@@ -69,11 +71,16 @@ TEST_F(ProcessStateTest, OneResetPutsEveryFacadeBack) {
        [] { return !AnaliticsSettings::IsAnaliticsAvailable; }},
       {"ReportController", [] { ReportController::SetReportedError("broken"); },
        [] { return ReportController::ReportedError().empty(); }},
-      {"StoreController", [] { StoreController::Instance().Init(); },
+      {"Store",
+       [] {
+         StoreController::Instance().Init();
+         engine::MainThreadQueue::instance().drain();
+       },
        [] { return !StoreController::Instance().IsInitialized(); }},
       {"AchievementController", [] { AchievementController::Init(true); },
        [] { return !AchievementController::IsInited(); }},
-      {"SocialNetworkModel", [] { SocialNetworkModel::Initialize(); }, [] { return !SocialNetworkModel::IsInitialized(); }},
+      {"SocialNetworkModel", [] { SocialNetworkModel::Initialize(); },
+       [] { return !SocialNetworkModel::IsInitialized(); }},
       {"QuestsHelper", [] { QuestsHelper::OnQuestProgressChanged.add([] {}); },
        [] { return QuestsHelper::OnQuestProgressChanged.empty(); }},
       {"GameEventSystem", [] { GameEventSystem::LoadSaves(); }, [] { return !GameEventSystem::IsLoaded(); }},
@@ -83,7 +90,8 @@ TEST_F(ProcessStateTest, OneResetPutsEveryFacadeBack) {
          engine::Config::instance().set_builtin("ContentHost", "glimmora-server://server/bundles/");
        },
        [] {
-         return !engine::Config::instance().has("ApiHost") && engine::Config::instance().builtin_string("ContentHost").empty();
+         return !engine::Config::instance().has("ApiHost") &&
+                engine::Config::instance().builtin_string("ContentHost").empty();
        }},
       {"RemoteSettings", [] { engine::RemoteSettings::instance().apply(R"({"androidVersionUpdate":"9"})"); },
        [] { return engine::RemoteSettings::instance().get_string("androidVersionUpdate", "0") == "0"; }},

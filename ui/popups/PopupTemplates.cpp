@@ -203,6 +203,10 @@ void RegisterSmallPopups() {
   PopupTemplates::Register<TakeDiamondGoodsPopup>(
       TakeDiamondGoodsPopup::TemplatePath, {800, 680}, [](TakeDiamondGoodsPopup& popup, engine::RectTransform& window) {
         PopupTemplates::AddText(window, "takeGoodsTitle", {0, 240}, {740, 120}, 52);
+        auto* glow = AddPicture(window, "Glow", {0, 50}, {420, 420});
+        glow->sprite = ArtList::GetSprite("ui/popup/rays");
+        popup.glowImage =
+            engine::Handle<engine::RectTransform>(glow->game_object()->get_component<engine::RectTransform>());
         popup.goodsImage = engine::Handle<engine::ui::Image>(AddPicture(window, "Goods", {0, 50}, {220, 220}));
         auto* count = PopupTemplates::AddText(window, "", {0, -110}, {740, 90}, 52);
         count->game_object()->remove_component(count->game_object()->get_component<LocalizeText>());

@@ -33,7 +33,7 @@ const KeyCase kCases[] = {
      KeysOf<PlayerResourcesData>,
      {"NoAds", "Diamonds", "Money", "SpecialMoney", "DiamondsInSafe", "SpendedResourcesForUpgrades", "MoneyBox",
       "MoneyBoxes", "CurrentMissionData", "Friends", "Receipts", "BoughtHatsForEachCatInUniverse", "Capsules", "Cats",
-      "StoreBoxes", "CatUniqIdCounter"}},
+      "StoreBoxes", "CatUniqIdCounter", "OwedStorePurchases"}},
     {"PlayerProgressData",
      KeysOf<PlayerProgressData>,
      {"NewIndexCapsule",

@@ -1,0 +1,28 @@
+#include "economy/store/StorePurchasesHandler.h"
+
+#include "core/PlayerData.h"
+#include "core/store/StoreItems.h"
+#include "economy/store/StoreServices.h"
+#include "economy/store/StoreSpecials.h"
+
+namespace {
+bool IsRow(const std::string& id, const char* nameKey) {
+  const StoreItem* row = StoreItems::GetByNameKey(nameKey);
+  return row && row->KeyAndroid == id;
+}
+}  // namespace
+
+void StorePurchasesHandler::PurchaseCompliteHandler(int count, TypeMoney typeMoney, const std::string& id) {
+  PlayerResourcesDataWrapper* money = PlayerData::DataResources.get();
+  if (!money) return;
+  if (IsRow(id, "offernoads") || IsRow(id, "noads")) {
+    // No panel of the game fits itself around a banner yet, so nothing is fitted again.
+    money->SetNoAds(true);
+  }
+  // The free diamond is granted by the window that showed its video.
+  if (id != "Diamond_Free") money->AddMoney(count, typeMoney, false);
+  if (IsRow(id, "raptorevent.offer1")) StoreServices::AddAmberToOpenWorlds(AmberOfFirstOffer, false);
+  if (IsRow(id, "raptorevent.offer2")) StoreServices::AddAmberToOpenWorlds(AmberOfSecondOffer, true);
+  if (StoreSpecials::IsSpecial(id)) StoreSpecials::GrantOrOwe(id);
+  PlayerData::Save(true);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+// What the store asks of the layers above it; app/ plugs the answers in (app::ConnectGameLayers).
+// Nothing plugged in: no event world is open, no special can be granted yet, the board is not up.
+class StoreServices {
+ public:
+  struct Answers {
+    // Adds that amber to every event world whose board is open and marks its first or second offer bought.
+    std::function<void(double amber, bool secondOffer)> AddAmberToOpenWorlds;
+    // The main scene is set up, so a special can be granted now.
+    std::function<bool()> IsMainSceneUp;
+    // Grants a special product (mega tap, strange chest, a creature pack); false while it cannot be granted.
+    std::function<bool(const std::string& id)> GrantSpecial;
+  };
+
+  static void Set(Answers plugged) { answers = std::move(plugged); }
+  static void AddAmberToOpenWorlds(double amber, bool secondOffer) {
+    if (answers.AddAmberToOpenWorlds) answers.AddAmberToOpenWorlds(amber, secondOffer);
+  }
+  static bool IsMainSceneUp() { return answers.IsMainSceneUp && answers.IsMainSceneUp(); }
+  static bool GrantSpecial(const std::string& id) { return answers.GrantSpecial && answers.GrantSpecial(id); }
+
+ private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline Answers answers;
+};

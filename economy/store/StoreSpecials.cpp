@@ -1,0 +1,48 @@
+#include "economy/store/StoreSpecials.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/PlayerData.h"
+#include "economy/store/StoreServices.h"
+#include "engine/core/Log.h"
+
+bool StoreSpecials::IsSpecial(std::string_view id) {
+  return id == MegaTapId || id == StrangeChestId || id == SafeBoxId || id.starts_with(CreaturePackIdPrefix);
+}
+
+bool StoreSpecials::TryGrant(const std::string& id) {
+  if (!StoreServices::IsMainSceneUp()) return false;
+  if (id == SafeBoxId) {
+    if (!PlayerData::DataResources) return false;
+    PlayerData::DataResources->GetDiamondFromSave();
+    return true;
+  }
+  return StoreServices::GrantSpecial(id);
+}
+
+void StoreSpecials::GrantOrOwe(const std::string& id) {
+  if (!PlayerData::DataResources) return;
+  if (TryGrant(id)) {
+    engine::Log::infof("STORE: special {} granted", id);
+    return;
+  }
+  engine::Log::infof("STORE: special {} owed until it can be granted", id);
+  PlayerData::DataResources->GetData().OwedStorePurchases.push_back(id);
+}
+
+void StoreSpecials::GrantOwed() {
+  if (!PlayerData::DataResources) return;
+  std::vector<std::string>& owed = PlayerData::DataResources->GetData().OwedStorePurchases;
+  bool granted = false;
+  // One pass over a copy: a grant may owe again (an owed pack waits while another drops).
+  const std::vector<std::string> waiting = owed;
+  for (const std::string& id : waiting) {
+    if (!TryGrant(id)) continue;
+    // The id leaves the list in the same save that holds its grant.
+    if (auto it = std::find(owed.begin(), owed.end(), id); it != owed.end()) owed.erase(it);
+    engine::Log::infof("STORE: owed special {} granted", id);
+    granted = true;
+  }
+  if (granted) PlayerData::Save(true);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The special products, granted whether the store is open or not, by the store's own purchase handler. Until the
+// board is up (or while a special has no grant yet) they wait in the saved owed list, granted by the main scene's
+// set-up.
+class StoreSpecials {
+ public:
+  static constexpr const char* MegaTapId = "com.vontaro.glimmora.megatap";
+  static constexpr const char* StrangeChestId = "com.vontaro.glimmora.strangechest";
+  static constexpr const char* SafeBoxId = "com.vontaro.glimmora.safebox";
+  static constexpr const char* CreaturePackIdPrefix = "com.vontaro.glimmora.creatures.pack.";
+
+  static bool IsSpecial(std::string_view id);
+  // Grants it now or adds it to the owed list; the caller saves.
+  static void GrantOrOwe(const std::string& id);
+  // Grants what is owed and can be granted now, then saves when anything was.
+  static void GrantOwed();
+
+ private:
+  static bool TryGrant(const std::string& id);
+};

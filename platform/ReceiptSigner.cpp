@@ -1,0 +1,124 @@
+#include "platform/ReceiptSigner.h"
+
+#include <nettle/hmac.h>
+#include <nettle/memops.h>
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t KeySize = 32;
+
+std::string Hex(const unsigned char* bytes, std::size_t size) {
+  std::string out;
+  out.reserve(size * 2);
+  for (std::size_t i = 0; i < size; ++i) out += fmt::format("{:02x}", bytes[i]);
+  return out;
+}
+
+bool FromHex(const std::string& text, std::vector<unsigned char>& out) {
+  if (text.size() % 2 != 0) return false;
+  out.clear();
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    unsigned value = 0;
+    for (std::size_t j = i; j < i + 2; ++j) {
+      const char c = text[j];
+      value <<= 4;
+      if (c >= '0' && c <= '9')
+        value |= static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f')
+        value |= static_cast<unsigned>(c - 'a' + 10);
+      else
+        return false;
+    }
+    out.push_back(static_cast<unsigned char>(value));
+  }
+  return true;
+}
+
+std::string Message(const std::string& productId, const std::string& transactionId, long long purchaseTime) {
+  return transactionId + "\n" + productId + "\n" + std::to_string(purchaseTime);
+}
+
+}  // namespace
+
+ReceiptSigner::ReceiptSigner(std::filesystem::path keyFile) : keyFile(std::move(keyFile)) {}
+
+const std::vector<unsigned char>& ReceiptSigner::Key() {
+  if (!key.empty()) return key;
+  std::error_code ec;
+  if (std::filesystem::exists(keyFile, ec)) {
+    std::ifstream in(keyFile);
+    std::string text;
+    std::getline(in, text);
+    if (FromHex(text, key) && key.size() == KeySize) return key;
+    // Receipts signed with the old key no longer check; the file is kept aside, never written over.
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::filesystem::path aside = keyFile;
+    aside += ".corrupt-" + std::to_string(now);
+    std::filesystem::rename(keyFile, aside, ec);
+    engine::Log::errorf("PURCHASES: the receipt key cannot be read; kept as {} and a new one made",
+                        aside.filename().string());
+  }
+  key.resize(KeySize);
+  std::random_device random;
+  for (auto& byte : key) byte = static_cast<unsigned char>(random() & 0xff);
+  std::filesystem::create_directories(keyFile.parent_path(), ec);
+  {
+    std::ofstream out(keyFile, std::ios::trunc);
+    out << Hex(key.data(), key.size()) << "\n";
+    if (!out) engine::Log::error("PURCHASES: the receipt key cannot be written; receipts check this run only");
+  }
+  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace, ec);
+  return key;
+}
+
+std::string ReceiptSigner::Mac(const std::string& message) {
+  const std::vector<unsigned char>& k = Key();
+  hmac_sha256_ctx ctx;
+  hmac_sha256_set_key(&ctx, k.size(), k.data());
+  hmac_sha256_update(&ctx, message.size(), reinterpret_cast<const uint8_t*>(message.data()));
+  uint8_t digest[SHA256_DIGEST_SIZE];
+  hmac_sha256_digest(&ctx, SHA256_DIGEST_SIZE, digest);
+  return Hex(digest, SHA256_DIGEST_SIZE);
+}
+
+std::string ReceiptSigner::Sign(const std::string& productId, const std::string& transactionId,
+                                long long purchaseTime) {
+  nlohmann::ordered_json receipt = {{"Store", "GlimmoraLocalStore"},
+                                    {"TransactionID", transactionId},
+                                    {"ProductID", productId},
+                                    {"PurchaseTime", purchaseTime},
+                                    {"Signature", Mac(Message(productId, transactionId, purchaseTime))}};
+  return receipt.dump();
+}
+
+bool ReceiptSigner::Verify(const std::string& receipt, const std::string& productId, const std::string& transactionId) {
+  const nlohmann::json parsed = nlohmann::json::parse(receipt, nullptr, false);
+  if (!parsed.is_object()) return false;
+  const auto tid = parsed.find("TransactionID");
+  const auto pid = parsed.find("ProductID");
+  const auto time = parsed.find("PurchaseTime");
+  const auto signature = parsed.find("Signature");
+  if (tid == parsed.end() || pid == parsed.end() || time == parsed.end() || signature == parsed.end()) return false;
+  if (!tid->is_string() || !pid->is_string() || !time->is_number_integer() || !signature->is_string()) return false;
+  if (*tid != transactionId || *pid != productId) return false;
+  const std::string expected = Mac(Message(productId, transactionId, time->get<long long>()));
+  const std::string& given = signature->get_ref<const std::string&>();
+  return given.size() == expected.size() && memeql_sec(given.data(), expected.data(), expected.size()) != 0;
+}
+
+}  // namespace platform
