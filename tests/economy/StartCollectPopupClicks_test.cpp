@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
+#include "goals/DiscordPopup.h"
 #include "support/GameDriver.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/StartCollectFailedPopup.h"
@@ -138,6 +139,21 @@ TEST_F(StartCollectPopupClicks, TheX2VideoDoublesTheBoxOnceAndTakeDoublesThePaym
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_DOUBLE_EQ(paid[0], 2 * gathered) << "doubled once";
   EXPECT_FALSE(Box().IsX2Used());
+  game.Seconds(16);
+  EXPECT_EQ(game.Popup<DiscordPopup>(), nullptr) << "a new player is not invited to the community yet";
+  EXPECT_FALSE(PlayerData::DataProgress->IsPlayerInvitedToDiscord());
+}
+
+TEST_F(StartCollectPopupClicks, FromTheFourthDayAnX2VideoInvitesToTheCommunityOnce15sLater) {
+  Play("watch");
+  PlayerData::SetTimeOfFirstSave(kStart + kAway - 259200);
+  ASSERT_TRUE(game.Click(game.InPopup<StartCollectPopup>("X2")));
+  ASSERT_TRUE(game.Click(game.InPopup<StartCollectPopup>("Take")));
+  game.Seconds(13);
+  EXPECT_EQ(game.Popup<DiscordPopup>(), nullptr);
+  game.Seconds(3);
+  ASSERT_NE(game.Popup<DiscordPopup>(), nullptr);
+  EXPECT_TRUE(PlayerData::DataProgress->IsPlayerInvitedToDiscord());
 }
 
 TEST_F(StartCollectPopupClicks, TheCollectPopupWaitsForALoadedVideo) {
