@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "board/AutoCollectMoneyController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -17,6 +18,9 @@ class Cat;
 class CatController;
 class ChangeRegionLogic;
 class CreateGameItemsLogic;
+class CreaturePackBoxController;
+class GoldBubbleIndicator;
+class StoreBoxesController;
 class IndicatorProgress;
 class PlanetItemWrapper;
 enum class TypeMoney : int32_t;
@@ -31,6 +35,8 @@ class GameController : public engine::Component {
   static constexpr double FirstVisitDiamonds = 5;
   // The store's product whose goods window leads on to the strange chest's rewards.
   static constexpr const char* StrangeChestProductId = "com.vontaro.glimmora.strangechest";
+  // A box that worked less than this is paid at once, without its popup.
+  static constexpr double SmallMoneyBoxSeconds = 60;
 
   // A region change of the board has finished.
   engine::Event<> ChangeRegionFinishedEvent;
@@ -41,7 +47,10 @@ class GameController : public engine::Component {
   engine::Handle<CatController> catController;
   engine::Handle<CapsuleController> capsuleController;
   engine::Handle<CapsuleSpawnController> capsuleSpawnController;
+  engine::Handle<StoreBoxesController> storeBoxController;
+  engine::Handle<CreaturePackBoxController> creaturePackBoxController;
   engine::Handle<IndicatorProgress> capsuleIndicator;
+  engine::Handle<GoldBubbleIndicator> bubbleIndicator;
 
   static GameController* Instance() { return instance.get(); }
 
@@ -53,13 +62,16 @@ class GameController : public engine::Component {
   void start() override;
   void StartGame();
   void OnUpdateTimeController();
-  // Offline earnings; they come with the money box.
-  void GameContinue() {}
+  // Offline earnings: the absence measured on the synchronised clock fills the money boxes; the current
+  // currency's box is paid at once when small or offered in its collect popup.
+  void GameContinue();
+  AutoCollectMoneyController& MoneyBox() { return moneyBox; }
 
   void SetPauseGame(bool value) { isGamePaused = value; }
   bool IsGamePaused() const { return isGamePaused; }
   bool IsChangingRegion() const;
   void ForceSetRegion(int idRegion);
+  void RefreshBubbleIndicator(int planetIndex, int regionIndex);
   void CreateNewCapsule();
   void StartShowLightings();
   void CatBoughtHandler(int idNewCat, bool premium);
@@ -73,6 +85,7 @@ class GameController : public engine::Component {
 
   CreateGameItemsLogic* GetCreateGameItemsLogic() const { return createGameItemsLogic.get(); }
   ChangeRegionLogic* GetChangeRegionLogic() const { return changeRegionLogic.get(); }
+  StoreBoxesController* GetStoreBoxesController() const;
   float SecondsToNextPayout() const { return addCoinsPerSecondTime; }
   // The second half of the start has run (it may wait for the refund after a cloud restore).
   bool IsStarted() const { return started; }
@@ -87,9 +100,12 @@ class GameController : public engine::Component {
   void PayIncome();
   void RunCapsuleTimer();
   void SpentMoneyHandler(double value, TypeMoney typeMoney);
+  void FillMoneyBoxes(double savedSyncTime, double timeOfAbsenceInSec);
+  void PayOrOfferMoneyBox();
 
   std::unique_ptr<ChangeRegionLogic> changeRegionLogic;
   std::unique_ptr<CreateGameItemsLogic> createGameItemsLogic;
+  AutoCollectMoneyController moneyBox;
   float addCoinsPerSecondTime = 1;
   bool isGamePaused = false;
   bool started = false;
