@@ -34,7 +34,7 @@ class StartCollectPopup : public BasePopup {
   engine::Handle<WaitAdsButton> waitAdsButton;
   engine::Handle<engine::Button> videoButton;
   engine::Handle<engine::Text> coinText;
-  engine::Color coinsColorX2{1, 0.86f, 0.2f, 1};
+  engine::Color coinsColorX2{0.93f, 0.5f, 0.05f, 1};
   engine::Handle<engine::Text> timerText;
   engine::Handle<engine::ui::Image> coinsImage;
   engine::Handle<engine::ui::Image> videoButtonImage;
