@@ -2,27 +2,32 @@
 
 #include "core/save/SaveController.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ReportController.h"
+#include "ui/helpers/PlainWidgets.h"
 
 namespace {
 
-engine::Text* AddText(engine::RectTransform& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                      float fontSize) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* text = rect->game_object()->add_component<engine::Text>();
-  text->font_size = fontSize;
-  text->color = engine::Color::white();
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  return text;
+// A path has no blanks to wrap at: break it after a '/' before a line grows past what the screen shows.
+std::string WrapPath(const std::string& path) {
+  constexpr std::size_t kLine = 38;
+  std::string out;
+  std::size_t lineStart = 0;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t slash = path.find('/', start + 1);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (out.size() - lineStart + part.size() > kLine && out.size() > lineStart) {
+      out += '\n';
+      lineStart = out.size();
+    }
+    out += part;
+    start = slash == std::string::npos ? path.size() : slash;
+  }
+  return out;
 }
 
 }  // namespace
@@ -35,22 +40,16 @@ ReportSceneScript* ReportSceneScript::Build() {
   canvas->game_object()->add_component<engine::GraphicRaycaster>();
 
   auto* report = engine::GameObject::create("ReportSceneScript")->add_component<ReportSceneScript>();
-  report->errorText = engine::Handle<engine::Text>(AddText(*canvas, "Text", {0, 300}, {960, 900}, 48));
-
-  auto* rect = engine::RectTransform::create("SendReport", canvas->transform());
-  rect->set_size({520, 140});
-  rect->set_anchored_position({0, -300});
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = {0.33f, 0.55f, 0.95f, 1};
-  auto* button = rect->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  report->errorText = engine::Handle<engine::Text>(PlainWidgets::Text(*canvas, "Text", "", {0, 300}, {960, 900}, 48));
   engine::Handle<ReportSceneScript> self(report);
-  button->on_click.add([self] {
-    if (self) self->SendReport();
-  });
-  AddText(*rect, "Label", {0, 0}, {520, 140}, 56)->set_text(SendReportLabel);
-
-  report->statusLine = engine::Handle<engine::Text>(AddText(*canvas, "Status", {0, -620}, {960, 420}, 40));
+  PlainWidgets::Button(
+      *canvas, "SendReport", SendReportLabel, {0, -300}, {520, 150}, "ui/buttons/green",
+      [self] {
+        if (self) self->SendReport();
+      },
+      56);
+  report->statusLine =
+      engine::Handle<engine::Text>(PlainWidgets::Text(*canvas, "Status", "", {0, -620}, {960, 420}, 40));
   return report;
 }
 
@@ -65,7 +64,7 @@ void ReportSceneScript::SendReport() {
   if (delivery.Opened) {
     statusText = "Your mail app has the report ready to send.";
   } else if (!delivery.SavedTo.empty()) {
-    statusText = "The report is too big for your mail app, so it is saved as\n" + delivery.SavedTo.string() +
+    statusText = "The report is too big for your mail app, so it is saved as\n" + WrapPath(delivery.SavedTo.string()) +
                  "\nPlease mail that file to " + delivery.SupportEmail + ".";
   } else {
     statusText = "The report could not be opened or saved. Please write to " + delivery.SupportEmail + ".";

@@ -36,7 +36,7 @@ TEST_F(ReportSceneClicks, SendReportOpensAMailWithTheErrorAndTheSaveAsItIsStored
   ASSERT_NE(report, nullptr) << "the damaged save leads to the report scene";
   engine::GameObject* button = game.Find("SendReport");
   ASSERT_NE(button, nullptr);
-  EXPECT_EQ(game.Find("SendReport/Label")->get_component<engine::Text>()->get_text(), "Send report");
+  EXPECT_EQ(game.Find("SendReport/Text")->get_component<engine::Text>()->get_text(), "Send report");
   EXPECT_TRUE(game.OpenedUrls().empty());
 
   ASSERT_TRUE(game.Click(button));
@@ -68,7 +68,9 @@ TEST_F(ReportSceneClicks, AReportTooBigForAMailLinkIsSavedAndThePlayerToldWhere)
   const std::filesystem::path folder = game.DataFolder() / ReportController::ReportsFolder;
   ASSERT_TRUE(std::filesystem::is_directory(folder));
   const auto saved = std::filesystem::directory_iterator(folder)->path();
-  EXPECT_THAT(report->StatusText(), HasSubstr(saved.string()));
+  std::string shown = report->StatusText();
+  std::erase(shown, '\n');
+  EXPECT_THAT(shown, HasSubstr(saved.string())) << "the path, broken into lines at its slashes";
   EXPECT_THAT(report->StatusText(), HasSubstr(ReportController::DefaultSupportEmail));
 }
 

@@ -15,9 +15,10 @@ using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class UpdateAndNoInternetClicks : public ::testing::Test {
+// Played headless and in a window: a mouse click at the button's place on screen.
+class UpdateAndNoInternetClicks : public ::testing::TestWithParam<GameDriver::Mode> {
  protected:
-  UpdateAndNoInternetClicks() { engine::Log::set_echo(false); }
+  UpdateAndNoInternetClicks() : game(GameDriver::Options{GetParam()}) { engine::Log::set_echo(false); }
   ~UpdateAndNoInternetClicks() override { engine::Log::set_echo(true); }
 
   // Starts a build older than the remote settings ask for and plays till the forced update is open and answers.
@@ -37,7 +38,7 @@ class UpdateAndNoInternetClicks : public ::testing::Test {
   GameDriver game;
 };
 
-TEST_F(UpdateAndNoInternetClicks, EveryClickOnUpdateOpensTheStorePageAndThePopupStays) {
+TEST_P(UpdateAndNoInternetClicks, EveryClickOnUpdateOpensTheStorePageAndThePopupStays) {
   MustUpdatePopup* popup = StartOutdated();
   ASSERT_NE(popup, nullptr) << "an outdated build opens the forced update";
   const std::string store = LinkList::Instance().GetActualLink(TypeLink::MarketGameLink);
@@ -56,7 +57,7 @@ TEST_F(UpdateAndNoInternetClicks, EveryClickOnUpdateOpensTheStorePageAndThePopup
   EXPECT_EQ(game.Popup<MustUpdatePopup>(), popup);
 }
 
-TEST_F(UpdateAndNoInternetClicks, WithoutAStoreLinkTheUpdateButtonOpensNothingAndSaysSo) {
+TEST_P(UpdateAndNoInternetClicks, WithoutAStoreLinkTheUpdateButtonOpensNothingAndSaysSo) {
   MustUpdatePopup* popup = StartOutdated();
   ASSERT_NE(popup, nullptr);
   LinkList::Instance().Links.clear();
@@ -67,7 +68,7 @@ TEST_F(UpdateAndNoInternetClicks, WithoutAStoreLinkTheUpdateButtonOpensNothingAn
   EXPECT_EQ(game.Popup<MustUpdatePopup>(), popup);
 }
 
-TEST_F(UpdateAndNoInternetClicks, AClickOnOkClosesTheNoInternetNotice) {
+TEST_P(UpdateAndNoInternetClicks, AClickOnOkClosesTheNoInternetNotice) {
   ASSERT_TRUE(game.StartGame());
   auto* notice = PopupSystem::Instance()->OpenPopup<NoInternetPopup>();
   ASSERT_NE(notice, nullptr);
@@ -80,5 +81,10 @@ TEST_F(UpdateAndNoInternetClicks, AClickOnOkClosesTheNoInternetNotice) {
   EXPECT_EQ(game.Popup<NoInternetPopup>(), nullptr);
   EXPECT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, UpdateAndNoInternetClicks,
+                         ::testing::Values(GameDriver::Mode::Headless, GameDriver::Mode::Window), [](const auto& info) {
+                           return info.param == GameDriver::Mode::Headless ? "Headless" : "Window";
+                         });
 
 }  // namespace
