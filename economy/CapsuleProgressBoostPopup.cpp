@@ -40,10 +40,12 @@ void CapsuleProgressBoostPopup::RegisterTemplate() {
         AddPicture(*paid->game_object()->get_component<engine::RectTransform>(), "Diamond", "ui/currency/diamond",
                    {110, 0}, {64, 64});
         popup.buyButton = paid->game_object()->handle();
-        PopupTemplates::AddButton(window, "close", {170, -280},
-                                  [self] {
-                                    if (self) self->PressNo();
-                                  })
+        PopupTemplates::AddButton(
+            window, "close", {170, -280},
+            [self] {
+              if (self) self->PressNo();
+            },
+            PopupTemplates::NoButtonArt)
             ->game_object()
             ->set_name("No");
       });
