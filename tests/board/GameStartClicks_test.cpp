@@ -55,10 +55,11 @@ TEST(GameStartClicks, BoughtDiamondsShowTheirGoodsWindowAndItsTakeClosesIt) {
   GameDriver game;
   ASSERT_TRUE(game.StartGame());
   ASSERT_TRUE(GameController::Instance()->IsStarted());
-  // The store credits the diamonds, then says the purchase went through.
-  PlayerData::DataResources->AddMoney(80, TypeMoney::Diamond, false);
-  const uint64_t diamonds = PlayerData::DataResources->Diamonds();
+  // The store's own purchase handler, the first to hear of it, credits the diamonds.
+  const uint64_t before = PlayerData::DataResources->Diamonds();
   StoreController::Instance().BuyCompliteEvent.invoke(80, TypeMoney::Diamond, "diamonds_80");
+  const uint64_t diamonds = PlayerData::DataResources->Diamonds();
+  EXPECT_EQ(diamonds, before + 80);
   game.Seconds(0.6);
   auto* popup = game.Popup<TakeDiamondGoodsPopup>();
   ASSERT_NE(popup, nullptr);

@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
+#include "economy/NoDiamondsPopup.h"
 #include "economy/store/NoGoodsInformationPopup.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
@@ -12,6 +13,7 @@
 #include "platform/LocalPurchaseDialog.h"
 #include "platform/LocalPurchasingService.h"
 #include "support/GameDriver.h"
+#include "ui/GuiController.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
@@ -25,6 +27,7 @@ void StoreSave(uint64_t diamonds, uint64_t safe = 0) {
   save.ResourcesData.Diamonds = diamonds;
   save.ResourcesData.DiamondsInSafe = safe;
   save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
+  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
   ASSERT_TRUE(SaveController::SavePrefData("Data", save));
 }
 
@@ -95,6 +98,82 @@ TEST_F(DiamondStoreClicks, WhileNoSaveCanBeWrittenAPaidTileSaysPurchasesAreUnava
   auto* info = game.Popup<NoGoodsInformationPopup>();
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->message->text, "Purchases are not available right now. Please try again later.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DiamondStoreClicks, TheFreeDiamondTilePaysADiamondAndOneIntoTheSafeAfterAVideo) {
+  engine::Config::instance().load_text(R"({"adsOutcome": "watch"})", "test settings");
+  StoreSave(3, 0);
+  ASSERT_TRUE(game.StartGame());
+  game.Seconds(1);
+  ASSERT_NE(OpenStore(), nullptr);
+  ASSERT_TRUE(game.RunUntil([&] { return TileButton("Diamond_Free", "Buy") != nullptr; }, 600))
+      << "the tile turns usable once a video is loaded";
+  // The placement's warning is seen once; its confirm button starts the video.
+  PlayerData::DataStatistic->SetAdWarningAsShowed(TypeAdWarning::DiamondsStore);
+  ASSERT_TRUE(game.Click(TileButton("Diamond_Free", "Buy")));
+  game.Seconds(0.5);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), 4u);
+  EXPECT_EQ(PlayerData::DataResources->DiamondsInSafe(), 3u) << "one diamond in the safe is worth 3";
+  EXPECT_EQ(Stored()->ResourcesData.Diamonds, 4u) << "the free diamond is saved too";
+  EXPECT_FALSE(StoreElem::IsPurchaseProcess);
+  EXPECT_FALSE(PlayerData::IsRewardShowing);
+}
+
+TEST_F(DiamondStoreClicks, TheNoDiamondsPopupOffersFourProductsAndClosesAfterAPurchase) {
+  StoreSave(3);
+  ASSERT_TRUE(game.StartGame());
+  game.Seconds(1);
+  NoDiamondsPopup* popup = NoDiamondsPopup::Open();
+  ASSERT_NE(popup, nullptr);
+  game.Seconds(1);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(popup->StoreElems[i]) << i;
+    ASSERT_NE(popup->StoreElems[i]->GetItem(), nullptr) << i;
+    EXPECT_EQ(popup->StoreElems[i]->GetItem()->Name, popup->GoodsKeys[i]);
+  }
+  EXPECT_EQ(popup->diamondCount->text, "+1");
+  ASSERT_TRUE(game.Click(game.InPopup<NoDiamondsPopup>("Tile diamonds.pack.2/Buy")));
+  ASSERT_TRUE(game.Click(game.Find("LocalPurchase/Sheet/Buy")));
+  game.Seconds(1);
+  EXPECT_EQ(game.Popup<NoDiamondsPopup>(), nullptr);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), 63u);
+}
+
+TEST_F(DiamondStoreClicks, TheGoodsWindowShowsTheAmountWithItsWord) {
+  ASSERT_TRUE(game.StartGame());
+  game.Seconds(1);
+  StoreItems items = StoreItems::Current();
+  for (int count : {0, 1, 3, 5}) {
+    StoreItem row;
+    row.Name = row.KeyAndroid = "goods." + std::to_string(count);
+    row.CountGoods = count;
+    items.All.push_back(row);
+  }
+  StoreItems::SetCurrent(items);
+  struct Case {
+    int count;
+    bool shown;
+    const char* text;
+  } cases[] = {{0, false, ""}, {1, true, "1 diamond"}, {3, true, "1 diamond"}, {5, true, "5 diamonds"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    GuiController::Instance()->OpenTakeDiamondGoods(c.count, TypeMoney::Diamond, "goods." + std::to_string(c.count), {},
+                                                    true);
+    game.Seconds(1);
+    auto* window = game.Popup<TakeDiamondGoodsPopup>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->countText->game_object()->active_self(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(window->countText->text, c.text);
+    }
+    ASSERT_TRUE(game.Click(game.InPopup<TakeDiamondGoodsPopup>("Yes")));
+    game.Seconds(1);
+    ASSERT_EQ(game.Popup<TakeDiamondGoodsPopup>(), nullptr);
+  }
 }
 
 }  // namespace
