@@ -30,6 +30,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "services/QorvexaPlugin.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace gametest {
@@ -146,13 +147,19 @@ class GameDriver {
   // Window mode: the backend (null headless).
   engine::SdlBackend* Backend() { return sdl_; }
 
-  // Boots the first scene and plays until the main scene is active and has run a frame.
+  // Boots the first scene and plays until the main scene is active and has run a frame, and the ads of the start
+  // have loaded (a second at most), as a player who starts playing finds them.
   bool StartGame(int maxFrames = 1200) {
     App().boot(FirstSceneName());
     bool reached =
         RunUntil([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; }, maxFrames);
     if (reached) Step();
+    if (reached) RunUntil(AdsLoaded, 90);
     return reached;
+  }
+  static bool AdsLoaded() {
+    const QorvexaPlugin* plugin = QorvexaPlugin::Instance();
+    return !plugin || (plugin->IsRewardedVideoLoaded() && plugin->IsInterstitialLoaded());
   }
 
   // One frame of `dt` game seconds; nothing once the game is quitting.
@@ -183,7 +190,9 @@ class GameDriver {
 
   // Plays an input script from this frame on; its times are game seconds since the start,
   // its points in the 540 x 960 reference screen, as on the command line.
-  void PlayScript(const std::string& text) { engine::InputScriptPlayer(engine::InputScript::parse(text)).attach(App()); }
+  void PlayScript(const std::string& text) {
+    engine::InputScriptPlayer(engine::InputScript::parse(text)).attach(App());
+  }
 
   // --- Controls ------------------------------------------------------------------------
 
