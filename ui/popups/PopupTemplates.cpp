@@ -224,8 +224,11 @@ void PopupTemplates::RegisterAll() {
                             [](MustUpdatePopup& popup, engine::RectTransform& window) {
                               AddText(window, "mustUpdateTitle", {0, 80}, {740, 160}, 48);
                               engine::Handle<MustUpdatePopup> self(&popup);
-                              AddButton(window, "update", {0, -140}, [self] {
-                                if (self) self->UpdateApp();
-                              });
+                              AddButton(window, "update", {0, -140},
+                                        [self] {
+                                          if (self) self->UpdateApp();
+                                        })
+                                  ->game_object()
+                                  ->set_name("Update");
                             });
 }
