@@ -1,6 +1,8 @@
 #include "platform/LocalMediationSdk.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <utility>
@@ -176,59 +178,53 @@ void LocalMediationSdk::Report(bool rewarded, const std::string& unit, bool watc
   worker.join();
 }
 
-void LocalMediationSdk::ShowInterstitial(const std::string& unit) {
+std::optional<std::string> LocalMediationSdk::BeginShow(bool rewarded, const std::string& unit) {
   if (LocalAdOverlay::IsOpen()) {
     engine::Log::error("LocalMediation: an ad is already on screen");
-    return;
+    return std::nullopt;
   }
   std::string word;
   {
     std::lock_guard guard(mutex);
     word = NextShowWord();
   }
-  const std::string legacy = LegacyOutcome();
   if (word == "fail") {
-    engine::Log::error("LocalMediation: the interstitial failed to show");
-    return Report(false, unit, false);
+    engine::Log::errorf("LocalMediation: the {} failed to show", rewarded ? "rewarded video" : "interstitial");
+    Report(rewarded, unit, false);
+    return std::nullopt;
   }
-  ++interstitialsShown;
-  engine::Log::info("ADS: interstitial");
-  Impression(unit, false);
-  if (legacy == "watch" || legacy == "close") return Report(false, unit, false);
+  ++(rewarded ? rewardedShown : interstitialsShown);
+  engine::Log::info(rewarded ? "ADS: rewarded video" : "ADS: interstitial");
+  Impression(unit, rewarded);
+  const std::string legacy = LegacyOutcome();
+  if (legacy == "watch" || legacy == "close") {
+    Report(rewarded, unit, rewarded && legacy == "watch");
+    return std::nullopt;
+  }
+  return word;
+}
+
+void LocalMediationSdk::ShowInterstitial(const std::string& unit) {
+  const std::optional<std::string> word = BeginShow(false, unit);
+  if (!word) return;
   LocalAdOverlay::Options options;
   options.title = "Advertisement";
   options.hint = "The game goes on after the ad";
   options.closeAfter = InterstitialCloseAfter;
   // Scripted, or headless with nobody to tap it, the ad is closed as soon as it can be.
-  if (!word.empty() || !viewerPresent) options.autoCloseAfter = InterstitialCloseAfter;
+  if (!word->empty() || !viewerPresent) options.autoCloseAfter = InterstitialCloseAfter;
   options.onClosed = [this, unit] { Report(false, unit, false); };
   LocalAdOverlay::Open(std::move(options));
 }
 
 void LocalMediationSdk::ShowRewarded(const std::string& unit) {
-  if (LocalAdOverlay::IsOpen()) {
-    engine::Log::error("LocalMediation: an ad is already on screen");
-    return;
-  }
-  std::string word;
-  {
-    std::lock_guard guard(mutex);
-    word = NextShowWord();
-  }
-  const std::string legacy = LegacyOutcome();
-  if (word == "fail") {
-    engine::Log::error("LocalMediation: the rewarded video failed to show");
-    return Report(true, unit, false);
-  }
-  ++rewardedShown;
-  engine::Log::info("ADS: rewarded video");
-  Impression(unit, true);
-  if (legacy == "watch" || legacy == "close") return Report(true, unit, legacy == "watch");
+  const std::optional<std::string> word = BeginShow(true, unit);
+  if (!word) return;
   LocalAdOverlay::Options options;
   options.title = "Rewarded video";
   options.hint = "Watch to the end for the reward";
   options.seconds = PositiveSetting("AdsRewardedSeconds", 15);
-  if (word == "close") options.autoCloseAfter = std::min(ScriptedCloseAfter, options.seconds / 2);
+  if (*word == "close") options.autoCloseAfter = std::min(ScriptedCloseAfter, options.seconds / 2);
   auto watched = std::make_shared<bool>(false);
   options.onFinished = [watched] { *watched = true; };
   options.onClosed = [this, unit, watched] { Report(true, unit, *watched); };

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ class LocalMediationSdk : public IMediationSdk {
 
   LocalMediationSdk() = default;
   void Load(const std::string& unit, bool rewarded);
+  // Takes the show's word and reports what ends the show at once; the word when the overlay is to show.
+  std::optional<std::string> BeginShow(bool rewarded, const std::string& unit);
   // The next word of the script for a show; empty when the viewer decides.
   std::string NextShowWord();
   bool NextLoadFails();

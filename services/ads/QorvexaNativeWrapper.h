@@ -6,14 +6,8 @@
 #include <vector>
 
 #include "services/ads/AdNetwork.h"
+#include "services/ads/INetworkNative.h"
 #include "services/ads/NetworkSingleton.h"
-
-namespace engine {
-class Text;
-namespace ui {
-class Image;
-}
-}  // namespace engine
 
 // Native ads: the networks of its queue that support them, in turn, no more often than once per minimal rate.
 class QorvexaNativeWrapper {
