@@ -7,7 +7,10 @@
 #include "board/CatsLifeZone.h"
 #include "board/GameController.h"
 #include "board/IndicatorProgress.h"
+#include "board/MergeCloudObjectsPool.h"
+#include "board/MoneyObjectsPool.h"
 #include "board/PlanetArt.h"
+#include "board/SparkObjectPool.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
@@ -104,5 +107,11 @@ GameController* BoardScene::Build() {
   game->capsuleController = engine::Handle<CapsuleController>(capsules);
   game->capsuleSpawnController = engine::Handle<CapsuleSpawnController>(spawn);
   game->capsuleIndicator = engine::Handle<IndicatorProgress>(MakeCapsuleIndicator());
+  game->moneyObjectsPool = engine::Handle<MoneyObjectsPool>(
+      engine::GameObject::create("MoneyObjectsPool")->add_component<MoneyObjectsPool>());
+  game->mergeCloudObjectsPool = engine::Handle<MergeCloudObjectsPool>(
+      engine::GameObject::create("MergeCloudObjectsPool")->add_component<MergeCloudObjectsPool>());
+  game->sparkObjectPool =
+      engine::Handle<SparkObjectPool>(engine::GameObject::create("SparkObjectPool")->add_component<SparkObjectPool>());
   return game;
 }

@@ -31,7 +31,7 @@ ChangeRegionLogic::ChangeRegionLogic(CatController* cats, CapsuleController* cap
 
 void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
   IsChangingRegion = true;
-  if (catController) catController->HideCats(kCreaturesFade);
+  if (catController) catController->HideAllCat(kCreaturesFade);
   if (capsuleController) capsuleController->HideCapsules(kCapsulesFade);
   CheckIndicators(idNewRegion);
 }
@@ -53,7 +53,7 @@ void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
 }
 
 void ChangeRegionLogic::ForceChange(int idRegion) {
-  if (catController) catController->HideCats(0);
+  if (catController) catController->DeactivateAllCats();
   if (capsuleController) capsuleController->DeactivateAllCapsules();
   CheckIndicators(idRegion);
   LayOutLater(idRegion, false);

@@ -25,6 +25,10 @@ class CreaturesDB {
  public:
   static constexpr std::string_view asset_type = "CreaturesDB";
   static constexpr std::string_view BundleType = "creatures";
+  // Creature pictures are this many pixels square (a path texture knows its size only once drawn), at this many
+  // pixels per world unit.
+  static constexpr float PicturePixels = 192;
+  static constexpr float PicturePixelsPerUnit = 35;
 
   std::vector<std::shared_ptr<CreatureDBItem>> Creatures;
 

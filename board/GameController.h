@@ -16,6 +16,9 @@ class CatController;
 class ChangeRegionLogic;
 class CreateGameItemsLogic;
 class IndicatorProgress;
+class MergeCloudObjectsPool;
+class MoneyObjectsPool;
+class SparkObjectPool;
 class PlanetItemWrapper;
 enum class TypeMoney : int32_t;
 
@@ -38,6 +41,10 @@ class GameController : public engine::Component {
   engine::Handle<CapsuleController> capsuleController;
   engine::Handle<CapsuleSpawnController> capsuleSpawnController;
   engine::Handle<IndicatorProgress> capsuleIndicator;
+  // The pop-up, merge-cloud and spark pools; the main scene's set-up makes their objects.
+  engine::Handle<MoneyObjectsPool> moneyObjectsPool;
+  engine::Handle<MergeCloudObjectsPool> mergeCloudObjectsPool;
+  engine::Handle<SparkObjectPool> sparkObjectPool;
 
   static GameController* Instance() { return instance.get(); }
 

@@ -1,10 +1,12 @@
 #include "app/wiring/GameLayers.h"
 
+#include <optional>
 #include <string>
 
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CatController.h"
+#include "board/CatServices.h"
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
@@ -25,7 +27,9 @@
 #include "economy/BoostersController.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/StrangeChestController.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/services/Config.h"
+#include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
@@ -54,10 +58,15 @@
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
 #include "tutorial/TutorialController.h"
+#include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
 #include "ui/MainGameWindow.h"
+#include "ui/hud/MergeScaleController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
+#include "ui/popups/NoRoomData.h"
+#include "ui/popups/NoRoomPopup.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/region/RegionButtonsController.h"
 
 namespace app {
@@ -201,6 +210,66 @@ void ConnectBoard() {
   });
 }
 
+MainGameWindow* MainWindow() {
+  const GuiController* gui = GuiController::Instance();
+  return gui ? gui->GetMainGameWindow() : nullptr;
+}
+
+// Where an interface rect shows on screen, in the board's world: creatures fly to it.
+std::optional<engine::Vector3> BoardPointOf(const engine::RectTransform* rect) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!rect || !camera) return std::nullopt;
+  const engine::Rect onScreen = rect->screen_rect();
+  engine::Vector3 world =
+      camera->screen_to_world({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2, 0});
+  world.z = 0;
+  return world;
+}
+
+void ConnectCreatures() {
+  CatServices::Set({
+      .IsSpaceMapClosed =
+          [] {
+            const GuiController* gui = GuiController::Instance();
+            return !gui || gui->IsSpaceMapClosed();
+          },
+      .AmountActivePopups =
+          [] {
+            const IPopupController* popups = PopupSystem::Instance();
+            return popups ? popups->GetAmountActivePopups() : 0;
+          },
+      // The mega tap joins when the store brings it.
+      .IsMegaTapActive = {},
+      .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
+      .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
+      .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
+        RegionButtonsController* row = MainWindowRegionRow();
+        if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return std::nullopt;
+        const auto& button = row->GetRegionButtons()[static_cast<std::size_t>(region)];
+        return button ? BoardPointOf(button->game_object()->get_component<engine::RectTransform>()) : std::nullopt;
+      },
+      .SetCanClickOnRegionButtons =
+          [](bool value) {
+            if (MainGameWindow* window = MainWindow()) window->SetCanClickOnRegionButtons(value);
+          },
+      .CanMergeScaleBeShowed = &MergeScaleController::CanMergeScaleBeShowed,
+      .MergeBarPosition = []() -> std::optional<engine::Vector3> {
+        MainGameWindow* window = MainWindow();
+        return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
+      },
+      .OpenNoRoomPopup =
+          [](int idCreature) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups || popups->GetActivePopup<NoRoomPopup>()) return;
+            if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(NoRoomData(idCreature));
+          },
+      // The evolution-way choice comes with its popup; until then such a pair stays as it is.
+      .ChooseWayOfEvolution = {},
+      // The video upgrade's popup comes with the creature-upgrade offers.
+      .OpenUpgradeCreaturePopup = {},
+  });
+}
+
 // The experiments' models in core hear the board's merges.
 void ConnectExperiments() {
   BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
@@ -255,6 +324,7 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectBoard();
+  ConnectCreatures();
   ConnectExperiments();
   ConnectGoals();
   ConnectServices();
