@@ -50,6 +50,8 @@
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
+#include "platform/InstallReferrerRoute.h"
+#include "platform/InstallReferrerStandIn.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/PluginEventsStandIn.h"
@@ -67,6 +69,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
+#include "services/platform/ReferrerReceiver.h"
 #include "tutorial/TutorialController.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
@@ -376,9 +379,16 @@ void ConnectGoals() {
 void ConnectAnalytics() {
   platform::AnalyticsKeysRoute::ensure_running();
   platform::AttributionRoute::ensure_running();
+  platform::InstallReferrerRoute::ensure_running();
+  ReferrerReceiver::SetReferrerSource([] { return platform::InstallReferrerStandIn::instance().getReferrer(); });
   engine::Config::instance().set_builtin(AttributionController::DevKeySetting,
                                          platform::AttributionRoute::DeveloperKey);
   Analytics::SetProductAnalytics(&platform::ProductAnalyticsStandIn::instance());
+  // Read only once the analytics made their id: the report scene writes nothing.
+  ReportController::SetAnalyticsDeviceId([] {
+    platform::ProductAnalyticsStandIn& analytics = platform::ProductAnalyticsStandIn::instance();
+    return analytics.IsStarted() ? analytics.DeviceId() : std::string();
+  });
   // The raptor world's session count comes with its statistics.
   Analytics::SetGameEventAnalytics(
       {.CountEventSession = {},
