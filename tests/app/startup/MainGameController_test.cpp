@@ -64,7 +64,7 @@ TEST(MainGameControllerStart, BringsTheSceneUpInItsOrderAndTheGameIsActiveBefore
   ASSERT_TRUE(game.StartGame());
   EXPECT_THAT(steps, ElementsAre("Boosters", "Logger", "MoneyObjectsPool", "MergeCloudObjectsPool", "GuiController",
                                  "GameController", "TestOnMobileController", "SparkObjectPool", "TutorialController",
-                                 "OfferPurchasesController", "GameEventSystem"));
+                                 "OfferPurchasesController", "GameEventSystem", "ComicsController"));
   EXPECT_TRUE(boostersBeforeGui);
   EXPECT_TRUE(quietBeforeGui);
   EXPECT_TRUE(guiBeforeGame);
