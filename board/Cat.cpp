@@ -43,14 +43,6 @@ TypeRace CurrentRace() {
   return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
 }
 
-std::shared_ptr<CreatureDBItem> RecordOf(int id) {
-  CreaturesDB* db = CreaturesDB::Current();
-  if (!db || id < 0 || static_cast<std::size_t>(id) >= db->Creatures.size() ||
-      !db->Creatures[static_cast<std::size_t>(id)])
-    return nullptr;
-  return CreaturesDB::GetCreatureInfo(id);
-}
-
 float EventLastCreatureScale() {
   CreaturesDB* db = CreaturesDB::Current();
   if (db)
@@ -91,20 +83,27 @@ void Cat::Init() {
 std::shared_ptr<CreatureDBItem> Cat::GetCreatureInfo() {
   // A database read anew empties the records it handed out before: ask again by id.
   if (savesCreatureItem && (!actualCatInfo || actualCatInfo->Races.empty())) {
-    if (auto fresh = RecordOf(savesCreatureItem->Id)) actualCatInfo = fresh;
+    if (auto fresh = CreaturesDB::FindCreatureInfo(savesCreatureItem->Id)) actualCatInfo = fresh;
   }
   return actualCatInfo;
 }
 
+void Cat::StopMoves() {
+  if (mergingSequence.is_active()) mergingSequence.kill();
+  if (teleportiSequence.is_active()) teleportiSequence.kill();
+}
+
 void Cat::BecomeNewCreature(std::shared_ptr<CreatureItem> creatureItem, bool withPlaySound, bool spawnDiamond) {
   if (!creatureItem) return;
+  // An object back from the pool may still hold the flight of the creature it showed before.
+  if (teleportiSequence.is_active()) teleportiSequence.kill();
   SetCanUpgradeCreature(false);
   savesCreatureItem = std::move(creatureItem);
   if (savesCreatureItem->UniqueId == -1 || savesCreatureItem->UniqueId == 0) {
     if (PlayerData::DataResources) savesCreatureItem->UniqueId = PlayerData::DataResources->GetNewUniqueIdOfCat();
   }
   const int id = savesCreatureItem->Id;
-  actualCatInfo = RecordOf(id);
+  actualCatInfo = CreaturesDB::FindCreatureInfo(id);
   const TypeRace race = CurrentRace();
   isLastCatInUniverse = CreaturesDB::IsLastCreature(id, race);
   SetCatAsNotMergining();
@@ -292,7 +291,7 @@ void Cat::WantToFindPair() {
     return;
   }
   const int id = savesCreatureItem->Id;
-  const auto next = RecordOf(id + 1);
+  const auto next = CreaturesDB::FindCreatureInfo(id + 1);
   const auto mine = GetCreatureInfo();
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!next || !mine || !planet) return;

@@ -80,6 +80,8 @@ class Cat : public engine::Component {
   void KillCreature();
   void StartLighting();
   void StartTeleportingCat();
+  // Ends a merge move or a flight without its end step (the object leaves or becomes another creature).
+  void StopMoves();
   void SetNewCatAI(TypeAI typeAI);
   void TurnOnCatTapDragLogic();
   void TurnOffCatTapDragLogic();

@@ -50,12 +50,6 @@ TypeRace CurrentRace() {
   return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
 }
 
-bool IsKnownCreature(int id) {
-  CreaturesDB* db = CreaturesDB::Current();
-  return db && id >= 0 && static_cast<std::size_t>(id) < db->Creatures.size() &&
-         db->Creatures[static_cast<std::size_t>(id)];
-}
-
 engine::SpriteRenderer* Layer(engine::GameObject& cat, const char* name) {
   engine::GameObject* child = engine::GameObject::create(name, &cat.transform());
   return child->add_component<engine::SpriteRenderer>();
@@ -151,7 +145,7 @@ Cat* CatController::GetCat() {
 Cat* CatController::ShowCreature(const std::shared_ptr<CreatureItem>& creatureItem, bool withPlaySound,
                                  bool spawnDiamond) {
   if (!creatureItem) return nullptr;
-  if (!IsKnownCreature(creatureItem->Id)) {
+  if (!CreaturesDB::FindCreatureInfo(creatureItem->Id)) {
     // A damaged save: the record stays as it is, so nothing the player had is lost.
     engine::Log::errorf("CatController: a saved creature has id {}, which the creature database lacks; not shown",
                         creatureItem->Id);
@@ -182,6 +176,7 @@ void CatController::HideOne(Cat* cat, float time, bool withAnim) {
     return;
   }
   // A creature of another region, inert or flying to its button, has no fade of its own: it leaves at once.
+  cat->StopMoves();
   KillCat(cat);
 }
 
@@ -248,7 +243,7 @@ void CatController::GetPairForMerge(Cat*& cat1, Cat*& cat2) {
 void CatController::MergeStartHandler(Cat* catFirst, Cat* catSecond, engine::Vector3 position) {
   if (!catFirst || !catSecond || !catFirst->GetSavesCreatureItem()) return;
   const int id = catFirst->GetId() + 1;
-  if (!IsKnownCreature(id)) return;
+  if (!CreaturesDB::FindCreatureInfo(id)) return;
   const auto record = CreaturesDB::GetCreatureInfo(id);
   const TypeRace race = CurrentRace();
   const bool last = CreaturesDB::IsLastCreature(id, race);

@@ -12,17 +12,10 @@
 
 namespace {
 constexpr float kAboveTop = 0.1f;
-
-std::shared_ptr<CreatureDBItem> RecordOf(int id) {
-  CreaturesDB* db = CreaturesDB::Current();
-  if (!db || id < 0 || static_cast<std::size_t>(id) >= db->Creatures.size() ||
-      !db->Creatures[static_cast<std::size_t>(id)])
-    return nullptr;
-  return CreaturesDB::GetCreatureInfo(id);
-}
 }  // namespace
 
-CatMoneyGeneratorLogic::CatMoneyGeneratorLogic(int32_t id) : catId(id), actualCatInfo(RecordOf(id)) {}
+CatMoneyGeneratorLogic::CatMoneyGeneratorLogic(int32_t id)
+    : catId(id), actualCatInfo(CreaturesDB::FindCreatureInfo(id)) {}
 
 double CatMoneyGeneratorLogic::CoinFactor(float r, float s) {
   if (r > CriticalChance) return 1;
@@ -33,7 +26,7 @@ double CatMoneyGeneratorLogic::CoinAmount() const {
   // A database read anew empties its old records: ask again by id.
   std::shared_ptr<CreatureDBItem> info = actualCatInfo;
   if (!info || info->Races.empty()) {
-    if (auto fresh = RecordOf(catId)) info = fresh;
+    if (auto fresh = CreaturesDB::FindCreatureInfo(catId)) info = fresh;
   }
   if (!info) return 0;
   const int planetId = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0;

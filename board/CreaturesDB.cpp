@@ -178,6 +178,14 @@ void CreaturesDB::Unload() {
   s.current.reset();
 }
 
+std::shared_ptr<CreatureDBItem> CreaturesDB::FindCreatureInfo(int32_t idCreature) {
+  CreaturesDB* db = Current();
+  if (!db || idCreature < 0 || static_cast<std::size_t>(idCreature) >= db->Creatures.size() ||
+      !db->Creatures[static_cast<std::size_t>(idCreature)])
+    return nullptr;
+  return GetCreatureInfo(idCreature);
+}
+
 std::shared_ptr<CreatureDBItem> CreaturesDB::GetCreatureInfo(int32_t idCreature) {
   const auto& record = Record(idCreature);
   record->ID = idCreature;

@@ -49,6 +49,8 @@ class CreaturesDB {
 
   // Callers pass ids that exist: anything else, or no database, throws std::logic_error.
   static std::shared_ptr<CreatureDBItem> GetCreatureInfo(int32_t idCreature);
+  // The same, or null without a database or a record of that id (an id read from a save).
+  static std::shared_ptr<CreatureDBItem> FindCreatureInfo(int32_t idCreature);
   static std::vector<std::shared_ptr<CreatureDBItem>> GetAllCreatureInfos();
   static int32_t GetCountCreaturesInUniverse();
   // Race entries over all records, counted once at the first load.

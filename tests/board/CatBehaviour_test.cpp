@@ -124,4 +124,31 @@ TEST_F(CatBehaviourTest, DraggingPausesTheCreatureForTheWholeDrag) {
   EXPECT_TRUE(cat->GetCatAI()->IsPause()) << "still held";
 }
 
+TEST_F(CatBehaviourTest, ACreatureOfAnotherRegionFliesToItsButtonAndItsRecordStays) {
+  StartCats();
+  answers.RegionButtonPosition = [](int) { return engine::Vector3{2, 4, 0}; };
+  CatServices::Set(answers);
+  Planet().SetIdCurrentRegion(0);
+  Cat* visitor = game->GetCreateGameItemsLogic()->CreateCat(7, {0, 0, 0}, false, false, -1);
+  ASSERT_TRUE(visitor);
+  EXPECT_TRUE(visitor->IsMergingCat()) << "out of play";
+  EXPECT_EQ(visitor->GetTypeAI(), TypeAI::None);
+  app.run_seconds(1.2);
+  EXPECT_TRUE(Shown().empty()) << "it left the board";
+  EXPECT_EQ(SavedOf(7), 1);
+}
+
+TEST_F(CatBehaviourTest, AnObjectTakenBackWhileItFlewIsNotSentAwayLater) {
+  StartCats();
+  Planet().SetIdCurrentRegion(0);
+  game->GetCreateGameItemsLogic()->CreateCat(7, {0, 0, 0}, false, false, -1);
+  app.run_seconds(0.3);
+  game->catController->DeactivateAllCats();
+  Cat* local = Put(1, 0, 0);
+  app.run_seconds(1.5);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0], local);
+  EXPECT_EQ(local->GetId(), 1);
+}
+
 }  // namespace

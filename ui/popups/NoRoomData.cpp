@@ -4,10 +4,7 @@
 #include "core/PlayerData.h"
 
 NoRoomData::NoRoomData(int32_t idCreature) {
-  CreaturesDB* db = CreaturesDB::Current();
-  if (!db || idCreature < 0 || static_cast<std::size_t>(idCreature) >= db->Creatures.size() ||
-      !db->Creatures[static_cast<std::size_t>(idCreature)])
-    return;
+  if (!CreaturesDB::FindCreatureInfo(idCreature)) return;
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
   newSprite = CreaturesDB::GetSpriteOfCreature(idCreature, race);
