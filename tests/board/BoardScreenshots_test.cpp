@@ -75,15 +75,15 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
 }
 
 // Creatures put on the board open every level up to theirs: the new-creature popups, and the interstitial the first
-// creature 3 or 5 of the first planet brings (closed at its top right), are answered as a player does.
+// creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
 void DismissNewCreatures(GameDriver& game) {
   game.Seconds(0.5);
-  for (int i = 0; i < 12; ++i) {
-    const engine::GameObject* front = game.HitAt(GameDriver::ToScreen({270, 480}));
+  for (int i = 0; i < 20; ++i) {
     if (game.Popup<NewCreatureIsOpenedPopup>()) {
       game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
-    } else if (front && front->name() == "Backdrop") {
-      game.ClickAt(GameDriver::ToScreen({485, 905}));
+    } else if (game.Find("LocalAd")) {
+      // Its close button comes after a while; until then the ad plays.
+      if (engine::GameObject* close = game.Find("LocalAd/Close")) game.Click(close);
     } else {
       return;
     }

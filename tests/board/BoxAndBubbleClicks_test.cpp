@@ -63,13 +63,13 @@ TEST(BoxAndBubbleClicks, AClickOnABoughtCreaturesStoreBoxOpensItIntoTheCreature)
 
   CreaturePackBox* pack = board->creaturePackBoxController->GetActiveBoxes()[0];
   // Creatures 1 to 3 were new on this planet: their popups come first, and the first creature 3 of the first
-  // planet brings an interstitial (closed at its top right).
+  // planet brings an interstitial (closed with its button).
   game.Seconds(0.5);
-  for (int i = 0; i < 10 && game.HitAt(OnScreen(*pack->transform())) != pack->game_object(); ++i) {
+  for (int i = 0; i < 20 && game.HitAt(OnScreen(*pack->transform())) != pack->game_object(); ++i) {
     if (game.Popup<NewCreatureIsOpenedPopup>())
       game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
-    else
-      game.ClickAt(GameDriver::ToScreen({485, 905}));
+    else if (engine::GameObject* close = game.Find("LocalAd/Close"))
+      game.Click(close);
     game.Seconds(1);
   }
   ASSERT_EQ(game.HitAt(OnScreen(*pack->transform())), pack->game_object())
