@@ -53,12 +53,16 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
+#include "services/platform/LinkList.h"
 #include "tutorial/TutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
+#include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/region/RegionButtonsController.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace app {
 
@@ -148,6 +152,33 @@ class NotificationStoreLink : public INotificationManager {
   std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
 };
 
+// The shops, the collection, the achievements screen and the restore of purchases come with their subsystems.
+void ConnectHud() {
+  HudServices::Set({
+      .OpenCreatureStore = {},
+      .OpenCollection = {},
+      .OpenBoostersStore = {},
+      .UpgradePrice = &Balance::GetUpgradePrice,
+      .UpgradeShopSeenNotifications = {},
+      .StoreHasNews = {},
+      .IsMoney2xActive =
+          [] {
+            const BoostersController* boosters = BoostersController::Instance();
+            return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
+          },
+      .CommunityLink = [] { return LinkList::Instance().GetActualLink(TypeLink::DiscordLink); },
+      .MoreGamesLink = [] { return LinkList::Instance().GetActualLink(TypeLink::MoreGamesLink); },
+      .ShowAchievements = {},
+      .RestorePurchases = {},
+      .AmberGlow = {},
+  });
+}
+
+void OpenSettingsPopup() {
+  SettingsPopup::RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SettingsPopup>();
+}
+
 void ConnectServices() {
   QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
   static NotificationStoreLink notifications;
@@ -158,10 +189,11 @@ void ConnectServices() {
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = {},
       .OpenMissionPopup = {},
-      .OpenSettings = {},
+      .OpenSettings = &OpenSettingsPopup,
       .OpenStore = {},
       .ShowComicsPage = {},
   });
+  ConnectHud();
 }
 
 constexpr double kCapsuleProgressBoostSeconds = 30;

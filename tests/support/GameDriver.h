@@ -183,7 +183,9 @@ class GameDriver {
 
   // Plays an input script from this frame on; its times are game seconds since the start,
   // its points in the 540 x 960 reference screen, as on the command line.
-  void PlayScript(const std::string& text) { engine::InputScriptPlayer(engine::InputScript::parse(text)).attach(App()); }
+  void PlayScript(const std::string& text) {
+    engine::InputScriptPlayer(engine::InputScript::parse(text)).attach(App());
+  }
 
   // --- Controls ------------------------------------------------------------------------
 
@@ -245,6 +247,18 @@ class GameDriver {
     if (!control) return false;
     ClickAt(CentreOf(*control));
     return true;
+  }
+  // The mouse goes to a screen point and its wheel turns `steps` there (positive: away from the player), for a
+  // frame.
+  void Wheel(engine::Vector2 screen, float steps) {
+    Send(Pointer(engine::InputEventType::PointerMove, screen));
+    engine::InputEvent e;
+    e.type = engine::InputEventType::Wheel;
+    e.pointer_id = engine::InputEvent::kMousePointer;
+    e.position = screen;
+    e.wheel = {0, steps};
+    Send(e);
+    Step();
   }
   // Press, a frame, release, then frames until a fixed step has read it.
   void PressKey(engine::KeyCode key) {
