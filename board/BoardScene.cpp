@@ -1,20 +1,26 @@
 #include "board/BoardScene.h"
 
 #include "board/BoardBackground.h"
+#include "board/BubbleIndicatorSprites.h"
 #include "board/CapsuleController.h"
 #include "board/CapsuleSpawnController.h"
 #include "board/CatController.h"
 #include "board/CatsLifeZone.h"
+#include "board/CreaturePackBoxController.h"
 #include "board/GameController.h"
+#include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
 #include "board/PlanetArt.h"
+#include "board/StoreBoxesController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -22,6 +28,7 @@
 namespace {
 constexpr float kIndicatorSize = 200;
 constexpr int kHudCanvasOrder = 10;  // under the popups
+const engine::Color kGold{1, 0.82f, 0.25f, 1};
 
 engine::Sprite UiPicture(const char* path, float size) {
   return engine::Sprite::create(engine::Texture::from_path(path), {0, 0, size, size});
@@ -36,17 +43,37 @@ engine::ui::Image* AddImage(engine::RectTransform& parent, const char* name, con
   return image;
 }
 
-IndicatorProgress* MakeCapsuleIndicator() {
+engine::RectTransform* MakeHudCanvas() {
   auto* canvasRect = engine::RectTransform::create("BoardHud");
   auto* canvas = canvasRect->game_object()->add_component<engine::Canvas>();
   canvas->set_sorting_order(kHudCanvasOrder);
   canvasRect->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
+  // The region-bubble indicator takes taps.
+  canvasRect->game_object()->add_component<engine::GraphicRaycaster>();
+  return canvasRect;
+}
 
-  auto* holder = engine::RectTransform::create("CapsuleIndicator", canvasRect->transform());
+engine::RectTransform* IndicatorHolder(engine::RectTransform& canvasRect, const char* name) {
+  auto* holder = engine::RectTransform::create(name, canvasRect.transform());
   holder->set_anchors({0, 1}, {0, 1});
   holder->set_pivot({0, 1});
   holder->set_size({kIndicatorSize, kIndicatorSize});
   holder->set_anchored_position({40, -230});
+  return holder;
+}
+
+engine::Text* HudText(engine::RectTransform& rect, float size) {
+  auto* text = rect.game_object()->add_component<engine::Text>();
+  text->font_size = size;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  return text;
+}
+
+IndicatorProgress* MakeCapsuleIndicator(engine::RectTransform& canvasRect) {
+  auto* holder = IndicatorHolder(canvasRect, "CapsuleIndicator");
   auto* indicator = holder->game_object()->add_component<IndicatorProgress>();
 
   AddImage(*holder, "Frame", "ui/capsule-indicator/frame.png", 160);
@@ -64,14 +91,64 @@ IndicatorProgress* MakeCapsuleIndicator() {
   timer->set_pivot({0.5f, 1});
   timer->set_size_with_current_anchors(engine::RectTransform::Axis::Vertical, 60);
   timer->set_anchored_position({0, 4});
-  auto* text = timer->game_object()->add_component<engine::Text>();
-  text->font_size = 44;
-  text->color = engine::Color::white();
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->raycast_target = false;
+  auto* text = HudText(*timer, 44);
   indicator->timerGameObject = timer->game_object()->handle();
   indicator->timerText = engine::Handle<engine::Text>(text);
+  return indicator;
+}
+
+// The region-bubble indicator where the capsule timer is: it shows in regions 1 to 3, the timer in region 0.
+GoldBubbleIndicator* MakeBubbleIndicator(engine::RectTransform& canvasRect) {
+  auto* holder = IndicatorHolder(canvasRect, "BubbleIndicator");
+  auto* indicator = holder->game_object()->add_component<GoldBubbleIndicator>();
+  auto* sprites = holder->game_object()->add_component<BubbleIndicatorSprites>();
+  indicator->spriteController = engine::Handle<BubbleIndicatorSprites>(sprites);
+
+  engine::ui::Image* frame = AddImage(*holder, "Frame", "ui/capsule-indicator/frame.png", 160);
+  frame->raycast_target = true;
+  auto* button = holder->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(frame);
+  engine::Handle<GoldBubbleIndicator> self(indicator);
+  button->on_click.add([self] {
+    if (self) self->Recharge();
+  });
+  engine::ui::Image* fill = AddImage(*holder, "Fill", "ui/capsule-indicator/fill.png", 160);
+  fill->type = engine::ui::Image::Type::Filled;
+  fill->fill_method = engine::ui::Image::FillMethod::Vertical;
+  fill->color = kGold;
+  fill->set_fill_amount(0);
+  indicator->filledCapsule = engine::Handle<engine::ui::Image>(fill);
+  engine::ui::Image* shine = AddImage(*holder, "Shine", "effects/glow.png", 64);
+  shine->color = {1, 0.9f, 0.4f, 0.7f};
+  shine->game_object()->set_active(false);
+  indicator->shineImage = shine->game_object()->handle();
+  sprites->backgroundImage = engine::Handle<engine::ui::Image>(frame);
+  sprites->bubbleImage = engine::Handle<engine::ui::Image>(fill);
+
+  auto* badge = engine::RectTransform::create("Badge", holder->transform());
+  badge->set_anchors({1, 1}, {1, 1});
+  badge->set_pivot({0.5f, 0.5f});
+  badge->set_size({70, 70});
+  badge->set_anchored_position({-20, -20});
+  auto* badgeImage = badge->game_object()->add_component<engine::ui::Image>();
+  badgeImage->sprite = UiPicture("ui/badges/count.png", 64);
+  badgeImage->raycast_target = false;
+  auto* count = engine::RectTransform::create("Count", badge->transform());
+  count->stretch();
+  indicator->countText = engine::Handle<engine::Text>(HudText(*count, 40));
+  badge->game_object()->set_active(false);
+  indicator->badgeGameObject = badge->game_object()->handle();
+  sprites->badgeImage = engine::Handle<engine::ui::Image>(badgeImage);
+
+  auto* timer = engine::RectTransform::create("Timer", holder->transform());
+  timer->set_anchors({0, 0}, {1, 0});
+  timer->set_pivot({0.5f, 1});
+  timer->set_size_with_current_anchors(engine::RectTransform::Axis::Vertical, 60);
+  timer->set_anchored_position({0, 4});
+  indicator->timerText = engine::Handle<engine::Text>(HudText(*timer, 36));
+  timer->game_object()->set_active(false);
+  indicator->timerGameObject = timer->game_object()->handle();
+  holder->game_object()->set_active(false);
   return indicator;
 }
 }  // namespace
@@ -98,11 +175,19 @@ GameController* BoardScene::Build() {
   auto* capsules = engine::GameObject::create("CapsuleController")->add_component<CapsuleController>();
   capsules->capsulesParent = objects->transform().handle<engine::Transform>();
   auto* spawn = engine::GameObject::create("CapsuleSpawnController")->add_component<CapsuleSpawnController>();
+  auto* storeBoxes = engine::GameObject::create("StoreBoxesController")->add_component<StoreBoxesController>();
+  storeBoxes->storeBoxParent = objects->transform().handle<engine::Transform>();
+  auto* packBoxes = engine::GameObject::create("CreaturePackBoxController")->add_component<CreaturePackBoxController>();
+  packBoxes->сreaturePackBoxParent = objects->transform().handle<engine::Transform>();
 
   auto* game = engine::GameObject::create("GameController")->add_component<GameController>();
   game->catController = engine::Handle<CatController>(cats);
   game->capsuleController = engine::Handle<CapsuleController>(capsules);
   game->capsuleSpawnController = engine::Handle<CapsuleSpawnController>(spawn);
-  game->capsuleIndicator = engine::Handle<IndicatorProgress>(MakeCapsuleIndicator());
+  game->storeBoxController = engine::Handle<StoreBoxesController>(storeBoxes);
+  game->creaturePackBoxController = engine::Handle<CreaturePackBoxController>(packBoxes);
+  engine::RectTransform* hud = MakeHudCanvas();
+  game->capsuleIndicator = engine::Handle<IndicatorProgress>(MakeCapsuleIndicator(*hud));
+  game->bubbleIndicator = engine::Handle<GoldBubbleIndicator>(MakeBubbleIndicator(*hud));
   return game;
 }

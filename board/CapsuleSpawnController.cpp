@@ -5,9 +5,31 @@
 
 #include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
+#include "board/GoldBubbleIndicator.h"
 #include "core/PlayerData.h"
 #include "core/planets/RegionItems.h"
 #include "core/time/TimeController.h"
+
+void CapsuleSpawnController::SetCreateGameItemsLogic(CreateGameItemsLogic* logics) {
+  createGameItemsLogic = logics;
+  GoldBubbleIndicator::OnClickedActive.remove_all_of(this);
+  GoldBubbleIndicator::OnClickedActive.add(this, [this](int region) {
+    if (createGameItemsLogic) createGameItemsLogic->CreateNewCapsuleAtRegion(region);
+  });
+}
+
+void CapsuleSpawnController::on_destroy() { GoldBubbleIndicator::OnClickedActive.remove_all_of(this); }
+
+void CapsuleSpawnController::RefreshIndicator(int planetIndex, int regionIndex) {
+  GameController* game = GameController::Instance();
+  GoldBubbleIndicator* indicator = game ? game->bubbleIndicator.get() : nullptr;
+  PlanetItemWrapper* planet =
+      PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanetByIndex(planetIndex) : nullptr;
+  if (!indicator || !planet) return;
+  PlanetCapsulesDataWrapper& bubbles = *planet->PlanetCapsuleData;
+  indicator->SetValues(bubbles.GetRechargeTimestamp(regionIndex), bubbles.GetRechargeTime(regionIndex),
+                       bubbles.GetBubblesLeft(regionIndex), bubbles.GetBubblesMax(regionIndex));
+}
 
 void CapsuleSpawnController::CreateMissedCapsules(double timeOfAbsenceInSec) {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
@@ -39,6 +61,8 @@ void CapsuleSpawnController::CheckBubblesInRegion(int planetIndex, int regionInd
       planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(kind);
   if (!improvement || !improvement->IsBoughtForUsing()) return;
   if (regionIndex >= planet->PlanetProgressData->GetNumberOpenedRegions()) return;
+  if (planet == PlayerData::DataPlanets->GetCurrentPlanet() && regionIndex == planet->GetIdCurrentRegion())
+    RefreshIndicator(planetIndex, regionIndex);
   PlanetCapsuleRegionData* region = planet->PlanetCapsuleData->GetRegionData(regionIndex);
   if (region && region->BubblesCount <= 0) planet->PlanetCapsuleData->RechargeBubbles(planetIndex, regionIndex);
 }

@@ -13,12 +13,16 @@ class CapsuleSpawnController : public engine::Component {
   static constexpr int FirstBubbleRegion = 1;
   static constexpr int LastBubbleRegion = 3;
 
-  void SetCreateGameItemsLogic(CreateGameItemsLogic* logics) { createGameItemsLogic = logics; }
+  // Also lets the region-bubble indicator's tap release capsules of the region through it.
+  void SetCreateGameItemsLogic(CreateGameItemsLogic* logics);
   // As many capsules as whole intervals passed (the boost does not count), as far as region 0 has room; the
   // timer starts again from now in every case.
   void CreateMissedCapsules(double timeOfAbsenceInSec);
   void CheckBubblesInRegions();
   void CheckBubblesInRegion(int planetIndex, int regionIndex);
+  // The region-bubble indicator shows that planet's region record.
+  void RefreshIndicator(int planetIndex, int regionIndex);
+  void on_destroy() override;
 
  private:
   CreateGameItemsLogic* createGameItemsLogic = nullptr;

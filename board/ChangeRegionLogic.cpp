@@ -6,15 +6,19 @@
 #include "board/CatController.h"
 #include "board/CatsLifeZone.h"
 #include "board/CreateGameItemsLogic.h"
+#include "board/CreaturePackBoxController.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
+#include "board/StoreBoxesController.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
 constexpr float kCreaturesFade = 0.4f;
+constexpr float kBoxesFade = 0.4f;
 constexpr float kCapsulesFade = 0.5f;
 
 PlanetItemWrapper* CurrentPlanet() {
@@ -29,9 +33,16 @@ ChangeRegionLogic::ChangeRegionLogic(CatController* cats, CapsuleController* cap
       capsuleController(capsules),
       createGameItemsLogic(items) {}
 
+void ChangeRegionLogic::SetBoxControllers(StoreBoxesController* storeBoxes, CreaturePackBoxController* packBoxes) {
+  storeBoxesController = engine::Handle<StoreBoxesController>(storeBoxes);
+  creaturePackBoxController = engine::Handle<CreaturePackBoxController>(packBoxes);
+}
+
 void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
   IsChangingRegion = true;
   if (catController) catController->HideCats(kCreaturesFade);
+  if (storeBoxesController) storeBoxesController->HideStoreBox(kBoxesFade);
+  if (creaturePackBoxController) creaturePackBoxController->HideStoreBox(kBoxesFade);
   if (capsuleController) capsuleController->HideCapsules(kCapsulesFade);
   CheckIndicators(idNewRegion);
 }
@@ -54,6 +65,8 @@ void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
 
 void ChangeRegionLogic::ForceChange(int idRegion) {
   if (catController) catController->HideCats(0);
+  if (storeBoxesController) storeBoxesController->DeactivateAllStoreBoxes();
+  if (creaturePackBoxController) creaturePackBoxController->DeactivateAllBoxes();
   if (capsuleController) capsuleController->DeactivateAllCapsules();
   CheckIndicators(idRegion);
   LayOutLater(idRegion, false);
@@ -73,6 +86,8 @@ void ChangeRegionLogic::LayOutLater(int region, bool withLighting) {
 
 void ChangeRegionLogic::LayOut(int region, bool withLighting) {
   ShowCreatureAtRegion(region);
+  ShowStoreBoxAtRegion(region);
+  ShowCreaturePackBoxAtRegion(region);
   if (createGameItemsLogic) {
     if (region == 0)
       createGameItemsLogic->LoadCreatedCapsules();
@@ -84,8 +99,19 @@ void ChangeRegionLogic::LayOut(int region, bool withLighting) {
 
 void ChangeRegionLogic::CheckIndicators(int idRegion) {
   GameController* game = GameController::Instance();
-  IndicatorProgress* indicator = game ? game->capsuleIndicator.get() : nullptr;
-  if (indicator) indicator->game_object()->set_active(idRegion == 0);
+  if (!game) return;
+  if (IndicatorProgress* indicator = game->capsuleIndicator.get()) indicator->game_object()->set_active(idRegion == 0);
+  GoldBubbleIndicator* bubbles = game->bubbleIndicator.get();
+  if (!bubbles) return;
+  bubbles->game_object()->set_active(false);
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || idRegion < 1 || idRegion > 3 || IsChangingRegion) return;
+  // The bubble improvements of regions 1 to 3 are kinds 7 to 9.
+  ImprovementDataItemWrapper* improvement = planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(
+      static_cast<TypeImprovement>(idRegion + 6));
+  if (!improvement || !improvement->IsBoughtForUsing()) return;
+  bubbles->game_object()->set_active(true);
+  game->RefreshBubbleIndicator(PlayerData::DataPlanets->GetIndexOfCurrentPlanet(), idRegion);
 }
 
 void ChangeRegionLogic::ShowCreatureAtRegion(int region) {
@@ -101,4 +127,26 @@ void ChangeRegionLogic::ShowCreatureAtRegion(int region) {
     }
     catController->ShowCreature(creature, false, false);
   }
+}
+
+namespace {
+// Saved boxes of a region; one without a position gets a free grid point and keeps it.
+template <class Box, class Controller>
+void ShowBoxes(const std::vector<std::shared_ptr<Box>>& boxes, Controller* controller) {
+  for (const auto& box : boxes) {
+    if (!box) continue;
+    if (!box->Position) box->Position = std::make_shared<MyVector3>(CreateGameItemsLogic::FreePosition());
+    if (controller) controller->SendStoreBoxesController(*box);
+  }
+}
+}  // namespace
+
+void ChangeRegionLogic::ShowStoreBoxAtRegion(int region) {
+  if (PlanetItemWrapper* planet = CurrentPlanet())
+    ShowBoxes(planet->PlanetResourceData->GetStoreBoxesInRegion(region), storeBoxesController.get());
+}
+
+void ChangeRegionLogic::ShowCreaturePackBoxAtRegion(int region) {
+  if (PlanetItemWrapper* planet = CurrentPlanet())
+    ShowBoxes(planet->PlanetResourceData->GetCreaturePackBoxesInRegion(region), creaturePackBoxController.get());
 }

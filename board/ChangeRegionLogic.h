@@ -8,10 +8,11 @@
 class CatController;
 class CapsuleController;
 class CreateGameItemsLogic;
+class CreaturePackBoxController;
+class StoreBoxesController;
 
 // Hides the board's items when the region on screen changes and lays out the saved items of the new one, with
-// the HUD indicators that belong to it. Store boxes, creature-pack boxes, the mutagen flask and the region-bubble
-// indicator join the lay-out once the board has them.
+// the HUD indicators that belong to it. The mutagen flask joins the lay-out once the board has it.
 class ChangeRegionLogic {
  public:
   static constexpr float LayOutDelay = 0.1f;
@@ -21,6 +22,8 @@ class ChangeRegionLogic {
 
   bool IsChangingRegion = false;
 
+  void SetBoxControllers(StoreBoxesController* storeBoxes, CreaturePackBoxController* packBoxes);
+
   void StartChangeRegionHandler(int idNewRegion);
   void CompliteProcessOfChangingRegion();
   // At once (onStart) or 0.1 s of real time later.
@@ -29,6 +32,8 @@ class ChangeRegionLogic {
   void ForceChange(int idRegion);
   void CheckIndicators(int idRegion);
   void ShowCreatureAtRegion(int region);
+  void ShowStoreBoxAtRegion(int region);
+  void ShowCreaturePackBoxAtRegion(int region);
 
  private:
   void LayOut(int region, bool withLighting);
@@ -40,5 +45,7 @@ class ChangeRegionLogic {
   std::function<void()> onFinishChangeRegionAction;
   engine::Handle<CatController> catController;
   engine::Handle<CapsuleController> capsuleController;
+  engine::Handle<StoreBoxesController> storeBoxesController;
+  engine::Handle<CreaturePackBoxController> creaturePackBoxController;
   CreateGameItemsLogic* createGameItemsLogic;
 };

@@ -7,8 +7,10 @@
 #include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/CatGrid.h"
+#include "board/CreaturePackBoxController.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "board/StoreBoxesController.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/RegionItems.h"
@@ -34,8 +36,12 @@ int CreatureRegion(int idCreature) {
 void TrackGotCreature() { QuestProgress::TrackProgressEvent.invoke(QuestType::GetCreatures, 1); }
 }  // namespace
 
-CreateGameItemsLogic::CreateGameItemsLogic(CatController* cats, CapsuleController* capsules)
-    : catController(cats), capsuleController(capsules) {}
+CreateGameItemsLogic::CreateGameItemsLogic(CatController* cats, CapsuleController* capsules,
+                                           StoreBoxesController* storeBoxes, CreaturePackBoxController* packBoxes)
+    : catController(cats),
+      capsuleController(capsules),
+      storeBoxesController(storeBoxes),
+      creaturePackBoxController(packBoxes) {}
 
 bool CreateGameItemsLogic::IsChangingRegion() {
   GameController* game = GameController::Instance();
@@ -112,9 +118,9 @@ void CreateGameItemsLogic::LoadCreatedCapsulesAtRegion(int regionIndex) {
 }
 
 void CreateGameItemsLogic::CreateCatFromCapsule(PlanetItemWrapper* planet, int indexCapsule,
-                                                engine::Vector3 capsulePosition) {
+                                                engine::Vector3 capsulePosition, bool handOverToRegion) {
   if (!planet) return;
-  if (planet->GetIdCurrentRegion() != 0) {
+  if (handOverToRegion && planet->GetIdCurrentRegion() != 0) {
     CreateCatFromCapsuleAtRegion(planet, planet->GetIdCurrentRegion(), indexCapsule, capsulePosition);
     return;
   }
@@ -203,12 +209,17 @@ void CreateGameItemsLogic::CreateStoreBox(int idNewCat, bool premium) {
   auto box = NewBox<StoreBoxItem>(idNewCat);
   box->IsPremium = premium;
   planet->PlanetResourceData->AddNewStoreBox(box);
+  if (!IsChangingRegion() && planet->GetIdCurrentRegion() == box->IdRegion && storeBoxesController)
+    storeBoxesController->SendStoreBoxesController(*box);
   BoardServices::RefreshRegionStoreBoxNotify();
 }
 
 void CreateGameItemsLogic::CreateCreaturePackBox(int idNewCat) {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !PlayerData::DataProgress) return;
-  planet->PlanetResourceData->AddCreaturesPackBox(NewBox<CreaturePackBoxElement>(idNewCat));
+  auto box = NewBox<CreaturePackBoxElement>(idNewCat);
+  planet->PlanetResourceData->AddCreaturesPackBox(box);
+  if (!IsChangingRegion() && planet->GetIdCurrentRegion() == box->IdRegion && creaturePackBoxController)
+    creaturePackBoxController->SendStoreBoxesController(*box);
   BoardServices::RefreshRegionStoreBoxNotify();
 }

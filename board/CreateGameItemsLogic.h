@@ -8,17 +8,19 @@
 class Cat;
 class CatController;
 class CapsuleController;
+class CreaturePackBoxController;
+class StoreBoxesController;
 class PlanetItemWrapper;
 struct CreatureItem;
 
 // The one factory of what lies on a planet's board: every new capsule, creature, store box and creature-pack
 // box is saved into the planet's field first, and shown only when it belongs to what is on screen. What was saved
 // meanwhile is shown when its region is next laid out. Stateless besides the pools it shows things with.
-//
-// Store boxes and creature-pack boxes are saved here; the board shows them once their pools exist.
 class CreateGameItemsLogic {
  public:
-  CreateGameItemsLogic(CatController* catController, CapsuleController* capsuleController);
+  CreateGameItemsLogic(CatController* catController, CapsuleController* capsuleController,
+                       StoreBoxesController* storeBoxesController = nullptr,
+                       CreaturePackBoxController* creaturePackBoxController = nullptr);
 
   // Region 0 of the current planet has room; on the first planet creature 1 must be opened too.
   bool CanCreateCapsule() const;
@@ -27,7 +29,9 @@ class CreateGameItemsLogic {
   void LoadCreatedCapsules();
   void LoadCreatedCapsulesAtRegion(int regionIndex);
 
-  void CreateCatFromCapsule(PlanetItemWrapper* planet, int indexCapsule, engine::Vector3 capsulePosition);
+  // Without the hand-over a region-0 capsule record opens whatever region is on screen (the auto-burst's).
+  void CreateCatFromCapsule(PlanetItemWrapper* planet, int indexCapsule, engine::Vector3 capsulePosition,
+                            bool handOverToRegion = true);
   void CreateCatFromCapsuleAtRegion(PlanetItemWrapper* planet, int indexRegion, int indexCapsule,
                                     engine::Vector3 capsulePosition);
   // planetId -1: the active planet. The shown creature, or null when it is only saved.
@@ -48,4 +52,6 @@ class CreateGameItemsLogic {
 
   engine::Handle<CatController> catController;
   engine::Handle<CapsuleController> capsuleController;
+  engine::Handle<StoreBoxesController> storeBoxesController;
+  engine::Handle<CreaturePackBoxController> creaturePackBoxController;
 };

@@ -1,5 +1,7 @@
 #include "board/GameController.h"
 
+#include <algorithm>
+
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CapsuleController.h"
@@ -7,7 +9,11 @@
 #include "board/CatController.h"
 #include "board/ChangeRegionLogic.h"
 #include "board/CreateGameItemsLogic.h"
+#include "board/CreaturePackBoxController.h"
+#include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
+#include "board/MoneyBoxServices.h"
+#include "board/StoreBoxesController.h"
 #include "core/PlayerData.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/planets/PlanetsDB.h"
@@ -18,6 +24,7 @@
 #include "core/time/TimeController.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/QuestProgress.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -42,12 +49,14 @@ float GameController::CapsuleInterval(PlanetItemWrapper& planet, bool withBoost)
 
 void GameController::Init() {
   SoundController::SetVolume(MusicAndSoundSettings::SoundVolume());
-  createGameItemsLogic = std::make_unique<CreateGameItemsLogic>(catController.get(), capsuleController.get());
+  createGameItemsLogic = std::make_unique<CreateGameItemsLogic>(
+      catController.get(), capsuleController.get(), storeBoxController.get(), creaturePackBoxController.get());
   engine::Handle<GameController> self(this);
   changeRegionLogic = std::make_unique<ChangeRegionLogic>(catController.get(), capsuleController.get(),
                                                           createGameItemsLogic.get(), [self] {
                                                             if (self) self->CallChangeRegionFinishedEvent();
                                                           });
+  changeRegionLogic->SetBoxControllers(storeBoxController.get(), creaturePackBoxController.get());
   if (CapsuleSpawnController* spawn = capsuleSpawnController.get())
     spawn->SetCreateGameItemsLogic(createGameItemsLogic.get());
   BoardServices::LoadSavedTimers();
@@ -97,6 +106,12 @@ void GameController::StartGame() {
       createGameItemsLogic->CreateCatFromCapsule(planet, index, position);
     });
   }
+  if (StoreBoxesController* boxes = storeBoxController.get()) {
+    boxes->Init();
+    boxes->StoreBoxOpenedEvent.add(this, [this](int index) { createGameItemsLogic->CreateCatFromStoreBox(index); });
+  }
+  if (CreaturePackBoxController* packs = creaturePackBoxController.get())
+    packs->BoxOpenedEvent.add(this, [this](int index) { createGameItemsLogic->CreateCatFromCreaturePackBox(index); });
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
   BoardScreenEvents::StartChangeRegionEvent.add(
       this, [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
@@ -168,10 +183,16 @@ void GameController::RunCapsuleTimer() {
   }
 }
 
+StoreBoxesController* GameController::GetStoreBoxesController() const { return storeBoxController.get(); }
+
 bool GameController::IsChangingRegion() const { return changeRegionLogic && changeRegionLogic->IsChangingRegion; }
 
 void GameController::ForceSetRegion(int idRegion) {
   if (changeRegionLogic) changeRegionLogic->ForceChange(idRegion);
+}
+
+void GameController::RefreshBubbleIndicator(int planetIndex, int regionIndex) {
+  if (CapsuleSpawnController* spawn = capsuleSpawnController.get()) spawn->RefreshIndicator(planetIndex, regionIndex);
 }
 
 void GameController::CreateNewCapsule() {
@@ -227,4 +248,98 @@ void GameController::on_destroy() {
   CatController::CatsMergedEvent.remove_all_of(this);
   if (CatController* cats = catController.get()) cats->CreatedNewCatEvent.remove_all_of(this);
   if (CapsuleController* capsules = capsuleController.get()) capsules->CapsuleOpenedEvent.remove_all_of(this);
+  if (StoreBoxesController* boxes = storeBoxController.get()) boxes->StoreBoxOpenedEvent.remove_all_of(this);
+  if (CreaturePackBoxController* packs = creaturePackBoxController.get()) packs->BoxOpenedEvent.remove_all_of(this);
+}
+
+void GameController::GameContinue() {
+  if (isGamePaused) return;
+  const double now = TimeController::Instance().GetCurrentTime();
+  const double saved = PlayerData::GetSyncTimeOfLastSave();
+  if (!SynchronizedTime::IsTimeSynced) {
+    moneyBox.ClearMoneyBox();
+    if (!AutoCollectMoneyController::IsMoneyBoxAvailable()) {
+      SetPauseGame(false);
+      return;
+    }
+    // The box cannot be measured: the board waits behind the popup that says so.
+    SetPauseGame(true);
+    engine::Handle<GameController> self(this);
+    MoneyBoxServices::OpenCollectFailedPopup([self] {
+      if (self) self->SetPauseGame(false);
+    });
+    return;
+  }
+  // Counted once: a later pass measures from here.
+  PlayerData::SetSyncTimeOfLastSave(now);
+  if (saved <= 0) return;
+  double absence = now - saved;
+  engine::Log::warningf("timeOfAbsenceInSec: {}", absence);
+  if (absence <= -1)
+    engine::Log::warningf("GameController: the server clock is {} s behind the last save; nothing is counted",
+                          -absence);
+  if (absence < 1) {
+    // A box that already holds working time is offered again.
+    MoneyBoxDataWrapper* box = PlayerData::DataResources ? PlayerData::DataResources->MoneyBox() : nullptr;
+    if (!box || box->GetTimeOfWorkingMoneyBox() <= 0) return;
+    absence = 0;
+  }
+  MoneyBoxServices::AddAbsenceToAmberBoxes(absence);
+  moneyBox.ClearMoneyBox();
+  if (!AutoCollectMoneyController::IsMoneyBoxAvailable()) {
+    PlayerData::IsRewardShowing = false;
+    return;
+  }
+  FillMoneyBoxes(saved, absence);
+  PayOrOfferMoneyBox();
+}
+
+void GameController::FillMoneyBoxes(double savedSyncTime, double timeOfAbsenceInSec) {
+  PlayerResourcesDataWrapper* resources = PlayerData::DataResources.get();
+  if (!resources || !PlayerData::DataPlanets) return;
+  for (int i = 0; i < PlayerData::DataPlanets->GetNumberOfPlanets(); ++i) {
+    PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(i);
+    if (!planet) continue;
+    const int id = planet->GetIdPlanet();
+    const PlanetData* data = PlanetsDB::Current().GetPlanet(id);
+    // Planet 0 stands for every planet of the default coins: its capacity bounds them all.
+    if (id != 0 && (!data || data->PlanetCurrency == TypeCoins::Default)) continue;
+    MoneyBoxDataWrapper* box = resources->GetMoneyBox(id);
+    if (!box) continue;
+    // Never below 0: a box past its capacity must not count seconds back out of itself.
+    const double seconds = std::max(
+        0.0,
+        std::min(AutoCollectMoneyController::GetFullTime(i) - box->GetTimeOfWorkingMoneyBox(), timeOfAbsenceInSec));
+    const double coins = moneyBox.CountMoneyInMoneyBox(id, savedSyncTime, seconds);
+    if (PlayerData::IsRewardShowing || MoneyBoxServices::AmountActivePopups() != 0) continue;
+    box->AddTimeOfWorking(seconds);
+    box->AddCoins(coins);
+  }
+}
+
+void GameController::PayOrOfferMoneyBox() {
+  PlayerResourcesDataWrapper* resources = PlayerData::DataResources.get();
+  MoneyBoxDataWrapper* box = resources ? resources->MoneyBox() : nullptr;
+  if (!box || PlayerData::IsRewardShowing || MoneyBoxServices::AmountActivePopups() != 0) {
+    // The box keeps what it holds for a later pass.
+    SetPauseGame(false);
+    PlayerData::IsRewardShowing = false;
+    return;
+  }
+  const double coins = box->GetCoinsInMoneyBox();
+  if (coins <= 0) {
+    PlayerData::IsRewardShowing = false;
+    SetPauseGame(false);
+    box->ClearMoneyBox();
+    return;
+  }
+  if (box->GetTimeOfWorkingMoneyBox() < SmallMoneyBoxSeconds) {
+    SetPauseGame(false);
+    resources->AddMoney(coins, TypeMoney::Coin, true);
+    PlayerData::IsRewardShowing = false;
+    box->ClearMoneyBox();
+    return;
+  }
+  MoneyBoxServices::OfferMoneyBox();
+  PlayerData::IsRewardShowing = false;
 }

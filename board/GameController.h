@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "board/AutoCollectMoneyController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -15,6 +16,9 @@ class Cat;
 class CatController;
 class ChangeRegionLogic;
 class CreateGameItemsLogic;
+class CreaturePackBoxController;
+class GoldBubbleIndicator;
+class StoreBoxesController;
 class IndicatorProgress;
 class PlanetItemWrapper;
 enum class TypeMoney : int32_t;
@@ -27,6 +31,8 @@ class GameController : public engine::Component {
 
  public:
   static constexpr double FirstVisitDiamonds = 5;
+  // A box that worked less than this is paid at once, without its popup.
+  static constexpr double SmallMoneyBoxSeconds = 60;
 
   // A region change of the board has finished.
   engine::Event<> ChangeRegionFinishedEvent;
@@ -37,7 +43,10 @@ class GameController : public engine::Component {
   engine::Handle<CatController> catController;
   engine::Handle<CapsuleController> capsuleController;
   engine::Handle<CapsuleSpawnController> capsuleSpawnController;
+  engine::Handle<StoreBoxesController> storeBoxController;
+  engine::Handle<CreaturePackBoxController> creaturePackBoxController;
   engine::Handle<IndicatorProgress> capsuleIndicator;
+  engine::Handle<GoldBubbleIndicator> bubbleIndicator;
 
   static GameController* Instance() { return instance.get(); }
 
@@ -49,13 +58,16 @@ class GameController : public engine::Component {
   void start() override;
   void StartGame();
   void OnUpdateTimeController();
-  // Offline earnings; they come with the money box.
-  void GameContinue() {}
+  // Offline earnings: the absence measured on the synchronised clock fills the money boxes; the current
+  // currency's box is paid at once when small or offered in its collect popup.
+  void GameContinue();
+  AutoCollectMoneyController& MoneyBox() { return moneyBox; }
 
   void SetPauseGame(bool value) { isGamePaused = value; }
   bool IsGamePaused() const { return isGamePaused; }
   bool IsChangingRegion() const;
   void ForceSetRegion(int idRegion);
+  void RefreshBubbleIndicator(int planetIndex, int regionIndex);
   void CreateNewCapsule();
   void StartShowLightings();
   void CatBoughtHandler(int idNewCat, bool premium);
@@ -67,6 +79,7 @@ class GameController : public engine::Component {
 
   CreateGameItemsLogic* GetCreateGameItemsLogic() const { return createGameItemsLogic.get(); }
   ChangeRegionLogic* GetChangeRegionLogic() const { return changeRegionLogic.get(); }
+  StoreBoxesController* GetStoreBoxesController() const;
   float SecondsToNextPayout() const { return addCoinsPerSecondTime; }
 
   // The capsule interval of a planet: its base interval shortened by a tenth per level of the capsule-speed
@@ -79,9 +92,12 @@ class GameController : public engine::Component {
   void PayIncome();
   void RunCapsuleTimer();
   void SpentMoneyHandler(double value, TypeMoney typeMoney);
+  void FillMoneyBoxes(double savedSyncTime, double timeOfAbsenceInSec);
+  void PayOrOfferMoneyBox();
 
   std::unique_ptr<ChangeRegionLogic> changeRegionLogic;
   std::unique_ptr<CreateGameItemsLogic> createGameItemsLogic;
+  AutoCollectMoneyController moneyBox;
   float addCoinsPerSecondTime = 1;
   bool isGamePaused = false;
   bool started = false;

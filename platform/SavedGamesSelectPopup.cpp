@@ -19,8 +19,13 @@ namespace platform {
 
 namespace {
 
-const engine::Color kSlot{0.24f, 0.3f, 0.5f, 1};
-const engine::Color kDelete{0.75f, 0.25f, 0.25f, 1};
+constexpr const char* kSlot = "ui/buttons/blue";
+constexpr const char* kDelete = "ui/buttons/red";
+
+engine::Text* Ink(engine::Text* text) {
+  text->color = PopupTemplates::InkColor;
+  return text;
+}
 
 std::string LocalTimeText(double seconds) {
   if (seconds <= 0) return {};
@@ -35,34 +40,37 @@ std::string LocalTimeText(double seconds) {
 
 void SavedGamesSelectPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<
-      SavedGamesSelectPopup>(TemplatePath, {900, 860}, [](SavedGamesSelectPopup& popup, engine::RectTransform& window) {
-    engine::Handle<SavedGamesSelectPopup> self(&popup);
-    popup.titleText = engine::Handle<engine::Text>(PlainWidgets::Text(window, "Title", "", {0, 330}, {840, 120}, 52));
-    popup.emptyText = engine::Handle<engine::Text>(PlainWidgets::Text(window, "Empty", "", {0, 60}, {840, 200}, 40));
-    for (int i = 0; i < MaxSlots; ++i) {
-      const float y = 170.f - 220.f * i;
-      auto* slot = PlainWidgets::Button(window, fmt::format("Slot{}", i), "", {-60, y}, {680, 180}, kSlot, [self, i] {
-        if (self) self->Choose(i);
+  PopupTemplates::Register<SavedGamesSelectPopup>(
+      TemplatePath, {900, 860}, [](SavedGamesSelectPopup& popup, engine::RectTransform& window) {
+        engine::Handle<SavedGamesSelectPopup> self(&popup);
+        popup.titleText =
+            engine::Handle<engine::Text>(Ink(PlainWidgets::Text(window, "Title", "", {0, 330}, {840, 120}, 52)));
+        popup.emptyText =
+            engine::Handle<engine::Text>(Ink(PlainWidgets::Text(window, "Empty", "", {0, 60}, {840, 200}, 40)));
+        for (int i = 0; i < MaxSlots; ++i) {
+          const float y = 170.f - 220.f * i;
+          auto* slot =
+              PlainWidgets::Button(window, fmt::format("Slot{}", i), "", {-60, y}, {680, 180}, kSlot, [self, i] {
+                if (self) self->Choose(i);
+              });
+          popup.slotButtons[i] = slot->game_object()->handle();
+          popup.slotTexts[i] = engine::Handle<engine::Text>(
+              PlainWidgets::Text(*PlainWidgets::RectOf(*slot), "Text", "", {0, 0}, {660, 170}, 38));
+          auto* cross = PlainWidgets::Button(
+              window, fmt::format("Delete{}", i), "X", {350, y}, {120, 120}, kDelete,
+              [self, i] {
+                if (self) self->Delete(i);
+              },
+              56);
+          popup.deleteButtons[i] = cross->game_object()->handle();
+        }
+        PopupTemplates::AddButton(window, "close", {0, -330},
+                                  [self] {
+                                    if (self) self->PressNo();
+                                  })
+            ->game_object()
+            ->set_name("Close");
       });
-      popup.slotButtons[i] = slot->game_object()->handle();
-      popup.slotTexts[i] = engine::Handle<engine::Text>(
-          PlainWidgets::Text(*PlainWidgets::RectOf(*slot), "Text", "", {0, 0}, {660, 170}, 38));
-      auto* cross = PlainWidgets::Button(
-          window, fmt::format("Delete{}", i), "X", {350, y}, {120, 120}, kDelete,
-          [self, i] {
-            if (self) self->Delete(i);
-          },
-          56);
-      popup.deleteButtons[i] = cross->game_object()->handle();
-    }
-    PopupTemplates::AddButton(window, "close", {0, -330},
-                              [self] {
-                                if (self) self->PressNo();
-                              })
-        ->game_object()
-        ->set_name("Close");
-  });
 }
 
 bool SavedGamesSelectPopup::Open(const std::string& title, std::vector<cloud::SavedGame> games, bool allowDelete,

@@ -18,6 +18,7 @@
 #include "core/planets/PlanetsDB.h"
 #include "core/planets/RegionItems.h"
 #include "core/time/DoubleCoinsTimer.h"
+#include "core/time/TimerText.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
@@ -165,12 +166,7 @@ double GameHelper::Round(double value, double accuracy) {
 }
 
 std::string GameHelper::GetTimeStringLikeTimer(double seconds, bool withSecond, bool withAnimDevide) {
-  const int64_t s = WholeSecondsFloored(seconds);
-  const int64_t h = s / 3600;
-  const int64_t m = s / 60 - 60 * h;
-  const std::string d = Divider(withAnimDevide);
-  if (withSecond) return NumberText::TwoDigits(h) + d + NumberText::TwoDigits(m) + d + NumberText::TwoDigits(s % 60);
-  return NumberText::TwoDigits(h) + d + NumberText::TwoDigits(m);
+  return TimerText::LikeTimer(seconds, withSecond, withAnimDevide);
 }
 
 std::string GameHelper::GetTimeStringLikeTimer(const TimeLeft& time, bool withSecond, bool withAnimDevide) {
@@ -185,10 +181,7 @@ std::string GameHelper::GetTimeStringMinutesSeconds(double seconds, bool withAni
   return NumberText::TwoDigits(s / 60) + Divider(withAnimDevide) + NumberText::TwoDigits(s % 60);
 }
 
-std::string GameHelper::GetAnimDivide() {
-  const auto t = static_cast<float>(engine::Time::time());
-  return std::fabs(std::sin(3.0f * t)) > 0.5f ? ":" : "  ";
-}
+std::string GameHelper::GetAnimDivide() { return TimerText::AnimDivide(); }
 
 std::string GameHelper::GetTimeStringLikeClock(double seconds, bool withSecond) {
   const int64_t s = WholeSecondsFloored(seconds);

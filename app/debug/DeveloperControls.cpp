@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kCanvasOrder = 90;  // over the game, under the popups the controls open
-const engine::Color kButton{0.25f, 0.3f, 0.38f, 0.9f};
+constexpr const char* kButton = "ui/buttons/grey";
 
 engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 size,
                     float fontSize) {

@@ -9,6 +9,7 @@
 #include "board/BoardBackground.h"
 #include "board/BoardScene.h"
 #include "board/GameController.h"
+#include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
@@ -26,6 +27,7 @@
 #include "services/ads/AdsWarningPopup.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
+#include "ui/hud/AutoBurstBubbleController.h"
 #include "ui/popups/BackPressHandler.h"
 
 namespace {
@@ -77,6 +79,10 @@ void BuildMainScene() {
   if (game->capsuleIndicator)
     gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
         game->capsuleIndicator->game_object()->get_component<engine::RectTransform>());
+  if (game->bubbleIndicator)
+    gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
+        game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
+  AutoBurstBubbleController::Build(*game);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

@@ -1,11 +1,16 @@
 #include "app/wiring/GameLayers.h"
 
+#include "app/startup/MainGameController.h"
+
 #include <string>
 
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
+#include "board/GameController.h"
+#include "board/MoneyBoxServices.h"
+#include "board/RegionBubbleServices.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
@@ -18,16 +23,21 @@
 #include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
+#include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/GiveBackLostMoneyManager.h"
+#include "economy/GoldBubbleFreeCreaturePopup.h"
+#include "economy/GoldBubbleInfoPopup.h"
+#include "economy/StartCollectPopup.h"
 #include "economy/StrangeChestController.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/world/EventDataWrapper.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "platform/AnalyticsKeysRoute.h"
@@ -61,6 +71,7 @@
 #include "ui/MainGameWindow.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
 #include "ui/settings/SettingsPopup.h"
 
@@ -233,6 +244,82 @@ void ConnectBoard() {
   });
 }
 
+// Offline earnings: the clock pays them after every accepted answer of a running main game; the popups, the
+// lonely queue and the event worlds' amber boxes answer the board.
+void ConnectMoneyBox() {
+  SynchronizedTime::SetGameContinue([] {
+    if (GameController* game = GameController::Instance(); game && MainGameController::IsGameActive())
+      game->GameContinue();
+  });
+  MoneyBoxServices::Set({
+      .AmountActivePopups =
+          [] {
+            IPopupController* popups = PopupSystem::Instance();
+            return popups ? popups->GetAmountActivePopups() : 0;
+          },
+      .OpenCollectFailedPopup =
+          [](std::function<void()> onClosed) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) {
+              if (onClosed) onClosed();
+              return;
+            }
+            popups->OpenPopup<StartCollectFailedPopup>()->ClosedEvent.add([onClosed](BasePopup*) {
+              if (onClosed) onClosed();
+            });
+          },
+      .OfferMoneyBox =
+          [] {
+            const int planetIndex = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIndexOfCurrentPlanet() : -1;
+            // The popup waits for the same planet, a loaded video and no open event world.
+            StartCollectPopup::Queue([planetIndex] {
+              IQorvexa* ads = QorvexaLocator::getPlugin();
+              return PlayerData::DataPlanets && PlayerData::DataPlanets->GetIndexOfCurrentPlanet() == planetIndex &&
+                     ads && ads->IsRewardedVideoLoaded() && !GameEventSystem::AnyEventsControllerIsActive();
+            });
+          },
+      // The offer to go on with the x2 coins comes with the store's offers.
+      .OfferContinueX2 = {},
+      .AddAbsenceToAmberBoxes =
+          [](double timeOfAbsenceInSec) {
+            if (timeOfAbsenceInSec <= 0) return;
+            for (TypeGameEvent world : AllGameEvents) {
+              if (!GameEventSystem::IsGameEventInProgress(world)) continue;
+              auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
+              if (WorldData* record = data ? data->GetData() : nullptr)
+                record->TimeOfWorkingAmberBox += timeOfAbsenceInSec;
+            }
+          },
+  });
+}
+
+// The region-bubble indicator's videos and popups.
+void ConnectRegionBubbles() {
+  RegionBubbleServices::Set({
+      .IsRewardedVideoLoaded =
+          [] {
+            IQorvexa* ads = QorvexaLocator::getPlugin();
+            return ads && ads->IsRewardedVideoLoaded();
+          },
+      // The no-room popup comes with the merges.
+      .OpenNoRoomPopup = {},
+      .OpenFreeCreaturePopup =
+          [](int region, RegionBubbleServices::RewardAction reward) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            GoldBubbleFreeCreaturePopup::RegisterTemplate();
+            popups->OpenPopup<GoldBubbleFreeCreaturePopup>()->SetData(region, std::move(reward));
+          },
+      .OpenInfoPopup =
+          [](int region, bool canSkipTime) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            GoldBubbleInfoPopup::RegisterTemplate();
+            popups->OpenPopup<GoldBubbleInfoPopup>()->SetData(region, canSkipTime);
+          },
+  });
+}
+
 // The experiments' models in core hear the board's merges.
 void ConnectExperiments() {
   BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
@@ -287,6 +374,8 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectBoard();
+  ConnectMoneyBox();
+  ConnectRegionBubbles();
   ConnectExperiments();
   ConnectGoals();
   ConnectServices();

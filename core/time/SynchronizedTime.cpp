@@ -106,7 +106,7 @@ engine::Routine SynchronizedTime::TimeSyncer() {
     co_await engine::WaitForSeconds{1};
   }
   OnSynchronized.invoke();
-  // Offline earnings are paid from here once the board's game controller exists.
+  if (gameContinue) gameContinue();
 }
 
 engine::Routine SynchronizedTime::LocalSynch() {

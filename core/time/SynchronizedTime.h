@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -24,6 +26,9 @@ class SynchronizedTime : public engine::Component {
 
   static inline bool IsTimeSynced = false;
   static inline engine::Event<> OnSynchronized;
+
+  // After every accepted answer, once OnSynchronized has run: the offline earnings of a running main game.
+  static void SetGameContinue(std::function<void()> action) { gameContinue = std::move(action); }
 
   double CurrentTime() const { return LastSuccessSyncExternalTime; }
   double InterpolatedCurrentTime() const;
@@ -49,6 +54,8 @@ class SynchronizedTime : public engine::Component {
 
   std::shared_ptr<engine::WebRequest> request;
   bool started = false;
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline std::function<void()> gameContinue;
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("SynchronizedTime", [] {
     IsTimeSynced = false;

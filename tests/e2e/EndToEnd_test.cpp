@@ -322,7 +322,8 @@ TEST(EndToEnd, TheExecutablesHeadlessShotShowsTheQuitQuestionAndATapOnYesQuits) 
   ASSERT_TRUE(asked);
   Color panel = asked->get_color(270, 480), button = asked->get_color(180, 959 - 410);
   EXPECT_GT(panel.b, 0.2f) << "the question's panel, not a black frame";
-  EXPECT_GT(button.b, 0.8f) << "its Yes button";
+  EXPECT_GT(button.g, 0.6f) << "its green Yes button";
+  EXPECT_GT(button.g, button.r + 0.2f) << "its green Yes button";
 
   // An hour's run that a tap ends at 2 s: the shot is the frame it quit in.
   std::filesystem::remove(shot);

@@ -18,7 +18,7 @@
 namespace {
 
 const engine::Color kPanel{0.1f, 0.12f, 0.18f, 0.97f};
-const engine::Color kButton{0.3f, 0.5f, 0.85f, 1};
+constexpr const char* kButton = "ui/buttons/blue";
 
 engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 position,
                     engine::Vector2 size, float fontSize) {

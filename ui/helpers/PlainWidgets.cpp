@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "ui/art/ArtList.h"
 
 engine::Text* PlainWidgets::Text(engine::RectTransform& parent, const std::string& name, const std::string& text,
                                  engine::Vector2 position, engine::Vector2 size, float fontSize) {
@@ -21,13 +22,14 @@ engine::Text* PlainWidgets::Text(engine::RectTransform& parent, const std::strin
 }
 
 engine::Button* PlainWidgets::Button(engine::RectTransform& parent, const std::string& name, const std::string& label,
-                                     engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                     engine::Vector2 position, engine::Vector2 size, const char* art,
                                      std::function<void()> onClick, float fontSize) {
   auto* rect = engine::RectTransform::create(name, parent.transform());
   rect->set_size(size);
   rect->set_anchored_position(position);
   auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = color;
+  image->sprite = ArtList::GetSprite(art);
+  image->type = engine::ui::Image::Type::Sliced;
   auto* button = rect->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   button->on_click.add(std::move(onClick));

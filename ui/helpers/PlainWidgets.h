@@ -9,14 +9,15 @@
 #include "engine/ui/Text.h"
 
 // Widgets built in code whose texts are set by the code, not translated by key (names of saved games, developer
-// tools): a centred white text that takes no touches, and a coloured button with an optional label.
+// tools): a centred white text that takes no touches, and a button of a sliced picture of the art list with an
+// optional label.
 class PlainWidgets {
  public:
   static engine::Text* Text(engine::RectTransform& parent, const std::string& name, const std::string& text,
                             engine::Vector2 position, engine::Vector2 size, float fontSize);
   // With an empty label the button has no text child.
   static engine::Button* Button(engine::RectTransform& parent, const std::string& name, const std::string& label,
-                                engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                engine::Vector2 position, engine::Vector2 size, const char* art,
                                 std::function<void()> onClick, float fontSize = 40);
   static engine::RectTransform* RectOf(engine::Component& component);
 };

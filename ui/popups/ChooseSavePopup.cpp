@@ -8,13 +8,14 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/GameHelper.h"
 #include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
 
-const engine::Color kChoice{0.24f, 0.3f, 0.5f, 1};
-const engine::Color kChosen{0.45f, 0.75f, 0.35f, 1};
+constexpr const char* kChoice = "ui/buttons/blue";
+constexpr const char* kChosen = "ui/buttons/green";
 
 SaveInformation* Panel(engine::RectTransform& window, const char* name, float x, std::function<void()> choose,
                        engine::Handle<engine::ui::Image>& highlight) {
@@ -94,8 +95,8 @@ void ChooseSavePopup::Init(const SaveData& cloud, const SaveData& device) {
 
 void ChooseSavePopup::Choose(int32_t idWay) {
   idOfChoosing = idWay;
-  if (chooseButton0) chooseButton0->color = idWay == 0 ? kChosen : kChoice;
-  if (chooseButton1) chooseButton1->color = idWay == 1 ? kChosen : kChoice;
+  if (chooseButton0) chooseButton0->sprite = ArtList::GetSprite(idWay == 0 ? kChosen : kChoice);
+  if (chooseButton1) chooseButton1->sprite = ArtList::GetSprite(idWay == 1 ? kChosen : kChoice);
   const bool chosen = idWay == 0 || idWay == 1;
   if (okButton) okButton->set_active(chosen);
   if (okButtonCanvasGroup) okButtonCanvasGroup->blocks_raycasts = chosen;

@@ -44,7 +44,7 @@ void ConfirmSaveLoadingPopup::RegisterTemplate() {
         label->set_size({800, 160});
         auto* text = label->game_object()->add_component<engine::Text>();
         text->font_size = 56;
-        text->color = engine::Color::white();
+        text->color = PopupTemplates::InkColor;
         text->alignment = engine::TextAlign::Center;
         text->vertical_alignment = engine::TextVerticalAlign::Middle;
         popup.loadingText = engine::Handle<engine::Text>(text);

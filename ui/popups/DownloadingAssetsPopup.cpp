@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
+#include "ui/art/ArtList.h"
 #include "ui/popups/NoInternetPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
@@ -18,17 +19,22 @@ void DownloadingAssetsPopup::RegisterTemplate() {
         auto* bar = engine::RectTransform::create("ProgressBar", window.transform());
         bar->set_size({640, 48});
         bar->set_anchored_position({0, -20});
-        auto* image = bar->game_object()->add_component<engine::ui::Image>();
+        auto* frame = bar->game_object()->add_component<engine::ui::Image>();
+        frame->sprite = ArtList::GetSprite("ui/bars/frame");
+        frame->type = engine::ui::Image::Type::Sliced;
+        auto* fill = engine::RectTransform::create("Fill", bar->transform());
+        fill->stretch();
+        auto* image = fill->game_object()->add_component<engine::ui::Image>();
+        image->sprite = ArtList::GetSprite("ui/bars/fill-green");
         image->type = engine::ui::Image::Type::Filled;
         image->set_fill_amount(0);
-        image->color = {0.33f, 0.85f, 0.45f, 1};
         popup.progressImage = engine::Handle<engine::ui::Image>(image);
         auto* label = engine::RectTransform::create("ProgressText", window.transform());
         label->set_size({640, 80});
         label->set_anchored_position({0, -110});
         auto* text = label->game_object()->add_component<engine::Text>();
         text->font_size = 40;
-        text->color = engine::Color::white();
+        text->color = PopupTemplates::InkColor;
         text->alignment = engine::TextAlign::Center;
         text->vertical_alignment = engine::TextVerticalAlign::Middle;
         popup.progressText = engine::Handle<engine::Text>(text);

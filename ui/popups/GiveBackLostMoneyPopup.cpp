@@ -25,7 +25,7 @@ void AddCounter(engine::RectTransform& window, const char* name, float y, const 
   label->set_anchored_position({60, 0});
   auto* text = label->game_object()->add_component<engine::Text>();
   text->font_size = 60;
-  text->color = engine::Color::white();
+  text->color = PopupTemplates::InkColor;
   text->alignment = engine::TextAlign::Left;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
   row = rect->game_object()->handle();

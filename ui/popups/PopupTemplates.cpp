@@ -23,9 +23,14 @@
 
 namespace {
 constexpr int kPopupCanvasOrder = 100;  // above the game's own canvases
-const engine::Color kPanel{0.16f, 0.18f, 0.3f, 1};
-const engine::Color kButton{0.33f, 0.55f, 0.95f, 1};
 const engine::Vector2 kButtonSize{300, 110};
+// A sliced picture of the art list stretched over the rect.
+engine::ui::Image* AddSliced(engine::RectTransform& rect, const char* art) {
+  auto* image = rect.game_object()->add_component<engine::ui::Image>();
+  image->sprite = ArtList::GetSprite(art);
+  image->type = engine::ui::Image::Type::Sliced;
+  return image;
+}
 }  // namespace
 
 engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engine::Vector2 windowSize) {
@@ -33,7 +38,7 @@ engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engin
   root.add_component<engine::CanvasGroup>();
   auto* window = engine::RectTransform::create("Window", &root.transform());
   window->set_size(windowSize);
-  window->game_object()->add_component<engine::ui::Image>()->color = kPanel;
+  AddSliced(*window, PanelArt);
   return window;
 }
 
@@ -44,7 +49,7 @@ engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::
   rect->set_anchored_position(position);
   auto* text = rect->game_object()->add_component<engine::Text>();
   text->font_size = fontSize;
-  text->color = engine::Color::white();
+  text->color = InkColor;
   text->alignment = engine::TextAlign::Center;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
   rect->game_object()->add_component<LocalizeText>()->Id = key;
@@ -52,16 +57,16 @@ engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::
 }
 
 engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const std::string& key,
-                                          engine::Vector2 position, std::function<void()> onClick) {
+                                          engine::Vector2 position, std::function<void()> onClick, const char* art) {
   auto* rect = engine::RectTransform::create("Button", parent.transform());
   rect->set_size(kButtonSize);
   rect->set_anchored_position(position);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = kButton;
+  auto* image = AddSliced(*rect, art);
   auto* button = rect->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   button->on_click.add(std::move(onClick));
   auto* label = AddText(*rect, key, {0, 0}, kButtonSize, 44);
+  label->color = engine::Color::white();
   label->raycast_target = false;
   return button;
 }
@@ -75,10 +80,12 @@ void PopupTemplates::AddYesNo(BasePopup& popup, engine::RectTransform& window, c
             })
       ->game_object()
       ->set_name("Yes");
-  AddButton(window, noKey, {180, -140},
-            [self] {
-              if (self) self->PressNo();
-            })
+  AddButton(
+      window, noKey, {180, -140},
+      [self] {
+        if (self) self->PressNo();
+      },
+      NoButtonArt)
       ->game_object()
       ->set_name("No");
 }
@@ -97,7 +104,8 @@ void PopupTemplates::RegisterController() {
 
     auto* block = engine::RectTransform::create("BlockPanel", &root.transform());
     block->stretch();
-    block->game_object()->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.6f};
+    auto* dim = block->game_object()->add_component<engine::ui::Image>();
+    dim->sprite = ArtList::GetSprite("ui/popup/dim");
     block->game_object()->set_active(false);
     controller->blockPanel = block->game_object()->handle();
 

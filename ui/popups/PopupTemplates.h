@@ -17,6 +17,12 @@
 // and T, and a centred window panel), so a popup's builder adds only its own parts.
 class PopupTemplates {
  public:
+  // The art of the frame and buttons (names of the art list) and the colour of texts on the panel.
+  static constexpr const char* PanelArt = "ui/popup/panel";
+  static constexpr const char* ButtonArt = "ui/buttons/green";
+  static constexpr const char* NoButtonArt = "ui/buttons/red";
+  static constexpr engine::Color InkColor{0.22f, 0.17f, 0.38f, 1};
+
   // The controller's template and every popup template of the game.
   static void RegisterAll();
 
@@ -33,13 +39,13 @@ class PopupTemplates {
     });
   }
 
-  // A translated text line of the window.
+  // A translated text line of the window, in the ink colour.
   static engine::Text* AddText(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                engine::Vector2 size, float fontSize);
-  // A button with a translated label; click runs `onClick`.
+  // A button of a sliced picture with a translated white label; click runs `onClick`.
   static engine::Button* AddButton(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
-                                   std::function<void()> onClick);
-  // Yes and No buttons bound to the popup's PressYes and PressNo.
+                                   std::function<void()> onClick, const char* art = ButtonArt);
+  // Yes (green) and No (red) buttons bound to the popup's PressYes and PressNo.
   static void AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
                        const std::string& noKey);
 

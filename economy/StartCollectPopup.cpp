@@ -1,0 +1,272 @@
+#include "economy/StartCollectPopup.h"
+
+#include <string>
+
+#include "board/AutoCollectMoneyController.h"
+#include "board/GameController.h"
+#include "board/PlanetArt.h"
+#include "core/PlayerData.h"
+#include "core/settings/CurrencyChangeController.h"
+#include "core/time/TimeController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/tween/Tweens.h"
+#include "services/QorvexaLocator.h"
+#include "services/ads/WaitAdsButton.h"
+#include "ui/GameHelper.h"
+#include "ui/GuiController.h"
+#include "ui/art/ArtList.h"
+#include "ui/localization/LocalizeText.h"
+#include "ui/popups/ILonelyPopupsManager.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace {
+
+MoneyBoxDataWrapper* CurrentBox() {
+  return PlayerData::DataResources ? PlayerData::DataResources->MoneyBox() : nullptr;
+}
+
+IQorvexa* Ads() { return QorvexaLocator::getPlugin(); }
+
+engine::RectTransform* Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                             engine::Vector2 size) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  return rect;
+}
+
+engine::Text* Label(engine::RectTransform& rect, float size, engine::Color color = PopupTemplates::InkColor) {
+  auto* text = rect.game_object()->add_component<engine::Text>();
+  text->font_size = size;
+  text->color = color;
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  text->wrap = false;
+  return text;
+}
+
+}  // namespace
+
+void StartCollectPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<StartCollectPopup>(
+      TemplatePath, {860, 980}, [](StartCollectPopup& popup, engine::RectTransform& window) {
+        engine::Handle<StartCollectPopup> self(&popup);
+        PopupTemplates::AddText(window, "moneyBoxTitle", {0, 380}, {800, 120}, 52);
+
+        auto* coins = Place(window, "Coins", {0, 190}, {760, 160});
+        auto* icon = Place(*coins, "Icon", {-250, 0}, {140, 140});
+        auto* image = icon->game_object()->add_component<engine::ui::Image>();
+        image->sprite = ArtList::GetSprite("ui/currency/coin");
+        image->preserve_aspect = true;
+        image->raycast_target = false;
+        popup.coinsImage = engine::Handle<engine::ui::Image>(image);
+        popup.coinText = engine::Handle<engine::Text>(Label(*Place(*coins, "Amount", {70, 0}, {520, 160}), 64));
+
+        PopupTemplates::AddText(window, "moneyBoxWorked", {0, 50}, {760, 70}, 36);
+        popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
+
+        auto* frame = Place(window, "X2", {0, -170}, {320, 130});
+        popup.adsButton = engine::Handle<engine::RectTransform>(frame);
+        auto* face = frame->game_object()->add_component<engine::ui::Image>();
+        face->type = engine::ui::Image::Type::Sliced;
+        popup.videoButtonGreen = ArtList::GetSprite("ui/buttons/green");
+        popup.videoButtonGray = ArtList::GetSprite("ui/buttons/grey");
+        face->sprite = popup.videoButtonGreen;
+        popup.videoButtonImage = engine::Handle<engine::ui::Image>(face);
+        auto* video = frame->game_object()->add_component<engine::Button>();
+        video->target_graphic = engine::Handle<engine::Graphic>(face);
+        video->on_click.add([self] {
+          if (self) self->TakeX2Coins();
+        });
+        popup.videoButton = engine::Handle<engine::Button>(video);
+        auto* videoIcon = Place(*frame, "Video", {-90, 0}, {80, 80});
+        auto* videoImage = videoIcon->game_object()->add_component<engine::ui::Image>();
+        videoImage->sprite = ArtList::GetSprite("ui/icons/video");
+        videoImage->raycast_target = false;
+        Label(*Place(*frame, "Label", {40, 0}, {180, 110}), 56, engine::Color::white())->set_text("x2");
+
+        auto* wait = Place(window, "WaitAds", {0, -170}, {320, 130});
+        auto* waitFace = wait->game_object()->add_component<engine::ui::Image>();
+        waitFace->type = engine::ui::Image::Type::Sliced;
+        waitFace->sprite = ArtList::GetSprite("ui/buttons/grey");
+        waitFace->raycast_target = false;
+        auto* waiting = wait->game_object()->add_component<WaitAdsButton>();
+        waiting->waitText =
+            engine::Handle<engine::Text>(Label(*Place(*wait, "Text", {0, 0}, {300, 110}), 40, engine::Color::white()));
+        popup.waitAdsButton = engine::Handle<WaitAdsButton>(waiting);
+        wait->game_object()->set_active(false);
+
+        auto* collect = PopupTemplates::AddButton(window, "moneyBoxCollect", {0, -360}, [self] {
+          if (self) self->PressNo();
+        });
+        collect->game_object()->set_name("Collect");
+        popup.collectButton = collect->game_object()->handle();
+        auto* take = PopupTemplates::AddButton(window, "moneyBoxTake", {0, -360}, [self] {
+          if (self) self->PressNo();
+        });
+        take->game_object()->set_name("Take");
+        take->game_object()->set_active(false);
+        popup.takeButton = take->game_object()->handle();
+      });
+}
+
+void StartCollectPopup::Queue(std::function<bool()> canOpen) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || !popups->GetLonelyPopupsManager()) return;
+  RegisterTemplate();
+  popups->GetLonelyPopupsManager()->OpenLonelyPopup<StartCollectPopup>(
+      std::move(canOpen),
+      [](StartCollectPopup* popup) {
+        MoneyBoxDataWrapper* box = CurrentBox();
+        if (!popup || !box || box->GetCoinsInMoneyBox() <= 0) return;
+        GameController* game = GameController::Instance();
+        popup->SetData(game && game->MoneyBox().IsMoneyBoxFull(),
+                       AutoCollectMoneyController::GetMaxFullTime(CurrencyChangeController::Currency));
+        popup->ClosedEvent.add([](BasePopup*) {
+          MoneyBoxDataWrapper* paid = CurrentBox();
+          if (!paid) return;
+          if (const GuiController* gui = GuiController::Instance())
+            if (TopPanelInfo* top = gui->GetTopPanel()) top->ShowMoneyBoxInfo(paid->GetCoinsInMoneyBox());
+          paid->ClearMoneyBox();
+        });
+      },
+      0);
+}
+
+void StartCollectPopup::Initializing() {
+  CheckAds();
+  if (const GuiController* gui = GuiController::Instance())
+    if (TopPanelInfo* top = gui->GetTopPanel()) top->SetAsMain(true);
+  MoneyBoxDataWrapper* box = CurrentBox();
+  const bool used = box && box->IsX2Used();
+  SetX2State(used);
+  if (takeButton) takeButton->set_active(used);
+  if (collectButton) collectButton->set_active(!used);
+}
+
+void StartCollectPopup::start() {
+  MoneyBoxDataWrapper* box = CurrentBox();
+  if (waitAdsButton && !(box && box->IsX2Used())) waitAdsButton->StartCheckAds();
+}
+
+void StartCollectPopup::CheckAds() {
+  WaitAdsButton* wait = waitAdsButton.get();
+  if (wait) wait->game_object()->set_active(false);
+  if (wait && wait->IsAdsLoaded()) {
+    SetVideoButton(true);
+    return;
+  }
+  SetVideoButton(false);
+  if (!wait) return;
+  engine::Handle<StartCollectPopup> self(this);
+  wait->OnAdsLoadedEvent.add(this, [self] {
+    if (self) self->SetVideoButton(true);
+  });
+}
+
+void StartCollectPopup::SetVideoButton(bool ready) {
+  if (videoButton) {
+    videoButton->game_object()->set_active(ready);
+    videoButton->interactable = ready;
+  }
+  if (videoButtonImage) videoButtonImage->sprite = ready ? videoButtonGreen : videoButtonGray;
+}
+
+void StartCollectPopup::SetX2State(bool used) {
+  if (!used) return;
+  stop_all_routines();
+  if (coinText) {
+    coinText->color = coinsColorX2;
+    coinText->font_size = static_cast<float>(static_cast<int>(coinText->font_size * X2FontGrowth));
+  }
+  if (videoButton) videoButton->game_object()->set_active(false);
+  if (WaitAdsButton* wait = waitAdsButton.get()) wait->game_object()->set_active(false);
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  if (coinsImage && planet)
+    if (auto coin = PlanetArt::Picture(planet->GetIdPlanet(), "coin", {128, 128}, 100)) coinsImage->sprite = coin;
+}
+
+void StartCollectPopup::RefreshCoins() {
+  MoneyBoxDataWrapper* box = CurrentBox();
+  if (coinText && box) coinText->set_text(GameHelper::FormatPrice(box->GetCoinsInMoneyBox(), true));
+}
+
+void StartCollectPopup::SetData(bool isFull, double maxWorkingTime) {
+  isFullMoneyBox = isFull;
+  RefreshCoins();
+  MoneyBoxDataWrapper* box = CurrentBox();
+  const double worked = box ? std::min(box->GetTimeOfWorkingMoneyBox(), maxWorkingTime) : 0;
+  if (timerText)
+    timerText->set_text("<color=#8BFF96FF>" + GameHelper::GetTimeStringLikeTimer(worked, true, false) + "</color> / " +
+                        GameHelper::GetTimeStringLikeTimer(maxWorkingTime, true, false));
+  if (adsButton) adsButton->transform()->set_local_scale({X2FrameScale, X2FrameScale, X2FrameScale});
+}
+
+void StartCollectPopup::OnPressNo() {
+  MoneyBoxDataWrapper* box = CurrentBox();
+  if (box && PlayerData::DataResources)
+    PlayerData::DataResources->AddMoney(box->GetCoinsInMoneyBox(), TypeMoney::Coin, true);
+  if (PlayerData::DataAchievement) {
+    PlayerData::DataAchievement->CollectFromPiggyBank();
+    if (isFullMoneyBox) PlayerData::DataAchievement->CollectFromFullPiggyBank();
+  }
+  // The flight of the coins to the counter comes with the reward animation; the top bar's notice tells meanwhile.
+}
+
+void StartCollectPopup::TakeX2Coins() {
+  IQorvexa* ads = Ads();
+  if (!ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing) return;
+  if (PlayerData::DataVideoAds && !PlayerData::DataVideoAds->IsAdAvailable(typeAdWarning)) {
+    if (GuiController* gui = GuiController::Instance()) gui->OpenAdsLockedPopup(typeAdWarning);
+    return;
+  }
+  PlayerData::IsRewardShowing = true;
+  engine::Handle<StartCollectPopup> self(this);
+  ads->ShowRewardedVideoAd(
+      [self] {
+        if (self) self->VideoWatched();
+      },
+      [self] {
+        if (self) self->VideoClosed();
+      });
+}
+
+void StartCollectPopup::VideoWatched() {
+  MoneyBoxDataWrapper* box = CurrentBox();
+  if (box) box->UseX2();
+  RefreshCoins();
+  SetX2State(true);
+  VideoClosed();
+  InviteToCommunity();
+  if (PlayerData::DataStatistic) PlayerData::DataStatistic->SetAdWarningAsShowed(typeAdWarning);
+  if (PlayerData::DataVideoAds) PlayerData::DataVideoAds->CountShowedAd(typeAdWarning);
+  if (takeButton) takeButton->set_active(true);
+  if (collectButton) collectButton->set_active(false);
+  if (adsButton) adsButton->transform()->set_local_scale({1, 1, 1});
+}
+
+void StartCollectPopup::VideoClosed() {
+  PlayerData::IsRewardShowing = false;
+  MoneyBoxDataWrapper* box = CurrentBox();
+  if (box && box->IsX2Used()) return;
+  CheckAds();
+  if (waitAdsButton) waitAdsButton->StartCheckAds();
+}
+
+void StartCollectPopup::InviteToCommunity() {
+  if (!communityInvite || !PlayerData::DataProgress || PlayerData::DataProgress->IsPlayerInvitedToDiscord()) return;
+  const double firstSave = PlayerData::GetTimeOfFirstSave();
+  if (TimeController::Instance().GetCurrentTime() - firstSave < CommunityInviteAfterSeconds) return;
+  engine::tweens::delayed_call(
+      CommunityInviteDelay,
+      [] {
+        if (!GuiController::Instance() || !communityInvite || !PlayerData::DataProgress) return;
+        PlayerData::DataProgress->SetIsPlayerInvitedToDiscord(true);
+        communityInvite();
+      },
+      true);
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+
+#include "core/data/TypeAdWarning.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/popups/BasePopup.h"
+
+class WaitAdsButton;
+
+// The money box after time away: its coins and "worked / capacity", the coins taken as they are or doubled by a
+// rewarded video.
+class StartCollectPopup : public BasePopup {
+  ENGINE_COMPONENT(StartCollectPopup, "GuiScripts.Popups.StartCollectPopup")
+
+ public:
+  static constexpr const char* TemplatePath = "Popups/StartCollectPopup";
+  static constexpr float X2FrameScale = 1.4f;
+  static constexpr float X2FontGrowth = 1.5f;
+  // Three days after the first save the community is worth an invite.
+  static constexpr double CommunityInviteAfterSeconds = 259200;
+  static constexpr float CommunityInviteDelay = 15;
+
+  static void RegisterTemplate();
+  // Queues the popup for the current currency's box; it opens once `canOpen` holds and no popup is open.
+  static void Queue(std::function<bool()> canOpen);
+  // The community invite's popup, from a higher layer; without one the invite waits.
+  static void SetCommunityInvite(std::function<void()> open) { communityInvite = std::move(open); }
+
+  engine::Handle<WaitAdsButton> waitAdsButton;
+  engine::Handle<engine::Button> videoButton;
+  engine::Handle<engine::Text> coinText;
+  engine::Color coinsColorX2{0.93f, 0.5f, 0.05f, 1};
+  engine::Handle<engine::Text> timerText;
+  engine::Handle<engine::ui::Image> coinsImage;
+  engine::Handle<engine::ui::Image> videoButtonImage;
+  std::optional<engine::Sprite> videoButtonGreen;
+  std::optional<engine::Sprite> videoButtonGray;
+  engine::Handle<engine::GameObject> takeButton;
+  engine::Handle<engine::GameObject> collectButton;
+  engine::Handle<engine::RectTransform> adsButton;
+  TypeAdWarning typeAdWarning = TypeAdWarning::MoneyBox;
+
+  void SetData(bool isFullMoneyBox, double maxWorkingTime);
+  // The x2 button.
+  void TakeX2Coins();
+  bool IsFullMoneyBox() const { return isFullMoneyBox; }
+
+  void start() override;
+
+ protected:
+  void Initializing() override;
+  void OnPressYes() override {}
+  // Collect: also the back key's way out.
+  void OnPressNo() override;
+  void Disposing() override {}
+
+ private:
+  void CheckAds();
+  void SetVideoButton(bool ready);
+  void SetX2State(bool used);
+  void RefreshCoins();
+  void VideoWatched();
+  void VideoClosed();
+  void InviteToCommunity();
+
+  bool isFullMoneyBox = false;
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline std::function<void()> communityInvite;
+};

@@ -1,0 +1,98 @@
+// Store boxes and the region-bubble indicator as a player meets them: clicks on the screen through the input path.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "board/BoardBox.h"
+#include "board/Capsule.h"
+#include "board/CapsuleController.h"
+#include "board/CreaturePackBoxController.h"
+#include "board/GameController.h"
+#include "board/GoldBubbleIndicator.h"
+#include "board/IndicatorProgress.h"
+#include "board/StoreBoxesController.h"
+#include "core/PlayerData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/sdl/SdlImageCodec.h"
+#include "engine/ui/Text.h"
+#include "support/GameDriver.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
+void Keep(const engine::Image& shot, const char* name) {
+  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
+    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
+}
+
+engine::Vector2 OnScreen(engine::Transform& t) {
+  const engine::Vector3 p = engine::Camera::main()->world_to_screen(t.position());
+  return {p.x, p.y};
+}
+
+PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+PlanetResourceData& Field() { return Planet().GetData().PlanetResourceData; }
+
+TEST(BoxAndBubbleClicks, AClickOnABoughtCreaturesStoreBoxOpensItIntoTheCreature) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  GameController* board = GameController::Instance();
+  board->CatBoughtHandler(3, false);
+  board->CatBoughtHandler(4, true);
+  board->CreateCreaturePackBox(5);
+  game.Seconds(0.5);
+  ASSERT_EQ(board->GetStoreBoxesController()->GetActiveStoreBoxes().size(), 2u);
+  ASSERT_EQ(board->creaturePackBoxController->GetActiveBoxes().size(), 1u);
+  Keep(game.Screenshot(), "boxes-on-the-board.png");
+
+  StoreBox* box = board->GetStoreBoxesController()->GetActiveStoreBoxes()[0];
+  ASSERT_EQ(game.HitAt(OnScreen(*box->transform())), box->game_object()) << "nothing covers the box";
+  const std::size_t before = Field().Cretures.size();
+  game.ClickAt(OnScreen(*box->transform()));
+  EXPECT_FALSE(box->game_object()->active_self()) << "the box opened";
+  ASSERT_EQ(Field().Cretures.size(), before + 1);
+  EXPECT_EQ(Field().Cretures.back()->Id, 3);
+  EXPECT_EQ(Field().StoreBoxes.size(), 1u) << "the premium box still waits";
+
+  CreaturePackBox* pack = board->creaturePackBoxController->GetActiveBoxes()[0];
+  game.ClickAt(OnScreen(*pack->transform()));
+  EXPECT_TRUE(Field().CreaturePackBoxes.empty());
+  EXPECT_EQ(Field().Cretures.back()->Id, 5);
+}
+
+TEST(BoxAndBubbleClicks, AClickOnTheReadyBubbleIndicatorReleasesACapsuleOfTheRegion) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  // Region 1 open, its bubble improvement bought; the tick fills its charge.
+  Planet().PlanetProgressData->AddNewCreatureInRegion(1, 6);
+  Planet()
+      .PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CapsuleRegion2)
+      ->SetAsBought();
+  game.Seconds(0.2);
+  const int charge = Planet().PlanetCapsuleData->GetBubblesLeft(1);
+  ASSERT_GT(charge, 0);
+  Planet().SetIdCurrentRegion(1);
+  GameController::Instance()->ForceSetRegion(1);
+  game.Seconds(0.3);
+  GoldBubbleIndicator* indicator = GameController::Instance()->bubbleIndicator.get();
+  ASSERT_TRUE(indicator->game_object()->active_in_hierarchy()) << "shown in region 1";
+  EXPECT_TRUE(indicator->IsReady());
+  EXPECT_TRUE(indicator->badgeGameObject->active_self());
+  EXPECT_EQ(indicator->countText->text, std::to_string(charge));
+  EXPECT_FALSE(GameController::Instance()->capsuleIndicator->game_object()->active_self());
+  Keep(game.Screenshot(), "bubble-indicator.png");
+
+  ASSERT_TRUE(game.Click(game.Find("BoardHud/BubbleIndicator")));
+  EXPECT_EQ(Planet().PlanetCapsuleData->GetBubblesLeft(1), charge - 1);
+  ASSERT_EQ(Planet().PlanetCapsuleData->GetCapsules(1).size(), 1u) << "saved in region 1's bubbles";
+  ASSERT_EQ(GameController::Instance()->capsuleController->GetActiveCapsules().size(), 1u) << "and dropping in";
+  game.Seconds(0.2);
+  EXPECT_EQ(indicator->countText->text, std::to_string(charge - 1));
+}
+
+}  // namespace
