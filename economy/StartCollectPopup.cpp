@@ -16,6 +16,7 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/art/ArtList.h"
+#include "ui/hud/RewardObjectsAnimation.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/ILonelyPopupsManager.h"
 #include "ui/popups/PopupSystem.h"
@@ -146,6 +147,10 @@ void StartCollectPopup::Initializing() {
   SetX2State(used);
   if (takeButton) takeButton->set_active(used);
   if (collectButton) collectButton->set_active(!used);
+  if (RewardObjectsAnimation* flight = RewardObjectsAnimation::Create(transform()->parent())) {
+    flight->Init(RewardObjectsAnimation::TypeReward::Coin);
+    rewardAnimation = engine::Handle<RewardObjectsAnimation>(flight);
+  }
 }
 
 void StartCollectPopup::start() {
@@ -214,7 +219,7 @@ void StartCollectPopup::OnPressNo() {
     PlayerData::DataAchievement->CollectFromPiggyBank();
     if (isFullMoneyBox) PlayerData::DataAchievement->CollectFromFullPiggyBank();
   }
-  // The flight of the coins to the counter comes with the reward animation; the top bar's notice tells meanwhile.
+  if (rewardAnimation) rewardAnimation->MoveObjects();
 }
 
 void StartCollectPopup::TakeX2Coins() {

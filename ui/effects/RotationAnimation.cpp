@@ -9,5 +9,7 @@ void RotationAnimation::on_enable() {
   angles.z = 0;
   t.set_local_euler_angles(angles);
   rotationTween.kill();
-  rotationTween = engine::tweens::rotate_z(t, targetAngle, timeRotation).with_loops(-1, engine::LoopType::Restart);
+  rotationTween = engine::tweens::rotate_z(t, targetAngle, timeRotation)
+                      .with_ease(engine::Ease::Linear)
+                      .with_loops(-1, engine::LoopType::Restart);
 }

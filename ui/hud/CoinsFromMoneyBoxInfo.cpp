@@ -13,6 +13,7 @@ void CoinsFromMoneyBoxInfo::StartAnimation() {
                               if (place) place->set_anchored_position({place->anchored_position().x, y});
                             },
                             MoveTo, AnimationTime)
+      .with_ease(engine::Ease::Linear)
       .alive_while(alive);
   engine::tweens::to<float>([fader] { return fader ? fader->get_alpha() : 0.f; },
                             [fader](float a) {

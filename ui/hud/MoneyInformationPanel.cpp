@@ -67,7 +67,7 @@ void MoneyInformationPanel::RefreshCoinsPerSecond(int planetId) {
   double income = static_cast<double>(money->CoinsPerSecond());
   if (planetId >= 0 && IsEventRewardPlanet(planetId) && PlayerData::DataPlanets)
     income = money->CoinsPerSecond()[PlayerData::DataPlanets->GetIndexOfCurrentPlanet()];
-  coinsPerSecondInfoText->set_text(GameHelper::FormatPrice(std::floor(income), true));
+  coinsPerSecondInfoText->set_text(IncomeText(income));
   const auto& boosted = HudServices::Get().IsMoney2xActive;
   coinsPerSecondInfoText->color = boosted && boosted() ? BoostedIncomeColor : engine::Color::white();
 }
@@ -86,6 +86,10 @@ void MoneyInformationPanel::RefreshShopNotification() {
     news = PlayerData::DataStatistic && !PlayerData::DataStatistic->GetData().FirstSeenOfferInStore && !offer->IsDone;
   if (const auto& store = HudServices::Get().StoreHasNews; !news && store) news = store();
   notification->SetPriority(news ? PriorityNotification::High : PriorityNotification::Off);
+}
+
+std::string MoneyInformationPanel::IncomeText(double income) {
+  return GameHelper::FormatPrice(std::floor(income), true);
 }
 
 void MoneyInformationPanel::MoneyChanged(double /*countChanged*/, TypeMoney typeMoney) {

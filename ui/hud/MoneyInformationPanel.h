@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/data/TypeMoney.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -30,6 +32,9 @@ class MoneyInformationPanel : public engine::Component {
   void RefreshCoinsPerSecond(int planetId = -1);
   void RefreshShopNotification();
   void MoneyChanged(double countChanged, TypeMoney typeMoney);
+
+  // Whole coins first, then shortened: 1 234.9 shows as 1.23K.
+  static std::string IncomeText(double income);
 
  private:
   bool subscribed = false;

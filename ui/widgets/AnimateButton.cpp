@@ -21,8 +21,8 @@ void AnimateButton::Play() {
   sequence.kill();
   sequence = engine::tweens::sequence();
   sequence.with_target(t.instance_id());
-  sequence.append(engine::tweens::scale_x(t, initialScale.x * SquashX, SquashTime))
-      .join(engine::tweens::scale_y(t, initialScale.y * SquashY, SquashTime))
+  sequence.append(engine::tweens::scale_x(t, initialScale.x * SquashX, SquashTime).with_ease(engine::Ease::Linear))
+      .join(engine::tweens::scale_y(t, initialScale.y * SquashY, SquashTime).with_ease(engine::Ease::Linear))
       .append(engine::tweens::scale(t, initialScale, BackTime).with_ease(engine::Ease::OutBounce));
   engine::Handle<engine::Transform> guard = t.handle<engine::Transform>();
   sequence.alive_while([guard] { return static_cast<bool>(guard); });

@@ -13,13 +13,13 @@ void Tooltip::Show() {
   if (game_object()->active_self()) return;
   game_object()->set_active(true);
   transform()->set_local_scale({0, 0, 0});
-  engine::tweens::scale(*transform(), 1.f, AnimationTime);
+  engine::tweens::scale(*transform(), 1.f, AnimationTime).with_ease(engine::Ease::Linear);
 }
 
 void Tooltip::Close() {
   if (!game_object()->active_self() || IsTweening()) return;
   engine::Handle<engine::GameObject> self = game_object()->handle();
-  engine::tweens::scale(*transform(), 0.f, AnimationTime).on_complete([self] {
+  engine::tweens::scale(*transform(), 0.f, AnimationTime).with_ease(engine::Ease::Linear).on_complete([self] {
     if (self) self->set_active(false);
   });
 }

@@ -161,6 +161,31 @@ TEST_F(MainMenuTest, AClickOnTheUpgradesButtonOpensTheShopAndCountsIt) {
   EXPECT_FALSE(menu->GetUpgradesStoreButton()->IsImportant()) << "the opening refreshed the badges";
 }
 
+TEST_F(MainMenuTest, TheImportantLookPulsesEveryOneAndAHalfSeconds) {
+  OpenCreatures(3);
+  Refresh();
+  MainMenuButton* store = menu->GetCreatureStoreButton();
+  ASSERT_TRUE(store->IsImportant());
+  ASSERT_TRUE(store->glowObject->active_self());
+  // A fresh cycle from here.
+  store->SetButtonAsImportantButton(false);
+  store->SetButtonAsImportantButton(true);
+  engine::Transform& t = *store->transform();
+  const float rest = store->defaultScale.x;
+  game.Seconds(MainMenuButton::PulseGrowTime);
+  EXPECT_NEAR(t.local_scale().x, rest * 1.1f, 0.01f) << "0.6 s up";
+  game.Seconds(0.25);
+  EXPECT_NEAR(t.local_scale().x, rest * 1.1f, 0.01f) << "held";
+  game.Seconds(0.65);
+  EXPECT_NEAR(t.local_scale().x, rest, 0.02f) << "down again at 1.5 s";
+  game.Seconds(0.6);
+  EXPECT_NEAR(t.local_scale().x, rest * 1.1f, 0.01f) << "and the next cycle";
+  store->SetButtonAsImportantButton(false);
+  game.Seconds(0.3);
+  EXPECT_FLOAT_EQ(t.local_scale().x, rest);
+  EXPECT_FALSE(store->glowObject->active_self());
+}
+
 // The upgrades badge over planet 0's allowed improvements.
 class UpgradesBadgeTest : public MainMenuTest {
  protected:
