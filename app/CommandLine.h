@@ -13,7 +13,7 @@ namespace app {
 
 inline constexpr const char* kUsage =
     "usage: glimmora [--headless] [--data-dir DIR] [--config FILE] [--run-for SECONDS] [--seed N]\n"
-    "                [--screenshot FILE.png] [--input FILE]\n";
+    "                [--screenshot FILE.png] [--input FILE] [--notification-key KEY]\n";
 
 struct CommandLine {
   engine::LaunchOptions options;
@@ -21,7 +21,9 @@ struct CommandLine {
   bool help = false;
   std::string screenshot;    // PNG of the run's final frame; empty: none
   std::string input_script;  // scripted input to play; empty: none
-  std::string error;         // set when !ok
+  // The key of the notice whose tap "started" the game; empty: not started from one.
+  std::string notification_key;
+  std::string error;  // set when !ok
 };
 
 inline CommandLine parse_command_line(int argc, const char* const* argv) {
@@ -58,6 +60,9 @@ inline CommandLine parse_command_line(int argc, const char* const* argv) {
     } else if (arg == "--screenshot" || arg == "--input") {
       if (!take_value() || value.empty()) return fail(std::string(arg) + " needs a file");
       (arg == "--screenshot" ? out.screenshot : out.input_script) = std::string(value);
+    } else if (arg == "--notification-key") {
+      if (!take_value()) return fail("--notification-key needs a key");
+      out.notification_key = std::string(value);
     } else if (arg == "--run-for") {
       if (!take_value()) return fail("--run-for needs a number of seconds");
       double seconds = 0;

@@ -3,8 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -26,6 +26,7 @@
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Services.h"
+#include "platform/LocalNotificationStore.h"
 
 namespace app {
 
@@ -172,6 +173,7 @@ inline int run_app(int argc, const char* const* argv) {
     }
   }
   engine::LaunchOptions::current() = cli.options;
+  platform::LocalNotificationStore::SetLaunchKey(cli.notification_key);
   // Headless screenshots draw through SDL's off-screen driver.
   if (cli.options.headless && !run.screenshot.empty()) prefer_offscreen_video();
 

@@ -33,10 +33,12 @@ void GoldBubbleFreeCreaturePopup::RegisterTemplate() {
                                   })
             ->game_object()
             ->set_name("Watch");
-        PopupTemplates::AddButton(window, "close", {180, -300},
-                                  [self] {
-                                    if (self) self->PressNo();
-                                  })
+        PopupTemplates::AddButton(
+            window, "close", {180, -300},
+            [self] {
+              if (self) self->PressNo();
+            },
+            PopupTemplates::NoButtonArt)
             ->game_object()
             ->set_name("Close");
       });

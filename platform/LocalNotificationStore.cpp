@@ -1,5 +1,7 @@
 #include "platform/LocalNotificationStore.h"
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,17 +15,11 @@ namespace platform {
 
 namespace {
 
-nlohmann::ordered_json ToJson(const LocalNotice& n) {
-  return {{"id", n.Id},
-          {"delayMs", n.DelayMs},
-          {"title", n.Title},
-          {"message", n.Message},
-          {"smallIcon", n.SmallIcon},
-          {"bigIcon", n.BigIcon},
-          {"sound", n.Sound},
-          {"vibrate", n.Vibrate},
-          {"key", n.Key},
-          {"activity", n.Activity}};
+nlohmann::ordered_json ToJson(const LocalNotice& n, double due) {
+  return {{"id", n.Id},           {"delayMs", n.DelayMs},  {"dueTime", due},
+          {"title", n.Title},     {"message", n.Message},  {"smallIcon", n.SmallIcon},
+          {"bigIcon", n.BigIcon}, {"sound", n.Sound},      {"vibrate", n.Vibrate},
+          {"key", n.Key},         {"activity", n.Activity}};
 }
 
 LocalNotice FromJson(const nlohmann::json& j) {
@@ -54,11 +50,15 @@ LocalNotificationStore& LocalNotificationStore::instance() {
 LocalNotificationStore::LocalNotificationStore(std::filesystem::path file) : file(std::move(file)) { Load(); }
 
 void LocalNotificationStore::SendNotification(const LocalNotice& notice) {
+  const double now =
+      clock ? clock() : std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
   scheduled[notice.Id] = notice;
+  due[notice.Id] = std::round((now + static_cast<double>(notice.DelayMs) / 1000) * 1000) / 1000;
   Write();
 }
 
 void LocalNotificationStore::CancelNotification(int id) {
+  due.erase(id);
   if (scheduled.erase(id) > 0) Write();
 }
 
@@ -70,20 +70,31 @@ void LocalNotificationStore::Load() {
   text << in.rdbuf();
   auto dom = engine::json::try_parse(text.str());
   if (!dom || !dom->is_object()) {
-    engine::Log::errorf("NOTIFICATIONS: '{}' is not a notices object; it is written anew at the next change",
+    engine::Log::errorf("NOTIFICATIONS: '{}' is not a notices object; the schedule starts empty",
                         engine::Log::printable(file.string()));
     return;
   }
-  for (const auto& [id, notice] : dom->items())
-    if (notice.is_object()) {
-      LocalNotice n = FromJson(notice);
-      scheduled[n.Id] = n;
-    }
+  try {
+    for (const auto& [id, notice] : dom->items())
+      if (notice.is_object()) {
+        LocalNotice n = FromJson(notice);
+        scheduled[n.Id] = n;
+        due[n.Id] = notice.value("dueTime", 0.0);
+      }
+  } catch (const nlohmann::json::exception& e) {
+    scheduled.clear();
+    due.clear();
+    engine::Log::errorf("NOTIFICATIONS: '{}' holds a damaged notice ({}); the schedule starts empty",
+                        engine::Log::printable(file.string()), e.what());
+  }
 }
 
 void LocalNotificationStore::Write() const {
   nlohmann::ordered_json dom = nlohmann::ordered_json::object();
-  for (const auto& [id, notice] : scheduled) dom[std::to_string(id)] = ToJson(notice);
+  for (const auto& [id, notice] : scheduled) {
+    auto when = due.find(id);
+    dom[std::to_string(id)] = ToJson(notice, when == due.end() ? 0.0 : when->second);
+  }
   std::filesystem::path scratch = file;
   scratch += ".tmp";
   std::error_code ec;

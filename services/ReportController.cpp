@@ -1,26 +1,74 @@
 #include "services/ReportController.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <span>
+
+#include "engine/core/Base64.h"
 #include "engine/core/ProcessState.h"
+#include "engine/services/Config.h"
+#include "engine/services/Platform.h"
 
 namespace {
 // Forgotten between tests with the rest of the game's process-wide state.
 [[maybe_unused]] const bool joinedProcessState =
     engine::ProcessState::join("ReportController", &ReportController::StopLogCapture);
+
+std::string Base64(std::string_view text) {
+  return engine::base64::encode(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// A plain address: anything else ('?', '&', blanks) would change the mail link it goes into.
+bool IsPlainMailAddress(std::string_view address) {
+  const auto at = address.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 == address.size() || address.size() > 254) return false;
+  auto local = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("._%+-", c); };
+  auto domain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-'; };
+  return std::all_of(address.begin(), address.begin() + at, local) &&
+         std::all_of(address.begin() + at + 1, address.end(), domain);
+}
+
+std::string Subject(std::string_view prefix) {
+  return std::string(prefix) + engine::Platform::package_id() + "  " + engine::Platform::platform_name() + " \u2014 " +
+         engine::Platform::app_version();
+}
+
+// A new file only the player may read; 0 or the error number.
+int WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  int error = 0;
+  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
+    error = errno ? errno : EIO;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) ::unlink(file.c_str());
+  return error;
+}
+
 }  // namespace
 
 std::mutex ReportController::mutex;
-std::deque<std::string> ReportController::lines;
+std::optional<std::deque<std::string>> ReportController::logQueue;
 std::string ReportController::reported;
 engine::Log::ListenerToken ReportController::token = 0;
 
-void ReportController::StartLogCapture() {
+void ReportController::SubscribeToEngineLog() {
   std::lock_guard lock(mutex);
+  logQueue.emplace();
   if (token != 0) return;
-  // Log lines may come from any thread.
-  token = engine::Log::add_listener([](engine::LogLevel level, const std::string& message, const std::string&) {
-    if (level != engine::LogLevel::Error && level != engine::LogLevel::Exception) return;
+  // Log lines come from any thread; never log while holding the lock, or this listener waits on itself.
+  token = engine::Log::add_listener([](engine::LogLevel level, const std::string& message, const std::string& stack) {
+    if (level != engine::LogLevel::Error) return;
     std::lock_guard inner(mutex);
-    lines.push_back(message);
-    while (lines.size() > KeptLines) lines.pop_front();
+    if (!logQueue) return;
+    logQueue->push_back(message + " " + stack);
+    while (logQueue->size() > KeptLines) logQueue->pop_front();
   });
 }
 
@@ -30,7 +78,7 @@ void ReportController::StopLogCapture() {
     std::lock_guard lock(mutex);
     old = token;
     token = 0;
-    lines.clear();
+    logQueue.reset();
     reported.clear();
   }
   if (old != 0) engine::Log::remove_listener(old);
@@ -38,7 +86,133 @@ void ReportController::StopLogCapture() {
 
 std::vector<std::string> ReportController::LastErrors() {
   std::lock_guard lock(mutex);
-  return {lines.begin(), lines.end()};
+  if (!logQueue) return {};
+  return {logQueue->begin(), logQueue->end()};
+}
+
+std::string ReportController::TakeLogBlock() {
+  std::deque<std::string> lines;
+  {
+    std::lock_guard lock(mutex);
+    if (!logQueue) return {};
+    lines.swap(*logQueue);
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return Base64(text) + "\n\n";
+}
+
+std::string ReportController::DeviceBlock() {
+  const engine::SystemInfo info = engine::Platform::device_info();
+  std::string text = "\ngraphicsMemorySize: " + std::to_string(info.graphics_memory_size) +
+                     "\nprocessorFrequency: " + std::to_string(info.processor_frequency) +
+                     "\nsystemMemorySize: " + std::to_string(info.system_memory_size) +
+                     "\noperatingSystem: " + info.operating_system +
+                     "\nprocessorCount: " + std::to_string(info.processor_count) +
+                     "\ndeviceModel: " + info.device_model + "\ndeviceName: " + info.device_name + "\n" +
+                     AnalyticsLabel + " device id " + (analyticsDeviceId ? analyticsDeviceId() : std::string());
+  return "\n\n" + Base64(text);
+}
+
+std::string ReportController::CreateReportMessage(const std::string& additionalData) {
+  return std::string(ReportPrompt) + "\n\n" + SystemInfoMarker + TakeLogBlock() + Base64(additionalData) +
+         DeviceBlock() + SystemInfoMarker;
+}
+
+std::string ReportController::EscapeURL(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+      out += ch;
+    } else if (c == ' ') {
+      // Mail clients read "+" as a plus sign, not a blank.
+      out += "%20";
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+std::string ReportController::ReportSubject() { return Subject("Bug Report \u2014 "); }
+std::string ReportController::FeedbackSubject() { return Subject("What can we improve?  \u2014 "); }
+
+std::string ReportController::SupportEmail() {
+  std::string address = engine::Config::instance().get_string(SupportEmailSetting, DefaultSupportEmail);
+  if (IsPlainMailAddress(address)) return address;
+  engine::Log::errorf("REPORT: the {} setting is not a plain mail address; reports go to the built-in one",
+                      SupportEmailSetting);
+  return DefaultSupportEmail;
+}
+
+ReportController::Delivery ReportController::SendReport(const std::string& additionalData) {
+  return OpenMail(ReportSubject(), CreateReportMessage(additionalData));
+}
+
+ReportController::Delivery ReportController::SendFeedback(const std::string& message,
+                                                          const std::string& additionalData) {
+  return OpenMail(FeedbackSubject(), message + " \n \n \n " + CreateReportMessage(additionalData));
+}
+
+ReportController::Delivery ReportController::OpenMail(const std::string& subject, const std::string& body) {
+  Delivery delivery;
+  delivery.SupportEmail = SupportEmail();
+  // The body carries the player's save: its length is all the log may know of it.
+  engine::Log::infof("REPORT: mail \"{}\", body of {} bytes", subject, body.size());
+  const std::string address =
+      "mailto:" + delivery.SupportEmail + "?subject=" + EscapeURL(subject) + "&body=" + EscapeURL(body);
+  if (address.size() <= MailtoMaxLength) {
+    delivery.Opened = engine::Platform::open_url(address);
+    if (delivery.Opened) return delivery;
+    engine::Log::warning("REPORT: the desktop could not open the mail; it is saved instead");
+  } else {
+    engine::Log::infof("REPORT: a mail link of {} characters is longer than a mail client takes; it is saved instead",
+                       address.size());
+  }
+  delivery.SavedTo = SaveMail(delivery.SupportEmail, subject, body);
+  return delivery;
+}
+
+std::filesystem::path ReportController::SaveMail(const std::string& email, const std::string& subject,
+                                                 const std::string& body) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path folder;
+  try {
+    folder = engine::Platform::data_folder() / ReportsFolder;
+  } catch (const std::exception& e) {
+    engine::Log::errorf("REPORT: no data folder to save the report in: {}", e.what());
+    return {};
+  }
+  fs::create_directories(folder, ec);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+  if (!fs::is_directory(folder)) {
+    engine::Log::errorf("REPORT: cannot make the folder '{}'", engine::Log::printable(folder.string()));
+    return {};
+  }
+  const engine::LocalDateTime now = engine::Platform::local_now();
+  const std::string stem = fmt::format("report-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,
+                                       now.minute, now.second);
+  const std::string text = "To: " + email + "\nSubject: " + subject + "\n\n" + body;
+  for (int n = 1; n <= 100; ++n) {
+    fs::path file = folder / (n == 1 ? stem + ".txt" : fmt::format("{}-{}.txt", stem, n));
+    const int error = WriteOwnerOnly(file, text);
+    if (error == 0) {
+      engine::Log::infof("REPORT: saved as '{}'", engine::Log::printable(file.string(), 200));
+      return file;
+    }
+    if (error != EEXIST) {
+      engine::Log::errorf("REPORT: cannot write '{}': {}", engine::Log::printable(file.string()), std::strerror(error));
+      return {};
+    }
+  }
+  engine::Log::errorf("REPORT: too many reports saved at one second in '{}'", engine::Log::printable(folder.string()));
+  return {};
 }
 
 void ReportController::SetReportedError(std::string text) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 
 struct ImprovementLevelInfo;
@@ -26,9 +25,7 @@ struct HudServiceAnswers {
   std::function<bool()> StoreHasNews;
   // The x2 coins booster runs: the income shows in yellow.
   std::function<bool()> IsMoney2xActive;
-  // The settings' links (empty: nothing opens) and the games services' achievements screen.
-  std::function<std::string()> CommunityLink;
-  std::function<std::string()> MoreGamesLink;
+  // The games services' achievements screen.
   std::function<void()> ShowAchievements;
   // Restores bought products (the settings' hidden button).
   std::function<void()> RestorePurchases;

@@ -111,12 +111,8 @@ void RegisterGameScenes() {
     loading->loadingText = engine::Handle<engine::Text>(text);
   });
   engine::SceneManager::register_scene(Main, BuildMainScene);
-  engine::SceneManager::register_scene(Report, [] {
-    engine::Text* text = MakeScreenText("ReportCanvas", 24);
-    // A scene's objects wake once it is all built, so the script finds its text set.
-    auto* report = engine::GameObject::create("ReportSceneScript")->add_component<ReportSceneScript>();
-    report->errorText = engine::Handle<engine::Text>(text);
-  });
+  // A scene's objects wake once it is all built, so the script finds its texts set.
+  engine::SceneManager::register_scene(Report, [] { ReportSceneScript::Build(); });
 }
 
 const char* FirstSceneName() { return GameSceneNames::Consent; }

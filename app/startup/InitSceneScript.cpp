@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "goals/SocialNetworkModel.h"
+#include "platform/InstallReferrerStandIn.h"
 #include "services/ReportController.h"
 #include "ui/sound/MainMusicController.h"
 #include "ui/sound/TapSourceSingleton.h"
@@ -12,7 +13,9 @@
 void InitSceneScript::awake() {
   // The engine has no quality tiers, frame-rate cap or sleep timeout to set.
   SocialNetworkModel::Initialize();
-  ReportController::StartLogCapture();
+  ReportController::SubscribeToEngineLog();
+  // Asked once per install, well before the analytics report where the player came from.
+  platform::InstallReferrerStandIn::instance().Fetch();
 }
 
 void InitSceneScript::start() { start_routine(StartLoading()); }

@@ -46,6 +46,8 @@
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
+#include "platform/InstallReferrerRoute.h"
+#include "platform/InstallReferrerStandIn.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/PluginEventsStandIn.h"
@@ -63,7 +65,7 @@
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
-#include "services/platform/LinkList.h"
+#include "services/platform/ReferrerReceiver.h"
 #include "tutorial/TutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
@@ -177,8 +179,6 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .CommunityLink = [] { return LinkList::Instance().GetActualLink(TypeLink::DiscordLink); },
-      .MoreGamesLink = [] { return LinkList::Instance().GetActualLink(TypeLink::MoreGamesLink); },
       .ShowAchievements = {},
       .RestorePurchases = {},
       .AmberGlow = {},
@@ -338,9 +338,16 @@ void ConnectGoals() {
 void ConnectAnalytics() {
   platform::AnalyticsKeysRoute::ensure_running();
   platform::AttributionRoute::ensure_running();
+  platform::InstallReferrerRoute::ensure_running();
+  ReferrerReceiver::SetReferrerSource([] { return platform::InstallReferrerStandIn::instance().getReferrer(); });
   engine::Config::instance().set_builtin(AttributionController::DevKeySetting,
                                          platform::AttributionRoute::DeveloperKey);
   Analytics::SetProductAnalytics(&platform::ProductAnalyticsStandIn::instance());
+  // Read only once the analytics made their id: the report scene writes nothing.
+  ReportController::SetAnalyticsDeviceId([] {
+    platform::ProductAnalyticsStandIn& analytics = platform::ProductAnalyticsStandIn::instance();
+    return analytics.IsStarted() ? analytics.DeviceId() : std::string();
+  });
   // The raptor world's session count comes with its statistics.
   Analytics::SetGameEventAnalytics(
       {.CountEventSession = {},

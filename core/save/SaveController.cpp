@@ -8,6 +8,7 @@
 #include "core/save/Utf16Le.h"
 #include "engine/core/Log.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Preferences.h"
 
 namespace {
 
@@ -60,10 +61,19 @@ bool SaveController::SavePrefText(std::string_view prefKey, std::string_view jso
 std::string SaveController::GetSaveBytes() {
   std::string out;
   bool first = true;
+  bool readable = true;
   for (const char* key : {"Data", "PlayersHistoryData", "ExperimnetDataSaveKey", "GameEventSysyemDataSaveKey"}) {
     if (!first) out += "\n\n";
     first = false;
-    out += SPlayerPrefs::GetString(key, "");
+    if (!readable) continue;
+    try {
+      const std::string name = SPlayerPrefs::GetEncryptKey(key);
+      if (engine::Preferences::has_key(name)) out += engine::Preferences::get_string(name);
+    } catch (const std::exception& e) {
+      // An unreadable device id or store: the report goes without the saves.
+      engine::Log::errorf("SAVES: the saves cannot go with a report: {}", e.what());
+      readable = false;
+    }
   }
   return out;
 }

@@ -55,7 +55,8 @@ class SaveController {
   // Kept for the owners that read their record as text.
   static std::optional<std::string> LoadPrefData(std::string_view prefKey) { return LoadPrefText(prefKey); }
 
-  // The decrypted texts of the four saves, each empty when absent, joined by two line feeds.
+  // The four saves as they are stored (encrypted, in Base64), each empty when absent, joined by two line feeds:
+  // what a report carries, so the receipts in them never travel in clear.
   static std::string GetSaveBytes();
   static void DeleteSaveGame() { SPlayerPrefs::DeleteKey("Data"); }
 

@@ -63,7 +63,15 @@ GameObject* clone_tree(const GameObject& source, Transform* parent) {
 }
 }  // namespace
 
-void Templates::register_template(std::string path, Builder builder) { registry()[std::move(path)] = std::move(builder); }
+void Templates::register_template(std::string path, Builder builder) {
+  registry()[std::move(path)] = std::move(builder);
+}
+
+std::vector<std::string> Templates::paths() {
+  std::vector<std::string> out;
+  for (const auto& [path, builder] : registry()) out.push_back(path);
+  return out;
+}
 
 bool Templates::has(std::string_view path) { return registry().find(path) != registry().end(); }
 

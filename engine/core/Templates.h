@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -20,6 +21,8 @@ class Templates {
 
   static void register_template(std::string path, Builder builder);
   static bool has(std::string_view path);
+  // Every registered path, sorted (tools and tests that walk all templates).
+  static std::vector<std::string> paths();
   static void clear();
 
   // The builder's own local position, rotation and scale, under `parent`.

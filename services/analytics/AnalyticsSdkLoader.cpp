@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/PlayerData.h"
+#include "core/links/LinkList.h"
 #include "core/save/SPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/AnaliticsSettings.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AnalyticsLoader.h"
-#include "services/platform/LinkList.h"
 
 namespace {
 

@@ -24,7 +24,8 @@ app::CommandLine parse(std::vector<const char*> args) {
 
 TEST(CommandLine, GoodLinesFillTheLaunchOptions) {
   auto cli = parse({"--headless", "--data-dir", "/tmp/g data", "--config=cfg.json", "--run-for", "2.5", "--seed",
-                    "18446744073709551615", "--screenshot", "out dir/shot.png", "--input=taps.txt"});
+                    "18446744073709551615", "--screenshot", "out dir/shot.png", "--input=taps.txt",
+                    "--notification-key", "Moneybox"});
   ASSERT_TRUE(cli.ok) << cli.error;
   EXPECT_TRUE(cli.options.headless);
   EXPECT_EQ(cli.options.data_dir, "/tmp/g data");
@@ -33,6 +34,7 @@ TEST(CommandLine, GoodLinesFillTheLaunchOptions) {
   EXPECT_EQ(cli.options.seed, 18446744073709551615ull);
   EXPECT_EQ(cli.screenshot, "out dir/shot.png");
   EXPECT_EQ(cli.input_script, "taps.txt");
+  EXPECT_EQ(cli.notification_key, "Moneybox");
 
   auto empty = parse({});
   ASSERT_TRUE(empty.ok);
@@ -41,6 +43,7 @@ TEST(CommandLine, GoodLinesFillTheLaunchOptions) {
   EXPECT_FALSE(empty.options.seed.has_value());
   EXPECT_TRUE(empty.screenshot.empty());
   EXPECT_TRUE(empty.input_script.empty());
+  EXPECT_TRUE(empty.notification_key.empty()) << "not started from a notice";
   EXPECT_TRUE(parse({"--help"}).help);
 }
 
@@ -54,7 +57,7 @@ TEST(CommandLine, BadLinesAreRefusedWithAReason) {
       {"--data-dir"},       {"--config="},
       {"--headless=yes"},   {"--screenshot"},
       {"--screenshot="},    {"--input"},
-      {"--input", ""},
+      {"--input", ""},      {"--notification-key"},
   };
   for (const auto& args : bad) {
     auto cli = parse(args);

@@ -1,10 +1,7 @@
 // The shipped art and sounds: every picture and clip that the art list, the bundles and the sounds
 // list name exists and loads through the engine, and the creature art covers exactly the levels each
 // race has.
-//
-// Extending it: once the board, HUD and popups ask for pictures and sounds by name, add a test here that
-// walks the creature and planets databases, the popup templates and the sounds list the game loads and
-// checks each name it asks for against the art list (ArtList.json), the open bundles and "SoundsListAsset".
+// The names the game asks for are checked against these in GameAssetNames_test.cpp.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardScreenEvents.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "core/time/LoopbackHttpServer.h"
@@ -15,6 +16,7 @@
 #include "engine/services/Config.h"
 #include "support/GameDriver.h"
 #include "ui/GameHelper.h"
+#include "ui/popups/StartCollectFailedPopup.h"
 
 namespace {
 
@@ -31,7 +33,8 @@ void Keep(const engine::Image& shot, const char* name) {
 
 class StartCollectPopupClicks : public ::testing::Test {
  protected:
-  void Play(const char* adsOutcome) {
+  // Ten hours away with a money box; the collect popup opens unless told not to wait for it.
+  void Play(const char* adsOutcome, bool waitForPopup = true) {
     server.Answer({std::to_string(static_cast<long long>(kStart))});
     engine::Config::instance().load_text(R"({"ApiHost": ")" + server.Url() + R"(/", "adsOutcome": ")" + adsOutcome +
                                          R"("})");
@@ -56,8 +59,13 @@ class StartCollectPopupClicks : public ::testing::Test {
     game.Seconds(0.3);
     PlayerData::SetSyncTimeOfLastSave(kStart);
     server.Answer({std::to_string(static_cast<long long>(kStart + kAway))});
+    ASSERT_TRUE(game.RunUntil([] { return PlayerData::DataResources->MoneyBox()->GetCoinsInMoneyBox() > 0; }, 600));
+    if (!waitForPopup) return;
     ASSERT_TRUE(game.RunUntil([this] { return game.Popup<StartCollectPopup>() != nullptr; }, 600));
     game.Seconds(1);  // the popup opens
+  }
+  static void Ads(const char* outcome) {
+    engine::Config::instance().load_text(std::string(R"({"adsOutcome": ")") + outcome + R"("})");
   }
   ~StartCollectPopupClicks() override { engine::Config::instance().clear(); }
 
@@ -130,6 +138,48 @@ TEST_F(StartCollectPopupClicks, TheX2VideoDoublesTheBoxOnceAndTakeDoublesThePaym
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_DOUBLE_EQ(paid[0], 2 * gathered) << "doubled once";
   EXPECT_FALSE(Box().IsX2Used());
+}
+
+TEST_F(StartCollectPopupClicks, TheCollectPopupWaitsForALoadedVideo) {
+  Play("none", false);
+  game.Seconds(2);
+  EXPECT_EQ(game.Popup<StartCollectPopup>(), nullptr) << "no video loaded";
+  EXPECT_GT(Box().GetCoinsInMoneyBox(), 0) << "the box keeps its coins meanwhile";
+  Ads("watch");
+  EXPECT_TRUE(game.RunUntil([this] { return game.Popup<StartCollectPopup>() != nullptr; }, 120));
+}
+
+TEST_F(StartCollectPopupClicks, TheCollectPopupIsNotShownOnAnotherPlanet) {
+  Play("none", false);
+  PlayerData::DataPlanets->CreatePlanet(1);
+  PlayerData::DataPlanets->SetCurrentPlanet(1);
+  Ads("watch");
+  game.Seconds(2);
+  EXPECT_EQ(game.Popup<StartCollectPopup>(), nullptr);
+}
+
+TEST(StartCollectFailed, WithoutTheTimeServerTheBoardWaitsBehindThePopupUntilItIsClosed) {
+  struct ConfigCleared {
+    ~ConfigCleared() { engine::Config::instance().clear(); }
+  } cleared;
+  GameDriver game;
+  engine::Config::instance().load_text(R"({"ApiHost": "http://127.0.0.1:1/"})");  // nothing listens there
+  ASSERT_TRUE(game.StartGame());
+  PlayerData::DataPlanets->GetCurrentPlanet()
+      ->PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::AutoCollectCoins)
+      ->SetAsBought();
+  // Back from the space map: the offline earnings are counted again.
+  BoardScreenEvents::CloseSpaceScreenEvent.invoke();
+  game.Seconds(1);
+  ASSERT_NE(game.Popup<StartCollectFailedPopup>(), nullptr);
+  EXPECT_TRUE(GameController::Instance()->IsGamePaused());
+  const double coins = PlayerData::DataResources->GetCoins(TypeCoins::Default);
+  game.Seconds(2);
+  EXPECT_EQ(PlayerData::DataResources->GetCoins(TypeCoins::Default), coins) << "no income while paused";
+  ASSERT_TRUE(game.Click(game.InPopup<StartCollectFailedPopup>("Ok")));
+  game.Seconds(1);
+  EXPECT_EQ(game.Popup<StartCollectFailedPopup>(), nullptr);
+  EXPECT_FALSE(GameController::Instance()->IsGamePaused());
 }
 
 }  // namespace

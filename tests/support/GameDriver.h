@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/FrameWiring.h"
 #include "app/startup/GameScenes.h"
@@ -26,6 +27,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/services/HeadlessPlatformBackend.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
@@ -78,6 +80,11 @@ class GameDriver {
   explicit GameDriver(Options options) : options_(options) {
     GameTest::ResetGame();
     engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
+    // In both modes the machine is the headless one: addresses the game opens are recorded, never handed to the
+    // desktop's browser or mail client.
+    auto machine = std::make_unique<engine::HeadlessPlatformBackend>();
+    machine_ = machine.get();
+    engine::Platform::set_backend(std::move(machine));
     dataFolder_ = std::filesystem::temp_directory_path() /
                   ("glimmora-driver-" + std::to_string(::getpid()) + "-" + std::to_string(++count()));
     // Process ids come round again: a folder a killed run left under this name must not leak into this one.
@@ -145,6 +152,10 @@ class GameDriver {
   engine::Application& App() { return headless_ ? headless_->app() : *window_; }
   // Window mode: the backend (null headless).
   engine::SdlBackend* Backend() { return sdl_; }
+  // The platform's answers (system facts, whether an address opens) and the addresses the game opened.
+  engine::HeadlessPlatformBackend& Machine() { return *machine_; }
+  const std::vector<std::string>& OpenedUrls() const { return machine_->opened_urls(); }
+  const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   // Boots the first scene and plays until the main scene is active and has run a frame.
   bool StartGame(int maxFrames = 1200) {
@@ -333,6 +344,7 @@ class GameDriver {
   std::unique_ptr<engine::ScreenshotRenderer> onDemand_;
   std::unique_ptr<engine::Application> window_;
   engine::SdlBackend* sdl_ = nullptr;
+  engine::HeadlessPlatformBackend* machine_ = nullptr;
   double clock_ = 0;
   bool drawNext_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "ui/art/ArtList.h"
+#include "ui/sound/TapSound.h"
 
 engine::Text* PlainWidgets::Text(engine::RectTransform& parent, const std::string& name, const std::string& text,
                                  engine::Vector2 position, engine::Vector2 size, float fontSize) {
@@ -33,6 +34,7 @@ engine::Button* PlainWidgets::Button(engine::RectTransform& parent, const std::s
   auto* button = rect->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   button->on_click.add(std::move(onClick));
+  rect->game_object()->add_component<TapSound>();
   if (!label.empty()) Text(*rect, "Text", label, {0, 0}, size, fontSize);
   return button;
 }

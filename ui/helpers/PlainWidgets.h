@@ -10,7 +10,7 @@
 
 // Widgets built in code whose texts are set by the code, not translated by key (names of saved games, developer
 // tools): a centred white text that takes no touches, and a button of a sliced picture of the art list with an
-// optional label.
+// optional label and the tap sound.
 class PlainWidgets {
  public:
   static engine::Text* Text(engine::RectTransform& parent, const std::string& name, const std::string& text,

@@ -1,5 +1,9 @@
 #include "ui/popups/MustUpdatePopup.h"
 
-#include "engine/core/Log.h"
+#include "core/links/LinkList.h"
+#include "engine/services/Platform.h"
 
-void MustUpdatePopup::UpdateApp() { engine::Log::info("MustUpdatePopup: open the store page"); }
+// Every press opens the page again: the player may have closed the store without updating.
+void MustUpdatePopup::UpdateApp() {
+  engine::Platform::open_url(LinkList::Instance().GetActualLink(TypeLink::MarketGameLink));
+}

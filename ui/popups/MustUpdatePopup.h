@@ -9,8 +9,11 @@ class MustUpdatePopup : public BasePopup {
  public:
   static constexpr const char* TemplatePath = "Popups/MustUpdatePopup";
 
-  // The update button. The store link table comes with the ads and links work; until then it only logs.
+  // The update button: opens the game's store page from the link table. The popup stays open.
   void UpdateApp();
+  // The back key's way out closes other popups; this one stays, or the player is left on a loading screen that
+  // never goes on.
+  void PressNo() override {}
 
  protected:
   void Initializing() override {}

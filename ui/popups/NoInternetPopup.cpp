@@ -9,8 +9,11 @@ void NoInternetPopup::RegisterTemplate() {
                                             [](NoInternetPopup& popup, engine::RectTransform& window) {
                                               PopupTemplates::AddText(window, "noInternet", {0, 80}, {740, 160}, 48);
                                               engine::Handle<NoInternetPopup> self(&popup);
-                                              PopupTemplates::AddButton(window, "ok", {0, -120}, [self] {
-                                                if (self) self->PressYes();
-                                              });
+                                              PopupTemplates::AddButton(window, "ok", {0, -120},
+                                                                        [self] {
+                                                                          if (self) self->PressYes();
+                                                                        })
+                                                  ->game_object()
+                                                  ->set_name("Ok");
                                             });
 }

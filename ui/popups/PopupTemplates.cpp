@@ -20,6 +20,7 @@
 #include "ui/popups/SpaceLockedPopup.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
+#include "ui/sound/TapSound.h"
 
 namespace {
 constexpr int kPopupCanvasOrder = 100;  // above the game's own canvases
@@ -65,6 +66,7 @@ engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const s
   auto* button = rect->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   button->on_click.add(std::move(onClick));
+  rect->game_object()->add_component<TapSound>();
   auto* label = AddText(*rect, key, {0, 0}, kButtonSize, 44);
   label->color = engine::Color::white();
   label->raycast_target = false;
@@ -222,8 +224,11 @@ void PopupTemplates::RegisterAll() {
                             [](MustUpdatePopup& popup, engine::RectTransform& window) {
                               AddText(window, "mustUpdateTitle", {0, 80}, {740, 160}, 48);
                               engine::Handle<MustUpdatePopup> self(&popup);
-                              AddButton(window, "update", {0, -140}, [self] {
-                                if (self) self->UpdateApp();
-                              });
+                              AddButton(window, "update", {0, -140},
+                                        [self] {
+                                          if (self) self->UpdateApp();
+                                        })
+                                  ->game_object()
+                                  ->set_name("Update");
                             });
 }

@@ -42,7 +42,7 @@ class PopupTemplates {
   // A translated text line of the window, in the ink colour.
   static engine::Text* AddText(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                engine::Vector2 size, float fontSize);
-  // A button of a sliced picture with a translated white label; click runs `onClick`.
+  // A button of a sliced picture with a translated white label and the tap sound; click runs `onClick`.
   static engine::Button* AddButton(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                    std::function<void()> onClick, const char* art = ButtonArt);
   // Yes (green) and No (red) buttons bound to the popup's PressYes and PressNo.

@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/cloud/SocialServicesInitializer.h"
+#include "core/links/LinkList.h"
 #include "core/settings/MusicAndSoundSettings.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/Templates.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-void OpenLink(const std::function<std::string()>& link) {
-  const std::string url = link ? link() : std::string();
+void OpenLink(TypeLink type) {
+  const std::string url = LinkList::Instance().GetActualLink(type);
   // The engine refuses anything but a plain web or mail address.
   if (!url.empty()) engine::Platform::open_url(url);
 }
@@ -66,9 +67,9 @@ void SettingsPopup::OpenReportPopup() {
   if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<ReportPopup>();
 }
 
-void SettingsPopup::OpenCommunity() { OpenLink(HudServices::Get().CommunityLink); }
+void SettingsPopup::OpenCommunity() { OpenLink(TypeLink::DiscordLink); }
 
-void SettingsPopup::MoreGames() { OpenLink(HudServices::Get().MoreGamesLink); }
+void SettingsPopup::MoreGames() { OpenLink(TypeLink::MoreGamesLink); }
 
 void SettingsPopup::OpenCredits() {
   if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<CreditsPopup>();

@@ -175,8 +175,10 @@ TEST_F(SaveManagerTest, SmallOperations) {
 
   // Six line feeds when none of the four saves exists.
   EXPECT_EQ(SaveController::GetSaveBytes(), "\n\n\n\n\n\n");
-  SaveController::SavePrefText("PlayersHistoryData", "{}");
-  EXPECT_EQ(SaveController::GetSaveBytes(), "\n\n{}\n\n\n\n");
+  SaveController::SavePrefText("PlayersHistoryData", "{\"secret\":1}");
+  const std::string stored = SaveController::GetSaveBytes();
+  EXPECT_EQ(stored, "\n\n" + SPlayerPrefs::Encrypt("{\"secret\":1}") + "\n\n\n\n") << "the stored form, never the text";
+  EXPECT_EQ(stored.find("secret"), std::string::npos);
 }
 
 }  // namespace

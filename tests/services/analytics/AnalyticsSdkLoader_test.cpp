@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AnalyticsTestSupport.h"
+#include "core/links/LinkList.h"
 #include "core/save/SPlayerPrefs.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Platform.h"
@@ -17,7 +18,6 @@
 #include "services/PolicyChecker.h"
 #include "services/analytics/AnalyticsLoader.h"
 #include "services/analytics/AnalyticsSdkLoader.h"
-#include "services/platform/LinkList.h"
 
 namespace {
 

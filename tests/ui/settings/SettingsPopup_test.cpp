@@ -4,10 +4,13 @@
 
 #include "core/PlayerData.h"
 #include "core/cloud/SocialServicesInitializer.h"
+#include "core/links/LinkList.h"
 #include "core/settings/MusicAndSoundSettings.h"
 #include "core/sound/SoundController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/Config.h"
+#include "engine/services/HeadlessPlatformBackend.h"
+#include "engine/services/Platform.h"
 #include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
 #include "ui/HudServices.h"
@@ -94,6 +97,19 @@ TEST_F(SettingsPopupTest, CreditsAndReportOpenTheirPopupsAndTheRestoreButtonIsHi
   ASSERT_TRUE(Press("Report"));
   game.Seconds(0.6);
   EXPECT_NE(game.Popup<ReportPopup>(), nullptr);
+}
+
+TEST_F(SettingsPopupTest, TheCommunityAndMoreGamesButtonsOpenTheirLinksThroughThePlatform) {
+  auto* machine = dynamic_cast<engine::HeadlessPlatformBackend*>(&engine::Platform::backend());
+  ASSERT_NE(machine, nullptr);
+  const std::string community = LinkList::Instance().GetActualLink(TypeLink::DiscordLink);
+  const std::string more = LinkList::Instance().GetActualLink(TypeLink::MoreGamesLink);
+  ASSERT_FALSE(community.empty());
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(Press("Community"));
+  ASSERT_TRUE(Press("MoreGames"));
+  ASSERT_EQ(machine->opened_urls().size(), more.empty() ? 1u : 2u);
+  EXPECT_EQ(machine->opened_urls().front(), community);
 }
 
 class SignedOutSettingsTest : public SettingsPopupTest {

@@ -1,4 +1,4 @@
-#include "services/platform/LinkList.h"
+#include "core/links/LinkList.h"
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"

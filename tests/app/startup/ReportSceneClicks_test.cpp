@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/startup/ReportSceneScript.h"
+#include "core/save/SaveController.h"
+#include "engine/core/Base64.h"
+#include "services/ReportController.h"
+#include "support/GameDriver.h"
+
+namespace {
+
+using gametest::GameDriver;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+// A stored "Data" the game cannot read sends it to "Report Scene"; the player clicks "Send report" there.
+class ReportSceneClicks : public ::testing::Test {
+ protected:
+  ReportSceneClicks() { engine::Log::set_echo(false); }
+  ~ReportSceneClicks() override { engine::Log::set_echo(true); }
+
+  ReportSceneScript* StartWithSave(const std::string& data) {
+    SaveController::SavePrefText("Data", data);
+    game.App().boot(FirstSceneName());
+    game.RunUntil([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Report; }, 1200);
+    game.Seconds(0.5);
+    engine::GameObject* script = game.Find("ReportSceneScript");
+    return script ? script->get_component<ReportSceneScript>() : nullptr;
+  }
+
+  GameDriver game;
+};
+
+TEST_F(ReportSceneClicks, SendReportOpensAMailWithTheErrorAndTheSaveAsItIsStored) {
+  ReportSceneScript* report = StartWithSave(R"({"ResourcesData":{"Diamonds":-3}, "secret": "receipt"})");
+  ASSERT_NE(report, nullptr) << "the damaged save leads to the report scene";
+  engine::GameObject* button = game.Find("SendReport");
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(game.Find("SendReport/Text")->get_component<engine::Text>()->get_text(), "Send report");
+  EXPECT_TRUE(game.OpenedUrls().empty());
+
+  ASSERT_TRUE(game.Click(button));
+  ASSERT_EQ(game.OpenedUrls().size(), 1u);
+  const std::string& url = game.OpenedUrls().front();
+  EXPECT_THAT(url, StartsWith("mailto:" + std::string(ReportController::DefaultSupportEmail) +
+                              "?subject=" + ReportController::EscapeURL(ReportController::ReportSubject()) + "&body="));
+  // The save goes as it is stored: its Base64 in the body is that of the encrypted records.
+  const std::string stored = SaveController::GetSaveBytes();
+  const std::string& bytes = stored;
+  const std::string encoded = engine::base64::encode(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  EXPECT_THAT(url, HasSubstr(ReportController::EscapeURL(encoded)));
+  EXPECT_EQ(stored.find("receipt"), std::string::npos);
+  EXPECT_EQ(report->StatusText(), "Your mail app has the report ready to send.");
+  EXPECT_EQ(report->statusLine->get_text(), report->StatusText());
+
+  // A second click opens a second mail: the player may have closed the first.
+  ASSERT_TRUE(game.Click(button));
+  EXPECT_EQ(game.OpenedUrls().size(), 2u);
+}
+
+TEST_F(ReportSceneClicks, AReportTooBigForAMailLinkIsSavedAndThePlayerToldWhere) {
+  const std::string big = R"({"SaveCount":"seven", "pad": ")" + std::string(70000, 'x') + "\"}";
+  ReportSceneScript* report = StartWithSave(big);
+  ASSERT_NE(report, nullptr);
+  ASSERT_TRUE(game.Click(game.Find("SendReport")));
+  EXPECT_TRUE(game.OpenedUrls().empty());
+  const std::filesystem::path folder = game.DataFolder() / ReportController::ReportsFolder;
+  ASSERT_TRUE(std::filesystem::is_directory(folder));
+  const auto saved = std::filesystem::directory_iterator(folder)->path();
+  std::string shown = report->StatusText();
+  std::erase(shown, '\n');
+  EXPECT_THAT(shown, HasSubstr(saved.string())) << "the path, broken into lines at its slashes";
+  EXPECT_THAT(report->StatusText(), HasSubstr(ReportController::DefaultSupportEmail));
+}
+
+}  // namespace
