@@ -27,6 +27,7 @@
 
 namespace {
 constexpr float kIndicatorSize = 200;
+constexpr float kBoostButtonSize = 120;
 constexpr int kHudCanvasOrder = 10;  // under the popups
 const engine::Color kGold{1, 0.82f, 0.25f, 1};
 
@@ -41,6 +42,58 @@ engine::ui::Image* AddImage(engine::RectTransform& parent, const char* name, con
   image->sprite = UiPicture(path, pixels);
   image->raycast_target = false;
   return image;
+}
+
+// A picture centred in the parent at its own size, hidden until its animation shows it.
+engine::ui::Image* AddHiddenImage(engine::RectTransform& parent, const char* name, const char* path, float pixels,
+                                  float size, engine::Color tint) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size({size, size});
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->sprite = UiPicture(path, pixels);
+  image->color = tint;
+  image->raycast_target = false;
+  rect->game_object()->set_active(false);
+  return image;
+}
+
+// The boost's glow behind the indicator, its button beside it, and the shine and interval text of the upgrade
+// animation over it.
+void AddBoostAndUpgradeParts(IndicatorProgress& indicator, engine::RectTransform& holder) {
+  indicator.backgroundBoostImage = engine::Handle<engine::ui::Image>(
+      AddHiddenImage(holder, "BoostBackground", "effects/glow.png", 64, kIndicatorSize, {1, 0.75f, 0.2f, 1}));
+  indicator.glowBoostImage = engine::Handle<engine::ui::Image>(
+      AddHiddenImage(holder, "BoostGlow", "ui/popup/rays.png", 512, kIndicatorSize * 1.5f, {1, 0.9f, 0.4f, 1}));
+
+  auto* button = engine::RectTransform::create("BoostButton", holder.transform());
+  button->set_anchors({1, 0.5f}, {1, 0.5f});
+  button->set_size({kBoostButtonSize, kBoostButtonSize});
+  button->set_anchored_position({kBoostButtonSize / 2 + 10, 0});
+  auto* picture = button->game_object()->add_component<engine::ui::Image>();
+  picture->sprite = UiPicture("ui/capsule-indicator/boost.png", 96);
+  auto* click = button->game_object()->add_component<engine::Button>();
+  click->target_graphic = engine::Handle<engine::Graphic>(picture);
+  engine::Handle<IndicatorProgress> self(&indicator);
+  click->on_click.add([self] {
+    if (self) self->OpenCapsuleBoostPopup();
+  });
+  button->game_object()->set_active(false);
+  indicator.boostButton = button->game_object()->handle();
+}
+
+void AddUpgradeAnimationParts(IndicatorProgress& indicator, engine::RectTransform& holder) {
+  indicator.shineImage = engine::Handle<engine::ui::Image>(
+      AddHiddenImage(holder, "Shine", "ui/popup/rays.png", 512, kIndicatorSize * 1.6f, engine::Color::white()));
+  auto* label = engine::RectTransform::create("IntervalText", holder.transform());
+  label->set_size({kIndicatorSize * 1.5f, 80});
+  auto* text = label->game_object()->add_component<engine::Text>();
+  text->font_size = 56;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  label->game_object()->set_active(false);
+  indicator.timeTextImage = engine::Handle<engine::Text>(text);
 }
 
 engine::RectTransform* MakeHudCanvas() {
@@ -75,6 +128,7 @@ engine::Text* HudText(engine::RectTransform& rect, float size) {
 IndicatorProgress* MakeCapsuleIndicator(engine::RectTransform& canvasRect) {
   auto* holder = IndicatorHolder(canvasRect, "CapsuleIndicator");
   auto* indicator = holder->game_object()->add_component<IndicatorProgress>();
+  AddBoostAndUpgradeParts(*indicator, *holder);
 
   AddImage(*holder, "Frame", "ui/capsule-indicator/frame.png", 160);
   engine::ui::Image* fill = AddImage(*holder, "Fill", "ui/capsule-indicator/fill.png", 160);
@@ -94,6 +148,7 @@ IndicatorProgress* MakeCapsuleIndicator(engine::RectTransform& canvasRect) {
   auto* text = HudText(*timer, 44);
   indicator->timerGameObject = timer->game_object()->handle();
   indicator->timerText = engine::Handle<engine::Text>(text);
+  AddUpgradeAnimationParts(*indicator, *holder);
   return indicator;
 }
 

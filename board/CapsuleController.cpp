@@ -43,6 +43,8 @@ Capsule* CapsuleController::MakeCapsule() {
   object->add_component<engine::CircleCollider2D>(kCapsuleRadius);
   auto* rendering = object->add_component<CapsuleRenderingLogic>();
   rendering->capsuleSpriteRenderer = engine::Handle<engine::SpriteRenderer>(sprite);
+  rendering->capsuleProgressBoostSprite =
+      PlanetArt::BoardPicture("board/capsule-boost", PlanetArt::CapsulePixels, PlanetArt::CapsulePixelsPerUnit);
   auto* capsule = object->add_component<Capsule>();
   capsule->buble = picture->transform().handle<engine::Transform>();
   capsule->capsuleRenderingLogic = engine::Handle<CapsuleRenderingLogic>(rendering);

@@ -1,6 +1,7 @@
 #include "board/GameController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
@@ -72,6 +73,11 @@ void GameController::start() {
   changeRegionLogic->SetActiveRegion(0, true);
   addCoinsPerSecondTime = 1;
   BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] { GameContinue(); });
+  // A new save never gets the notice of what this version brought to older ones.
+  if (PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get()) {
+    if (PlayerData::GetCountSaves() == 0) statistics->GetData().IsUpdatePopupShowedVersion1p2 = true;
+    if (!statistics->GetData().IsUpdatePopupShowedVersion1p2) BoardServices::ShowUpdateNotice();
+  }
   // A refund after a cloud restore comes first; with nothing due the game starts at once.
   engine::Handle<GameController> self(this);
   CloudRestoreRefund::StartGame([self] {
@@ -113,6 +119,10 @@ void GameController::StartGame() {
   if (CreaturePackBoxController* packs = creaturePackBoxController.get())
     packs->BoxOpenedEvent.add(this, [this](int index) { createGameItemsLogic->CreateCatFromCreaturePackBox(index); });
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
+  engine::Handle<GameController> self(this);
+  stopPurchases = BoardServices::ListenToPurchases([self](int count, TypeMoney typeMoney, const std::string& id) {
+    if (self) self->PurchaseCompliteHandler(count, typeMoney, id);
+  });
   BoardScreenEvents::StartChangeRegionEvent.add(
       this, [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
   BoardScreenEvents::EndChangeRegionEvent.add(this, [this] { changeRegionLogic->CompliteProcessOfChangingRegion(); });
@@ -126,6 +136,7 @@ void GameController::StartGame() {
   ITimeController& time = TimeController::Instance();
   if (auto timer = time.GetTimer(TypeTimer::CreateCapsuleTimer)) time.DestroyTimer(timer);
   ChangeRegionFinishedEvent.add(this, [this] { CheckShowedRegion(); });
+  BoardServices::InitializeComics();
   if (PlayerData::DataStatistic) {
     PlayerData::DataStatistic->CompliteLastSession();
     PlayerData::DataStatistic->SubscribeNewSession();
@@ -134,6 +145,7 @@ void GameController::StartGame() {
   time.OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   BoardServices::CheckFullOfTheFirstRegion();
   PlayerData::Save(true);
+  BoardServices::ShowComicsPage(0);
 }
 
 void GameController::OnUpdateTimeController() {
@@ -223,6 +235,13 @@ Cat* GameController::CreateCat(int idNewCat, engine::Vector3 position, bool will
                               : nullptr;
 }
 
+void GameController::PurchaseCompliteHandler(int count, TypeMoney typeMoney, const std::string& id) {
+  if (id == StrangeChestProductId)
+    BoardServices::OpenTakeDiamondGoods(count, typeMoney, id, [] { BoardServices::OpenStrangeChestPopup(); });
+  else if (typeMoney == TypeMoney::Diamond)
+    BoardServices::OpenTakeDiamondGoods(count, TypeMoney::Diamond, id, {});
+}
+
 void GameController::CheckShowedRegion() {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !PlayerData::DataResources) return;
@@ -238,6 +257,7 @@ void GameController::CheckShowedRegion() {
 void GameController::CallChangeRegionFinishedEvent() { ChangeRegionFinishedEvent.invoke(); }
 
 void GameController::on_destroy() {
+  if (stopPurchases) std::exchange(stopPurchases, nullptr)();
   if (PlayerData::DataResources) PlayerData::DataResources->RemoveMoneyEvent.remove_all_of(this);
   if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
   BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "board/AutoCollectMoneyController.h"
 #include "engine/core/Component.h"
@@ -31,6 +33,8 @@ class GameController : public engine::Component {
 
  public:
   static constexpr double FirstVisitDiamonds = 5;
+  // The store's product whose goods window leads on to the strange chest's rewards.
+  static constexpr const char* StrangeChestProductId = "com.vontaro.glimmora.strangechest";
   // A box that worked less than this is paid at once, without its popup.
   static constexpr double SmallMoneyBoxSeconds = 60;
 
@@ -74,6 +78,8 @@ class GameController : public engine::Component {
   void CreateStoreBox(int idCreatureInBox, bool premium);
   void CreateCreaturePackBox(int idCreatureInBox);
   Cat* CreateCat(int idNewCat, engine::Vector3 position, bool willShowLight, int planetId);
+  // A purchase completed: bought diamonds (and the strange chest, whatever it brings) show their goods window.
+  void PurchaseCompliteHandler(int count, TypeMoney typeMoney, const std::string& id);
   void CheckShowedRegion();
   void CallChangeRegionFinishedEvent();
 
@@ -81,6 +87,8 @@ class GameController : public engine::Component {
   ChangeRegionLogic* GetChangeRegionLogic() const { return changeRegionLogic.get(); }
   StoreBoxesController* GetStoreBoxesController() const;
   float SecondsToNextPayout() const { return addCoinsPerSecondTime; }
+  // The second half of the start has run (it may wait for the refund after a cloud restore).
+  bool IsStarted() const { return started; }
 
   // The capsule interval of a planet: its base interval shortened by a tenth per level of the capsule-speed
   // improvement, in single precision; halved while the capsule-progress boost runs, when asked.
@@ -101,6 +109,7 @@ class GameController : public engine::Component {
   float addCoinsPerSecondTime = 1;
   bool isGamePaused = false;
   bool started = false;
+  std::function<void()> stopPurchases;
 
   static inline engine::Handle<GameController> instance;
   // Forgotten between tests with the rest of the game's process-wide state.

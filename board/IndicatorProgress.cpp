@@ -6,6 +6,8 @@
 #include "board/BoardServices.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +22,8 @@ const std::string kEmpty;
 PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
 }
+
+bool SinksExperimentActive() { return ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks); }
 
 std::string SecondsText(float seconds) { return fmt::format("{}s", seconds); }
 
@@ -69,6 +73,7 @@ void IndicatorProgress::SetFillAmmount(float amount, float fullTime) {
   if (engine::ui::Image* fill = filledCapsule.get()) fill->set_fill_amount(amount);
   if (engine::Text* text = timerText.get()) text->set_text(fmt::format("{}", SecondsLeft(amount, fullTime)));
   RefreshBoostAnimation();
+  RefreshBoostButton();
 }
 
 void IndicatorProgress::SetFullImage(bool value) {
@@ -79,7 +84,7 @@ void IndicatorProgress::SetFullImage(bool value) {
 void IndicatorProgress::RefreshBoostAnimation() {
   engine::ui::Image* glow = glowBoostImage.get();
   engine::ui::Image* background = backgroundBoostImage.get();
-  if (!glow || !background) return;
+  if (!glow || !background || !SinksExperimentActive()) return;
   const bool boost = BoardServices::IsCapsuleProgressBoostActive();
   if (boost && !isBoostGlowAnim) {
     glow->game_object()->set_active(true);
@@ -96,6 +101,16 @@ void IndicatorProgress::RefreshBoostAnimation() {
     backgroundFade.kill();
     isBoostGlowAnim = false;
   }
+}
+
+void IndicatorProgress::RefreshBoostButton() {
+  engine::GameObject* button = boostButton.get();
+  if (!button || !SinksExperimentActive()) return;
+  button->set_active(BoardServices::IsReadyCapsuleProgressBoost());
+}
+
+void IndicatorProgress::OpenCapsuleBoostPopup() {
+  if (SinksExperimentActive() && BoardServices::IsReadyCapsuleProgressBoost()) BoardServices::OpenCapsuleBoostPopup();
 }
 
 void IndicatorProgress::ShowAnimation() {

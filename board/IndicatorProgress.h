@@ -31,6 +31,8 @@ class IndicatorProgress : public engine::Component {
   TypeImprovement typeImprovement = TypeImprovement::CreatingCapsuleTime;
   engine::Handle<engine::ui::Image> glowBoostImage;
   engine::Handle<engine::ui::Image> backgroundBoostImage;
+  // Offers the capsule-progress boost; its click runs OpenCapsuleBoostPopup.
+  engine::Handle<engine::GameObject> boostButton;
 
   // Seconds left for a fill of `amount` of `fullTime`: ceiling((1 - amount) * fullTime).
   static int SecondsLeft(float amount, float fullTime);
@@ -41,6 +43,8 @@ class IndicatorProgress : public engine::Component {
   void SetFillAmmount(float amount, float fullTime);
   void SetFullImage(bool value);
   void RefreshBoostAnimation();
+  void RefreshBoostButton();
+  void OpenCapsuleBoostPopup();
   // The interval improvement was bought: the old interval turns into the new one over a shine.
   void ShowAnimation();
 

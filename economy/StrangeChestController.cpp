@@ -1,6 +1,7 @@
 #include "economy/StrangeChestController.h"
 
 #include "core/time/TimeController.h"
+#include "engine/core/Log.h"
 
 void StrangeChestController::LoadTimer() {
   timerX2Coins = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
@@ -16,4 +17,8 @@ bool StrangeChestController::IsActiveX2Coins() {
 
 double StrangeChestController::GetTimeX2CoinsLeft() {
   return timerX2Coins ? timerX2Coins->TimeEnd - TimeController::Instance().GetCurrentTime() : 0;
+}
+
+void StrangeChestController::OpenStrangeChestPopup() {
+  engine::Log::info("StrangeChestController: open the reward popup");
 }

@@ -90,6 +90,8 @@ void BuildMainScene() {
       engine::GameObject::create("TutorialController")->add_component<TutorialController>());
   main->offerPurchasesController = engine::Handle<OfferPurchasesController>(
       engine::GameObject::create("OfferPurchasesController")->add_component<OfferPurchasesController>());
+  main->comicsController = engine::Handle<ComicsController>(
+      engine::GameObject::create("ComicsController")->add_component<ComicsController>());
   engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
   engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
   DeveloperControls::Build();

@@ -35,7 +35,9 @@ void MainGameController::awake() {
   Step("OfferPurchasesController");
   GameEventSystem::Init();
   Step("GameEventSystem");
-  // The comics and the creature-pack controller start here when they come.
+  if (comicsController) comicsController->Init();
+  Step("ComicsController");
+  // The creature-pack controller starts here when it comes.
 }
 
 void MainGameController::start() { isGameActive = true; }

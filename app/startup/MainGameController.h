@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ProcessState.h"
+#include "tutorial/ComicsController.h"
 #include "tutorial/TutorialController.h"
 #include "ui/GuiController.h"
 
@@ -31,6 +32,7 @@ class MainGameController : public engine::Component {
   engine::Handle<TestOnMobileController> testOnMobileController;
   engine::Handle<TutorialController> tutorialController;
   engine::Handle<OfferPurchasesController> offerPurchasesController;
+  engine::Handle<ComicsController> comicsController;
 
   static bool IsGameActive() { return isGameActive; }
   static void StopGame() { isGameActive = false; }

@@ -29,10 +29,15 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
+#include "economy/BuyingCoinsDataBase.h"
+#include "economy/CapsuleProgressBoostPopup.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/GoldBubbleFreeCreaturePopup.h"
 #include "economy/GoldBubbleInfoPopup.h"
+#include "economy/MegaTapController.h"
+#include "economy/NewCurrencySinksHelper.h"
 #include "economy/StartCollectPopup.h"
+#include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventDB.h"
@@ -66,11 +71,14 @@
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
 #include "services/platform/ReferrerReceiver.h"
+#include "tutorial/ComicsController.h"
+#include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
+#include "ui/UpdateInfoController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
@@ -190,6 +198,10 @@ void OpenSettingsPopup() {
   if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SettingsPopup>();
 }
 
+void ShowComicsPage(int page) {
+  if (ComicsController* comics = ComicsController::Instance()) comics->ShowComicsPage(page);
+}
+
 void ConnectServices() {
   QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
   static NotificationStoreLink notifications;
@@ -202,12 +214,10 @@ void ConnectServices() {
       .OpenMissionPopup = {},
       .OpenSettings = &OpenSettingsPopup,
       .OpenStore = {},
-      .ShowComicsPage = {},
+      .ShowComicsPage = &ShowComicsPage,
   });
   ConnectHud();
 }
-
-constexpr double kCapsuleProgressBoostSeconds = 30;
 
 RegionButtonsController* MainWindowRegionRow() {
   const GuiController* gui = GuiController::Instance();
@@ -217,16 +227,21 @@ RegionButtonsController* MainWindowRegionRow() {
 
 void ConnectBoard() {
   BoardServices::Set({
-      // 30 s from its use, while the new currency sinks are on; the boost's popup comes with the store.
-      .IsCapsuleProgressBoostActive =
+      .IsCapsuleProgressBoostActive = &NewCurrencySinksHelper::IsCapsuleProgressBoostActive,
+      .IsReadyCapsuleProgressBoost = &NewCurrencySinksHelper::IsReadyCapsuleProgressBoost,
+      .OpenCapsuleBoostPopup =
           [] {
-            if (!ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks)) return false;
-            const auto* sinks =
-                ExperimentsState::GetExperimentData<NewCurrencySinksModel>(Experiment::NewCurrencySinks);
-            return sinks && TimeController::Instance().GetCurrentTime() <
-                                sinks->LastUseCapsuleProgressBoostTimestamp + kCapsuleProgressBoostSeconds;
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            CapsuleProgressBoostPopup::RegisterTemplate();
+            popups->OpenPopup<CapsuleProgressBoostPopup>();
+            NewCurrencySinksHelper::OpenedCapsuleBoostPopup();
           },
-      .CanStartNormalGame = {},
+      .CanStartNormalGame =
+          [] {
+            TutorialController* tutorial = TutorialController::Instance();
+            return !tutorial || tutorial->CanStartNormalGame();
+          },
       // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
       .FirstCapsulesFromTutorial = [] { return false; },
       .CheckFullOfTheFirstRegion =
@@ -239,8 +254,30 @@ void ConnectBoard() {
             if (MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr)
               window->RefreshRegionStoreBoxNotify();
           },
-      // The mega tap's timer joins when the mega tap comes.
-      .LoadSavedTimers = &StrangeChestController::LoadTimer,
+      .LoadSavedTimers =
+          [] {
+            MegaTapController::LoadTimer();
+            StrangeChestController::LoadTimer();
+            BuyingCoinsDataBase::Current();
+          },
+      .ShowUpdateNotice = [] { UpdateInfoController{}; },
+      .InitializeComics = &GameStoryComicsHelper::InitializeComics,
+      .ShowComicsPage = &ShowComicsPage,
+      .ListenToPurchases = [](BoardServices::PurchaseHandler handler) -> std::function<void()> {
+        IStoreLogic& store = StoreController::Instance();
+        engine::EventToken token = store.BuyCompliteEvent.add(
+            [handler = std::move(handler)](int count, TypeMoney typeMoney, const std::string& id) {
+              handler(count, typeMoney, id);
+            });
+        return [token] { StoreController::Instance().BuyCompliteEvent.remove(token); };
+      },
+      .OpenTakeDiamondGoods =
+          [](int count, TypeMoney typeMoney, const std::string& id, std::function<void()> callback) {
+            if (GuiController* gui = GuiController::Instance())
+              gui->OpenTakeDiamondGoods(count, typeMoney, id, std::move(callback), true);
+          },
+      .OpenStrangeChestPopup = &StrangeChestController::OpenStrangeChestPopup,
+      .OfferCreatureUpgrade = {},
   });
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/save/SaveController.h"
@@ -62,6 +63,7 @@ TEST(GiveBackLostMoney, CoinsAreCreditedWhenThePopupOpensAndItsCloseOnlyReplaysT
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.5);
   ASSERT_NE(game.Popup<GiveBackLostMoneyPopup>(), nullptr);
+  EXPECT_FALSE(GameController::Instance()->IsStarted()) << "the board waits for the refund";
 
   std::vector<double> gains;
   PlayerData::DataResources->AddMoneyEvent.add([&](double count, TypeMoney type) {
@@ -70,6 +72,7 @@ TEST(GiveBackLostMoney, CoinsAreCreditedWhenThePopupOpensAndItsCloseOnlyReplaysT
   ASSERT_TRUE(game.Click(game.InPopup<GiveBackLostMoneyPopup>("Ok")));
   game.Seconds(1);
   EXPECT_EQ(game.Popup<GiveBackLostMoneyPopup>(), nullptr);
+  EXPECT_TRUE(GameController::Instance()->IsStarted());
   EXPECT_EQ(PlayerData::DataResources->Coins(), 5100);
   EXPECT_THAT(gains, ::testing::ElementsAre(5000));
 }

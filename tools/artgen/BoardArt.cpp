@@ -133,6 +133,19 @@ Canvas capsule_frame(float angle) {
   return c;
 }
 
+Canvas capsule_boost() {
+  // The capsule while the capsule-progress boost runs: a golden shell in a warm halo, a lightning bolt on it.
+  Canvas c = square(192);
+  c.soft(ellipse({0, -0.86f}, {0.55f, 0.1f}), hex(0x1a0f2a), 0.06f, 0.28f);
+  c.glow(ellipse({0, -0.05f}, {0.6f, 0.72f}), hex(0xffc83a), 0.065f, 0.85f);
+  Canvas pod = square(192);
+  capsule_at(pod, {0, -0.05f}, 0.8f, 0, hex(0xf0a020));
+  c.blit(pod, 0, 0);
+  Sdf bolt = polygon({{0.1f, -0.16f}, {-0.2f, -0.5f}, {-0.02f, -0.5f}, {-0.1f, -0.76f}, {0.2f, -0.4f}, {0.02f, -0.4f}});
+  part(c, bolt, hex(0xfff3a0), 0.8f, 0.035f);
+  return c;
+}
+
 Canvas capsule_burst(int frame) {
   Canvas c(192, 192, 96 * 0.78f);  // smaller, so the flying halves stay in the frame
   const float t = (frame + 1) / 4.f;
@@ -343,6 +356,7 @@ void add_board_art(std::vector<Picture>& out) {
                    {},
                    [i] { return capsule_burst(i); },
                    "burst frames, the shell opening"});
+  out.push_back({"board/capsule-boost", 192, 192, {}, capsule_boost, "a capsule while the capsule boost runs"});
   out.push_back({"board/burst", 256, 256, {}, burst_effect, "flash behind a bursting capsule or box"});
   const BoxStyle store{hex(0x4aa8ff), hex(0x6cc0ff), hex(0xff5a7a)};
   const BoxStyle premium{hex(0x9a5cf0), hex(0xb27cff), hex(0xffd23c)};

@@ -1,0 +1,19 @@
+#include "economy/MegaTapController.h"
+
+#include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
+#include "core/time/TimeController.h"
+
+void MegaTapController::LoadTimer() { timer = TimeController::Instance().GetTimer(TypeTimer::MegaTapTimer); }
+
+bool MegaTapController::IsActive() {
+  if (!timer) return false;
+  if (timer->IsDone) {
+    TimeController::Instance().DestroyTimer(timer);
+    timer.reset();
+    return false;
+  }
+  const PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  const PlanetData* data = planet ? PlanetsDB::Current().GetPlanet(planet->GetIdPlanet()) : nullptr;
+  return !(data && data->IsEventRewardPlanet);
+}

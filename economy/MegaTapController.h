@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "core/data/TimerObject.h"
+#include "engine/core/ProcessState.h"
+
+// Least form of the mega tap: its booster timer. Buying it and its store tile come with the boosters.
+class MegaTapController {
+ public:
+  // Holds the saved timer of kind MegaTapTimer, or none; the board calls it once when it starts.
+  static void LoadTimer();
+  // The timer runs and the planet on screen is not an event world's reward planet. A done timer is destroyed
+  // and forgotten on the first ask after it ended.
+  static bool IsActive();
+  static void Reset() { timer.reset(); }
+
+ private:
+  static inline std::shared_ptr<TimerObject> timer;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("MegaTapController", &MegaTapController::Reset);
+};

@@ -1,0 +1,151 @@
+// Frames of the real game drawn headless, as a --screenshot run draws them: the board at start, a fuller board
+// and a popup are drawn pictures (not a blank frame), and a creature lower on the board covers a higher one.
+//
+// With GLIMMORA_SHOTS_DIR set, the frames are also written there as PNGs (scripts/screenshots.sh makes the
+// README's pictures this way).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/Cat.h"
+#include "board/CatController.h"
+#include "board/CatsLifeZone.h"
+#include "board/CreateGameItemsLogic.h"
+#include "board/GameController.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdl/SdlImageCodec.h"
+#include "support/GameDriver.h"
+#include "ui/popups/QuitPopup.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+void Keep(const engine::Image& shot, const char* name) {
+  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
+}
+
+// A frame that shows drawn art: many colours, none of which fills most of the screen.
+void ExpectDrawn(const engine::Image& shot, const char* what) {
+  ASSERT_EQ(shot.width(), 540) << what;
+  ASSERT_EQ(shot.height(), 960) << what;
+  std::map<int, int> bins;  // colours to 5 bits a channel
+  for (int y = 0; y < shot.height(); y += 2)
+    for (int x = 0; x < shot.width(); x += 2) {
+      const engine::Color c = shot.get_color(x, y);
+      ++bins[(int(c.r * 31) << 10) | (int(c.g * 31) << 5) | int(c.b * 31)];
+    }
+  int largest = 0;
+  for (const auto& [colour, n] : bins) largest = std::max(largest, n);
+  const int samples = (shot.width() / 2) * (shot.height() / 2);
+  EXPECT_GT(bins.size(), 200u) << what << ": a frame of a few flat colours";
+  EXPECT_LT(largest, samples / 2) << what << ": one colour covers half the frame";
+}
+
+bool Same(engine::Color a, engine::Color b) {
+  constexpr float kTolerance = 3.f / 255;
+  return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+}
+
+// Creatures put on the board as a bought or unpacked one is, by level (region 0 holds levels 0 to 5), at points of the
+// life zone given as shares of its width and height from its bottom-left.
+struct Placed {
+  int level;
+  float across, up;
+};
+
+std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
+  const engine::Vector3 low = CatsLifeZone::GetMinPointOfCatsLifeZone();
+  const engine::Vector3 high = CatsLifeZone::GetMaxPointOfCatsLifeZone();
+  std::vector<Cat*> cats;
+  for (const Placed& p : creatures) {
+    const engine::Vector3 at{low.x + (high.x - low.x) * p.across, low.y + (high.y - low.y) * p.up, 0};
+    cats.push_back(GameController::Instance()->GetCreateGameItemsLogic()->CreateCat(p.level, at, false, false, -1));
+  }
+  return cats;
+}
+
+class BoardScreenshots : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(game.StartGame()); }
+  GameDriver game;
+};
+
+TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
+  game.Seconds(2);
+  const engine::Image shot = game.Screenshot();
+  ExpectDrawn(shot, "the board at start");
+  Keep(shot, "board-start.png");
+}
+
+TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
+  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes.
+  std::string taps;
+  for (double t = 9; t < 40; t += 3)
+    for (int y = 120; y < 600; y += 60)
+      for (int x = 40; x < 520; x += 60)
+        taps += std::to_string(t += 0.01) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  game.PlayScript(taps);
+  const std::vector<Cat*> cats = Place({{5, 0.2f, 0.85f},
+                                        {4, 0.55f, 0.9f},
+                                        {5, 0.85f, 0.75f},
+                                        {3, 0.35f, 0.6f},
+                                        {4, 0.7f, 0.5f},
+                                        {2, 0.15f, 0.35f},
+                                        {3, 0.5f, 0.3f},
+                                        {1, 0.85f, 0.2f},
+                                        {2, 0.3f, 0.08f},
+                                        {1, 0.62f, 0.05f}});
+  ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
+  game.Seconds(40);
+  const engine::Image full = game.Screenshot();
+  ExpectDrawn(full, "a fuller board");
+  Keep(full, "board-full.png");
+
+  game.PressKey(engine::KeyCode::Escape);
+  game.Seconds(0.6);
+  ASSERT_TRUE(game.Popup<QuitPopup>());
+  const engine::Image popup = game.Screenshot();
+  ExpectDrawn(popup, "a popup over the board");
+  Keep(popup, "popup.png");
+}
+
+TEST_F(BoardScreenshots, ACreatureLowerOnTheBoardCoversAHigherOne) {
+  // Two creatures overlap, the smaller one a little lower: it is drawn in front.
+  const std::vector<Cat*> cats = Place({{5, 0.5f, 0.5f}, {2, 0.52f, 0.465f}});
+  ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
+  engine::GameObject& higher = *cats[0]->game_object();
+  engine::GameObject& lower = *cats[1]->game_object();
+  game.Seconds(1);
+  const engine::Image both = game.Screenshot();
+  higher.set_active(false);
+  const engine::Image onlyLower = game.Screenshot();
+  lower.set_active(false);
+  const engine::Image neither = game.Screenshot();
+  higher.set_active(true);
+  const engine::Image onlyHigher = game.Screenshot();
+  lower.set_active(true);
+
+  int overlap = 0, lowerShows = 0, higherHidden = 0;
+  for (int y = 0; y < both.height(); ++y)
+    for (int x = 0; x < both.width(); ++x) {
+      const engine::Color empty = neither.get_color(x, y);
+      if (Same(onlyLower.get_color(x, y), empty) || Same(onlyHigher.get_color(x, y), empty)) continue;
+      ++overlap;  // both creatures draw here
+      lowerShows += Same(both.get_color(x, y), onlyLower.get_color(x, y));
+      higherHidden += !Same(both.get_color(x, y), onlyHigher.get_color(x, y));
+    }
+  ASSERT_GT(overlap, 300) << "the creatures overlap on screen";
+  // Edges of the lower one are see-through, so they blend with what is behind them.
+  EXPECT_GT(lowerShows, overlap * 85 / 100) << "where they overlap, the lower creature is what shows";
+  EXPECT_GT(higherHidden, overlap * 85 / 100) << "and the higher one is covered";
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#include "ui/popups/UpdatePopup.h"
+
+#include "core/PlayerData.h"
+#include "engine/core/Templates.h"
+#include "ui/popups/PopupTemplates.h"
+
+void UpdatePopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<UpdatePopup>(TemplatePath, {860, 760},
+                                        [](UpdatePopup& popup, engine::RectTransform& window) {
+                                          PopupTemplates::AddText(window, "updateTitle", {0, 260}, {800, 110}, 56);
+                                          PopupTemplates::AddText(window, "updateText", {0, 20}, {780, 340}, 40);
+                                          engine::Handle<UpdatePopup> self(&popup);
+                                          PopupTemplates::AddButton(window, "ok", {0, -260},
+                                                                    [self] {
+                                                                      if (self) self->PressYes();
+                                                                    })
+                                              ->game_object()
+                                              ->set_name("Ok");
+                                        });
+}
+
+void UpdatePopup::OnCloseWindowComplete() {
+  BasePopup::OnCloseWindowComplete();
+  if (PlayerData::DataStatistic) PlayerData::DataStatistic->GetData().IsUpdatePopupShowedVersion1p2 = true;
+}
