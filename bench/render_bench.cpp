@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -94,6 +95,58 @@ class RealArtScene {
   std::vector<Texture> art_;
 };
 
+// The same frame with the same art packed into one atlas texture (shelves of a 2048-pixel row), each sprite a
+// sub-rectangle of it: what packing the shipped art per bundle would give.
+class RealArtAtlasScene {
+ public:
+  RealArtAtlasScene() : background_(Texture::from_path("bundles/planets/planet-0/region-1.png")) {
+    const fs::path root = Resources::root();
+    std::vector<fs::path> files;
+    for (const char* folder : {"bundles/creatures-simple", "board", "effects", "ui/icons", "ui/currency"})
+      for (const auto& entry : fs::recursive_directory_iterator(root / folder))
+        if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    constexpr int kSide = 2048;
+    Image atlas(kSide, kSide);
+    int x = 0, y = 0, shelf = 0;
+    for (const auto& f : files) {
+      auto image = SdlImageCodec::load_png(f.string());
+      if (!image) continue;
+      if (x + image->width() > kSide) {
+        x = 0;
+        y += shelf;
+        shelf = 0;
+      }
+      if (y + image->height() > kSide) break;
+      for (int row = 0; row < image->height(); ++row)
+        std::copy_n(image->bytes().begin() + std::ptrdiff_t(row) * image->width() * 4, image->width() * 4,
+                    atlas.bytes().begin() + (std::ptrdiff_t(y + row) * kSide + x) * 4);
+      rects_.push_back({float(x), float(y), float(image->width()), float(image->height())});
+      x += image->width();
+      shelf = std::max(shelf, image->height());
+    }
+    atlas_ = Texture::from_image(std::move(atlas));
+  }
+  bool empty() const { return rects_.empty(); }
+  void fill(DrawList& list, std::int64_t frame) const {
+    list.clear();
+    list.add_sprite(Sprite::create(background_), {kWidth / 2.f, kHeight / 2.f}, {float(kWidth), float(kHeight)}, 0,
+                    Color::white(), false);
+    for (int i = 0; i < 500; ++i) {
+      const Rect& r = rects_[static_cast<std::size_t>(i * 7) % rects_.size()];
+      Vector2 pos{float((i * 37 + frame) % kWidth), float((i * 53) % kHeight)};
+      float size = 64 + float((i * 13) % 64);
+      list.add_sprite(Sprite::create(atlas_, r), pos, {size, size}, 0, Color::white(), i % 2 == 0);
+    }
+    add_texts(list, frame);
+  }
+
+ private:
+  Texture background_;
+  Texture atlas_;
+  std::vector<Rect> rects_;
+};
+
 template <class Scene>
 void run(benchmark::State& state, IRenderer& renderer, const Scene& scene) {
   DrawList list;
@@ -148,7 +201,7 @@ void frame(benchmark::State& state, bool window_renderer) {
   auto renderer = make_renderer(state, window_renderer, window);
   if (!renderer) return;
   Scene scene;
-  if constexpr (std::is_same_v<Scene, RealArtScene>) {
+  if constexpr (std::is_same_v<Scene, RealArtScene> || std::is_same_v<Scene, RealArtAtlasScene>) {
     if (scene.empty()) {
       state.SkipWithError("no art under the assets folder");
       return;
@@ -168,5 +221,13 @@ BENCHMARK(BM_RealArt500Sprites100Texts_OffscreenWindow)->UseRealTime()->Unit(ben
 
 void BM_RealArt500Sprites100Texts_Software(benchmark::State& state) { frame<RealArtScene>(state, false); }
 BENCHMARK(BM_RealArt500Sprites100Texts_Software)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_RealArtAtlas500Sprites100Texts_OffscreenWindow(benchmark::State& state) {
+  frame<RealArtAtlasScene>(state, true);
+}
+BENCHMARK(BM_RealArtAtlas500Sprites100Texts_OffscreenWindow)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_RealArtAtlas500Sprites100Texts_Software(benchmark::State& state) { frame<RealArtAtlasScene>(state, false); }
+BENCHMARK(BM_RealArtAtlas500Sprites100Texts_Software)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

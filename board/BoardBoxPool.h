@@ -64,6 +64,24 @@ class BoardBoxPool {
     return box;
   }
 
+  // Shows a box taken for a saved record; its one opening goes to the owner's `open`.
+  template <class Owner, class Record>
+  static void Show(Box* box, Owner* owner, const Record& record, void (Owner::*open)(Box*)) {
+    engine::Handle<Owner> self(owner);
+    box->OpenedEvent.add(owner, [self, open](BoardBox* opened) {
+      if (Owner* o = self.get()) (o->*open)(static_cast<Box*>(opened));
+    });
+    box->Show(record.Index, record.Position ? record.Position->ToVector3() : engine::Vector3{});
+  }
+
+  // The boxes of a list that still exist.
+  static std::vector<Box*> Live(const List& list) {
+    std::vector<Box*> out;
+    for (const auto& box : list)
+      if (box) out.push_back(box.get());
+    return out;
+  }
+
   // Off the board and back in its pool, once.
   static void Return(Box* box, List& pool, List& active, const void* owner) {
     if (!box) return;

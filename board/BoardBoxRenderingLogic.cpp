@@ -1,15 +1,9 @@
 #include "board/BoardBoxRenderingLogic.h"
 
-#include <cmath>
-
+#include "board/BoardSorting.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-// Creatures, capsules and boxes share one drawing order: 20004 at y 0, a thousand steps per unit.
-constexpr int kSortingBase = 20004;
-}  // namespace
 
 void BoardBoxRenderingLogic::Show() {
   hiding.kill();
@@ -34,17 +28,6 @@ void BoardBoxRenderingLogic::Hide(float timeHidding) {
                });
 }
 
-void BoardBoxRenderingLogic::fixed_update() {
-  if (std::fabs(lastYPosition - transform()->local_position().y) > 0.1f) {
-    lastYPosition = transform()->local_position().y;
-    ChangedPosition();
-  }
-}
+void BoardBoxRenderingLogic::fixed_update() { BoardSorting::Check(*transform(), boxRenderer.get(), lastYPosition); }
 
-void BoardBoxRenderingLogic::ChangedPosition() {
-  if (engine::SpriteRenderer* s = boxRenderer.get())
-    s->set_sorting_order(kSortingBase - static_cast<int>(std::nearbyint(lastYPosition * 1000)));
-  engine::Vector3 p = transform()->local_position();
-  p.z = std::nearbyint(p.y * 100);
-  transform()->set_local_position(p);
-}
+void BoardBoxRenderingLogic::ChangedPosition() { BoardSorting::Apply(*transform(), boxRenderer.get(), lastYPosition); }

@@ -87,8 +87,9 @@ void AddUpgradeAnimationParts(IndicatorProgress& indicator, engine::RectTransfor
   auto* label = engine::RectTransform::create("IntervalText", holder.transform());
   label->set_size({kIndicatorSize * 1.5f, 80});
   auto* text = label->game_object()->add_component<engine::Text>();
-  text->font_size = 56;
-  text->color = engine::Color::white();
+  text->font_size = 64;
+  // Dark ink: it stands over the bright shine.
+  text->color = {0.22f, 0.17f, 0.38f, 1};
   text->alignment = engine::TextAlign::Center;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
   text->raycast_target = false;

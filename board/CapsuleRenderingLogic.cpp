@@ -1,18 +1,12 @@
 #include "board/CapsuleRenderingLogic.h"
 
-#include <cmath>
-
 #include "board/BoardServices.h"
+#include "board/BoardSorting.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
-
-namespace {
-// Creatures and capsules share one drawing order: 20004 at y 0, a thousand steps per unit.
-constexpr int kSortingBase = 20004;
-}  // namespace
 
 void CapsuleRenderingLogic::Init() { lastYPosition = 0; }
 
@@ -49,16 +43,9 @@ void CapsuleRenderingLogic::Hide(float timeHidding) {
 }
 
 void CapsuleRenderingLogic::fixed_update() {
-  if (std::fabs(lastYPosition - transform()->local_position().y) > 0.1f) {
-    lastYPosition = transform()->local_position().y;
-    ChangedPosition();
-  }
+  BoardSorting::Check(*transform(), capsuleSpriteRenderer.get(), lastYPosition);
 }
 
 void CapsuleRenderingLogic::ChangedPosition() {
-  if (engine::SpriteRenderer* s = capsuleSpriteRenderer.get())
-    s->set_sorting_order(kSortingBase - static_cast<int>(std::nearbyint(lastYPosition * 1000)));
-  engine::Vector3 p = transform()->local_position();
-  p.z = std::nearbyint(p.y * 100);
-  transform()->set_local_position(p);
+  BoardSorting::Apply(*transform(), capsuleSpriteRenderer.get(), lastYPosition);
 }

@@ -23,12 +23,7 @@ CreaturePackBox* CreaturePackBoxController::GetBox() {
 }
 
 void CreaturePackBoxController::SendStoreBoxesController(const CreaturePackBoxElement& element) {
-  CreaturePackBox* box = GetBox();
-  engine::Handle<CreaturePackBoxController> self(this);
-  box->OpenedEvent.add(this, [self](BoardBox* opened) {
-    if (self) self->OpenBox(static_cast<CreaturePackBox*>(opened));
-  });
-  box->Show(element.Index, element.Position ? element.Position->ToVector3() : engine::Vector3{});
+  Pool::Show(GetBox(), this, element, &CreaturePackBoxController::OpenBox);
 }
 
 void CreaturePackBoxController::OpenBox(CreaturePackBox* box) {
@@ -76,8 +71,5 @@ void CreaturePackBoxController::DeactivateAllBoxes() {
 }
 
 std::vector<CreaturePackBox*> CreaturePackBoxController::GetActiveBoxes() const {
-  std::vector<CreaturePackBox*> out;
-  for (const auto& box : activeСreaturePackBoxes)
-    if (box) out.push_back(box.get());
-  return out;
+  return Pool::Live(activeСreaturePackBoxes);
 }

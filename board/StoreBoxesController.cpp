@@ -28,12 +28,7 @@ StoreBox* StoreBoxesController::GetStoreBox(bool premium) {
 }
 
 void StoreBoxesController::SendStoreBoxesController(const StoreBoxItem& item) {
-  StoreBox* box = GetStoreBox(item.IsPremium);
-  engine::Handle<StoreBoxesController> self(this);
-  box->OpenedEvent.add(this, [self](BoardBox* opened) {
-    if (self) self->OpenStoreBox(static_cast<StoreBox*>(opened));
-  });
-  box->Show(item.Index, item.Position ? item.Position->ToVector3() : engine::Vector3{});
+  Pool::Show(GetStoreBox(item.IsPremium), this, item, &StoreBoxesController::OpenStoreBox);
 }
 
 void StoreBoxesController::OpenStoreBox(StoreBox* box) {
@@ -60,9 +55,4 @@ void StoreBoxesController::DeactivateAllStoreBoxes() {
   activeStoreBoxes.clear();
 }
 
-std::vector<StoreBox*> StoreBoxesController::GetActiveStoreBoxes() const {
-  std::vector<StoreBox*> out;
-  for (const auto& box : activeStoreBoxes)
-    if (box) out.push_back(box.get());
-  return out;
-}
+std::vector<StoreBox*> StoreBoxesController::GetActiveStoreBoxes() const { return Pool::Live(activeStoreBoxes); }

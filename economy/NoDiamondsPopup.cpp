@@ -3,7 +3,6 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -16,21 +15,9 @@ void NoDiamondsPopup::RegisterTemplate() {
         dim->stretch();
         dim->game_object()->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
         dim->transform()->set_as_first_sibling();
-        auto* icon = engine::RectTransform::create("Diamond", window.transform());
-        icon->set_size({140, 140});
-        icon->set_anchored_position({0, 150});
-        auto* picture = icon->game_object()->add_component<engine::ui::Image>();
-        picture->sprite = ArtList::GetSprite("ui/currency/diamond");
-        picture->preserve_aspect = true;
-        picture->raycast_target = false;
+        PopupTemplates::AddPicture(window, "Diamond", {0, 150}, {140, 140}, "ui/currency/diamond");
         PopupTemplates::AddText(window, "noDiamonds", {0, -10}, {740, 120}, 48);
-        engine::Handle<NoDiamondsPopup> self(&popup);
-        PopupTemplates::AddButton(window, "ok", {0, -180},
-                                  [self] {
-                                    if (self) self->PressYes();
-                                  })
-            ->game_object()
-            ->set_name("Ok");
+        PopupTemplates::AddOk(popup, window, {0, -180});
       });
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "board/AutoCollectMoneyController.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
@@ -32,22 +33,8 @@ void Send(int id, int64_t delay, const char* title, const char* message, Icon ic
 
 PauseNotifications::Sources PauseNotifications::DefaultSources() {
   Sources s;
-  s.IsMoneyBoxAvailable = [] {
-    if (!PlayerData::DataPlanets) return false;
-    for (int i = 0; i < PlayerData::DataPlanets->GetNumberOfPlanets(); ++i)
-      if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(i);
-          planet && Owns(*planet, TypeImprovement::AutoCollectCoins))
-        return true;
-    return false;
-  };
-  // The money box's own controller takes this over: (level x 0.5 + 2) hours once bought, nothing before.
-  s.MoneyBoxFullTime = [](int indexPlanet) -> double {
-    PlanetItemWrapper* planet =
-        PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanetByIndex(indexPlanet) : nullptr;
-    if (!planet || !Owns(*planet, TypeImprovement::AutoCollectCoins)) return 0;
-    const float level = static_cast<float>(Improvement(*planet, TypeImprovement::AutoCollectCoins)->Level());
-    return (level * 0.5f + 2.f) * 3600.f;
-  };
+  s.IsMoneyBoxAvailable = &AutoCollectMoneyController::IsMoneyBoxAvailable;
+  s.MoneyBoxFullTime = &AutoCollectMoneyController::GetFullTime;
   s.IsEventInProgress = [](int) { return false; };
   s.HasUnrewardedSeason = [](int) { return false; };
   s.AmberBoxSecondsLeft = [](int) { return 0.0; };

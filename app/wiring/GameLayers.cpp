@@ -44,6 +44,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
 #include "goals/AchievementController.h"
+#include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
@@ -287,6 +288,12 @@ void ConnectMoneyBox() {
   SynchronizedTime::SetGameContinue([] {
     if (GameController* game = GameController::Instance(); game && MainGameController::IsGameActive())
       game->GameContinue();
+  });
+  StartCollectPopup::SetCommunityInvite([] {
+    IPopupController* popups = PopupSystem::Instance();
+    if (!popups) return;
+    DiscordPopup::RegisterTemplate();
+    popups->OpenPopup<DiscordPopup>();
   });
   MoneyBoxServices::Set({
       .AmountActivePopups =

@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/ui/Text.h"
 #include "support/GameDriver.h"
+#include "ui/hud/AutoBurstBubbleController.h"
 
 namespace {
 
@@ -93,6 +94,22 @@ TEST(BoxAndBubbleClicks, AClickOnTheReadyBubbleIndicatorReleasesACapsuleOfTheReg
   ASSERT_EQ(GameController::Instance()->capsuleController->GetActiveCapsules().size(), 1u) << "and dropping in";
   game.Seconds(0.2);
   EXPECT_EQ(indicator->countText->text, std::to_string(charge - 1));
+}
+
+TEST(BoxAndBubbleClicks, TheAutoBurstSwitchShowsOnceBoughtAndAClickTurnsItOff) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  EXPECT_EQ(game.Find("AutoBurstSwitch"), nullptr) << "not bought";
+  ImprovementDataItemWrapper* record =
+      Planet().PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::AutoBurstBubble);
+  record->SetAsBought();
+  AutoBurstBubbleController::Refresh(false);
+  game.Seconds(5);
+  Keep(game.Screenshot(), "auto-burst-switch.png");
+  ASSERT_TRUE(game.Click(game.Find("AutoBurstCanvas/AutoBurstSwitch")));
+  EXPECT_FALSE(record->IsActive());
+  ASSERT_TRUE(game.Click(game.Find("AutoBurstCanvas/AutoBurstSwitch")));
+  EXPECT_TRUE(record->IsActive());
 }
 
 }  // namespace

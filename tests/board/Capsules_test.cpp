@@ -8,8 +8,11 @@
 #include "board/ChangeRegionLogic.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/IndicatorProgress.h"
+#include "core/planets/PlanetsDB.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -155,6 +158,25 @@ TEST_F(CapsulesTest, TheIntervalUpgradeShowsTheOldIntervalThenTheNewOne) {
   EXPECT_EQ(IndicatorProgress::OldIntervalText(3, 30), "24s");
   EXPECT_EQ(IndicatorProgress::NewIntervalText(3, 30), "21s");
   EXPECT_EQ(IndicatorProgress::NewIntervalText(1, 10), "9s");
+
+  // On the board's own indicator: a 30 s planet at level 3.
+  PlanetData& planet = PlanetsDB::Current().Planets[0];
+  const float duration = planet.BubbleRechargeDuration;
+  planet.BubbleRechargeDuration = 30;
+  Planet()
+      .PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CreatingCapsuleTime)
+      ->HardSetLevel(3);
+  IndicatorProgress& indicator = *game->capsuleIndicator;
+  indicator.ShowAnimation();
+  engine::GameObject* text = indicator.timeTextImage->game_object();
+  EXPECT_TRUE(text->active_self());
+  EXPECT_EQ(indicator.timeTextImage->text, "24s");
+  Seconds(2.0);  // the text has grown in
+  EXPECT_EQ(indicator.timeTextImage->text, "21s");
+  Seconds(3.0);
+  EXPECT_FALSE(text->active_self()) << "shine and text go when it ends";
+  EXPECT_FALSE(indicator.shineImage->game_object()->active_self());
+  planet.BubbleRechargeDuration = duration;
 }
 
 }  // namespace

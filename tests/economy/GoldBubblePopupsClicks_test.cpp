@@ -61,7 +61,7 @@ class GoldBubblePopupsClicks : public ::testing::Test {
 };
 
 TEST_F(GoldBubblePopupsClicks, TheSkipVideoBringsTheRechargeHalfAnHourSoonerAndTheTimerJumpsAtOnce) {
-  Play(3600);
+  ASSERT_NO_FATAL_FAILURE(Play(3600));
   SpaceAndDiamondBubbles::SetCanSkipBubbleTimer(true, 0, 1);
   ASSERT_TRUE(game.Click(game.Find("BoardHud/BubbleIndicator")));
   game.Seconds(1);
@@ -85,7 +85,7 @@ TEST_F(GoldBubblePopupsClicks, TheSkipVideoBringsTheRechargeHalfAnHourSoonerAndT
 }
 
 TEST_F(GoldBubblePopupsClicks, WithoutTheFlagTheInfoHasNoSkipAndClosesByItselfOnceOpenWhenTheRechargeComes) {
-  Play(0.5);
+  ASSERT_NO_FATAL_FAILURE(Play(0.5));
   ASSERT_TRUE(game.Click(game.Find("BoardHud/BubbleIndicator")));
   game.Frames(3);
   GoldBubbleInfoPopup* popup = game.Popup<GoldBubbleInfoPopup>();
@@ -96,7 +96,7 @@ TEST_F(GoldBubblePopupsClicks, WithoutTheFlagTheInfoHasNoSkipAndClosesByItselfOn
 }
 
 TEST_F(GoldBubblePopupsClicks, AFreeCreatureIsReleasedForAVideoAfterANormalTap) {
-  Play(3600);
+  ASSERT_NO_FATAL_FAILURE(Play(3600));
   SpaceAndDiamondBubbles::SetCanGetCreatureFromBubble(true, 0, 1);
   PlayerData::DataStatistic->SetAdWarningAsShowed(TypeAdWarning::FreeBubblesCreature);
   ASSERT_TRUE(game.Click(game.Find("BoardHud/BubbleIndicator")));

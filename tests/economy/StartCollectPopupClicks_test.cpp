@@ -1,8 +1,11 @@
 // The money box as a player meets it: away from the game, back to the collect popup, its buttons clicked.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board/BoardScreenEvents.h"
@@ -14,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
+#include "goals/DiscordPopup.h"
 #include "support/GameDriver.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/StartCollectFailedPopup.h"
@@ -39,7 +43,7 @@ class StartCollectPopupClicks : public ::testing::Test {
     engine::Config::instance().load_text(R"({"ApiHost": ")" + server.Url() + R"(/", "adsOutcome": ")" + adsOutcome +
                                          R"("})");
     ASSERT_TRUE(game.StartGame());
-    ASSERT_TRUE(game.RunUntil([] { return SynchronizedTime::IsTimeSynced; }, 300));
+    ASSERT_TRUE(Await([] { return SynchronizedTime::IsTimeSynced; }));
     game.Seconds(0.5);
     // A money box of level 2 (3 h) on the first planet, and a creature that earns.
     PlanetItemWrapper* planet = PlayerData::DataPlanets->GetCurrentPlanet();
@@ -59,10 +63,20 @@ class StartCollectPopupClicks : public ::testing::Test {
     game.Seconds(0.3);
     PlayerData::SetSyncTimeOfLastSave(kStart);
     server.Answer({std::to_string(static_cast<long long>(kStart + kAway))});
-    ASSERT_TRUE(game.RunUntil([] { return PlayerData::DataResources->MoneyBox()->GetCoinsInMoneyBox() > 0; }, 600));
+    ASSERT_TRUE(Await([] { return PlayerData::DataResources->MoneyBox()->GetCoinsInMoneyBox() > 0; }));
     if (!waitForPopup) return;
     ASSERT_TRUE(game.RunUntil([this] { return game.Popup<StartCollectPopup>() != nullptr; }, 600));
     game.Seconds(1);  // the popup opens
+  }
+  // Frames until pred() holds, for at most 10 s of real time: the time server answers from another thread.
+  bool Await(const std::function<bool()>& pred) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pred()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      game.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
   }
   static void Ads(const char* outcome) {
     engine::Config::instance().load_text(std::string(R"({"adsOutcome": ")") + outcome + R"("})");
@@ -84,7 +98,7 @@ class StartCollectPopupClicks : public ::testing::Test {
 };
 
 TEST_F(StartCollectPopupClicks, AfterTenHoursAwayTheFullBoxIsShownAndCollectPaysItOnce) {
-  Play("watch");
+  ASSERT_NO_FATAL_FAILURE(Play("watch"));
   StartCollectPopup* popup = game.Popup<StartCollectPopup>();
   ASSERT_NE(popup, nullptr);
   const double gathered = base * 10800;
@@ -113,7 +127,7 @@ TEST_F(StartCollectPopupClicks, AfterTenHoursAwayTheFullBoxIsShownAndCollectPays
 }
 
 TEST_F(StartCollectPopupClicks, TheX2VideoDoublesTheBoxOnceAndTakeDoublesThePayment) {
-  Play("watch");
+  ASSERT_NO_FATAL_FAILURE(Play("watch"));
   StartCollectPopup* popup = game.Popup<StartCollectPopup>();
   ASSERT_NE(popup, nullptr);
   const double gathered = Box().GetCoinsInMoneyBox();
@@ -138,10 +152,25 @@ TEST_F(StartCollectPopupClicks, TheX2VideoDoublesTheBoxOnceAndTakeDoublesThePaym
   ASSERT_EQ(paid.size(), 1u);
   EXPECT_DOUBLE_EQ(paid[0], 2 * gathered) << "doubled once";
   EXPECT_FALSE(Box().IsX2Used());
+  game.Seconds(16);
+  EXPECT_EQ(game.Popup<DiscordPopup>(), nullptr) << "a new player is not invited to the community yet";
+  EXPECT_FALSE(PlayerData::DataProgress->IsPlayerInvitedToDiscord());
+}
+
+TEST_F(StartCollectPopupClicks, FromTheFourthDayAnX2VideoInvitesToTheCommunityOnce15sLater) {
+  ASSERT_NO_FATAL_FAILURE(Play("watch"));
+  PlayerData::SetTimeOfFirstSave(kStart + kAway - 259200);
+  ASSERT_TRUE(game.Click(game.InPopup<StartCollectPopup>("X2")));
+  ASSERT_TRUE(game.Click(game.InPopup<StartCollectPopup>("Take")));
+  game.Seconds(13);
+  EXPECT_EQ(game.Popup<DiscordPopup>(), nullptr);
+  game.Seconds(3);
+  ASSERT_NE(game.Popup<DiscordPopup>(), nullptr);
+  EXPECT_TRUE(PlayerData::DataProgress->IsPlayerInvitedToDiscord());
 }
 
 TEST_F(StartCollectPopupClicks, TheCollectPopupWaitsForALoadedVideo) {
-  Play("none", false);
+  ASSERT_NO_FATAL_FAILURE(Play("none", false));
   game.Seconds(2);
   EXPECT_EQ(game.Popup<StartCollectPopup>(), nullptr) << "no video loaded";
   EXPECT_GT(Box().GetCoinsInMoneyBox(), 0) << "the box keeps its coins meanwhile";
@@ -150,7 +179,7 @@ TEST_F(StartCollectPopupClicks, TheCollectPopupWaitsForALoadedVideo) {
 }
 
 TEST_F(StartCollectPopupClicks, TheCollectPopupIsNotShownOnAnotherPlanet) {
-  Play("none", false);
+  ASSERT_NO_FATAL_FAILURE(Play("none", false));
   PlayerData::DataPlanets->CreatePlanet(1);
   PlayerData::DataPlanets->SetCurrentPlanet(1);
   Ads("watch");

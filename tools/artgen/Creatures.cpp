@@ -860,7 +860,8 @@ Canvas draw_creature(int race, int level) {
                                      0.001f)),
         sub,
         {0, 0},
-        0.34f + 0.28f * lv,
+        // The first levels are already a good size on the board; the database's scale grows them too.
+        0.46f + 0.18f * lv,
         body,
         accent,
         lighten(body, 0.5f),

@@ -73,6 +73,27 @@ engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const s
   return button;
 }
 
+engine::Button* PopupTemplates::AddOk(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position) {
+  engine::Handle<BasePopup> self(&popup);
+  engine::Button* ok = AddButton(window, "ok", position, [self] {
+    if (self) self->PressYes();
+  });
+  ok->game_object()->set_name("Ok");
+  return ok;
+}
+
+engine::ui::Image* PopupTemplates::AddPicture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                              engine::Vector2 size, const char* art) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->preserve_aspect = true;
+  image->raycast_target = false;
+  if (art) image->sprite = ArtList::GetSprite(art);
+  return image;
+}
+
 void PopupTemplates::AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
                               const std::string& noKey) {
   engine::Handle<BasePopup> self(&popup);
@@ -121,13 +142,7 @@ namespace {
 
 engine::ui::Image* AddPicture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
                               engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  return image;
+  return PopupTemplates::AddPicture(parent, name, position, size);
 }
 
 // A window with a title and one OK button that answers Yes.
@@ -135,13 +150,7 @@ template <class T>
 void RegisterNotice(const char* path, const char* titleKey) {
   PopupTemplates::Register<T>(path, {800, 460}, [titleKey](T& popup, engine::RectTransform& window) {
     PopupTemplates::AddText(window, titleKey, {0, 80}, {740, 200}, 48);
-    engine::Handle<T> self(&popup);
-    PopupTemplates::AddButton(window, "ok", {0, -140},
-                              [self] {
-                                if (self) self->PressYes();
-                              })
-        ->game_object()
-        ->set_name("Ok");
+    PopupTemplates::AddOk(popup, window, {0, -140});
   });
 }
 

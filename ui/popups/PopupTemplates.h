@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
 
+namespace engine::ui {
+class Image;
+}
+
 // Popup templates built in code, registered by resource path for the catalogue.
 // Register<T> gives every popup the same frame (a full-screen root with the fader
 // and T, and a centred window panel), so a popup's builder adds only its own parts.
@@ -45,6 +49,11 @@ class PopupTemplates {
   // A button of a sliced picture with a translated white label and the tap sound; click runs `onClick`.
   static engine::Button* AddButton(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                    std::function<void()> onClick, const char* art = ButtonArt);
+  // An OK button named "Ok" that answers the popup's PressYes.
+  static engine::Button* AddOk(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position);
+  // A picture at its place and size, its aspect kept, letting touches through; `art` names its sprite.
+  static engine::ui::Image* AddPicture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                       engine::Vector2 size, const char* art = nullptr);
   // Yes (green) and No (red) buttons bound to the popup's PressYes and PressNo.
   static void AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
                        const std::string& noKey);

@@ -10,13 +10,7 @@ void UpdatePopup::RegisterTemplate() {
                                         [](UpdatePopup& popup, engine::RectTransform& window) {
                                           PopupTemplates::AddText(window, "updateTitle", {0, 260}, {800, 110}, 56);
                                           PopupTemplates::AddText(window, "updateText", {0, 20}, {780, 340}, 40);
-                                          engine::Handle<UpdatePopup> self(&popup);
-                                          PopupTemplates::AddButton(window, "ok", {0, -260},
-                                                                    [self] {
-                                                                      if (self) self->PressYes();
-                                                                    })
-                                              ->game_object()
-                                              ->set_name("Ok");
+                                          PopupTemplates::AddOk(popup, window, {0, -260});
                                         });
 }
 
