@@ -219,7 +219,7 @@ void StartCollectPopup::OnPressNo() {
 
 void StartCollectPopup::TakeX2Coins() {
   IQorvexa* ads = Ads();
-  if (!ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing) return;
+  if (!ads || !ads->IsRewardedVideoLoaded() || ads->IsRewardedVideoShowing() || PlayerData::IsRewardShowing) return;
   if (PlayerData::DataVideoAds && !PlayerData::DataVideoAds->IsAdAvailable(typeAdWarning)) {
     if (GuiController* gui = GuiController::Instance()) gui->OpenAdsLockedPopup(typeAdWarning);
     return;
