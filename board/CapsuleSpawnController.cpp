@@ -13,8 +13,10 @@
 void CapsuleSpawnController::SetCreateGameItemsLogic(CreateGameItemsLogic* logics) {
   createGameItemsLogic = logics;
   GoldBubbleIndicator::OnClickedActive.remove_all_of(this);
-  GoldBubbleIndicator::OnClickedActive.add(this, [this](int region) {
-    if (createGameItemsLogic) createGameItemsLogic->CreateNewCapsuleAtRegion(region);
+  // A copy of the handlers may run later (a free creature's video): it must find this controller gone.
+  engine::Handle<CapsuleSpawnController> self(this);
+  GoldBubbleIndicator::OnClickedActive.add(this, [self](int region) {
+    if (self && self->createGameItemsLogic) self->createGameItemsLogic->CreateNewCapsuleAtRegion(region);
   });
 }
 

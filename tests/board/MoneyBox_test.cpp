@@ -67,7 +67,7 @@ TEST_F(MoneyBoxTest, WhatTheBoxGathersWhileThePlayerIsAway) {
     const char* what;
     int level;
     double away;
-    double abilityLeft;  // 0: no timer
+    double abilityLeft;  // 0: no timer; below 0: it ended before the save
     double chestLeft;
     double fourFold, twoFold, plain;  // seconds paid at each rate
     double worked;
@@ -77,14 +77,15 @@ TEST_F(MoneyBoxTest, WhatTheBoxGathersWhileThePlayerIsAway) {
       {"1 h, the ability left 600 s, the chest 1800 s", 0, 3600, 600, 1800, 600, 1200, 1800, 3600, false},
       {"both doublers over the whole absence", 0, 3600, 7200, 5000, 3600, 0, 0, 3600, false},
       {"the chest alone", 0, 1000, 0, 400, 0, 400, 600, 1000, false},
+      {"both timers ended before the save", 0, 1000, -500, -300, 0, 0, 1000, 1000, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     for (auto& timer : TimeController::Instance().GetAllTimers()) TimeController::Instance().DestroyTimer(timer);
     Box().ClearMoneyBox();
     BuyMoneyBox(Planet(), c.level);
-    if (c.abilityLeft > 0) TimerLeftAtSave(TypeTimer::DoubleCoinsTimer, c.abilityLeft);
-    if (c.chestLeft > 0) TimerLeftAtSave(TypeTimer::StrangeChest, c.chestLeft);
+    if (c.abilityLeft != 0) TimerLeftAtSave(TypeTimer::DoubleCoinsTimer, c.abilityLeft);
+    if (c.chestLeft != 0) TimerLeftAtSave(TypeTimer::StrangeChest, c.chestLeft);
     continueOffers = offers = 0;
     const double before = Coins();
 
@@ -95,7 +96,7 @@ TEST_F(MoneyBoxTest, WhatTheBoxGathersWhileThePlayerIsAway) {
     EXPECT_EQ(game->MoneyBox().IsMoneyBoxFull(), c.full);
     EXPECT_EQ(offers, 1) << "offered in the collect popup";
     EXPECT_EQ(Coins(), before) << "nothing paid before the popup";
-    const bool abilityRanOut = c.abilityLeft > 0 && c.abilityLeft <= c.away;
+    const bool abilityRanOut = c.abilityLeft != 0 && c.abilityLeft <= c.away;
     EXPECT_EQ(TimeController::Instance().GetTimer(TypeTimer::DoubleCoinsTimer) == nullptr,
               c.abilityLeft == 0 || abilityRanOut);
     EXPECT_EQ(continueOffers, abilityRanOut ? 1 : 0);
@@ -171,6 +172,18 @@ TEST_F(MoneyBoxTest, AServerClockBehindTheSaveCountsNothingAndTakesNothing) {
   EXPECT_EQ(offers, 0);
   EXPECT_EQ(Box().GetCoinsInMoneyBox(), 0);
   EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(MoneyBoxTest, ABoxPastItsCapacityCountsNothingBackOutOfItself) {
+  BuyMoneyBox(Planet(), 2);
+  AwayFor(36000);
+  Box().UseX2();
+  const double gathered = Box().GetCoinsInMoneyBox();
+  // The capacity is counted again from a lower level (a restored or migrated save).
+  BuyMoneyBox(Planet(), 0);
+  AwayFor(600);
+  EXPECT_EQ(Box().GetCoinsInMoneyBox(), gathered);
+  EXPECT_EQ(Box().GetTimeOfWorkingMoneyBox(), 10800);
 }
 
 TEST_F(MoneyBoxTest, TheFirstRunPaysNothingAndStoresTheTime) {
