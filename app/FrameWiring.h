@@ -16,6 +16,7 @@
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "platform/LocalMediationSdk.h"
 
 // How a frame loop is joined to its backend: the display service, input, the renderer
 // that draws the frames and the audio clock. The executable and the tests share it.
@@ -68,6 +69,8 @@ inline void wire_headless(engine::Application& app, engine::IRenderer* renderer)
 // input goes to the event system, and each frame is drawn into the backend's renderer.
 // The backend moves its own audio clock.
 inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
+  // Someone is there to close an interstitial.
+  platform::LocalMediationSdk::SetViewerPresent(true);
   engine::EventSystem::instance().reset();
   engine::Display::set_renderer(&backend.renderer());
   engine::Display::set_font_metrics(&backend.renderer().font_metrics());

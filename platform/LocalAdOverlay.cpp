@@ -1,7 +1,7 @@
 #include "platform/LocalAdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
-#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -38,9 +38,8 @@ engine::Text* AddText(engine::Transform* parent, const char* name, const std::st
 
 }  // namespace
 
-LocalAdOverlay* LocalAdOverlay::Open(bool rewarded, float seconds, std::function<void()> onRewarded,
-                                     std::function<void()> onClosed) {
-  auto* root = engine::RectTransform::create("LocalAd");
+LocalAdOverlay* LocalAdOverlay::Open(Options options) {
+  auto* root = engine::RectTransform::create(ObjectName);
   engine::SceneManager::dont_destroy_on_load(root->game_object());
   auto* canvas = root->game_object()->add_component<engine::Canvas>();
   canvas->set_sorting_order(SortingOrder);
@@ -50,15 +49,14 @@ LocalAdOverlay* LocalAdOverlay::Open(bool rewarded, float seconds, std::function
   auto* backdrop = engine::RectTransform::create("Backdrop", root->transform());
   backdrop->stretch();
   backdrop->game_object()->add_component<engine::ui::Image>()->color = {0.05f, 0.06f, 0.12f, 0.96f};
-  AddText(root->transform(), "Title", rewarded ? "Rewarded video" : "Advertisement", {0, 260}, 72);
-  AddText(root->transform(), "Hint", rewarded ? "Watch to the end for the reward" : "The game goes on after the ad",
-          {0, 120}, 44);
+  auto* screen = engine::RectTransform::create("Screen", root->transform());
+  screen->set_size({900, 560});
+  screen->set_anchored_position({0, 120});
+  screen->game_object()->add_component<engine::ui::Image>()->color = {0.18f, 0.22f, 0.42f, 1};
+  AddText(root->transform(), "Title", options.title, {0, 260}, 72);
+  AddText(root->transform(), "Hint", options.hint, {0, 80}, 44);
   auto* overlay = root->game_object()->add_component<LocalAdOverlay>();
-  overlay->countdown = engine::Handle<engine::Text>(AddText(root->transform(), "Countdown", "", {0, -120}, 120));
-  overlay->rewarded = rewarded;
-  overlay->secondsLeft = seconds;
-  overlay->onRewarded = std::move(onRewarded);
-  overlay->onClosed = std::move(onClosed);
+  overlay->countdown = engine::Handle<engine::Text>(AddText(root->transform(), "Countdown", "", {0, -320}, 120));
 
   auto* close = engine::RectTransform::create("Close", root->transform());
   close->set_anchors({1, 1}, {1, 1});
@@ -76,28 +74,51 @@ LocalAdOverlay* LocalAdOverlay::Open(bool rewarded, float seconds, std::function
   button->on_click.add([self] {
     if (self) self->CloseEarly();
   });
+  overlay->closeButton = close->game_object()->handle();
+  overlay->options = std::move(options);
+  overlay->secondsLeft = overlay->options.seconds;
+  overlay->Refresh();
   open = self;
   return overlay;
 }
 
 bool LocalAdOverlay::IsOpen() { return static_cast<bool>(open); }
 
-void LocalAdOverlay::update() {
-  if (finished) return;
-  // Ads play on their own clock: a paused game does not stop them.
-  secondsLeft -= engine::Time::unscaled_delta_time();
-  if (countdown) countdown->set_text(std::to_string(static_cast<int>(std::ceil(std::max(0.f, secondsLeft)))));
-  if (secondsLeft <= 0) Finish(true);
+LocalAdOverlay* LocalAdOverlay::Current() { return open.get(); }
+
+bool LocalAdOverlay::CloseShown() const { return elapsed >= options.closeAfter; }
+
+void LocalAdOverlay::Refresh() {
+  if (closeButton) closeButton->set_active(CloseShown());
+  if (!countdown) return;
+  // A video counts down to its end; an ad without one, to its close button.
+  const float left = options.seconds > 0 ? secondsLeft : options.closeAfter - elapsed;
+  countdown->set_text(left > 0 ? std::to_string(static_cast<int>(std::ceil(left))) : std::string());
 }
 
-void LocalAdOverlay::CloseEarly() { Finish(false); }
+void LocalAdOverlay::update() {
+  if (finished) return;
+  elapsed += engine::Time::unscaled_delta_time();
+  if (options.seconds > 0) {
+    secondsLeft = std::max(0.f, options.seconds - elapsed);
+    if (secondsLeft <= 0) return End(true);
+  }
+  if (options.autoCloseAfter > 0 && elapsed >= options.autoCloseAfter) return End(false);
+  Refresh();
+}
 
-void LocalAdOverlay::Finish(bool watched) {
+void LocalAdOverlay::CloseEarly() {
+  if (CloseShown()) End(false);
+}
+
+void LocalAdOverlay::End(bool watched) {
   if (finished) return;
   finished = true;
-  if (watched && rewarded && onRewarded) onRewarded();
-  if (onClosed) onClosed();
+  // Gone before the reports: a report that shows the next ad finds the screen free.
+  if (open.get() == this) open = {};
   engine::Object::destroy(game_object());
+  if (watched && options.onFinished) options.onFinished();
+  if (options.onClosed) options.onClosed();
 }
 
 void LocalAdOverlay::on_destroy() {

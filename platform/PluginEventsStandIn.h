@@ -5,9 +5,8 @@
 
 namespace platform {
 
-// The maker's native library's plugin events, until its stand-in comes with the ads: each event is one line of
-// sink "plugin" in events.jsonl, its texts under "args". A purchase event's receipt is written only as a short
-// SHA-256 fingerprint.
+// The native ads library's plugin events: each event is one line of sink "plugin" in events.jsonl, its texts
+// under "args". A purchase event's receipt is written only as a short SHA-256 fingerprint.
 class PluginEventsStandIn {
  public:
   static constexpr const char* Sink = "plugin";

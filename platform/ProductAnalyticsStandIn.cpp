@@ -44,6 +44,7 @@ ProductAnalyticsStandIn& ProductAnalyticsStandIn::instance() {
 
 void ProductAnalyticsStandIn::Reset() {
   started = false;
+  startedKey.clear();
   optedOut = false;
   logging = true;
   dropped = 0;
@@ -73,7 +74,10 @@ void ProductAnalyticsStandIn::SetOptOut(bool optOut) {
 }
 
 void ProductAnalyticsStandIn::Start(const std::string& analyticsKey) {
+  // Started again with the same key, the SDK goes on as it was.
+  if (started && analyticsKey == startedKey) return;
   started = true;
+  startedKey = analyticsKey;
   // The key is named by its end only, like in the log.
   EventsJournal::instance().Write(Sink, "start", "",
                                   {{"device_id", DeviceId()},

@@ -40,6 +40,8 @@ class ProductAnalyticsStandIn : public IProductAnalytics {
   bool Accepts();
 
   bool started = false;
+  // The key of the last start: the ads plugin and the key-list loader may both start the SDK with it.
+  std::string startedKey;
   bool optedOut = false;
   bool logging = true;
   std::size_t dropped = 0;

@@ -1,8 +1,11 @@
 #include "services/AdsBehaviour.h"
 
+#include <algorithm>
+
 #include "core/PlayerData.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/services/Random.h"
 #include "engine/services/RemoteSettings.h"
 
 AdsBehaviour* AdsBehaviour::current = nullptr;
@@ -20,15 +23,29 @@ void AdsBehaviour::Reset() {
 void AdsBehaviour::Init() {
   current = this;
   inited = true;
-  currentDelay = engine::RemoteSettings::instance().get_float("standartInterstitialDelay", 120);
+  const auto& remote = engine::RemoteSettings::instance();
+  currentDelay = remote.get_float("standartInterstitialDelay", 120);
+  maxDelay = remote.get_float("maxInterstitialDelay", 180);
+  minDelay = remote.get_float("minInterstitialDelay", 60);
+  interstitialReduceParameter = remote.get_float("interstitialReduceParameter", 10);
+  interstitialIncreaseParameter = remote.get_float("interstitialIncreaseParameter", 10);
+  interstitialAndRewardDelay = remote.get_float("interstitialAndRewardDelay", 30);
   nowTimer = currentDelay;
+  PlayerVideoAdsDataWrapper* videoAds = PlayerData::DataVideoAds.get();
+  if (!videoAds) return;
   // A player past the fifth creature of the first planet sees interstitials regularly.
-  if (PlayerVideoAdsDataWrapper* videoAds = PlayerData::DataVideoAds.get();
-      videoAds && !videoAds->SeenInterstitialNormaly())
-    if (PlayerData::DataPlanets)
-      if (PlanetItemWrapper* first = PlayerData::DataPlanets->GetPlanet(0);
-          first && first->PlanetProgressData->GetNumberOpenedCreatures() > 5)
-        videoAds->SetSeenInterstitialNormaly(true);
+  if (!videoAds->SeenInterstitialNormaly() && PlayerData::DataPlanets)
+    if (PlanetItemWrapper* first = PlayerData::DataPlanets->GetPlanet(0);
+        first && first->PlanetProgressData->GetNumberOpenedCreatures() > 5)
+      videoAds->SetSeenInterstitialNormaly(true);
+  // Until the first session is counted every start draws the model again.
+  if (PlayerData::DataStatistic && PlayerData::DataStatistic->GetNowSession() == 0)
+    videoAds->SetNewInterstitialModelEnabled(engine::Random::instance().range(0, 2) == 1);
+}
+
+bool AdsBehaviour::NewModel() {
+  const PlayerVideoAdsDataWrapper* videoAds = PlayerData::DataVideoAds.get();
+  return videoAds && videoAds->NewInterstitialModelEnabled();
 }
 
 void AdsBehaviour::fixed_update() {
@@ -45,11 +62,36 @@ void AdsBehaviour::fixed_update() {
   }
 }
 
+void AdsBehaviour::RecalculateDelay(TypeAds type) {
+  AdsBehaviour* self = current;
+  if (!self) return;
+  if (NewModel()) {
+    if (type == TypeAds::Interstitial) {
+      self->currentDelay -= self->interstitialReduceParameter;
+      if (self->currentDelay <= self->minDelay) self->currentDelay = self->minDelay;
+      self->nowTimer = self->currentDelay;
+    } else {
+      self->currentDelay += self->interstitialIncreaseParameter;
+      if (self->currentDelay >= self->maxDelay) self->currentDelay = self->maxDelay;
+      self->nowTimer = std::max(self->nowTimer, self->interstitialAndRewardDelay);
+      canShowInterstitial = false;
+    }
+    return;
+  }
+  if (type == TypeAds::Interstitial) self->nowTimer = self->currentDelay;
+}
+
 void AdsBehaviour::ResetTimer() {
-  if (current) current->nowTimer = current->currentDelay;
+  if (!current) return;
+  RecalculateDelay(TypeAds::Interstitial);
   canShowInterstitial = false;
 }
 
+void AdsBehaviour::RewardWatchedHandler() { RecalculateDelay(TypeAds::Reward); }
+
 void AdsBehaviour::on_destroy() {
-  if (current == this) current = nullptr;
+  if (current == this) {
+    current = nullptr;
+    canShowInterstitial = false;
+  }
 }

@@ -4,6 +4,8 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Preferences.h"
+#include "services/ads/IMediationSdk.h"
+#include "services/ads/QorvexaIDChecker.h"
 
 namespace {
 // Forgotten between tests with the rest of the game's process-wide state.
@@ -18,5 +20,7 @@ void PolicyChecker::start() {
   CanShowPersonalizedAds = true;
   engine::Preferences::set_int("CanShowPersonalizedAds", 1);
   engine::Log::info("On policy close: True");
+  if (IMediationSdk* sdk = MediationSdk::Get())
+    sdk->Initialize(QorvexaIDChecker::GetTokenByType(TokenType::Mediation_interstitial));
   engine::SceneManager::load_scene(nextScene);
 }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 
-// The first scene's consent step. No consent dialog or mediation SDK on the
-// desktop: the answer is "allowed" and the next scene loads at once.
+// The first scene's consent step. No consent dialog on the desktop: the answer is "allowed", the mediation SDK
+// is started with the interstitial unit and the next scene loads at once.
 class PolicyChecker : public engine::Component {
   ENGINE_COMPONENT(PolicyChecker, "PolicyChecker")
 

@@ -2,16 +2,24 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "services/QorvexaPlugin.h"
+#include "services/ads/QorvexaAds.h"
 
 IQorvexa* QorvexaLocator::getPlugin() {
-  // A handle, so an engine teardown (a new run in tests) makes a fresh plugin.
-  static engine::Handle<QorvexaPlugin> plugin;
-  if (!plugin) {
-    engine::GameObject* object = engine::GameObject::create("QorvexaPlugin");
-    engine::SceneManager::dont_destroy_on_load(object);
-    plugin = engine::Handle<QorvexaPlugin>(object->add_component<QorvexaPlugin>());
+  if (!_instance) {
+    for (engine::GameObject* object : engine::World::instance().objects()) {
+      if (!object) continue;
+      if (QorvexaPlugin* found = object->get_component<QorvexaPlugin>()) {
+        _instance = engine::Handle<QorvexaPlugin>(found);
+        break;
+      }
+    }
   }
-  return plugin.get();
+  if (!_instance) {
+    engine::GameObject* object = engine::GameObject::create("QorvexaPlugin");
+    object->add_component<QorvexaAds>();
+    _instance = engine::Handle<QorvexaPlugin>(object->add_component<QorvexaPlugin>());
+  }
+  return _instance.get();
 }

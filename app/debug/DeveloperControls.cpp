@@ -17,10 +17,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/ads/OfferContinueX2Popup.h"
 #include "services/debug/TestIntertitialLogic.h"
 #include "ui/debug/SaveLoader.h"
 #include "ui/debug/UIManager.h"
 #include "ui/helpers/PlainWidgets.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/settings/CloudSavesFlow.h"
 
 namespace {
@@ -60,23 +62,24 @@ void DeveloperControls::Build() {
   dev->set_anchored_position({12, 12});
 
   auto* panel = engine::RectTransform::create("Panel", root->transform());
-  panel->set_size({820, 900});
+  panel->set_size({820, 1040});
   panel->game_object()->add_component<engine::ui::Image>()->color = {0.08f, 0.09f, 0.13f, 0.95f};
   Label(*panel, "Title", "Developer controls", {760, 100}, 52)
       ->game_object()
       ->get_component<engine::RectTransform>()
-      ->set_anchored_position({0, 370});
-  Button(*panel, "CloudSaves", "Cloud saves", {0, 230}, {640, 120}, call(&DeveloperControls::OpenCloudSaves));
-  Button(*panel, "SaveSnapshot", "Save snapshot", {0, 90}, {640, 120}, call(&DeveloperControls::SaveSnapshot));
-  Button(*panel, "LoadSnapshot", "Load snapshot", {0, -50}, {640, 120}, call(&DeveloperControls::LoadSnapshot));
+      ->set_anchored_position({0, 440});
+  Button(*panel, "CloudSaves", "Cloud saves", {0, 300}, {640, 120}, call(&DeveloperControls::OpenCloudSaves));
+  Button(*panel, "SaveSnapshot", "Save snapshot", {0, 160}, {640, 120}, call(&DeveloperControls::SaveSnapshot));
+  Button(*panel, "LoadSnapshot", "Load snapshot", {0, 20}, {640, 120}, call(&DeveloperControls::LoadSnapshot));
+  Button(*panel, "VideoOffer", "Double coins offer", {0, -120}, {640, 120}, call(&DeveloperControls::OpenVideoOffer));
   auto* overlay = panel->game_object()->add_component<TestIntertitialLogic>();
   auto* logic = Label(*panel, "NewLogic", "", {760, 60}, 36);
-  logic->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -170});
+  logic->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -240});
   auto* timer = Label(*panel, "NowTimer", "", {760, 60}, 36);
-  timer->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -230});
+  timer->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -300});
   overlay->text = engine::Handle<engine::Text>(logic);
   overlay->textTimer = engine::Handle<engine::Text>(timer);
-  Button(*panel, "Close", "Close", {0, -360}, {300, 100}, call(&DeveloperControls::TogglePanel));
+  Button(*panel, "Close", "Close", {0, -430}, {300, 100}, call(&DeveloperControls::TogglePanel));
   controls->panel = panel->game_object()->handle();
 
   // The snapshot tool, above the panel.
@@ -104,6 +107,11 @@ void DeveloperControls::OpenCloudSaves() {
   if (!SocialServicesInitializer::IsAuthenticated())
     engine::Log::warning("SAVES: signed out of the games services; no cloud saves to show");
   CloudSavesFlow::OpenSaves();
+}
+
+void DeveloperControls::OpenVideoOffer() {
+  if (panel) panel->set_active(false);
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<OfferContinueX2Popup>();
 }
 
 void DeveloperControls::SaveSnapshot() {

@@ -26,6 +26,7 @@
 #include "services/PolicyChecker.h"
 #include "services/RemoteSettingsInitializer.h"
 #include "services/ads/AdsWarningPopup.h"
+#include "services/ads/OfferContinueX2Popup.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
 #include "ui/art/ArtList.h"
@@ -80,6 +81,7 @@ void BuildMainScene() {
   // The engine forgets templates at a teardown; the GUI controller makes the map from this one.
   SpaceMap::RegisterTemplate();
   AdsWarningPopup::RegisterTemplate();
+  OfferContinueX2Popup::RegisterTemplate();
   auto* main = engine::GameObject::create("MainGameController")->add_component<MainGameController>();
   GameController* game = BoardScene::Build();
   main->gameController = engine::Handle<GameController>(game);

@@ -63,9 +63,11 @@ bool SceneLoading::HasUpdates() {
 engine::Routine SceneLoading::LoadingScene() {
   RefreshTimer();
   IQorvexa* plugin = QorvexaLocator::getPlugin();
-  if (!plugin->IsInitialized()) {
-    plugin->Init();
-    engine::GameObject* object = plugin->GetGameObject();
+  if (!plugin->IsInitialized()) plugin->Init();
+  // The plugin may have started itself; the pacing and the key-list loader still come once, on its object that
+  // lives for the run.
+  engine::GameObject* object = plugin->GetGameObject();
+  if (!object->get_component<AdsBehaviour>()) {
     object->add_component<AnalyticsSdkLoader>();
     object->add_component<AdsBehaviour>()->Init();
   }

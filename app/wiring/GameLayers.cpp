@@ -39,6 +39,7 @@
 #include "economy/StartCollectPopup.h"
 #include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
@@ -54,10 +55,11 @@
 #include "platform/GamesServicesStandIn.h"
 #include "platform/InstallReferrerRoute.h"
 #include "platform/InstallReferrerStandIn.h"
-#include "platform/LocalAdNetwork.h"
+#include "platform/LocalMediationSdk.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
+#include "platform/QorvexaNativeLibraryStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
 #include "platform/SeasonSchedulesRoute.h"
@@ -68,6 +70,8 @@
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
+#include "services/ads/IMediationSdk.h"
+#include "services/ads/QorvexaAds.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
@@ -172,12 +176,23 @@ class NotificationStoreLink : public INotificationManager {
   std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
 };
 
+// The mediation SDK and the maker's native ads library are local stand-ins; a counted rewarded video moves the
+// interstitial pacing. The raptor world's ad counts come with its controller.
+void ConnectAds() {
+  MediationSdk::Set(&platform::LocalMediationSdk::instance());
+  QorvexaAds::SetLibrary(&platform::QorvexaNativeLibraryStandIn::instance());
+  QorvexaAds::SetPngDecoder(
+      [](const std::vector<std::uint8_t>& png) { return engine::SdlImageCodec::decode_png(png); });
+  PlayerVideoAdsDataWrapper::RewardWatchedEvent.remove_all_of(&wiringOwner);
+  PlayerVideoAdsDataWrapper::RewardWatchedEvent.add(&wiringOwner, &AdsBehaviour::RewardWatchedHandler);
+}
+
 void ShowComicsPage(int page) {
   if (ComicsController* comics = ComicsController::Instance()) comics->ShowComicsPage(page);
 }
 
 void ConnectServices() {
-  QorvexaPlugin::SetNetwork(&platform::LocalAdNetwork::instance());
+  ConnectAds();
   static NotificationStoreLink notifications;
   LocalNotification::SetManager(&notifications);
   GuiServices::Set({
@@ -370,7 +385,6 @@ void ConnectAnalytics() {
        .AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
-  QorvexaPlugin::SetNativeSendEvent(&platform::PluginEventsStandIn::SendEvent);
   SocialServicesInitializer::SetCustomerUserIdHandler(
       [](const std::string& id) { platform::AttributionStandIn::instance().SetCustomerUserId(id); });
   AnalyticsReport::SessionStartEvent.remove_all_of(&wiringOwner);

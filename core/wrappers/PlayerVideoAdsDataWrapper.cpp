@@ -49,6 +49,7 @@ void PlayerVideoAdsDataWrapper::CountShowedAd(TypeAdWarning type) {
   data.AdLastUse[index] = now;
   if (CountsOverall(static_cast<int32_t>(index))) data.AllAdLastUse = now;
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->PlayerStatisticData().RewardADWatchedDaily;
+  RewardWatchedEvent.invoke();
   OnAdFinished.invoke();
 }
 

@@ -16,7 +16,8 @@ class PlayerVideoAdsDataWrapper {
 
   PlayerVideoAdsDataWrapper(PlayerVideoAdsData& data, bool isItNewPlayer);
 
-  // Raised after each counted ad.
+  // Raised after each counted ad: first for the interstitial pacing (app/ joins it), then for the rest.
+  static inline engine::Event<> RewardWatchedEvent;
   static inline engine::Event<> OnAdFinished;
 
   PlayerVideoAdsData& GetData() { return *playerVideoAdsData; }
@@ -47,6 +48,8 @@ class PlayerVideoAdsDataWrapper {
  private:
   PlayerVideoAdsData* playerVideoAdsData;
   // Forgotten between tests with the rest of the game's process-wide state.
-  static inline const bool joinedProcessState =
-      engine::ProcessState::join("PlayerVideoAdsDataWrapper", [] { OnAdFinished.clear(); });
+  static inline const bool joinedProcessState = engine::ProcessState::join("PlayerVideoAdsDataWrapper", [] {
+    RewardWatchedEvent.clear();
+    OnAdFinished.clear();
+  });
 };

@@ -175,7 +175,8 @@ TEST_F(StartCollectPopupClicks, TheCollectPopupWaitsForALoadedVideo) {
   EXPECT_EQ(game.Popup<StartCollectPopup>(), nullptr) << "no video loaded";
   EXPECT_GT(Box().GetCoinsInMoneyBox(), 0) << "the box keeps its coins meanwhile";
   Ads("watch");
-  EXPECT_TRUE(game.RunUntil([this] { return game.Popup<StartCollectPopup>() != nullptr; }, 120));
+  // The network tries again 30 s after a failed load.
+  EXPECT_TRUE(game.RunUntil([this] { return game.Popup<StartCollectPopup>() != nullptr; }, 35 * 60));
 }
 
 TEST_F(StartCollectPopupClicks, TheCollectPopupIsNotShownOnAnotherPlanet) {

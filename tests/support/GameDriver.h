@@ -32,6 +32,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "services/QorvexaPlugin.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace gametest {
@@ -157,13 +158,19 @@ class GameDriver {
   const std::vector<std::string>& OpenedUrls() const { return machine_->opened_urls(); }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
-  // Boots the first scene and plays until the main scene is active and has run a frame.
+  // Boots the first scene and plays until the main scene is active and has run a frame, and the ads of the start
+  // have loaded (a second at most), as a player who starts playing finds them.
   bool StartGame(int maxFrames = 1200) {
     App().boot(FirstSceneName());
     bool reached =
         RunUntil([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; }, maxFrames);
     if (reached) Step();
+    if (reached) RunUntil(AdsLoaded, 90);
     return reached;
+  }
+  static bool AdsLoaded() {
+    const QorvexaPlugin* plugin = QorvexaPlugin::Instance();
+    return !plugin || (plugin->IsRewardedVideoLoaded() && plugin->IsInterstitialLoaded());
   }
 
   // One frame of `dt` game seconds; nothing once the game is quitting.

@@ -59,7 +59,11 @@ TEST_F(AdsWidgetsTest, TheWarningsWatchButtonConfirmsItsCancelAndTheBackKeyCance
 }
 
 TEST_F(AdsWidgetsTest, TheWaitButtonTellsOnceWhenAVideoIsLoadedAndHides) {
-  Setting(R"({"adsOutcome": "none"})");
+  // A video that fails to show, and the reload after it gets no ad: the next one comes with the retry 30 s later.
+  Setting(R"({"AdsScript": "fail nofill"})");
+  QorvexaLocator::getPlugin()->ShowRewardedVideoAd({}, {});
+  game.Step();
+  ASSERT_FALSE(QorvexaLocator::getPlugin()->IsRewardedVideoLoaded());
   auto* rect = engine::RectTransform::create("Wait");
   auto* text = rect->game_object()->add_component<engine::Text>();
   auto* wait = rect->game_object()->add_component<WaitAdsButton>();
@@ -72,10 +76,9 @@ TEST_F(AdsWidgetsTest, TheWaitButtonTellsOnceWhenAVideoIsLoadedAndHides) {
   EXPECT_TRUE(rect->game_object()->active_self());
   game.Seconds(0.6);
   EXPECT_EQ(text->get_text().rfind("Wait", 0), 0u) << text->get_text();
-  game.Seconds(2);
+  game.Seconds(28);
   EXPECT_EQ(loaded, 0);
-  Setting(R"({"adsOutcome": "show"})");
-  game.Seconds(0.6);
+  game.Seconds(4);
   EXPECT_EQ(loaded, 2) << "both listeners, once";
   EXPECT_FALSE(rect->game_object()->active_self());
   EXPECT_TRUE(wait->OnAdsLoadedEvent.empty());

@@ -143,7 +143,9 @@ TEST_F(SaveLoaderTest, TheDeveloperControlsReachTheCloudSavesAndShowThePacing) {
   game.Frames(2);
   auto* logic = Find("DeveloperControls/Panel/NewLogic")->get_component<engine::Text>();
   auto* timer = Find("DeveloperControls/Panel/NowTimer")->get_component<engine::Text>();
-  EXPECT_EQ(logic->text, "New logic: False");
+  // The model was drawn for this new player at the start.
+  EXPECT_EQ(logic->text,
+            PlayerData::DataVideoAds->NewInterstitialModelEnabled() ? "New logic: True" : "New logic: False");
   EXPECT_THAT(timer->text, ::testing::StartsWith("Now timer: "));
   ASSERT_TRUE(game.Click(Find("DeveloperControls/Panel/CloudSaves")));
   game.Seconds(0.6);

@@ -1,0 +1,52 @@
+#include "services/ads/OfferContinueX2Popup.h"
+
+#include <memory>
+
+#include "core/PlayerData.h"
+#include "core/settings/CurrencyChangeController.h"
+#include "core/time/TimeController.h"
+#include "engine/core/Templates.h"
+#include "services/ads/AdsAnimationButton.h"
+#include "services/ads/RewardedPlacement.h"
+#include "ui/popups/PopupTemplates.h"
+
+void OfferContinueX2Popup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<OfferContinueX2Popup>(
+      TemplatePath, {860, 620}, [](OfferContinueX2Popup& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, "offerContinueX2Title", {0, 210}, {800, 100}, 54);
+        PopupTemplates::AddText(window, "offerContinueX2Text", {0, 60}, {780, 200}, 42);
+        engine::Handle<OfferContinueX2Popup> self(&popup);
+        engine::Button* video = PopupTemplates::AddButton(window, "offerContinueX2Button", {-180, -190}, [self] {
+          if (self) self->BuyDoubleCoins();
+        });
+        video->game_object()->set_name("Video");
+        video->game_object()->add_component<AdsAnimationButton>();
+        engine::Button* no = PopupTemplates::AddButton(window, "cancel", {180, -190}, [self] {
+          if (self) self->Close();
+        });
+        no->game_object()->set_name("No");
+      });
+}
+
+void OfferContinueX2Popup::BuyDoubleCoins() {
+  if (PlayerData::DataVideoAds) PlayerData::DataVideoAds->CheckSizeOfAray(typeAdWarning);
+  RewardedPlacement placement;
+  placement.key = typeAdWarning;
+  placement.hasQuota = false;
+  engine::Handle<OfferContinueX2Popup> self(this);
+  placement.grant = [self] {
+    if (self) self->Completed();
+  };
+  placement.Press();
+}
+
+void OfferContinueX2Popup::Completed() {
+  ITimeController& time = TimeController::Instance();
+  const double now = time.GetCurrentTime();
+  auto timer = std::make_shared<TimerObject>();
+  timer->Initialize(TypeTimer::DoubleCoinsTimer, now, now + DoubleCoinsSeconds, {CurrencyChangeController::Currency});
+  time.AddTimer(timer);
+  // The double-coins popup that tells the new period comes with the double-coins manager.
+  Close();
+}
