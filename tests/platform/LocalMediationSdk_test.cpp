@@ -179,3 +179,27 @@ TEST_F(LocalMediationTest, AWorkerThreadsRewardRunsOnTheMainThreadAfterTheBookke
 }
 
 }  // namespace
+
+namespace {
+
+// In a window someone is there: an interstitial waits for its close button, which comes after 3 s.
+TEST(LocalMediationWindowTest, AnInterstitialInAWindowWaitsForATapOnItsClose) {
+  engine::Log::set_echo(false);
+  {
+    GameDriver game(GameDriver::Options{.mode = GameDriver::Mode::Window});
+    ASSERT_TRUE(game.StartGame());
+    IQorvexa* plugin = QorvexaLocator::getPlugin();
+    ASSERT_TRUE(game.RunUntil([plugin] { return plugin->IsInterstitialLoaded(); }, 180));
+    plugin->ShowInterstitial(true);
+    game.Seconds(2);
+    EXPECT_EQ(game.Find("LocalAd/Close"), nullptr);
+    game.Seconds(4);
+    ASSERT_NE(game.Find("LocalAd"), nullptr) << "still there after its close came";
+    ASSERT_TRUE(game.Click(game.Find("LocalAd/Close")));
+    game.Step();
+    EXPECT_EQ(game.Find("LocalAd"), nullptr);
+  }
+  engine::Log::set_echo(true);
+}
+
+}  // namespace
