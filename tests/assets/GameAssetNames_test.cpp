@@ -215,7 +215,8 @@ TEST_F(GameAssetNames, EveryTemplateIsBuiltFromPicturesThatExist) {
 TEST_F(GameAssetNames, EveryNameWrittenInTheCodeIsInTheArtListOrTheSoundsList) {
   ASSERT_TRUE(game.RunUntil([] { return SoundsList::IsInited(); }));
   const std::set<std::string> art = ArtNames();
-  // "ui/...", "board/...", "effects/...", "planets/..." are art names; one followed by '+' is the start of names made in code.
+  // "ui/...", "board/...", "effects/...", "planets/..." are art names; one followed by '+' is the start of names made
+  // in code.
   const std::regex picture(R"re("((?:ui|board|effects|planets)/[A-Za-z0-9_/-]+)"(\s*\+)?)re");
   const std::regex sound(R"re((?:Play2D|Play3D|PlayOn2D)\(\s*"([^"]+)"|SoundName\s+\w+\s*(?:=|\{)\s*"([^"]+)")re");
   int pictures = 0, sounds = 0;
