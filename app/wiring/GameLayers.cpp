@@ -86,6 +86,7 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
+#include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
 #include "ui/UpdateInfoController.h"
 #include "ui/hud/MergeScaleController.h"
@@ -95,6 +96,7 @@
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace app {
 
@@ -184,6 +186,31 @@ class NotificationStoreLink : public INotificationManager {
   std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
 };
 
+// The shops, the collection, the achievements screen and the restore of purchases come with their subsystems.
+void ConnectHud() {
+  HudServices::Set({
+      .OpenCreatureStore = {},
+      .OpenCollection = {},
+      .OpenBoostersStore = {},
+      .UpgradePrice = &Balance::GetUpgradePrice,
+      .UpgradeShopSeenNotifications = {},
+      .StoreHasNews = {},
+      .IsMoney2xActive =
+          [] {
+            const BoostersController* boosters = BoostersController::Instance();
+            return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
+          },
+      .ShowAchievements = {},
+      .RestorePurchases = {},
+      .AmberGlow = {},
+  });
+}
+
+void OpenSettingsPopup() {
+  SettingsPopup::RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SettingsPopup>();
+}
+
 // The mediation SDK and the maker's native ads library are local stand-ins; a counted rewarded video moves the
 // interstitial pacing. The raptor world's ad counts come with its controller.
 void ConnectAds() {
@@ -209,10 +236,11 @@ void ConnectServices() {
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = {},
       .OpenMissionPopup = {},
-      .OpenSettings = {},
+      .OpenSettings = &OpenSettingsPopup,
       .OpenStore = {},
       .ShowComicsPage = &ShowComicsPage,
   });
+  ConnectHud();
 }
 
 RegionButtonsController* MainWindowRegionRow() {

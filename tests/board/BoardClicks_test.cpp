@@ -14,25 +14,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
+#include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 
 namespace {
 
 using gametest::GameDriver;
 
-// A shown capsule that has landed, or null.
-Capsule* LandedCapsule() {
-  GameController* game = GameController::Instance();
-  if (!game || !game->capsuleController) return nullptr;
-  for (Capsule* capsule : game->capsuleController->GetActiveCapsules())
-    if (!capsule->IsBlocked()) return capsule;
-  return nullptr;
-}
-
-engine::Vector2 OnScreen(engine::Transform& t) {
-  const engine::Vector3 p = engine::Camera::main()->world_to_screen(t.position());
-  return {p.x, p.y};
-}
+using gametest::LandedCapsule;
+using gametest::OnScreen;
 
 int SavedCreatures() {
   auto save = SaveController::LoadPrefData<SaveData>("Data");
