@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ui/GuiServices.h"
+
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
 #include "board/CatController.h"
@@ -35,6 +37,10 @@ class WidgetsTest : public ::testing::Test {
 constexpr float kNoTapMark = 0.25f;
 
 TEST_F(WidgetsTest, APressSquashesTheButtonWithATapAndASecondPressWithinItsAnimationPlaysNoTap) {
+  // The presses only squash: an opened store would put the bar in front with its buttons resting.
+  GuiServiceAnswers answers = GuiServices::Get();
+  answers.OpenStore = {};
+  GuiServices::Set(answers);
   engine::GameObject* store = game.Find("TopBar/Store");
   ASSERT_NE(store, nullptr);
   engine::Transform& icon = *store->transform().find("Icon");
