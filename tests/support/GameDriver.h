@@ -32,6 +32,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/ConsentDialog.h"
 #include "services/QorvexaPlugin.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -159,11 +160,17 @@ class GameDriver {
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   // Boots the first scene and plays until the main scene is active and has run a frame, and the ads of the start
-  // have loaded (a second at most), as a player who starts playing finds them.
+  // have loaded (a second at most), as a player who starts playing finds them. A consent question on the way (a
+  // window's first start) is answered "Allow" by a click.
   bool StartGame(int maxFrames = 1200) {
     App().boot(FirstSceneName());
-    bool reached =
-        RunUntil([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; }, maxFrames);
+    auto inMain = [] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; };
+    bool reached = RunUntil([&] { return inMain() || platform::ConsentDialog::IsOpen(); }, maxFrames);
+    if (reached && !inMain()) {
+      Step();
+      Click(Find("ConsentDialog/Panel/Allow"));
+      reached = RunUntil(inMain, maxFrames);
+    }
     if (reached) Step();
     if (reached) RunUntil(AdsLoaded, 90);
     return reached;
