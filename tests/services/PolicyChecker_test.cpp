@@ -89,7 +89,9 @@ TEST(PolicyCheckerTest, ALaterStartOrAPlayerOutsideTheEuIsNotAsked) {
                                          {R"({"ConsentHeadlessAnswer": "ask", "ConsentEuUser": false})", "", true}}) {
     GameDriver game;
     Settings(c.settings);
-    if (!c.remembered.empty()) ASSERT_TRUE(ConsentLibraryStandIn::Remember(c.remembered));
+    if (!c.remembered.empty()) {
+      ASSERT_TRUE(ConsentLibraryStandIn::Remember(c.remembered));
+    }
     ASSERT_TRUE(BootUntilMainOrDialog(game)) << c.settings;
     EXPECT_TRUE(InMain()) << c.settings << " " << c.remembered;
     EXPECT_EQ(PolicyChecker::CanShowPersonalizedAds, c.allowed) << c.settings << " " << c.remembered;
