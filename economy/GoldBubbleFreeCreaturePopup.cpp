@@ -5,9 +5,9 @@
 #include "board/CreaturesDB.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
-#include "economy/WarnedRewardedVideo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "services/ads/RewardedPlacement.h"
 #include "ui/popups/PopupTemplates.h"
 
 void GoldBubbleFreeCreaturePopup::RegisterTemplate() {
@@ -62,10 +62,14 @@ void GoldBubbleFreeCreaturePopup::SetData(int idRegion, std::function<void(int)>
 void GoldBubbleFreeCreaturePopup::GetCreature() {
   if (PlayerData::IsRewardShowing) return;
   engine::Handle<GoldBubbleFreeCreaturePopup> self(this);
-  WarnedRewardedVideo::Show(typeAdWarning, [self] {
+  RewardedPlacement placement;
+  placement.key = typeAdWarning;
+  placement.needsLoadedVideo = false;
+  placement.hasQuota = false;
+  placement.grant = [self] {
     if (!self) return;
     if (self->gettingFreeCreature) self->gettingFreeCreature(self->currentRegion);
-    PlayerData::Save(true);
     self->Close();
-  });
+  };
+  placement.Press();
 }

@@ -3,10 +3,10 @@
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
-#include "economy/WarnedRewardedVideo.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "services/QorvexaLocator.h"
+#include "services/ads/RewardedPlacement.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -84,8 +84,12 @@ void GoldBubbleInfoPopup::SkipTime() {
   if (PlayerData::IsRewardShowing) return;
   const int planet = idPlanet;
   const int region = idRegion;
-  WarnedRewardedVideo::Show(typeAdWarning, [planet, region] {
+  RewardedPlacement placement;
+  placement.key = typeAdWarning;
+  placement.needsLoadedVideo = false;
+  placement.hasQuota = false;
+  placement.grant = [planet, region] {
     if (PlanetCapsulesDataWrapper* bubbles = Bubbles(planet)) bubbles->SkipRechargeTime(region, SkipSeconds);
-    PlayerData::Save(true);
-  });
+  };
+  placement.Press();
 }

@@ -12,10 +12,12 @@
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "services/QorvexaLocator.h"
+#include "services/ads/RewardedPlacement.h"
 #include "services/ads/WaitAdsButton.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/art/ArtList.h"
+#include "ui/hud/RewardObjectsAnimation.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/ILonelyPopupsManager.h"
 #include "ui/popups/PopupSystem.h"
@@ -146,6 +148,10 @@ void StartCollectPopup::Initializing() {
   SetX2State(used);
   if (takeButton) takeButton->set_active(used);
   if (collectButton) collectButton->set_active(!used);
+  if (RewardObjectsAnimation* flight = RewardObjectsAnimation::Create(transform()->parent())) {
+    flight->Init(RewardObjectsAnimation::TypeReward::Coin);
+    rewardAnimation = engine::Handle<RewardObjectsAnimation>(flight);
+  }
 }
 
 void StartCollectPopup::start() {
@@ -214,25 +220,25 @@ void StartCollectPopup::OnPressNo() {
     PlayerData::DataAchievement->CollectFromPiggyBank();
     if (isFullMoneyBox) PlayerData::DataAchievement->CollectFromFullPiggyBank();
   }
-  // The flight of the coins to the counter comes with the reward animation; the top bar's notice tells meanwhile.
+  if (rewardAnimation) rewardAnimation->MoveObjects();
 }
 
 void StartCollectPopup::TakeX2Coins() {
-  IQorvexa* ads = Ads();
-  if (!ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing) return;
-  if (PlayerData::DataVideoAds && !PlayerData::DataVideoAds->IsAdAvailable(typeAdWarning)) {
-    if (GuiController* gui = GuiController::Instance()) gui->OpenAdsLockedPopup(typeAdWarning);
-    return;
-  }
-  PlayerData::IsRewardShowing = true;
+  if (!Ads()) return;
   engine::Handle<StartCollectPopup> self(this);
-  ads->ShowRewardedVideoAd(
-      [self] {
-        if (self) self->VideoWatched();
-      },
-      [self] {
-        if (self) self->VideoClosed();
-      });
+  RewardedPlacement placement;
+  placement.key = typeAdWarning;
+  // Asked of the plugin, and no first-time warning here.
+  placement.asksPluginShowing = true;
+  placement.hasWarning = false;
+  placement.savesToCloud = false;
+  placement.grant = [self] {
+    if (self) self->VideoWatched();
+  };
+  placement.closed = [self] {
+    if (self) self->VideoClosed();
+  };
+  placement.Press();
 }
 
 void StartCollectPopup::VideoWatched() {
@@ -242,8 +248,6 @@ void StartCollectPopup::VideoWatched() {
   SetX2State(true);
   VideoClosed();
   InviteToCommunity();
-  if (PlayerData::DataStatistic) PlayerData::DataStatistic->SetAdWarningAsShowed(typeAdWarning);
-  if (PlayerData::DataVideoAds) PlayerData::DataVideoAds->CountShowedAd(typeAdWarning);
   if (takeButton) takeButton->set_active(true);
   if (collectButton) collectButton->set_active(false);
   if (adsButton) adsButton->transform()->set_local_scale({1, 1, 1});

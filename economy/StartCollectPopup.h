@@ -11,6 +11,7 @@
 #include "ui/popups/BasePopup.h"
 
 class WaitAdsButton;
+class RewardObjectsAnimation;
 
 // The money box after time away: its coins and "worked / capacity", the coins taken as they are or doubled by a
 // rewarded video.
@@ -43,6 +44,8 @@ class StartCollectPopup : public BasePopup {
   engine::Handle<engine::GameObject> takeButton;
   engine::Handle<engine::GameObject> collectButton;
   engine::Handle<engine::RectTransform> adsButton;
+  // The coins that fly to the counter when the popup pays, made behind it when it opens.
+  engine::Handle<RewardObjectsAnimation> rewardAnimation;
   TypeAdWarning typeAdWarning = TypeAdWarning::MoneyBox;
 
   void SetData(bool isFullMoneyBox, double maxWorkingTime);

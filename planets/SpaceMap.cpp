@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/GuiController.h"
 #include "ui/art/ArtList.h"
+#include "ui/screen/ZoomInOut.h"
 
 namespace {
 // Above the board and its window, below the popups.
@@ -40,6 +41,9 @@ void SpaceMap::RegisterTemplate() {
 
     auto* planets = engine::RectTransform::create("Planets", content->transform());
     planets->stretch();
+    // Two fingers (or the mouse wheel) zoom the planets.
+    planets->game_object()->add_component<ZoomInOut>()->canvas =
+        engine::Handle<engine::Transform>(planets->transform());
     // The planet list is laid out when the map opens.
 
     auto* back = engine::RectTransform::create("Back", content->transform());

@@ -10,6 +10,7 @@
 #include "engine/core/Templates.h"
 #include "engine/services/Platform.h"
 #include "ui/GuiServices.h"
+#include "ui/hud/MergeScaleController.h"
 #include "ui/popups/AdsLockedPopup.h"
 #include "ui/popups/BackPressHandler.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
@@ -35,7 +36,8 @@ void GuiController::Init() {
   if (inited) return;
   inited = true;
   instance = engine::Handle<GuiController>(this);
-  // The main menu buttons and their badges come with the menu.
+  if (mainMenuButtonsController) mainMenuButtonsController->Init();
+  usersPathMainMenuButtons = std::make_unique<UsersPathMainMenuButtons>();
   SetBlockOfMainCanvas(false, true);
   if (mainGameWindow) mainGameWindow->Init();
   if (PlayerData::DataPlanets) {
@@ -44,7 +46,8 @@ void GuiController::Init() {
     PlayerData::DataPlanets->OnPlanetChanged.add(this, [this] { PlanetFinishChangingHandler(); });
   }
   if (mainGameWindow) mainGameWindow->ChooseRegionSuccessEvent.add(this, [this](int id) { StartChangeRegion(id); });
-  // The diamond glare follows the popup count once the money panel's effects are here.
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().add(this, [this] { GlareHandler(); });
   if (backGroundChangerScript) backGroundChangerScript->Init();
   if (ResourcesManager::IsSomethingLoading()) {
     ResourcesManager::PlanetResourcesLoadedEvent.add(this, [this] {
@@ -82,6 +85,24 @@ void GuiController::start() {
   if (PlayerData::DataPlanets) RefreshMenuBadges();
 }
 
+UsersPathMainMenuButtons* GuiController::GetUsersPathMainMenuButtons() const {
+  if (!usersPathMainMenuButtons) engine::Log::error("mainMenuButtonsController is null!!");
+  return usersPathMainMenuButtons.get();
+}
+
+void GuiController::RefreshMenuBadges() {
+  if (usersPathMainMenuButtons) usersPathMainMenuButtons->Refresh();
+}
+
+void GuiController::GlareHandler() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || !diamondGlareAnimation) return;
+  if (popups->GetAmountActivePopups() > 0)
+    diamondGlareAnimation->StopGlaring();
+  else
+    diamondGlareAnimation->StartGlaring();
+}
+
 void GuiController::ShowFirstBackground() {
   if (backGroundChangerScript) backGroundChangerScript->StartChangeRegion(0, false, 0.5f);
 }
@@ -101,6 +122,7 @@ void GuiController::on_destroy() {
   EndChangeRegionEvent.clear();
   OnCloseSpaceScreenEvent.clear();
   OnOpenSpaceScreenEvent.clear();
+  usersPathMainMenuButtons.reset();
   if (instance.get() == this) instance = {};
 }
 
@@ -147,7 +169,7 @@ void GuiController::Refresh(bool withRefreshingRegion) {
       if (GameController* game = GameController::Instance()) game->ForceSetRegion(planet->GetIdCurrentRegion());
     if (mainGameWindow) mainGameWindow->RefreshRegionButtons();
   }
-  // The merge scale refreshes here once it comes.
+  MergeScaleController::Refresh();
 }
 
 void GuiController::SetEnableMainCanvases(bool value) {
@@ -171,6 +193,7 @@ void GuiController::OpenSpaceScreen(bool unloadPlanet) {
   RefreshMenuBadges();
   if (spaceMap) spaceMap->Show(unloadPlanet);
   EnableSpaceCanvas();
+  MergeScaleController::Refresh();
   if (const auto& comics = GuiServices::Get().ShowComicsPage) comics(1);
 }
 

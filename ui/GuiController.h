@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "board/BackGroundChangerScript.h"
@@ -14,7 +15,10 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "ui/ISpaceMap.h"
 #include "ui/MainGameWindow.h"
+#include "ui/effects/DiamondPanelGlare.h"
 #include "ui/hud/TopPanelInfo.h"
+#include "ui/menu/MainMenuButtonsController.h"
+#include "ui/menu/UsersPathMainMenuButtons.h"
 
 // The hub of the main scene's interface: it owns the main window, the top bar, the board's background and the
 // space map, blocks the top bar under popups, asks before quitting, opens the new-creature and new-level
@@ -34,10 +38,12 @@ class GuiController : public engine::Component {
 
   // Scene references.
   engine::Handle<MainGameWindow> mainGameWindow;
+  engine::Handle<MainMenuButtonsController> mainMenuButtonsController;
   engine::Handle<TopPanelInfo> topPanel;
   engine::Handle<engine::GameObject> blockPanelOfMainCanvas;
   engine::Handle<engine::GameObject> blockPanelOfTopbarCanvas;
   engine::Handle<BackGroundChangerScript> backGroundChangerScript;
+  engine::Handle<DiamondPanelGlare> diamondGlareAnimation;
   engine::Handle<engine::Canvas> mainCanvas;
   engine::Handle<engine::CanvasScaler> mainCanvasScaler;
   engine::Handle<engine::GraphicRaycaster> mainGraphicRaycaster;
@@ -54,6 +60,9 @@ class GuiController : public engine::Component {
   void Init();
 
   TopPanelInfo* GetTopPanel() const { return topPanel.get(); }
+  MainMenuButtonsController* GetMainMenuButtonsController() const { return mainMenuButtonsController.get(); }
+  // Logs an error and answers null before Init made it.
+  UsersPathMainMenuButtons* GetUsersPathMainMenuButtons() const;
   MainGameWindow* GetMainGameWindow() const { return mainGameWindow.get(); }
   ISpaceMap* GetSpaceMap() const { return spaceMap; }
 
@@ -84,11 +93,13 @@ class GuiController : public engine::Component {
   void BlockHandler();
   void BackPressHandler();
   void ShowFirstBackground();
-  void RefreshMenuBadges() {}
+  void RefreshMenuBadges();
+  void GlareHandler();
   void DropPlanetHandlers();
 
   static inline engine::Handle<GuiController> instance;
   ISpaceMap* spaceMap = nullptr;
   engine::Handle<engine::GameObject> spaceMapObject;
+  std::unique_ptr<UsersPathMainMenuButtons> usersPathMainMenuButtons;
   bool inited = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/MainGuiLayout.h"
 
+#include <functional>
 #include <string>
 
 #include "board/BackGroundChangerScript.h"
@@ -10,15 +11,26 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "ui/GuiController.h"
 #include "ui/MainGameWindow.h"
 #include "ui/art/ArtList.h"
+#include "ui/effects/DiamondPanelGlare.h"
+#include "ui/effects/DiamondShineScript.h"
+#include "ui/effects/ScalingProgressBar.h"
+#include "ui/hud/LevelProgressTooltip.h"
+#include "ui/hud/MergeProgressBar.h"
+#include "ui/hud/MergeScaleController.h"
+#include "ui/hud/MoneyInformationPanel.h"
 #include "ui/hud/TabButtonSpript.h"
 #include "ui/hud/TopPanelInfo.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/menu/MainMenuButtonsController.h"
 #include "ui/region/RegionButton.h"
 #include "ui/region/RegionButtonsController.h"
+#include "ui/widgets/AnimateButton.h"
+#include "ui/widgets/Tooltip.h"
 
 namespace {
 
@@ -170,18 +182,131 @@ void BuildMainWindow(GuiController& gui) {
   gui.mainCanvasScaler =
       engine::Handle<engine::CanvasScaler>(root->game_object()->get_component<engine::CanvasScaler>());
   gui.mainGraphicRaycaster = engine::Handle<engine::GraphicRaycaster>(raycaster);
+  auto* menu = root->game_object()->add_component<MainMenuButtonsController>();
+  menu->parentForMainMenuButtons = engine::Handle<engine::Transform>(root->transform());
+  gui.mainMenuButtonsController = engine::Handle<MainMenuButtonsController>(menu);
   gui.blockPanelOfMainCanvas = BlockPanel(root->transform())->handle();
 }
 
 engine::Text* Counter(engine::Transform* parent, const std::string& name, const char* icon, Vector2 anchor,
                       Vector2 position, float width) {
   auto* rect = Rect(name, parent, anchor, {0.5f, 0.5f}, position, {width, 84});
+  // Reward animations light it up; hidden until then.
+  auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width + 60, 150});
+  auto* glowImage = Picture(*glow, "ui/buttons/menu-glow");
+  glowImage->raycast_target = false;
+  glowImage->color.a = 0;
   auto* background = Stretched("Background", rect->transform());
   Picture(*background, "ui/hud/counter", true)->raycast_target = false;
   auto* symbol = Rect("Icon", rect->transform(), {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {100, 100});
   Picture(*symbol, icon)->raycast_target = false;
   auto* value = Rect("Value", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {width - 110, 80});
   return Label(*value, "0", 48);
+}
+
+// A button of the top bar: the picture takes the touch and squashes, the button around it answers the click.
+engine::RectTransform* TopButton(engine::RectTransform& bar, const char* name, const char* icon, Vector2 position,
+                                 std::function<void()> onClick) {
+  auto* rect = Rect(name, bar.transform(), {1, 1}, {0.5f, 0.5f}, position, {130, 130});
+  auto* body = Stretched("Icon", rect->transform());
+  auto* image = Picture(*body, icon);
+  body->game_object()->add_component<AnimateButton>();
+  MakeButton(*rect, image)->on_click.add(std::move(onClick));
+  return rect;
+}
+
+// The red dot of the store button.
+UINotification* StoreBadge(engine::RectTransform& store) {
+  auto* rect = Rect("Notification", store.transform(), {1, 1}, {0.5f, 0.5f}, {-18, -18}, {52, 52});
+  auto* badge = rect->game_object()->add_component<UINotification>();
+  auto* high = Stretched("High", rect->transform());
+  Picture(*high, "ui/badges/dot")->raycast_target = false;
+  high->game_object()->set_active(false);
+  badge->hightPriorityNotification = high->game_object()->handle();
+  return badge;
+}
+
+// The highlight that sweeps over the diamond counter, clipped to it, with a shine at the end of each sweep.
+DiamondPanelGlare* BuildDiamondGlare(engine::Transform& counter) {
+  auto* clip = Stretched("GlareClip", &counter);
+  clip->game_object()->add_component<engine::RectMask>();
+  auto* glare = Rect("Glare", clip->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-260, 0}, {60, 110});
+  auto* image = glare->game_object()->add_component<engine::ui::Image>();
+  image->color = {1, 1, 1, 0.35f};
+  image->raycast_target = false;
+  glare->transform()->set_local_euler_angles({0, 0, -20});
+  auto* shine = Rect("Shine", &counter, {0, 0.5f}, {0.5f, 0.5f}, {40, 30}, {70, 70});
+  Picture(*shine, "ui/icons/plus")->raycast_target = false;
+  auto* shineScript = shine->game_object()->add_component<DiamondShineScript>();
+  shineScript->myTransform = engine::Handle<engine::Transform>(shine->transform());
+  shineScript->endRotate = {0, 0, 180};
+  shineScript->startRotate = {0, 0, 90};
+  auto* sweep = glare->game_object()->add_component<DiamondPanelGlare>();
+  sweep->fromPosition = {-260, 0};
+  sweep->toPosition = {260, 0};
+  sweep->timeMove = 0.8f;
+  sweep->timePause = 4;
+  sweep->diamondShine = engine::Handle<DiamondShineScript>(shineScript);
+  return sweep;
+}
+
+// The merge bar under the counters: the level badge, the fill and its glow, and the tooltip below it.
+void BuildMergeBar(GuiController& gui, engine::RectTransform& bar) {
+  // Right of the board's capsule indicator.
+  auto* rect = Rect("MergeBar", bar.transform(), {0.5f, 1}, {0.5f, 0.5f}, {90, -270}, {700, 80});
+  auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0}, {680, 110});
+  auto* glowImage = Picture(*glow, "ui/bars/fill-gold", true);
+  glowImage->color = {1, 0.95f, 0.5f, 0.45f};
+  glowImage->raycast_target = false;
+  glow->game_object()->set_active(false);
+  auto* frame = Rect("Frame", rect->transform(), {0.5f, 0.5f}, {0, 0.5f}, {-280, 0}, {600, 56});
+  auto* frameImage = Picture(*frame, "ui/bars/frame", true);
+  auto* fill = Rect("Fill", rect->transform(), {0.5f, 0.5f}, {0, 0.5f}, {-280, 0}, {600, 56});
+  Picture(*fill, "ui/bars/fill-gold", true)->raycast_target = false;
+  auto* fillBar = rect->game_object()->add_component<ScalingProgressBar>();
+  fillBar->fullFillExample = engine::Handle<engine::RectTransform>(frame);
+  fillBar->fillImage = engine::Handle<engine::ui::Image>(fill->game_object()->get_component<engine::ui::Image>());
+  fillBar->Init();
+  auto* badge = Rect("LevelBadge", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, 0}, {110, 110});
+  auto* badgeImage = Picture(*badge, "ui/bars/level-badge");
+  badgeImage->raycast_target = false;
+  auto* level = Stretched("Level", badge->transform());
+  auto* levelText = Label(*level, "1", 50);
+
+  auto* tip = Rect("Tooltip", rect->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -50}, {620, 130});
+  Picture(*tip, "ui/popup/tooltip", true)->raycast_target = false;
+  auto* tooltip = tip->game_object()->add_component<LevelProgressTooltip>();
+  tooltip->tooltip = engine::Handle<Tooltip>(tip->game_object()->add_component<Tooltip>());
+  auto* progress = Stretched("Progress", tip->transform());
+  const engine::Color ink{0.22f, 0.2f, 0.35f, 1};
+  tooltip->progressText = engine::Handle<engine::Text>(Label(*progress, "", 38));
+  tooltip->progressText->color = ink;
+  tooltip->progressInfo = progress->game_object()->handle();
+  auto* newLevel = Stretched("NewLevel", tip->transform());
+  auto* newLevelText = Label(*newLevel, "", 38);
+  newLevelText->color = ink;
+  newLevelText->game_object()->add_component<LocalizeText>()->Id = "mergeBarNewLevel";
+  tooltip->newLevelInfo = newLevel->game_object()->handle();
+  tip->game_object()->set_active(false);
+
+  auto* mergeBar = rect->game_object()->add_component<MergeProgressBar>();
+  mergeBar->scalingProgressBar = engine::Handle<ScalingProgressBar>(fillBar);
+  mergeBar->levelBadgeImage = engine::Handle<engine::ui::Image>(badgeImage);
+  mergeBar->levelBadgeText = engine::Handle<engine::Text>(levelText);
+  mergeBar->levelBadgeSprites = {ArtList::GetSprite("ui/bars/level-badge"), ArtList::GetSprite("ui/badges/star")};
+  mergeBar->progressGlow = glow->game_object()->handle();
+  mergeBar->tooltip = engine::Handle<LevelProgressTooltip>(tooltip);
+  mergeBar->backGroundRectOfTopPanel = engine::Handle<engine::RectTransform>(&bar);
+  mergeBar->heightBackGroundWithoutMergeScale = 230;
+  mergeBar->heightBackGroundWithMergeScale = 330;
+  engine::Handle<MergeProgressBar> target(mergeBar);
+  MakeButton(*frame, frameImage)->on_click.add([target] {
+    if (target) target->CheckStatus();
+  });
+  rect->game_object()->set_active(false);
+
+  auto* scale = gui.game_object()->add_component<MergeScaleController>();
+  scale->mergeProgress = engine::Handle<MergeProgressBar>(mergeBar);
 }
 
 void BuildTopBar(GuiController& gui, MainGameWindow& window) {
@@ -210,15 +335,27 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
   window.diamondTextTransform =
       engine::Handle<engine::RectTransform>(top->diamondsText->game_object()->get_component<engine::RectTransform>());
 
+  window.coinsGlowBackground = engine::Handle<engine::ui::Image>(
+      top->coinsText->transform()->parent()->find("Glow")->game_object()->get_component<engine::ui::Image>());
+  window.diamondsGlowBackground = engine::Handle<engine::ui::Image>(
+      top->diamondsText->transform()->parent()->find("Glow")->game_object()->get_component<engine::ui::Image>());
+  gui.diamondGlareAnimation =
+      engine::Handle<DiamondPanelGlare>(BuildDiamondGlare(*top->diamondsText->transform()->parent()));
+
+  auto* panel = bar->game_object()->add_component<MoneyInformationPanel>();
+  panel->nowCoinsInfoText = top->coinsText;
+  panel->coinsPerSecondInfoText = top->incomeText;
+  panel->diamondsInfoText = top->diamondsText;
+
   engine::Handle<TopPanelInfo> self(top);
-  auto* store = Rect("Store", bar->transform(), {1, 1}, {0.5f, 0.5f}, {-230, -90}, {130, 130});
-  MakeButton(*store, Picture(*store, "ui/icons/store"))->on_click.add([self] {
+  auto* store = TopButton(*bar, "Store", "ui/icons/store", {-230, -90}, [self] {
     if (self) self->OpenStoreDiamond();
   });
-  auto* settings = Rect("Settings", bar->transform(), {1, 1}, {0.5f, 0.5f}, {-85, -90}, {130, 130});
-  MakeButton(*settings, Picture(*settings, "ui/icons/settings"))->on_click.add([self] {
+  panel->notification = engine::Handle<UINotification>(StoreBadge(*store));
+  TopButton(*bar, "Settings", "ui/icons/settings", {-85, -90}, [self] {
     if (self) self->OpenSettingsPopup();
   });
+  BuildMergeBar(gui, *bar);
   gui.topPanel = engine::Handle<TopPanelInfo>(top);
   gui.blockPanelOfTopbarCanvas = BlockPanel(root->transform())->handle();
 }

@@ -19,6 +19,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "planets/SpaceMap.h"
@@ -30,6 +31,7 @@
 #include "services/ads/PlacementPriceReceiver.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
+#include "ui/art/ArtList.h"
 #include "ui/hud/AutoBurstBubbleController.h"
 #include "ui/popups/BackPressHandler.h"
 
@@ -37,10 +39,22 @@ namespace {
 
 constexpr float FakeTimeLoad = 2.f;
 
-// A screen canvas with one centred text over the whole screen.
+// A screen canvas over the space backdrop, with a planet and one centred text.
 engine::Text* MakeScreenText(const char* canvasName, float fontSize) {
   auto* canvas = engine::RectTransform::create(canvasName);
   canvas->game_object()->add_component<engine::Canvas>();
+  auto* backdrop = engine::RectTransform::create("Backdrop", canvas->transform());
+  backdrop->stretch();
+  auto* space = backdrop->game_object()->add_component<engine::ui::Image>();
+  space->sprite = ArtList::GetSprite("ui/hud/space-background");
+  space->raycast_target = false;
+  auto* planet = engine::RectTransform::create("Planet", canvas->transform());
+  planet->set_size({256, 256});
+  planet->set_anchored_position({0, 180});
+  auto* picture = planet->game_object()->add_component<engine::ui::Image>();
+  picture->sprite = ArtList::GetSprite("planets/planet_0");
+  picture->preserve_aspect = true;
+  picture->raycast_target = false;
   auto* label = engine::RectTransform::create("Text", canvas->transform());
   label->stretch();
   auto* text = label->game_object()->add_component<engine::Text>();

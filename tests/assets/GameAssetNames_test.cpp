@@ -30,6 +30,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "platform/SavedGamesSelectPopup.h"
+#include "tests/support/BoardOnScreen.h"
 #include "tests/support/GameDriver.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/ChooseSavePopup.h"
@@ -112,19 +113,8 @@ std::vector<std::pair<std::string, std::string>> GameSources() {
   return out;
 }
 
-// A shown capsule that has landed, or null.
-Capsule* LandedCapsule() {
-  GameController* game = GameController::Instance();
-  if (!game || !game->capsuleController) return nullptr;
-  for (Capsule* capsule : game->capsuleController->GetActiveCapsules())
-    if (!capsule->IsBlocked()) return capsule;
-  return nullptr;
-}
-
-engine::Vector2 OnScreen(engine::Transform& t) {
-  const engine::Vector3 p = engine::Camera::main()->world_to_screen(t.position());
-  return {p.x, p.y};
-}
+using gametest::LandedCapsule;
+using gametest::OnScreen;
 
 // The bundle of that name: the one the game opened, else opened from its folder for the test.
 std::shared_ptr<engine::AssetBundle> Bundle(const std::string& name) {
@@ -225,8 +215,9 @@ TEST_F(GameAssetNames, EveryTemplateIsBuiltFromPicturesThatExist) {
 TEST_F(GameAssetNames, EveryNameWrittenInTheCodeIsInTheArtListOrTheSoundsList) {
   ASSERT_TRUE(game.RunUntil([] { return SoundsList::IsInited(); }));
   const std::set<std::string> art = ArtNames();
-  // "ui/...", "board/...", "effects/..." are art names; one followed by '+' is the start of names made in code.
-  const std::regex picture(R"re("((?:ui|board|effects)/[A-Za-z0-9_/-]+)"(\s*\+)?)re");
+  // "ui/...", "board/...", "effects/...", "planets/..." are art names; one followed by '+' is the start of names made
+  // in code.
+  const std::regex picture(R"re("((?:ui|board|effects|planets)/[A-Za-z0-9_/-]+)"(\s*\+)?)re");
   const std::regex sound(R"re((?:Play2D|Play3D|PlayOn2D)\(\s*"([^"]+)"|SoundName\s+\w+\s*(?:=|\{)\s*"([^"]+)")re");
   int pictures = 0, sounds = 0;
   for (const auto& [file, text] : GameSources()) {

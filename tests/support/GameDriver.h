@@ -273,6 +273,18 @@ class GameDriver {
     ClickAt(CentreOf(*control));
     return true;
   }
+  // The mouse goes to a screen point and its wheel turns `steps` there (positive: away from the player), for a
+  // frame.
+  void Wheel(engine::Vector2 screen, float steps) {
+    Send(Pointer(engine::InputEventType::PointerMove, screen));
+    engine::InputEvent e;
+    e.type = engine::InputEventType::Wheel;
+    e.pointer_id = engine::InputEvent::kMousePointer;
+    e.position = screen;
+    e.wheel = {0, steps};
+    Send(e);
+    Step();
+  }
   // Press, a frame, release, then frames until a fixed step has read it.
   void PressKey(engine::KeyCode key) {
     engine::InputEvent e;

@@ -5,11 +5,9 @@
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/SpaceAndDiamondModel.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiServices.h"
+#include "ui/hud/CoinsFromMoneyBoxInfo.h"
 
 void TopPanelInfo::SetAsMain(bool value) {
   isMain = value;
@@ -30,30 +28,9 @@ void TopPanelInfo::OpenStoreDiamond() {
 }
 
 void TopPanelInfo::ShowMoneyBoxInfo(double coins) {
-  auto* rect = engine::RectTransform::create("MoneyBoxInfo", transform());
-  rect->set_anchors({0, 1}, {0, 1});
-  rect->set_size({420, 90});
-  rect->set_anchored_position({230, -290});
-  auto* group = rect->game_object()->add_component<engine::CanvasGroup>();
-  group->blocks_raycasts = false;
-  auto* text = rect->game_object()->add_component<engine::Text>();
-  text->text = "+" + GameHelper::FormatPrice(coins, true);
-  text->font_size = 56;
-  text->color = {1, 0.9f, 0.35f, 1};
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->raycast_target = false;
-  engine::Handle<engine::GameObject> notice = rect->game_object()->handle();
-  engine::Handle<engine::RectTransform> place(rect);
-  engine::Handle<engine::CanvasGroup> fader(group);
-  engine::tweens::value<float>(0.f, 1.f, 1.5f, [place, fader](float t) {
-    if (place) place->set_anchored_position({230, -290 + 80 * t});
-    if (fader) fader->set_alpha(t < 0.6f ? 1 : (1 - t) / 0.4f);
-  }).alive_while([notice] {
-      return static_cast<bool>(notice);
-    }).on_complete([notice] {
-    if (notice) engine::Object::destroy(notice.get());
-  });
+  CoinsFromMoneyBoxInfo* notice = CoinsFromMoneyBoxInfo::Create(transform());
+  notice->SetMoneyValueText(GameHelper::FormatPrice(coins, true));
+  notice->StartAnimation();
 }
 
 void TopPanelInfo::update() {
@@ -64,10 +41,4 @@ void TopPanelInfo::update() {
     if (diamondGlow) diamondGlow->set_active(glow);
     if (bgStandart) bgStandart->set_active(!glow);
   }
-  PlayerResourcesDataWrapper* money = PlayerData::DataResources.get();
-  if (!money) return;
-  if (coinsText) coinsText->set_text(GameHelper::FormatPrice(money->Coins(), true));
-  if (diamondsText) diamondsText->set_text(GameHelper::FormatPrice(money->Diamonds()));
-  if (incomeText)
-    incomeText->set_text(GameHelper::FormatPrice(static_cast<double>(money->CoinsPerSecond()), true) + "/s");
 }

@@ -36,8 +36,8 @@ class TopPanelInfo : public engine::Component {
   void OpenCoinsPopup();
   void OpenStoreDiamond();
 
-  // The counters show the balance as it stands (their animations come with the money panel); while the
-  // experiment "SpaceAndDiamond" runs, the diamond counter glows when the store holds a free reward.
+  // While the experiment "SpaceAndDiamond" runs, the diamond counter glows when the store holds a free reward.
+  // The counters' texts are the money panel's (MoneyInformationPanel).
   void update() override;
 
  private:

@@ -34,10 +34,10 @@ class TopPanelInfoTest : public ::testing::Test {
 };
 
 TEST_F(TopPanelInfoTest, TheCountersShowTheBalanceAndTheButtonsOpenTheirWindows) {
-  PlayerData::DataResources->AddMoney(1500, TypeMoney::Coin, false);
+  PlayerData::DataResources->AddMoney(1500, TypeMoney::Coin, true);
   game.Step();
   EXPECT_EQ(top->coinsText->get_text(), GameHelper::FormatPrice(PlayerData::DataResources->Coins(), true));
-  EXPECT_EQ(top->diamondsText->get_text(), GameHelper::FormatPrice(PlayerData::DataResources->Diamonds()));
+  EXPECT_EQ(top->diamondsText->get_text(), " " + GameHelper::FormatPrice(PlayerData::DataResources->Diamonds()));
   ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
   ASSERT_TRUE(game.Click(game.Find("TopBar/Store")));
   EXPECT_EQ(settings, 1);
@@ -66,7 +66,7 @@ TEST_F(TopPanelInfoTest, TheMoneyBoxNoticeRisesAndGoes) {
   engine::GameObject* notice = game.Find("TopBarCanvas/MoneyBoxInfo");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->get_component<engine::Text>()->get_text(), "+" + GameHelper::FormatPrice(2500, true));
-  game.Seconds(2);
+  game.Seconds(2.2);
   EXPECT_EQ(game.Find("TopBarCanvas/MoneyBoxInfo"), nullptr);
 }
 

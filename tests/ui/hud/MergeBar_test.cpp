@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "core/PlayerData.h"
+#include "support/GameDriver.h"
+#include "ui/GuiController.h"
+#include "ui/hud/MergeProgressBar.h"
+#include "ui/hud/MergeScaleController.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
+#include "ui/popups/NewLevelPopup.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+class MergeBarTest : public ::testing::Test {
+ protected:
+  MergeBarTest() {
+    engine::Log::set_echo(false);
+    EXPECT_TRUE(game.StartGame());
+    gui = GuiController::Instance();
+    bar = MergeScaleController::Instance()->mergeProgress.get();
+  }
+  ~MergeBarTest() override { engine::Log::set_echo(true); }
+
+  PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+  PlanetLevelDataWrapper& Level() { return *Planet().PlanetLevelData; }
+
+  // Without the new-creature popups.
+  void OpenCreatures(int count) {
+    PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;
+    for (int id = progress.GetNumberOpenedCreatures(); id < count; ++id)
+      progress.AddNewCreatureInRegion(id / PlanetProgressDataWrapper::CreaturesInRegion, id);
+  }
+  bool BarShown() { return game.Find("TopBar/MergeBar") != nullptr; }
+  // Closes an open popup of type P with its Ok button.
+  template <class P>
+  void CloseWithOk() {
+    ASSERT_TRUE(game.RunUntil([this] { return game.Popup<P>() && game.Popup<P>()->IsAvailableForBackPressing(); }));
+    ASSERT_TRUE(game.Click(game.InPopup<P>("Ok")));
+    game.Seconds(1);
+  }
+  void FillTarget(int surplus = 0) {
+    while (Level().IsRewardGotten()) Level().AddMerge();
+    for (int i = 0; i < surplus; ++i) Level().AddMerge();
+    game.Step();
+  }
+  void ShowBar() {
+    OpenCreatures(8);
+    MergeScaleController::Refresh();
+    game.Step();
+    ASSERT_TRUE(BarShown());
+  }
+
+  GameDriver game;
+  GuiController* gui = nullptr;
+  MergeProgressBar* bar = nullptr;
+};
+
+TEST_F(MergeBarTest, TheEighthCreatureFoundOutsideRegionZeroWaitsForRegionZero) {
+  OpenCreatures(7);
+  MergeScaleController::Refresh();
+  game.Step();
+  EXPECT_FALSE(BarShown()) << "seven creatures: no bar";
+
+  Planet().SetIdCurrentRegion(1);
+  Planet().PlanetProgressData->CreatureIsAppeared(7);
+  CloseWithOk<NewCreatureIsOpenedPopup>();
+  EXPECT_FALSE(BarShown()) << "found in region 1 before the bar was ever unlocked";
+  EXPECT_FALSE(PlayerData::DataStatistic->GetData().HasUnlockedMergeScale);
+
+  gui->StartChangeRegion(0);
+  game.Frames(3);
+  EXPECT_TRUE(BarShown()) << "region 0 unlocks it";
+  EXPECT_TRUE(PlayerData::DataStatistic->GetData().HasUnlockedMergeScale);
+
+  gui->StartChangeRegion(1);
+  game.Frames(3);
+  EXPECT_TRUE(BarShown()) << "once unlocked, every region";
+}
+
+TEST_F(MergeBarTest, APopupHidesTheBarAndTheTopPanelShrinksWithIt) {
+  ShowBar();
+  auto& background = *bar->backGroundRectOfTopPanel;
+  EXPECT_EQ(background.size_delta().y, bar->heightBackGroundWithMergeScale);
+  PopupSystem::Instance()->OpenPopup<NewLevelPopup>()->SetValues(2);
+  game.Step();
+  EXPECT_FALSE(BarShown());
+  EXPECT_EQ(background.size_delta().y, bar->heightBackGroundWithoutMergeScale);
+  CloseWithOk<NewLevelPopup>();
+  EXPECT_TRUE(BarShown());
+  EXPECT_EQ(background.size_delta().y, bar->heightBackGroundWithMergeScale);
+}
+
+TEST_F(MergeBarTest, AWaitingLevelPulsesAtOnceAndTheTooltipComesTenSecondsLater) {
+  ShowBar();
+  FillTarget();
+  EXPECT_TRUE(bar->progressGlow->active_self());
+  EXPECT_TRUE(bar->IsGlowPulsing());
+  game.Seconds(MergeProgressBar::TooltipDelay - 0.2);
+  EXPECT_EQ(game.Find("MergeBar/Tooltip"), nullptr);
+  game.Seconds(0.5);
+  ASSERT_NE(game.Find("MergeBar/Tooltip/NewLevel"), nullptr) << "the new-level part grows in";
+}
+
+TEST_F(MergeBarTest, ATapClaimsTheLevelWithItsSurplusAndNoTooltipFollows) {
+  ShowBar();
+  const int level = Level().GetLevel();
+  FillTarget(2);
+  game.Seconds(2);
+  ASSERT_TRUE(game.Click(game.Find("MergeBar/Frame")));
+  EXPECT_EQ(Level().GetLevel(), level + 1);
+  EXPECT_EQ(Level().GetMerges(), 2) << "the surplus carries over";
+  EXPECT_TRUE(Level().IsRewardGotten());
+  CloseWithOk<NewLevelPopup>();
+  EXPECT_FALSE(bar->progressGlow->active_self());
+  game.Seconds(MergeProgressBar::TooltipDelay);
+  EXPECT_EQ(game.Find("MergeBar/Tooltip"), nullptr) << "the tap cancelled the tooltip";
+}
+
+TEST_F(MergeBarTest, ATapWithoutAWaitingLevelShowsTheProgress) {
+  ShowBar();
+  const int level = Level().GetLevel();
+  ASSERT_TRUE(game.Click(game.Find("MergeBar/Frame")));
+  game.Seconds(0.5);
+  EXPECT_NE(game.Find("MergeBar/Tooltip/Progress"), nullptr);
+  EXPECT_EQ(Level().GetLevel(), level);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/PlayerData.h"
+#include "core/cloud/SocialServicesInitializer.h"
+#include "core/links/LinkList.h"
+#include "core/settings/MusicAndSoundSettings.h"
+#include "core/sound/SoundController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/services/Config.h"
+#include "engine/services/HeadlessPlatformBackend.h"
+#include "engine/services/Platform.h"
+#include "platform/SavedGamesSelectPopup.h"
+#include "support/GameDriver.h"
+#include "ui/HudServices.h"
+#include "ui/popups/CreditsPopup.h"
+#include "ui/popups/ReportPopup.h"
+#include "ui/settings/SettingsPopup.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+// The settings as the player reaches them: the top bar's button, then the popup's own buttons.
+class SettingsPopupTest : public ::testing::Test {
+ protected:
+  explicit SettingsPopupTest(bool signedOut = false) {
+    engine::Log::set_echo(false);
+    if (signedOut) engine::Config::instance().load_text(R"({"GamesServicesSignedOut": true})");
+    EXPECT_TRUE(game.StartGame());
+    HudServiceAnswers answers = HudServices::Get();
+    answers.ShowAchievements = [this] { ++achievementScreens; };
+    HudServices::Set(answers);
+    PlayerData::DataAchievement->UnlockAchievementEvent.add([this](int32_t value) { unlockNotices.push_back(value); });
+  }
+  ~SettingsPopupTest() override { engine::Log::set_echo(true); }
+
+  SettingsPopup* Open() {
+    EXPECT_TRUE(game.Click(game.Find("TopBar/Settings")));
+    game.RunUntil(
+        [this] { return game.Popup<SettingsPopup>() && game.Popup<SettingsPopup>()->IsAvailableForBackPressing(); });
+    return game.Popup<SettingsPopup>();
+  }
+  bool Press(const char* control) { return game.Click(game.InPopup<SettingsPopup>(control)); }
+  std::string StateText(const char* toggle) {
+    engine::GameObject* state = game.InPopup<SettingsPopup>(std::string(toggle) + "/State");
+    return state ? state->get_component<engine::Text>()->text : "";
+  }
+
+  GameDriver game;
+  int achievementScreens = 0;
+  std::vector<int32_t> unlockNotices;
+};
+
+TEST_F(SettingsPopupTest, TheStoredMusicShowsOnAndTheFirstPressTurnsItOff) {
+  ASSERT_FLOAT_EQ(MusicAndSoundSettings::MusicVolume(), 0.3f);
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->musicButton->Status());
+  EXPECT_EQ(StateText("Music"), "On");
+  ASSERT_TRUE(Press("Music"));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::MusicVolume(), 0);
+  EXPECT_FALSE(popup->musicButton->Status());
+  EXPECT_EQ(StateText("Music"), "Off");
+  ASSERT_TRUE(Press("Music"));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::MusicVolume(), 0.3f) << "music comes back at its own level";
+}
+
+TEST_F(SettingsPopupTest, SoundGoesToZeroAndBackToOneAndTheSourcesTakeIt) {
+  SettingsPopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Press("Sound"));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::SoundVolume(), 0);
+  for (const auto& source : SoundController::Current().Sources2D()) EXPECT_FLOAT_EQ(source->volume(), 0);
+  ASSERT_TRUE(Press("Sound"));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::SoundVolume(), 1);
+  EXPECT_TRUE(popup->soundButton->Status());
+}
+
+TEST_F(SettingsPopupTest, SignedInTheAchievementsButtonShowsTheScreenAndTellsTheAchievements) {
+  ASSERT_TRUE(SocialServicesInitializer::IsAuthenticated());
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(Press("Achievements"));
+  EXPECT_EQ(achievementScreens, 1);
+  EXPECT_EQ(unlockNotices, std::vector<int32_t>{-1});
+}
+
+TEST_F(SettingsPopupTest, CreditsAndReportOpenTheirPopupsAndTheRestoreButtonIsHidden) {
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(game.InPopup<SettingsPopup>("Restore"), nullptr);
+  ASSERT_TRUE(Press("Credits"));
+  game.Seconds(0.6);
+  EXPECT_NE(game.Popup<CreditsPopup>(), nullptr);
+  ASSERT_TRUE(game.Click(game.InPopup<CreditsPopup>("Ok")));
+  game.Seconds(0.6);
+  ASSERT_TRUE(Press("Report"));
+  game.Seconds(0.6);
+  EXPECT_NE(game.Popup<ReportPopup>(), nullptr);
+}
+
+TEST_F(SettingsPopupTest, TheCommunityAndMoreGamesButtonsOpenTheirLinksThroughThePlatform) {
+  auto* machine = dynamic_cast<engine::HeadlessPlatformBackend*>(&engine::Platform::backend());
+  ASSERT_NE(machine, nullptr);
+  const std::string community = LinkList::Instance().GetActualLink(TypeLink::DiscordLink);
+  const std::string more = LinkList::Instance().GetActualLink(TypeLink::MoreGamesLink);
+  ASSERT_FALSE(community.empty());
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(Press("Community"));
+  ASSERT_TRUE(Press("MoreGames"));
+  ASSERT_EQ(machine->opened_urls().size(), more.empty() ? 1u : 2u);
+  EXPECT_EQ(machine->opened_urls().front(), community);
+}
+
+class SignedOutSettingsTest : public SettingsPopupTest {
+ protected:
+  SignedOutSettingsTest() : SettingsPopupTest(true) {}
+};
+
+TEST_F(SignedOutSettingsTest, TheAchievementsAndSavesButtonsDoNothing) {
+  ASSERT_FALSE(SocialServicesInitializer::IsAuthenticated());
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(Press("Achievements"));
+  ASSERT_TRUE(Press("Saves"));
+  game.Seconds(0.6);
+  EXPECT_EQ(achievementScreens, 0);
+  EXPECT_TRUE(unlockNotices.empty());
+  EXPECT_EQ(game.Popup<platform::SavedGamesSelectPopup>(), nullptr);
+}
+
+}  // namespace

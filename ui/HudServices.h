@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+struct ImprovementLevelInfo;
+namespace engine::ui {
+class Image;
+}
+
+// What the bottom menu, the money panel, the settings and the reward flight ask of the layers above the
+// interface. app/ plugs the answers in (app::ConnectGameLayers); unanswered: nothing opens, no link, no news, the
+// catalogue's prices.
+struct HudServiceAnswers {
+  // The bottom menu's shops: the creature store, the collection (the event reward planet's own when true, else
+  // the encyclopedia) and the store at its boosters.
+  std::function<void()> OpenCreatureStore;
+  std::function<void(bool eventRewardPlanet)> OpenCollection;
+  std::function<void()> OpenBoostersStore;
+  // An improvement level's price on a planet; unanswered, the catalogue's price.
+  std::function<double(int idPlanet, const ImprovementLevelInfo& level)> UpgradePrice;
+  // How many upgrades the shop showed as affordable when it was last opened.
+  std::function<int()> UpgradeShopSeenNotifications;
+  // The store has something new for the top bar's badge (the strange chest, the mega tap, a creature pack).
+  std::function<bool()> StoreHasNews;
+  // The x2 coins booster runs: the income shows in yellow.
+  std::function<bool()> IsMoney2xActive;
+  // The games services' achievements screen.
+  std::function<void()> ShowAchievements;
+  // Restores bought products (the settings' hidden button).
+  std::function<void()> RestorePurchases;
+  // The glow behind an event world's amber counter (null: that world has none).
+  std::function<engine::ui::Image*(int typeGameEvent)> AmberGlow;
+};
+
+class HudServices {
+ public:
+  static void Set(HudServiceAnswers plugged) { answers = std::move(plugged); }
+  static const HudServiceAnswers& Get() { return answers; }
+
+ private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline HudServiceAnswers answers;
+};

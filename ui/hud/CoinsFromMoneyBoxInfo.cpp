@@ -1,0 +1,51 @@
+#include "ui/hud/CoinsFromMoneyBoxInfo.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+void CoinsFromMoneyBoxInfo::StartAnimation() {
+  engine::Handle<engine::RectTransform> place = rectTransform;
+  engine::Handle<engine::CanvasGroup> fader = canvasGroup;
+  engine::Handle<engine::GameObject> self = game_object()->handle();
+  auto alive = [self] { return static_cast<bool>(self); };
+  engine::tweens::to<float>([place] { return place ? place->anchored_position().y : 0.f; },
+                            [place](float y) {
+                              if (place) place->set_anchored_position({place->anchored_position().x, y});
+                            },
+                            MoveTo, AnimationTime)
+      .with_ease(engine::Ease::Linear)
+      .alive_while(alive);
+  engine::tweens::to<float>([fader] { return fader ? fader->get_alpha() : 0.f; },
+                            [fader](float a) {
+                              if (fader) fader->set_alpha(a);
+                            },
+                            0.f, AnimationTime)
+      .with_ease(engine::Ease::InQuint)
+      .alive_while(alive)
+      .on_complete([self] {
+        engine::tweens::delayed_call(RemoveDelay, [self] {
+          if (self) engine::Object::destroy(self.get());
+        });
+      });
+}
+
+CoinsFromMoneyBoxInfo* CoinsFromMoneyBoxInfo::Create(engine::Transform* parent) {
+  auto* rect = engine::RectTransform::create("MoneyBoxInfo", parent);
+  rect->set_anchors({0, 1}, {0, 1});
+  rect->set_pivot({0.5f, 0.5f});
+  rect->set_size({420, 90});
+  rect->set_anchored_position({230, -290});
+  auto* group = rect->game_object()->add_component<engine::CanvasGroup>();
+  group->blocks_raycasts = false;
+  auto* text = rect->game_object()->add_component<engine::Text>();
+  text->font_size = 56;
+  text->color = {1, 0.9f, 0.35f, 1};
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  auto* info = rect->game_object()->add_component<CoinsFromMoneyBoxInfo>();
+  info->moneyValueText = engine::Handle<engine::Text>(text);
+  info->rectTransform = engine::Handle<engine::RectTransform>(rect);
+  info->canvasGroup = engine::Handle<engine::CanvasGroup>(group);
+  return info;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+// A short-lived notice of a gained amount: "+" and the amount, floating away.
+class MoneyChangingInfo : public engine::Component {
+ public:
+  engine::Handle<engine::Text> moneyValueText;
+  engine::Handle<engine::RectTransform> rectTransform;
+  engine::Handle<engine::CanvasGroup> canvasGroup;
+
+  void SetMoneyValueText(const std::string& value);
+  virtual void StartAnimation() = 0;
+};

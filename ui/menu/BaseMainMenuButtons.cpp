@@ -1,0 +1,136 @@
+#include "ui/menu/BaseMainMenuButtons.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/art/ArtList.h"
+#include "ui/menu/MainMenuButtonMethods.h"
+#include "ui/widgets/AnimateButton.h"
+
+namespace {
+
+using engine::Vector2;
+
+constexpr float kButtonSize = 190;
+
+engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                            Vector2 size) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->set_anchors(anchor, anchor);
+  rect->set_pivot({0.5f, 0.5f});
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  return rect;
+}
+
+engine::ui::Image* Picture(engine::RectTransform& rect, const char* sprite) {
+  auto* image = rect.game_object()->add_component<engine::ui::Image>();
+  image->sprite = ArtList::GetSprite(sprite);
+  image->preserve_aspect = true;
+  image->raycast_target = false;
+  return image;
+}
+
+// The badge: a count or "!" on the small dot, and the red dot above it.
+UINotification* Badge(engine::Transform* parent) {
+  auto* rect = Part("Notification", parent, {1, 1}, {-28, -28}, {64, 64});
+  auto* badge = rect->game_object()->add_component<UINotification>();
+  auto* low = Part("Low", rect->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
+  Picture(*low, "ui/badges/count");
+  auto* label = engine::RectTransform::create("Text", low->transform());
+  label->stretch();
+  auto* text = label->game_object()->add_component<engine::Text>();
+  text->font_size = 36;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  low->game_object()->set_active(false);
+  auto* high = Part("High", rect->transform(), {0.5f, 0.5f}, {0, 0}, {52, 52});
+  Picture(*high, "ui/badges/dot");
+  high->game_object()->set_active(false);
+  badge->lowPriorityNotification = low->game_object()->handle();
+  badge->hightPriorityNotification = high->game_object()->handle();
+  badge->textOfNotification = engine::Handle<engine::Text>(text);
+  return badge;
+}
+
+template <class T = MainMenuButton>
+T* MenuButton(engine::Transform* parent, const char* name, const char* icon, MainMenuButtonMethods& methods,
+              void (MainMenuButtonMethods::*action)()) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->set_size({kButtonSize, kButtonSize});
+  auto* group = rect->game_object()->add_component<engine::CanvasGroup>();
+  auto* menuButton = rect->game_object()->add_component<T>();
+  menuButton->canvasGroupOfButton = engine::Handle<engine::CanvasGroup>(group);
+  menuButton->spriteOfActivatedButton = ArtList::GetSprite("ui/buttons/menu");
+  menuButton->spriteOfDisabledButton = ArtList::GetSprite("ui/buttons/menu-pressed");
+  menuButton->spriteOfShineButton = ArtList::GetSprite("ui/buttons/menu");
+
+  auto* glow = Part("Glow", rect->transform(), {0.5f, 0.5f}, {0, 0}, {250, 250});
+  Picture(*glow, "ui/buttons/menu-glow");
+  glow->game_object()->set_active(false);
+  menuButton->glowObject = glow->game_object()->handle();
+
+  // The body takes the touch and squashes; the button around it pulses.
+  auto* body = Part("Body", rect->transform(), {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
+  auto* back = body->game_object()->add_component<engine::ui::Image>();
+  back->sprite = menuButton->spriteOfActivatedButton;
+  menuButton->backImageOfButton = engine::Handle<engine::ui::Image>(back);
+  body->game_object()->add_component<AnimateButton>();
+  Picture(*Part("Icon", body->transform(), {0.5f, 0.5f}, {0, 4}, {120, 120}), icon);
+  auto* lock = Part("Lock", body->transform(), {0, 0}, {40, 40}, {70, 70});
+  Picture(*lock, "ui/icons/lock");
+  lock->game_object()->set_active(false);
+  menuButton->lockImage = lock->game_object()->handle();
+  menuButton->notification = engine::Handle<UINotification>(Badge(body->transform()));
+
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(back);
+  engine::Handle<MainMenuButtonMethods> target(&methods);
+  button->on_click.add([target, action] {
+    if (target) (target.get()->*action)();
+  });
+  // Hidden until the player's progress reveals it.
+  rect->game_object()->set_active(false);
+  return menuButton;
+}
+
+}  // namespace
+
+void BaseMainMenuButtons::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  engine::Templates::register_template(TemplatePath, [](engine::GameObject& root) {
+    root.set_name("MainMenuButtons");
+    auto* rect = root.add_component<engine::RectTransform>();
+    rect->set_anchors({0, 0}, {1, 0});
+    rect->set_pivot({0.5f, 0});
+    rect->set_size_delta({0, Height});
+    rect->set_anchored_position({0, 20});
+    root.add_component<engine::CanvasGroup>();
+    auto* layout = root.add_component<engine::HorizontalLayoutGroup>();
+    layout->child_alignment = engine::TextAnchor::MiddleCenter;
+    layout->spacing = 18;
+    auto* methods = root.add_component<MainMenuButtonMethods>();
+    auto* menu = root.add_component<BaseMainMenuButtons>();
+    engine::Transform* parent = &root.transform();
+    using M = MainMenuButtonMethods;
+    menu->SpaceMapMainMenuButton = engine::Handle<MainMenuButton>(
+        MenuButton(parent, "SpaceMap", "ui/icons/space-map", *methods, &M::OpenSpaceScreen));
+    menu->CreatureStoreMainMenuButton = engine::Handle<MainMenuButton>(
+        MenuButton(parent, "CreatureStore", "ui/icons/capsule", *methods, &M::OpenCreaturesStorePopup));
+    menu->UpgradesStoreMainMenuButton = engine::Handle<MainMenuButton>(
+        MenuButton(parent, "Upgrades", "ui/icons/upgrades", *methods, &M::OpenUpgradesStorePopup));
+    menu->CollectionsMainMenuButton = engine::Handle<MainMenuButton>(
+        MenuButton(parent, "Collection", "ui/icons/encyclopedia", *methods, &M::OpenCollectionPopup));
+    menu->DNAMainMenuButton = engine::Handle<QuickBuyButton>(
+        MenuButton<QuickBuyButton>(parent, "QuickBuy", "ui/icons/x2", *methods, &M::OpenBoostersStorePopup));
+  });
+}

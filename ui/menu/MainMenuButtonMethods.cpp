@@ -1,0 +1,40 @@
+#include "ui/menu/MainMenuButtonMethods.h"
+
+#include "core/PlayerData.h"
+#include "core/experiments/Experiment.h"
+#include "core/experiments/ExperimentsState.h"
+#include "core/experiments/models/SpaceAndDiamondModel.h"
+#include "core/planets/PlanetsDB.h"
+#include "ui/GuiController.h"
+#include "ui/HudServices.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/SpaceLockedPopup.h"
+
+void MainMenuButtonMethods::OpenSpaceScreen() {
+  if (ExperimentsState::IsExperimentActive(Experiment::SpaceAndDiamond)) {
+    const auto* model = ExperimentsState::GetExperimentData<SpaceAndDiamondModel>(Experiment::SpaceAndDiamond);
+    if (model && model->SpaceBlock()) {
+      if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SpaceLockedPopup>();
+      return;
+    }
+  }
+  if (GuiController* gui = GuiController::Instance()) gui->OpenSpaceScreen(true);
+}
+
+void MainMenuButtonMethods::OpenCreaturesStorePopup() {
+  if (const auto& open = HudServices::Get().OpenCreatureStore) open();
+}
+
+void MainMenuButtonMethods::OpenCollectionPopup() {
+  const bool eventRewardPlanet = PlayerData::DataPlanets && PlanetsDB::Current().IsEventRewardPlanet(
+                                                                PlayerData::DataPlanets->GetIdCurrentPlanet());
+  if (const auto& open = HudServices::Get().OpenCollection) open(eventRewardPlanet);
+}
+
+void MainMenuButtonMethods::OpenUpgradesStorePopup() {
+  if (GuiController* gui = GuiController::Instance()) gui->OpenUpgradesStorePopup();
+}
+
+void MainMenuButtonMethods::OpenBoostersStorePopup() {
+  if (const auto& open = HudServices::Get().OpenBoostersStore) open();
+}

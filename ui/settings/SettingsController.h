@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+// A plain settings panel with the sound and music switches, shown and hidden as an object.
+class SettingsController : public engine::Component {
+  ENGINE_COMPONENT(SettingsController, "GuiScripts.SettingsController")
+
+ public:
+  engine::Handle<engine::Text> SoundState;
+  engine::Handle<engine::Text> MusicState;
+  std::optional<engine::Sprite> ActiveSprite;
+  std::optional<engine::Sprite> DisableSprite;
+  engine::Handle<engine::ui::Image> ButtonSound;
+  engine::Handle<engine::ui::Image> ButtonMusic;
+
+  void on_enable() override { Show(); }
+  void Show();
+  void ToggleSound();
+  void ToggleMusic();
+  void Close();
+};

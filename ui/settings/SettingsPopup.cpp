@@ -1,0 +1,171 @@
+#include "ui/settings/SettingsPopup.h"
+
+#include "core/PlayerData.h"
+#include "core/cloud/SocialServicesInitializer.h"
+#include "core/links/LinkList.h"
+#include "core/settings/MusicAndSoundSettings.h"
+#include "core/sound/SoundController.h"
+#include "engine/core/Templates.h"
+#include "engine/services/Platform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/HudServices.h"
+#include "ui/art/ArtList.h"
+#include "ui/localization/LocalizeText.h"
+#include "ui/popups/CreditsPopup.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/popups/ReportPopup.h"
+#include "ui/settings/CloudSavesFlow.h"
+#include "ui/sound/MainMusicController.h"
+#include "ui/widgets/AnimateButton.h"
+
+namespace {
+
+void OpenLink(TypeLink type) {
+  const std::string url = LinkList::Instance().GetActualLink(type);
+  // The engine refuses anything but a plain web or mail address.
+  if (!url.empty()) engine::Platform::open_url(url);
+}
+
+}  // namespace
+
+void SettingsPopup::Initializing() {
+  if (musicButton) musicButton->ToggleEvent.add(this, [this] { ToggleMusic(); });
+  if (soundButton) soundButton->ToggleEvent.add(this, [this] { ToggleSound(); });
+  Refresh();
+  if (restoreButton) restoreButton->set_active(false);
+}
+
+void SettingsPopup::Refresh() {
+  if (musicButton) musicButton->Toggle(MusicAndSoundSettings::MusicVolume() > 0);
+  if (soundButton) soundButton->Toggle(MusicAndSoundSettings::SoundVolume() > 0);
+}
+
+void SettingsPopup::ToggleSound() {
+  const float volume = Toggled(MusicAndSoundSettings::SoundVolume(), SoundOnVolume);
+  MusicAndSoundSettings::SetSoundVolume(volume);
+  SoundController::SetVolume(volume);
+  Refresh();
+}
+
+void SettingsPopup::ToggleMusic() {
+  const float volume = Toggled(MusicAndSoundSettings::MusicVolume(), MusicOnVolume);
+  MusicAndSoundSettings::SetMusicVolume(volume);
+  MainMusicController::SetVolume(volume);
+  Refresh();
+}
+
+void SettingsPopup::OpenAchievements() {
+  if (!SocialServicesInitializer::IsAuthenticated()) return;
+  if (const auto& show = HudServices::Get().ShowAchievements) show();
+  if (PlayerData::DataAchievement) PlayerData::DataAchievement->SayAboutUnlockAchievement(true);
+}
+
+void SettingsPopup::OpenReportPopup() {
+  ReportPopup::RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<ReportPopup>();
+}
+
+void SettingsPopup::OpenCommunity() { OpenLink(TypeLink::DiscordLink); }
+
+void SettingsPopup::MoreGames() { OpenLink(TypeLink::MoreGamesLink); }
+
+void SettingsPopup::OpenCredits() {
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<CreditsPopup>();
+  if (PlayerData::DataAchievement) PlayerData::DataAchievement->OpenCredits();
+}
+
+void SettingsPopup::OpenSaves() { CloudSavesFlow::OpenSaves(); }
+
+void SettingsPopup::OnSavedGameSelected(cloud::SelectionStatus status, const cloud::SavedGame& game) {
+  CloudSavesFlow::OnSavedGameSelected(status, game);
+}
+
+void SettingsPopup::RestorePurchase() {
+  if (const auto& restore = HudServices::Get().RestorePurchases) restore();
+}
+
+namespace {
+
+const engine::Vector2 kToggleSize{220, 220};
+
+ToggleButton* AddToggle(engine::RectTransform& window, const char* name, const char* labelKey, const char* on,
+                        const char* off, engine::Vector2 position) {
+  auto* rect = engine::RectTransform::create(name, window.transform());
+  rect->set_size(kToggleSize);
+  rect->set_anchored_position(position);
+  // The picture takes the touch and squashes; the button around it answers the click.
+  auto* icon = engine::RectTransform::create("Icon", rect->transform());
+  icon->stretch();
+  auto* image = icon->game_object()->add_component<engine::ui::Image>();
+  image->preserve_aspect = true;
+  icon->game_object()->add_component<AnimateButton>();
+  auto* toggle = rect->game_object()->add_component<ToggleButton>();
+  toggle->buttonImage = engine::Handle<engine::ui::Image>(image);
+  toggle->onStatus = ArtList::GetSprite(on);
+  toggle->offStatus = ArtList::GetSprite(off);
+  toggle->onStatusTextKey = "on";
+  toggle->offStatusTextKey = "off";
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  engine::Handle<ToggleButton> self(toggle);
+  button->on_click.add([self] {
+    if (self) self->PressButton();
+  });
+  auto* label = PopupTemplates::AddText(*rect, labelKey, {0, -150}, {300, 60}, 40);
+  label->raycast_target = false;
+  auto* state = PopupTemplates::AddText(*rect, "", {0, -200}, {300, 50}, 34);
+  state->raycast_target = false;
+  state->game_object()->remove_component(state->game_object()->get_component<LocalizeText>());
+  state->game_object()->set_name("State");
+  toggle->statusText = engine::Handle<engine::Text>(state);
+  return toggle;
+}
+
+engine::GameObject* AddAction(engine::RectTransform& window, const char* name, const char* key,
+                              engine::Vector2 position, std::function<void()> onClick) {
+  engine::Button* button = PopupTemplates::AddButton(window, key, position, std::move(onClick));
+  button->game_object()->set_name(name);
+  auto* rect = button->game_object()->get_component<engine::RectTransform>();
+  rect->set_size({360, 110});
+  if (auto* label = button->game_object()->transform().child(0)->game_object()->get_component<engine::RectTransform>())
+    label->set_size({360, 110});
+  return button->game_object();
+}
+
+}  // namespace
+
+void SettingsPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<SettingsPopup>(
+      TemplatePath, {900, 1280}, [](SettingsPopup& popup, engine::RectTransform& window) {
+        engine::Handle<SettingsPopup> self(&popup);
+        auto call = [self](void (SettingsPopup::*method)()) {
+          return [self, method] {
+            if (self) (self.get()->*method)();
+          };
+        };
+        popup.backGroundRect = engine::Handle<engine::RectTransform>(&window);
+        PopupTemplates::AddText(window, "settingsTitle", {0, 540}, {800, 110}, 60);
+        popup.musicButton = engine::Handle<ToggleButton>(
+            AddToggle(window, "Music", "settingsMusic", "ui/icons/music-on", "ui/icons/music-off", {-180, 300}));
+        popup.soundButton = engine::Handle<ToggleButton>(
+            AddToggle(window, "Sound", "settingsSound", "ui/icons/sound-on", "ui/icons/sound-off", {180, 300}));
+        popup.achievementsButton = AddAction(window, "Achievements", "settingsAchievements", {-200, -10},
+                                             call(&SettingsPopup::OpenAchievements))
+                                       ->handle();
+        popup.savesButton =
+            AddAction(window, "Saves", "SettingsPopup.Saves", {200, -10}, call(&SettingsPopup::OpenSaves))->handle();
+        AddAction(window, "Credits", "settingsCredits", {-200, -150}, call(&SettingsPopup::OpenCredits));
+        AddAction(window, "Report", "settingsReport", {200, -150}, call(&SettingsPopup::OpenReportPopup));
+        AddAction(window, "Community", "settingsCommunity", {-200, -290}, call(&SettingsPopup::OpenCommunity));
+        AddAction(window, "MoreGames", "settingsMoreGames", {200, -290}, call(&SettingsPopup::MoreGames));
+        popup.restoreButton =
+            AddAction(window, "Restore", "settingsRestore", {0, -420}, call(&SettingsPopup::RestorePurchase))->handle();
+        popup.heightRestoreButton = 110;
+        AddAction(window, "Close", "close", {0, -530}, [self] {
+          if (self) self->PressNo();
+        });
+      });
+}
