@@ -84,7 +84,7 @@ void ConsentLibraryStandIn::showDialog(bool forceAsk, bool testMode, const std::
   options.title = testMode ? "Personalised ads (test)" : "Personalised ads";
   options.body =
       "Glimmora is free thanks to ads. May we and our partners use data from this device to show you ads that suit "
-      "you? You can change your answer in the settings.";
+      "you?";
   options.policyUrl = policyUrl;
   options.onAnswer = [objectName, methodName](bool allowed) {
     const std::string answer = allowed ? "1" : "0";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -76,6 +77,17 @@ TEST(PolicyCheckerTest, APlayerAnswersTheDialogByClicksAndTheFirstSceneWaitsForI
     EXPECT_EQ(Preference(), allow ? 1 : 0);
     EXPECT_EQ(ConsentLibraryStandIn::RememberedAnswer(), std::optional<std::string>(allow ? "1" : "0"));
   }
+}
+
+TEST(PolicyCheckerTest, InAWindowTheFirstStartAsksUntilAClickAnswers) {
+  GameDriver game(GameDriver::Options{GameDriver::Mode::Window});
+  std::filesystem::remove(ConsentLibraryStandIn::File());
+  ASSERT_TRUE(BootUntilMainOrDialog(game));
+  ASSERT_TRUE(ConsentDialog::IsOpen()) << "a window never answers by the headless setting";
+  ASSERT_TRUE(game.Click(game.Find("ConsentDialog/Panel/Allow")));
+  ASSERT_TRUE(game.RunUntil(InMain));
+  EXPECT_TRUE(PolicyChecker::CanShowPersonalizedAds);
+  EXPECT_EQ(Preference(), 1);
 }
 
 TEST(PolicyCheckerTest, ALaterStartOrAPlayerOutsideTheEuIsNotAsked) {

@@ -32,7 +32,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/RectTransform.h"
-#include "platform/ConsentDialog.h"
+#include "platform/ConsentLibraryStandIn.h"
 #include "services/QorvexaPlugin.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -124,6 +124,8 @@ class GameDriver {
       sdl_ = backend.get();
       window_ = std::make_unique<engine::Application>(std::move(backend));
       app::wire_window(*window_, *sdl_);
+      // The window's player answered the consent question at an earlier start (its tests remove the answer).
+      platform::ConsentLibraryStandIn::Remember("1");
     }
     RegisterGameScenes();
   }
@@ -160,17 +162,11 @@ class GameDriver {
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
 
   // Boots the first scene and plays until the main scene is active and has run a frame, and the ads of the start
-  // have loaded (a second at most), as a player who starts playing finds them. A consent question on the way (a
-  // window's first start) is answered "Allow" by a click.
+  // have loaded (a second at most), as a player who starts playing finds them.
   bool StartGame(int maxFrames = 1200) {
     App().boot(FirstSceneName());
-    auto inMain = [] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; };
-    bool reached = RunUntil([&] { return inMain() || platform::ConsentDialog::IsOpen(); }, maxFrames);
-    if (reached && !inMain()) {
-      Step();
-      Click(Find("ConsentDialog/Panel/Allow"));
-      reached = RunUntil(inMain, maxFrames);
-    }
+    bool reached =
+        RunUntil([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; }, maxFrames);
     if (reached) Step();
     if (reached) RunUntil(AdsLoaded, 90);
     return reached;
