@@ -39,9 +39,12 @@
 #include "economy/GoldBubbleInfoPopup.h"
 #include "economy/MegaTapController.h"
 #include "economy/NewCurrencySinksHelper.h"
+#include "economy/SpaceAndDiamondHelper.h"
 #include "economy/StartCollectPopup.h"
 #include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
+#include "economy/UpgradeCreatureController.h"
+#include "economy/UpgradeCreaturePopup.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreServices.h"
@@ -58,6 +61,7 @@
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
+#include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
@@ -66,6 +70,7 @@
 #include "platform/LocalMediationSdk.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/LocalPurchasingService.h"
+#include "platform/PlacementPricesRoute.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/QorvexaNativeLibraryStandIn.h"
@@ -76,10 +81,12 @@
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
+#include "services/IConsentLibrary.h"
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
 #include "services/ads/IMediationSdk.h"
+#include "services/ads/PlacementPriceReceiver.h"
 #include "services/ads/QorvexaAds.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
@@ -118,11 +125,13 @@ void ConnectBuiltInServer() {
   platform::RemoteBundlesRoute::ensure_running();
   platform::CurrencyRatesRoute::ensure_running();
   platform::SeasonSchedulesRoute::ensure_running();
+  platform::PlacementPricesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
   config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
   config.set_builtin(GameEventDB::EventsHostSetting, platform::EmbeddedServer::url(""));
+  config.set_builtin(PlacementPriceReceiver::HostSetting, platform::EmbeddedServer::url(""));
 }
 
 // The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
@@ -268,6 +277,7 @@ void OpenSettingsPopup() {
 // interstitial pacing. The raptor world's ad counts come with its controller.
 void ConnectAds() {
   MediationSdk::Set(&platform::LocalMediationSdk::instance());
+  ConsentLibrary::Set(&platform::ConsentLibraryStandIn::instance());
   QorvexaAds::SetLibrary(&platform::QorvexaNativeLibraryStandIn::instance());
   QorvexaAds::SetPngDecoder(
       [](const std::vector<std::uint8_t>& png) { return engine::SdlImageCodec::decode_png(png); });
@@ -354,7 +364,12 @@ void ConnectBoard() {
               gui->OpenTakeDiamondGoods(count, typeMoney, id, std::move(callback), true);
           },
       .OpenStrangeChestPopup = &StrangeChestController::OpenStrangeChestPopup,
-      .OfferCreatureUpgrade = {},
+      // The experiment's chance first, then the mark.
+      .OfferCreatureUpgrade =
+          [](float probability, Cat& creature) {
+            SpaceAndDiamondHelper::ShowUpgradePopup(probability, &creature);
+            UpgradeCreatureController::ShowUpgradeCreatureButton(&creature);
+          },
   });
 }
 
@@ -415,8 +430,10 @@ void ConnectCreatures() {
       .OpenNoRoomPopup = &OpenNoRoomPopup,
       // The evolution-way choice comes with its popup; until then such a pair stays as it is.
       .ChooseWayOfEvolution = {},
-      // The video upgrade's popup comes with the creature-upgrade offers.
-      .OpenUpgradeCreaturePopup = {},
+      .OpenUpgradeCreaturePopup =
+          [](Cat& creature, std::function<void()> onClosed) {
+            UpgradeCreaturePopup::Open(creature, std::move(onClosed));
+          },
   });
 }
 
