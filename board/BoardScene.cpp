@@ -10,7 +10,10 @@
 #include "board/GameController.h"
 #include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
+#include "board/MergeCloudObjectsPool.h"
+#include "board/MoneyObjectsPool.h"
 #include "board/PlanetArt.h"
+#include "board/SparkObjectPool.h"
 #include "board/StoreBoxesController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -240,6 +243,12 @@ GameController* BoardScene::Build() {
   game->catController = engine::Handle<CatController>(cats);
   game->capsuleController = engine::Handle<CapsuleController>(capsules);
   game->capsuleSpawnController = engine::Handle<CapsuleSpawnController>(spawn);
+  game->moneyObjectsPool = engine::Handle<MoneyObjectsPool>(
+      engine::GameObject::create("MoneyObjectsPool")->add_component<MoneyObjectsPool>());
+  game->mergeCloudObjectsPool = engine::Handle<MergeCloudObjectsPool>(
+      engine::GameObject::create("MergeCloudObjectsPool")->add_component<MergeCloudObjectsPool>());
+  game->sparkObjectPool =
+      engine::Handle<SparkObjectPool>(engine::GameObject::create("SparkObjectPool")->add_component<SparkObjectPool>());
   game->storeBoxController = engine::Handle<StoreBoxesController>(storeBoxes);
   game->creaturePackBoxController = engine::Handle<CreaturePackBoxController>(packBoxes);
   engine::RectTransform* hud = MakeHudCanvas();

@@ -40,7 +40,7 @@ void ChangeRegionLogic::SetBoxControllers(StoreBoxesController* storeBoxes, Crea
 
 void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
   IsChangingRegion = true;
-  if (catController) catController->HideCats(kCreaturesFade);
+  if (catController) catController->HideAllCat(kCreaturesFade);
   if (storeBoxesController) storeBoxesController->HideStoreBox(kBoxesFade);
   if (creaturePackBoxController) creaturePackBoxController->HideStoreBox(kBoxesFade);
   if (capsuleController) capsuleController->HideCapsules(kCapsulesFade);
@@ -64,7 +64,7 @@ void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
 }
 
 void ChangeRegionLogic::ForceChange(int idRegion) {
-  if (catController) catController->HideCats(0);
+  if (catController) catController->DeactivateAllCats();
   if (storeBoxesController) storeBoxesController->DeactivateAllStoreBoxes();
   if (creaturePackBoxController) creaturePackBoxController->DeactivateAllBoxes();
   if (capsuleController) capsuleController->DeactivateAllCapsules();

@@ -52,9 +52,10 @@ std::string CreatureBundleName(TypeRace race) {
   return name;
 }
 
-// Creature pictures are 192 pixels square, drawn at 200 pixels per world unit: 0.96 units before the
-// creature's own ScaleFactor, as the board is laid out for.
-constexpr float kCreaturePixelsPerUnit = 200;
+// Creature pictures are 192 pixels square, drawn at 35 pixels per world unit: 5.5 units before the creature's own
+// ScaleFactor (about 0.28 to 0.4), so a first creature is about as big as a capsule and the merge reach, which
+// grows with the ScaleFactor, spans two or three creatures.
+constexpr float kCreaturePixelsPerUnit = CreaturesDB::PicturePixelsPerUnit;
 
 // An entry keeps its place only when its race's bundle is open and holds its picture: until then it
 // is empty, as art that has not arrived yet.
@@ -175,6 +176,14 @@ void CreaturesDB::Unload() {
     record.reset();
   }
   s.current.reset();
+}
+
+std::shared_ptr<CreatureDBItem> CreaturesDB::FindCreatureInfo(int32_t idCreature) {
+  CreaturesDB* db = Current();
+  if (!db || idCreature < 0 || static_cast<std::size_t>(idCreature) >= db->Creatures.size() ||
+      !db->Creatures[static_cast<std::size_t>(idCreature)])
+    return nullptr;
+  return GetCreatureInfo(idCreature);
 }
 
 std::shared_ptr<CreatureDBItem> CreaturesDB::GetCreatureInfo(int32_t idCreature) {

@@ -25,6 +25,10 @@ class CreaturesDB {
  public:
   static constexpr std::string_view asset_type = "CreaturesDB";
   static constexpr std::string_view BundleType = "creatures";
+  // Creature pictures are this many pixels square (a path texture knows its size only once drawn), at this many
+  // pixels per world unit.
+  static constexpr float PicturePixels = 192;
+  static constexpr float PicturePixelsPerUnit = 35;
 
   std::vector<std::shared_ptr<CreatureDBItem>> Creatures;
 
@@ -45,6 +49,8 @@ class CreaturesDB {
 
   // Callers pass ids that exist: anything else, or no database, throws std::logic_error.
   static std::shared_ptr<CreatureDBItem> GetCreatureInfo(int32_t idCreature);
+  // The same, or null without a database or a record of that id (an id read from a save).
+  static std::shared_ptr<CreatureDBItem> FindCreatureInfo(int32_t idCreature);
   static std::vector<std::shared_ptr<CreatureDBItem>> GetAllCreatureInfos();
   static int32_t GetCountCreaturesInUniverse();
   // Race entries over all records, counted once at the first load.

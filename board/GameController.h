@@ -22,6 +22,9 @@ class CreaturePackBoxController;
 class GoldBubbleIndicator;
 class StoreBoxesController;
 class IndicatorProgress;
+class MergeCloudObjectsPool;
+class MoneyObjectsPool;
+class SparkObjectPool;
 class PlanetItemWrapper;
 enum class TypeMoney : int32_t;
 
@@ -50,6 +53,10 @@ class GameController : public engine::Component {
   engine::Handle<StoreBoxesController> storeBoxController;
   engine::Handle<CreaturePackBoxController> creaturePackBoxController;
   engine::Handle<IndicatorProgress> capsuleIndicator;
+  // The pop-up, merge-cloud and spark pools; the main scene's set-up makes their objects.
+  engine::Handle<MoneyObjectsPool> moneyObjectsPool;
+  engine::Handle<MergeCloudObjectsPool> mergeCloudObjectsPool;
+  engine::Handle<SparkObjectPool> sparkObjectPool;
   engine::Handle<GoldBubbleIndicator> bubbleIndicator;
 
   static GameController* Instance() { return instance.get(); }

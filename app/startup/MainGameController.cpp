@@ -3,6 +3,9 @@
 #include <exception>
 
 #include "app/startup/PauseNotifications.h"
+#include "board/MergeCloudObjectsPool.h"
+#include "board/MoneyObjectsPool.h"
+#include "board/SparkObjectPool.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "engine/core/Log.h"
@@ -22,14 +25,19 @@ void MainGameController::awake() {
   // The main scene keeps its log quiet, all but its errors.
   engine::Log::set_minimum_level(engine::LogLevel::Error);
   Step("Logger");
-  // The coin pop-up and merge-cloud pools start here once the creatures bring them.
+  if (gameController && gameController->moneyObjectsPool) gameController->moneyObjectsPool->Init();
+  Step("MoneyObjectsPool");
+  if (gameController && gameController->mergeCloudObjectsPool) gameController->mergeCloudObjectsPool->Init();
+  Step("MergeCloudObjectsPool");
   if (guiController) guiController->Init();
   Step("GuiController");
   if (gameController) gameController->Init();
   Step("GameController");
   if (testOnMobileController) testOnMobileController->Init();
   Step("TestOnMobileController");
-  // The spark pool starts here with the merges. The tutorial's scenarios start from its own Init when they come.
+  if (gameController && gameController->sparkObjectPool) gameController->sparkObjectPool->Init();
+  Step("SparkObjectPool");
+  // The tutorial's scenarios start from its own Init when they come.
   Step("TutorialController");
   if (offerPurchasesController) offerPurchasesController->Init();
   Step("OfferPurchasesController");

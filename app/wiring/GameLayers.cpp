@@ -2,11 +2,13 @@
 
 #include "app/startup/MainGameController.h"
 
+#include <optional>
 #include <string>
 
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CatController.h"
+#include "board/CatServices.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
 #include "board/MoneyBoxServices.h"
@@ -39,8 +41,10 @@
 #include "economy/StartCollectPopup.h"
 #include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
+#include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
@@ -79,12 +83,16 @@
 #include "tutorial/ComicsController.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
+#include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
 #include "ui/UpdateInfoController.h"
+#include "ui/hud/MergeScaleController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
+#include "ui/popups/NoRoomData.h"
+#include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
@@ -302,6 +310,68 @@ void ConnectBoard() {
   });
 }
 
+MainGameWindow* MainWindow() {
+  const GuiController* gui = GuiController::Instance();
+  return gui ? gui->GetMainGameWindow() : nullptr;
+}
+
+// Where an interface rect shows on screen, in the board's world: creatures fly to it.
+std::optional<engine::Vector3> BoardPointOf(const engine::RectTransform* rect) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!rect || !camera) return std::nullopt;
+  const engine::Rect onScreen = rect->screen_rect();
+  engine::Vector3 world =
+      camera->screen_to_world({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2, 0});
+  world.z = 0;
+  return world;
+}
+
+// The region a creature should go to is full.
+void OpenNoRoomPopup(int idCreature) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || popups->GetActivePopup<NoRoomPopup>()) return;
+  if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(NoRoomData(idCreature));
+}
+
+void ConnectCreatures() {
+  CatServices::Set({
+      .IsSpaceMapClosed =
+          [] {
+            const GuiController* gui = GuiController::Instance();
+            return !gui || gui->IsSpaceMapClosed();
+          },
+      .AmountActivePopups =
+          [] {
+            const IPopupController* popups = PopupSystem::Instance();
+            return popups ? popups->GetAmountActivePopups() : 0;
+          },
+      // The mega tap joins when the store brings it.
+      .IsMegaTapActive = {},
+      .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
+      .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
+      .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
+        RegionButtonsController* row = MainWindowRegionRow();
+        if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return std::nullopt;
+        const auto& button = row->GetRegionButtons()[static_cast<std::size_t>(region)];
+        return button ? BoardPointOf(button->game_object()->get_component<engine::RectTransform>()) : std::nullopt;
+      },
+      .SetCanClickOnRegionButtons =
+          [](bool value) {
+            if (MainGameWindow* window = MainWindow()) window->SetCanClickOnRegionButtons(value);
+          },
+      .CanMergeScaleBeShowed = &MergeScaleController::CanMergeScaleBeShowed,
+      .MergeBarPosition = []() -> std::optional<engine::Vector3> {
+        MainGameWindow* window = MainWindow();
+        return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
+      },
+      .OpenNoRoomPopup = &OpenNoRoomPopup,
+      // The evolution-way choice comes with its popup; until then such a pair stays as it is.
+      .ChooseWayOfEvolution = {},
+      // The video upgrade's popup comes with the creature-upgrade offers.
+      .OpenUpgradeCreaturePopup = {},
+  });
+}
+
 // Offline earnings: the clock pays them after every accepted answer of a running main game; the popups, the
 // lonely queue and the event worlds' amber boxes answer the board.
 void ConnectMoneyBox() {
@@ -365,8 +435,7 @@ void ConnectRegionBubbles() {
             IQorvexa* ads = QorvexaLocator::getPlugin();
             return ads && ads->IsRewardedVideoLoaded();
           },
-      // The no-room popup comes with the merges.
-      .OpenNoRoomPopup = {},
+      .OpenNoRoomPopup = &OpenNoRoomPopup,
       .OpenFreeCreaturePopup =
           [](int region, RegionBubbleServices::RewardAction reward) {
             IPopupController* popups = PopupSystem::Instance();
@@ -444,6 +513,7 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectBoard();
+  ConnectCreatures();
   ConnectMoneyBox();
   ConnectRegionBubbles();
   ConnectExperiments();

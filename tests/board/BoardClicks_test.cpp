@@ -65,8 +65,48 @@ TEST(BoardClicks, ACreatureDraggedAcrossTheBoardStaysOnItAndKeepsWhereItWasPutDo
   const engine::Vector2 left = OnScreen(*cat->transform());
   EXPECT_GE(left.x, 0.f) << "the creature stays on the board";
   EXPECT_LE(left.y, 960.f * 0.8f);
-  ASSERT_TRUE(cat->GetCreatureItem()->Position);
-  EXPECT_EQ(*cat->GetCreatureItem()->Position, MyVector3(put));
+  ASSERT_TRUE(cat->GetSavesCreatureItem()->Position);
+  EXPECT_EQ(*cat->GetSavesCreatureItem()->Position, MyVector3(put));
+}
+
+engine::Vector2 OnScreen(engine::Vector3 world) {
+  const engine::Vector3 p = engine::Camera::main()->world_to_screen(world);
+  return {p.x, p.y};
+}
+
+int SavedCreaturesOf(int id) {
+  auto save = SaveController::LoadPrefData<SaveData>("Data");
+  if (!save || save->PlanetsData.PlanetsList.empty() || !save->PlanetsData.PlanetsList[0]) return -1;
+  int count = 0;
+  for (const auto& c : save->PlanetsData.PlanetsList[0]->PlanetResourceData.Cretures) count += c && c->Id == id;
+  return count;
+}
+
+TEST(BoardClicks, ACreatureDraggedOntoAnEqualOneMergesIntoTheNextAndTheSaveHoldsIt) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  CatController& cats = *GameController::Instance()->catController;
+  // Two capsules burst by taps give two first creatures.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(game.RunUntil([] { return LandedCapsule() != nullptr; }, 60 * 30)) << "capsule " << i;
+    game.ClickAt(OnScreen(*LandedCapsule()->transform()));
+  }
+  ASSERT_EQ(cats.GetActiveCats().size(), 2u);
+  ASSERT_EQ(cats.CountMergedCats(), 0);
+  Cat* moved = cats.GetActiveCats()[0];
+  Cat* stays = cats.GetActiveCats()[1];
+  const engine::Vector2 from = OnScreen(moved->GetCenterPosition());
+  const engine::Vector2 to = OnScreen(stays->GetCenterPosition());
+  const double now = engine::Time::time();
+  game.PlayScript(std::to_string(now + 0.05) + " drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " +
+                  std::to_string(to.x) + " " + std::to_string(to.y) + " 0.3\n");
+  ASSERT_TRUE(game.RunUntil([&] { return cats.CountMergedCats() == 1; }, 120)) << "dropped on its equal, it merges";
+  ASSERT_EQ(cats.GetActiveCats().size(), 1u);
+  EXPECT_EQ(cats.GetActiveCats()[0]->GetId(), 1);
+  // The autosaver writes every 3 s.
+  game.Seconds(3.5);
+  EXPECT_EQ(SavedCreaturesOf(0), 0);
+  EXPECT_EQ(SavedCreaturesOf(1), 1);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(BoardItemsTest, OnlyTheItemsOfThePlanetAndRegionOnScreenAreLaidOut) {
   Planet().GetData().PlanetCapsuleData.RegionData[1]->Capsules.push_back({9, std::make_shared<MyVector3>()});
   StartBoard();
   ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0]->GetCreatureItem()->Id, 3);
+  EXPECT_EQ(Shown()[0]->GetSavesCreatureItem()->Id, 3);
   EXPECT_FLOAT_EQ(Shown()[0]->transform()->local_position().x, 0.5f);
   EXPECT_TRUE(ShownCapsules().empty()) << "region 1's bubbles wait for region 1";
 }

@@ -17,8 +17,10 @@
 #include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "support/GameDriver.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
 
 namespace {
@@ -72,6 +74,23 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
   return cats;
 }
 
+// Creatures put on the board open every level up to theirs: the new-creature popups, and the interstitial the first
+// creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
+void DismissNewCreatures(GameDriver& game) {
+  game.Seconds(0.5);
+  for (int i = 0; i < 20; ++i) {
+    if (game.Popup<NewCreatureIsOpenedPopup>()) {
+      game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
+    } else if (game.Find("LocalAd")) {
+      // Its close button comes after a while; until then the ad plays.
+      if (engine::GameObject* close = game.Find("LocalAd/Close")) game.Click(close);
+    } else {
+      return;
+    }
+    game.Seconds(1);
+  }
+}
+
 class BoardScreenshots : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(game.StartGame()); }
@@ -105,6 +124,7 @@ TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
                                         {1, 0.62f, 0.05f}});
   ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
   game.Seconds(40);
+  DismissNewCreatures(game);
   const engine::Image full = game.Screenshot();
   ExpectDrawn(full, "a fuller board");
   Keep(full, "board-full.png");
@@ -121,6 +141,14 @@ TEST_F(BoardScreenshots, ACreatureLowerOnTheBoardCoversAHigherOne) {
   // Two creatures overlap, the smaller one a little lower: it is drawn in front.
   const std::vector<Cat*> cats = Place({{5, 0.5f, 0.5f}, {2, 0.52f, 0.465f}});
   ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
+  std::vector<engine::Vector3> placed;
+  for (Cat* cat : cats) placed.push_back(cat->transform()->local_position());
+  DismissNewCreatures(game);
+  // Both stand still where they were put.
+  for (std::size_t i = 0; i < cats.size(); ++i) {
+    cats[i]->SetNewCatAI(TypeAI::PassiveBehaviour);
+    cats[i]->transform()->set_local_position(placed[i]);
+  }
   engine::GameObject& higher = *cats[0]->game_object();
   engine::GameObject& lower = *cats[1]->game_object();
   game.Seconds(1);

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "support/GameDriver.h"
 #include "ui/hud/AutoBurstBubbleController.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace {
 
@@ -61,6 +62,18 @@ TEST(BoxAndBubbleClicks, AClickOnABoughtCreaturesStoreBoxOpensItIntoTheCreature)
   EXPECT_EQ(Field().StoreBoxes.size(), 1u) << "the premium box still waits";
 
   CreaturePackBox* pack = board->creaturePackBoxController->GetActiveBoxes()[0];
+  // Creatures 1 to 3 were new on this planet: their popups come first, and the first creature 3 of the first
+  // planet brings an interstitial (closed with its button).
+  game.Seconds(0.5);
+  for (int i = 0; i < 20 && game.HitAt(OnScreen(*pack->transform())) != pack->game_object(); ++i) {
+    if (game.Popup<NewCreatureIsOpenedPopup>())
+      game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
+    else if (engine::GameObject* close = game.Find("LocalAd/Close"))
+      game.Click(close);
+    game.Seconds(1);
+  }
+  ASSERT_EQ(game.HitAt(OnScreen(*pack->transform())), pack->game_object())
+      << "nothing covers the pack: " << game.HitAt(OnScreen(*pack->transform()))->name();
   game.ClickAt(OnScreen(*pack->transform()));
   EXPECT_TRUE(Field().CreaturePackBoxes.empty());
   EXPECT_EQ(Field().Cretures.back()->Id, 5);

@@ -287,7 +287,7 @@ TEST_F(CreaturesDBTest, TheShippedDatabaseFollowsTheGamesConventions) {
     const auto record = CreaturesDB::GetCreatureInfo(id);
     EXPECT_EQ(record->IdRegion, id == 24 ? 4 : id / 6);
     EXPECT_GT(record->PriceDiamond, 0);
-    EXPECT_GT(record->ScaleFactor, 0.5f);
+    EXPECT_GT(record->ScaleFactor, 0.2f);
     ASSERT_FALSE(record->Races.empty());
     ASSERT_TRUE(record->Races.front());
     EXPECT_EQ(record->Races.front()->Race, TypeRace::Simple);

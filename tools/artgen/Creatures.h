@@ -16,7 +16,7 @@ struct RaceArt {
 };
 const std::vector<RaceArt>& creature_races();
 
-constexpr int kCreatureSize = 192;  // pixels; drawn at 200 pixels per world unit by the game
+constexpr int kCreatureSize = 192;  // pixels; drawn at 35 pixels per world unit by the game
 
 Canvas draw_creature(int race, int level);
 

@@ -14,6 +14,7 @@
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/NoInternetPopup.h"
+#include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/QuitPopup.h"
@@ -203,6 +204,23 @@ void RegisterSmallPopups() {
         popup.creatureName = engine::Handle<engine::Text>(name);
         engine::Handle<NewCreatureIsOpenedPopup> self(&popup);
         PopupTemplates::AddButton(window, "ok", {0, -360},
+                                  [self] {
+                                    if (self) self->PressYes();
+                                  })
+            ->game_object()
+            ->set_name("Ok");
+      });
+  PopupTemplates::Register<NoRoomPopup>(
+      NoRoomPopup::TemplatePath, {800, 700}, [](NoRoomPopup& popup, engine::RectTransform& window) {
+        auto* description = PopupTemplates::AddText(window, "", {0, 230}, {740, 140}, 46);
+        description->game_object()->remove_component(description->game_object()->get_component<LocalizeText>());
+        popup.descriptionText = engine::Handle<engine::Text>(description);
+        popup.catImages.emplace_back(AddPicture(window, "Creature", {0, 30}, {260, 260}));
+        auto* count = PopupTemplates::AddText(window, "", {0, -130}, {740, 90}, 56);
+        count->game_object()->remove_component(count->game_object()->get_component<LocalizeText>());
+        popup.countText = engine::Handle<engine::Text>(count);
+        engine::Handle<NoRoomPopup> self(&popup);
+        PopupTemplates::AddButton(window, "ok", {0, -250},
                                   [self] {
                                     if (self) self->PressYes();
                                   })

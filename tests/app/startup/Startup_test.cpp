@@ -237,6 +237,9 @@ TEST_F(StartupTest, TheMainSceneStartsWithTheIncomeOfTheSavedField) {
   save.StatisticData.IsAchievementWasCleared = true;
   auto planet = save.PlanetsData.CreateNewPlanetItem(0, TypeRace::Simple, false);
   for (int i = 0; i < 3; ++i) planet->PlanetResourceData.Cretures.push_back(std::make_shared<CreatureItem>(4, 0));
+  // Creatures 0 to 4 were opened on the way to those creatures (a creature shown opens every id up to its own).
+  auto& opened = planet->PlanetProgressData.OpenedRegions.front()->OpenedCreatures;
+  while (opened.size() < 5) opened.push_back(std::make_shared<OpenedCreatureInfo>());
   SaveController::SavePrefText("Data", engine::json::to_string(save));
   int calculations = 0;
   engine::SceneManager::scene_loaded().add([&](const std::string& name) {

@@ -1,0 +1,37 @@
+#include "board/CoinFromBundle.h"
+
+#include "board/PlanetArt.h"
+#include "core/PlayerData.h"
+#include "core/resources/PlanetAssetsData.h"
+#include "core/settings/CurrencyChangeController.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+
+namespace {
+constexpr engine::Vector2 kCoinPixels{128, 128};
+constexpr float kCoinPixelsPerUnit = 128;
+
+int CurrentPlanetId() { return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0; }
+}  // namespace
+
+void CoinFromBundle::awake() {
+  engine::Handle<CoinFromBundle> self(this);
+  // The currency follows the open planet: its coin picture with it.
+  CurrencyChangeController::OnCurrencyChange.add(this, [self](int32_t) {
+    if (self) self->Initialize(CurrentPlanetId());
+  });
+}
+
+void CoinFromBundle::start() { Initialize(CurrentPlanetId()); }
+
+void CoinFromBundle::on_destroy() { CurrencyChangeController::OnCurrencyChange.remove_all_of(this); }
+
+void CoinFromBundle::Initialize(int32_t idPlanet) {
+  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
+  if (!assets) return;
+  const auto picture =
+      PlanetArt::Picture(idPlanet, assets->CoinSprites.GetAssetByName(assetName), kCoinPixels, kCoinPixelsPerUnit);
+  if (!picture) return;
+  if (engine::SpriteRenderer* sprite = spriteComponent.get()) sprite->set_sprite(*picture);
+  if (engine::ui::Image* image = imageComponent.get()) image->sprite = picture;
+}

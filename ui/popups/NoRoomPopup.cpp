@@ -1,0 +1,18 @@
+#include "ui/popups/NoRoomPopup.h"
+
+#include <string>
+
+#include "ui/Localizator.h"
+
+void NoRoomPopup::SetData(const INoRoomData& noRoomData) {
+  const auto picture = noRoomData.GetNewSprite();
+  for (const auto& image : catImages)
+    if (image && picture) image->sprite = picture;
+  const std::string count = std::to_string(Capacity);
+  if (countText) countText->set_text(count + "/" + count);
+  if (descriptionText) {
+    std::string text = Localizator::Translate("box_full2");
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, count);
+    descriptionText->set_text(text);
+  }
+}
