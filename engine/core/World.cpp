@@ -97,12 +97,14 @@ void World::sync(Component& c) {
   if (go->active_in_hierarchy_ && !c.awoken_) {
     c.awoken_ = true;
     pending_start_.push_back(self);
+    start_recheck_ = true;
     guarded([&] { c.awake(); });
     if (!self) return;
   }
   bool want = c.awoken_ && go->active_in_hierarchy_ && c.enabled_ && !c.destroying_ && !go->destroying_;
   if (want && !c.enable_delivered_) {
     c.enable_delivered_ = true;
+    start_recheck_ = true;
     guarded([&] { c.on_enable(); });
   } else if (!want && c.enable_delivered_) {
     c.enable_delivered_ = false;
@@ -270,7 +272,10 @@ void World::each_delivered(F&& f) {
 }
 
 void World::start_pass() {
-  if (pending_start_.empty()) return;
+  // A waiting component (awoken, then switched off before its start, as pooled objects are) can start only once
+  // its enable is delivered: without a delivery since the last pass there is nothing new to start.
+  if (pending_start_.empty() || !start_recheck_) return;
+  start_recheck_ = false;
   auto pending = std::move(pending_start_);
   pending_start_.clear();
   std::vector<Handle<Component>> waiting;
@@ -339,6 +344,7 @@ void World::reset() {
   for (int round = 0; round < 8 && live_objects_ > 0; ++round) destroy_scene_objects(false);
   destroy_queue_.clear();
   pending_start_.clear();
+  start_recheck_ = false;
   compact();
   active_scene_.clear();
 }

@@ -86,9 +86,11 @@ class World {
   std::vector<Handle<Component>> snapshot() const;
   void collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& out) const;
 
-  std::vector<GameObject*> objects_;        // creation order, nullptr where dead
-  std::vector<Component*> components_;      // creation order, nullptr where dead
+  std::vector<GameObject*> objects_;    // creation order, nullptr where dead
+  std::vector<Component*> components_;  // creation order, nullptr where dead
   std::vector<Handle<Component>> pending_start_;
+  // An enable was delivered (or a component woke) since the last start pass.
+  bool start_recheck_ = false;
   std::size_t live_objects_ = 0;
   std::size_t dead_entries_ = 0;
 
