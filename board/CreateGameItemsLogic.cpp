@@ -33,6 +33,10 @@ int CreatureRegion(int idCreature) {
   return std::max(0, idCreature) / 6;
 }
 
+// How often a new creature is offered its upgrade at once: more often out of a bought box.
+constexpr float kUpgradeChanceFromCapsule = 0.05f;
+constexpr float kUpgradeChanceFromBox = 0.1f;
+
 void TrackGotCreature() { QuestProgress::TrackProgressEvent.invoke(QuestType::GetCreatures, 1); }
 }  // namespace
 
@@ -138,7 +142,8 @@ void CreateGameItemsLogic::CreateCatFromCapsule(PlanetItemWrapper* planet, int i
             ImprovementsDB::Current().GetImprovementLevelInfo(TypeImprovement::StartCatLevel, start->Level()))
       id = std::min(static_cast<int>(level->Value), kHighestStartCreature);
   }
-  CreateCat(id, position, false, false, planet->GetIdPlanet());
+  if (Cat* creature = CreateCat(id, position, false, false, planet->GetIdPlanet()))
+    BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromCapsule, *creature);
   TrackGotCreature();
 }
 
@@ -187,8 +192,9 @@ std::shared_ptr<Box> NewBox(int idNewCat) {
 template <class Box>
 void CreateGameItemsLogic::CreateCatFromBox(const std::shared_ptr<Box>& box) {
   if (!box) return;
-  CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
+  Cat* creature = CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
   TrackGotCreature();
+  if (creature) BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromBox, *creature);
   if (catController) catController->StartLightingActiveCats();
   BoardServices::RefreshRegionStoreBoxNotify();
 }

@@ -38,9 +38,12 @@
 #include "economy/GoldBubbleInfoPopup.h"
 #include "economy/MegaTapController.h"
 #include "economy/NewCurrencySinksHelper.h"
+#include "economy/SpaceAndDiamondHelper.h"
 #include "economy/StartCollectPopup.h"
 #include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
+#include "economy/UpgradeCreatureController.h"
+#include "economy/UpgradeCreaturePopup.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
@@ -306,7 +309,12 @@ void ConnectBoard() {
               gui->OpenTakeDiamondGoods(count, typeMoney, id, std::move(callback), true);
           },
       .OpenStrangeChestPopup = &StrangeChestController::OpenStrangeChestPopup,
-      .OfferCreatureUpgrade = {},
+      // The experiment's chance first, then the mark.
+      .OfferCreatureUpgrade =
+          [](float probability, Cat& creature) {
+            SpaceAndDiamondHelper::ShowUpgradePopup(probability, &creature);
+            UpgradeCreatureController::ShowUpgradeCreatureButton(&creature);
+          },
   });
 }
 
@@ -367,8 +375,10 @@ void ConnectCreatures() {
       .OpenNoRoomPopup = &OpenNoRoomPopup,
       // The evolution-way choice comes with its popup; until then such a pair stays as it is.
       .ChooseWayOfEvolution = {},
-      // The video upgrade's popup comes with the creature-upgrade offers.
-      .OpenUpgradeCreaturePopup = {},
+      .OpenUpgradeCreaturePopup =
+          [](Cat& creature, std::function<void()> onClosed) {
+            UpgradeCreaturePopup::Open(creature, std::move(onClosed));
+          },
   });
 }
 
