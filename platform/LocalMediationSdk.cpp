@@ -14,6 +14,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/services/Config.h"
+#include "engine/services/MainThreadQueue.h"
+#include "platform/ConsentDialog.h"
 #include "platform/LocalAdOverlay.h"
 
 namespace platform {
@@ -47,10 +49,34 @@ void LocalMediationSdk::Reset() {
   viewerPresent = false;
 }
 
-void LocalMediationSdk::Initialize(const std::string& adUnitId) {
-  std::lock_guard guard(mutex);
-  initialized = true;
-  engine::Log::infof("LocalMediation: started ({})", adUnitId.empty() ? "no unit" : "with its first unit");
+void LocalMediationSdk::Initialize(const std::string& adUnitId, const std::vector<std::string>& networks) {
+  {
+    std::lock_guard guard(mutex);
+    initialized = true;
+  }
+  std::string names;
+  for (const std::string& network : networks) names += (names.empty() ? "" : ", ") + network;
+  engine::Log::infof("LocalMediation: started ({}; networks: {})", adUnitId.empty() ? "no unit" : "with its first unit",
+                     names.empty() ? "none" : names);
+  MediationSdk::InitializedEvent.invoke();
+}
+
+bool LocalMediationSdk::ShouldShowConsentDialog() const {
+  return engine::Config::instance().get_bool("AdsMediationConsent", false);
+}
+
+void LocalMediationSdk::LoadConsentDialog() { MediationSdk::ConsentDialogLoadedEvent.invoke(); }
+
+void LocalMediationSdk::ShowConsentDialog() {
+  if (!viewerPresent) {
+    MediationSdk::ConsentStatusChangedEvent.invoke();
+    return;
+  }
+  ConsentDialog::Options options;
+  options.title = "Ad partners";
+  options.body = "Our ad partners may use data from this device to choose the ads you see.";
+  options.onAnswer = [](bool) { MediationSdk::ConsentStatusChangedEvent.invoke(); };
+  ConsentDialog::Open(std::move(options));
 }
 
 bool LocalMediationSdk::IsInitialized() const {
@@ -150,7 +176,16 @@ void LocalMediationSdk::Tick() {
       else
         MediationSdk::InterstitialLoadedEvent.invoke(load.unit);
     }
+    if (!load.fails) ReportPlacement(load.rewarded, load.unit);
   }
+}
+
+void LocalMediationSdk::ReportPlacement(bool rewarded, const std::string& unit) {
+  // As the native side does, to the price receiver when the game has one.
+  if (!engine::GameObject::find(PriceReceiverObject)) return;
+  engine::MainThreadQueue::instance().post_message(PriceReceiverObject,
+                                                   rewarded ? "OnRewardedLoaded" : "OnInterstitialLoaded",
+                                                   std::string(NetworkName) + "|" + unit);
 }
 
 void LocalMediationSdk::Impression(const std::string& unit, bool rewarded) {

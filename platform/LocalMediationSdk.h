@@ -20,16 +20,22 @@ namespace platform {
 // end), "close" (closed early), "fail" (the ad fails to show: only its close is reported), "nofill" (the next load
 // of either unit fails). Once the words are used up the viewer decides: a video runs to its end unless its close
 // button is tapped; headless, an interstitial closes when its close comes, in a window it waits for the tap.
+// Started, it reports at once that it is initialised.
 // The older "adsOutcome" still works: "watch" and "close" end every ad at once, "none" fails every load.
 class LocalMediationSdk : public IMediationSdk {
  public:
   static constexpr const char* NetworkName = "LocalMediation";
+  static constexpr const char* PriceReceiverObject = "PlacementPriceReceiver";
   static constexpr float InterstitialCloseAfter = 3;
   static constexpr float ScriptedCloseAfter = 1;
 
   static LocalMediationSdk& instance();
 
-  void Initialize(const std::string& adUnitId) override;
+  void Initialize(const std::string& adUnitId, const std::vector<std::string>& networks) override;
+  // Its own consent dialog only with "AdsMediationConsent" (off by default); headless it answers at once.
+  bool ShouldShowConsentDialog() const override;
+  void LoadConsentDialog() override;
+  void ShowConsentDialog() override;
   void LoadAdapters(const std::string& adUnitId) override;
   void LoadInterstitial(const std::string& adUnitId) override;
   void LoadRewarded(const std::string& adUnitId) override;
@@ -71,6 +77,8 @@ class LocalMediationSdk : public IMediationSdk {
   void Report(bool rewarded, const std::string& unit, bool watched);
   static float PositiveSetting(const char* key, float fallback);
   static void Impression(const std::string& unit, bool rewarded);
+  // "OnInterstitialLoaded" or "OnRewardedLoaded" with the placement key ("LocalMediation|<unit>").
+  static void ReportPlacement(bool rewarded, const std::string& unit);
 
   mutable std::recursive_mutex mutex;
   std::vector<PendingLoad> pending;

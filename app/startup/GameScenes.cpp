@@ -27,6 +27,8 @@
 #include "services/RemoteSettingsInitializer.h"
 #include "services/ads/AdsWarningPopup.h"
 #include "services/ads/OfferContinueX2Popup.h"
+#include "services/ads/PanelRelateToBannerController.h"
+#include "services/ads/PlacementPriceReceiver.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
 #include "ui/art/ArtList.h"
@@ -87,6 +89,12 @@ void BuildMainScene() {
   main->gameController = engine::Handle<GameController>(game);
   GuiController* gui = MainGuiLayout::Build();
   main->guiController = engine::Handle<GuiController>(gui);
+  // The main window's panels keep clear of a banner (there is none: they cover the screen).
+  auto* bannerPanels =
+      engine::GameObject::create("PanelRelateToBannerController")->add_component<PanelRelateToBannerController>();
+  if (gui->blockPanelOfMainCanvas)
+    if (auto* panel = gui->blockPanelOfMainCanvas->get_component<engine::RectTransform>())
+      bannerPanels->panels.emplace_back(panel);
   // The board's pieces the interface holds.
   if (engine::GameObject* background = engine::GameObject::find("Background"))
     gui->backGroundChangerScript->background =
@@ -119,8 +127,10 @@ void RegisterGameScenes() {
   using namespace GameSceneNames;
   app::ConnectGameLayers();
   RegisterStartupHooksOnce();
-  engine::SceneManager::register_scene(
-      Consent, [] { engine::GameObject::create("PolicyChecker")->add_component<PolicyChecker>(Init); });
+  engine::SceneManager::register_scene(Consent, [] {
+    engine::GameObject::create("PolicyChecker")->add_component<PolicyChecker>(Init);
+    engine::GameObject::create("PlacementPriceReceiver")->add_component<PlacementPriceReceiver>();
+  });
   engine::SceneManager::register_scene(
       Init, [] { engine::GameObject::create("InitSceneScript")->add_component<InitSceneScript>(); });
   engine::SceneManager::register_scene(Loading, [] {

@@ -57,6 +57,7 @@
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
+#include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/GamesServicesStandIn.h"
@@ -64,6 +65,7 @@
 #include "platform/InstallReferrerStandIn.h"
 #include "platform/LocalMediationSdk.h"
 #include "platform/LocalNotificationStore.h"
+#include "platform/PlacementPricesRoute.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/QorvexaNativeLibraryStandIn.h"
@@ -74,10 +76,12 @@
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
+#include "services/IConsentLibrary.h"
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
 #include "services/ads/IMediationSdk.h"
+#include "services/ads/PlacementPriceReceiver.h"
 #include "services/ads/QorvexaAds.h"
 #include "services/analytics/Analytics.h"
 #include "services/analytics/AttributionController.h"
@@ -116,11 +120,13 @@ void ConnectBuiltInServer() {
   platform::RemoteBundlesRoute::ensure_running();
   platform::CurrencyRatesRoute::ensure_running();
   platform::SeasonSchedulesRoute::ensure_running();
+  platform::PlacementPricesRoute::ensure_running();
   engine::Config& config = engine::Config::instance();
   config.set_builtin("ApiHost", platform::EmbeddedServer::url(""));
   config.set_builtin("ContentHost", platform::RemoteBundlesRoute::BaseUrl());
   config.set_builtin("RatesHost", platform::EmbeddedServer::url(""));
   config.set_builtin(GameEventDB::EventsHostSetting, platform::EmbeddedServer::url(""));
+  config.set_builtin(PlacementPriceReceiver::HostSetting, platform::EmbeddedServer::url(""));
 }
 
 // The games services' stand-in: a local player and saved games kept by the built-in server under "savedgames/"
@@ -223,6 +229,7 @@ void OpenSettingsPopup() {
 // interstitial pacing. The raptor world's ad counts come with its controller.
 void ConnectAds() {
   MediationSdk::Set(&platform::LocalMediationSdk::instance());
+  ConsentLibrary::Set(&platform::ConsentLibraryStandIn::instance());
   QorvexaAds::SetLibrary(&platform::QorvexaNativeLibraryStandIn::instance());
   QorvexaAds::SetPngDecoder(
       [](const std::vector<std::uint8_t>& png) { return engine::SdlImageCodec::decode_png(png); });

@@ -10,7 +10,9 @@ class AdNetworkSdkAdapter : public IMediationSdk {
   // Null puts back the SDK that was plugged in before.
   static void Plug(IAdNetwork* network);
 
-  void Initialize(const std::string&) override {}
+  void Initialize(const std::string&, const std::vector<std::string>&) override {
+    MediationSdk::InitializedEvent.invoke();
+  }
   void LoadAdapters(const std::string&) override {}
   void LoadInterstitial(const std::string& unit) override;
   void LoadRewarded(const std::string& unit) override;

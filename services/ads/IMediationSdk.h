@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
@@ -10,8 +11,12 @@
 class IMediationSdk {
  public:
   virtual ~IMediationSdk() = default;
-  // Started once by the consent step.
-  virtual void Initialize(const std::string& adUnitId) = 0;
+  // Started once by the consent step, with the networks whose adapters it loads; reports InitializedEvent.
+  virtual void Initialize(const std::string& adUnitId, const std::vector<std::string>& networks) = 0;
+  // Once initialised: whether it wants to show its own consent dialog, which it then loads and shows.
+  virtual bool ShouldShowConsentDialog() const { return false; }
+  virtual void LoadConsentDialog();
+  virtual void ShowConsentDialog() {}
   virtual void LoadAdapters(const std::string& adUnitId) = 0;
   virtual void LoadInterstitial(const std::string& adUnitId) = 0;
   virtual void LoadRewarded(const std::string& adUnitId) = 0;
@@ -40,6 +45,11 @@ class MediationSdk {
 
   static inline engine::Event<const ImpressionData&> ImpressionEvent;
 
+  static inline engine::Event<> InitializedEvent;
+  static inline engine::Event<> ConsentDialogLoadedEvent;
+  static inline engine::Event<const std::string&> ConsentDialogFailedEvent;
+  static inline engine::Event<> ConsentStatusChangedEvent;
+
   static void Reset() {
     for (auto* e : {&InterstitialLoadedEvent, &InterstitialExpiredEvent, &InterstitialDismissedEvent,
                     &RewardedLoadedEvent, &RewardedExpiredEvent, &RewardedClosedEvent})
@@ -48,6 +58,10 @@ class MediationSdk {
     RewardedFailedEvent.clear();
     RewardedReceivedRewardEvent.clear();
     ImpressionEvent.clear();
+    InitializedEvent.clear();
+    ConsentDialogLoadedEvent.clear();
+    ConsentDialogFailedEvent.clear();
+    ConsentStatusChangedEvent.clear();
   }
 
  private:
@@ -55,3 +69,6 @@ class MediationSdk {
   static inline IMediationSdk* sdk = nullptr;
   static inline const bool joinedProcessState = engine::ProcessState::join("MediationSdk", &Reset);
 };
+
+// An SDK without a consent dialog of its own reports that it failed to load one.
+inline void IMediationSdk::LoadConsentDialog() { MediationSdk::ConsentDialogFailedEvent.invoke("no consent dialog"); }

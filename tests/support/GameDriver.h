@@ -32,6 +32,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/ConsentLibraryStandIn.h"
 #include "services/QorvexaPlugin.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -123,6 +124,8 @@ class GameDriver {
       sdl_ = backend.get();
       window_ = std::make_unique<engine::Application>(std::move(backend));
       app::wire_window(*window_, *sdl_);
+      // The window's player answered the consent question at an earlier start (its tests remove the answer).
+      platform::ConsentLibraryStandIn::Remember("1");
     }
     RegisterGameScenes();
   }

@@ -11,7 +11,9 @@ namespace adstest {
 // A mediation SDK the test drives: it records what the game asks and reports only when told.
 class FakeMediationSdk : public IMediationSdk {
  public:
-  void Initialize(const std::string&) override {}
+  void Initialize(const std::string&, const std::vector<std::string>&) override {
+    MediationSdk::InitializedEvent.invoke();
+  }
   void LoadAdapters(const std::string&) override {}
   void LoadInterstitial(const std::string&) override { ++interstitialLoads; }
   void LoadRewarded(const std::string&) override { ++rewardedLoads; }

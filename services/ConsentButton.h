@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// The settings' consent button: shown only to players in the EU; pressed, it asks the consent question again. The
+// answer changes the consent flag and its preference only: the running ads keep what they started with.
+class ConsentButton : public engine::Component {
+  ENGINE_COMPONENT(ConsentButton, "ConsentButton")
+
+ public:
+  void awake() override;
+  void ShowConsentDialog();
+};
