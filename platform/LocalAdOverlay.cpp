@@ -13,6 +13,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/OverlayCanvas.h"
 
 namespace platform {
 
@@ -23,32 +24,13 @@ engine::Handle<LocalAdOverlay> open;
 
 engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, engine::Vector2 position,
                       float size) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_size({1000, 160});
-  rect->set_anchored_position(position);
-  auto* label = rect->game_object()->add_component<engine::Text>();
-  label->text = text;
-  label->font_size = size;
-  label->color = engine::Color::white();
-  label->alignment = engine::TextAlign::Center;
-  label->vertical_alignment = engine::TextVerticalAlign::Middle;
-  label->raycast_target = false;
-  return label;
+  return AddOverlayText(parent, name, text, position, {1000, 160}, size);
 }
 
 }  // namespace
 
 LocalAdOverlay* LocalAdOverlay::Open(Options options) {
-  auto* root = engine::RectTransform::create(ObjectName);
-  engine::SceneManager::dont_destroy_on_load(root->game_object());
-  auto* canvas = root->game_object()->add_component<engine::Canvas>();
-  canvas->set_sorting_order(SortingOrder);
-  root->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
-  root->game_object()->add_component<engine::GraphicRaycaster>();
-  // The backdrop takes every touch the ad does not.
-  auto* backdrop = engine::RectTransform::create("Backdrop", root->transform());
-  backdrop->stretch();
-  backdrop->game_object()->add_component<engine::ui::Image>()->color = {0.05f, 0.06f, 0.12f, 0.96f};
+  auto* root = OpenOverlayCanvas(ObjectName, SortingOrder, {0.05f, 0.06f, 0.12f, 0.96f});
   auto* screen = engine::RectTransform::create("Screen", root->transform());
   screen->set_size({900, 560});
   screen->set_anchored_position({0, 120});

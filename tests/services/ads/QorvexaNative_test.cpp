@@ -111,10 +111,10 @@ TEST_F(QorvexaNativeTest, TheNativeAdFillsTheWidgetsAndItsTapRunsTheLibrarysActi
 }
 
 TEST(QorvexaBadgeTest, TheBadgeFollowsTheScreenAndAPictureSmallerThanItIsClippedNotOverrun) {
-  EXPECT_EQ(QorvexaNetwork::BadgeFor(540, 960, 185), QorvexaBadges::IconWH480);     // 99 900
-  EXPECT_EQ(QorvexaNetwork::BadgeFor(540, 960, 186), QorvexaBadges::IconWH720);     // 100 440
-  EXPECT_EQ(QorvexaNetwork::BadgeFor(960, 540, 370), QorvexaBadges::IconWH720);     // 199 800
-  EXPECT_EQ(QorvexaNetwork::BadgeFor(1080, 1920, 186), QorvexaBadges::IconWH1024);  // 200 880
+  EXPECT_STREQ(QorvexaNetwork::BadgeFor(540, 960, 185), QorvexaBadges::IconWH480);     // 99 900
+  EXPECT_STREQ(QorvexaNetwork::BadgeFor(540, 960, 186), QorvexaBadges::IconWH720);     // 100 440
+  EXPECT_STREQ(QorvexaNetwork::BadgeFor(960, 540, 370), QorvexaBadges::IconWH720);     // 199 800
+  EXPECT_STREQ(QorvexaNetwork::BadgeFor(1080, 1920, 186), QorvexaBadges::IconWH1024);  // 200 880
 }
 
 TEST_F(QorvexaNativeTest, TheBadgeIsStampedTopLeftAndClippedOnASmallPicture) {

@@ -1,0 +1,39 @@
+#include "platform/OverlayCanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+
+namespace platform {
+
+engine::RectTransform* OpenOverlayCanvas(const char* name, int sortingOrder, engine::Color backdrop) {
+  auto* root = engine::RectTransform::create(name);
+  engine::SceneManager::dont_destroy_on_load(root->game_object());
+  root->game_object()->add_component<engine::Canvas>()->set_sorting_order(sortingOrder);
+  root->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
+  root->game_object()->add_component<engine::GraphicRaycaster>();
+  auto* back = engine::RectTransform::create("Backdrop", root->transform());
+  back->stretch();
+  back->game_object()->add_component<engine::ui::Image>()->color = backdrop;
+  return root;
+}
+
+engine::Text* AddOverlayText(engine::Transform* parent, const char* name, const std::string& text,
+                             engine::Vector2 position, engine::Vector2 size, float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* label = rect->game_object()->add_component<engine::Text>();
+  label->text = text;
+  label->font_size = fontSize;
+  label->color = engine::Color::white();
+  label->alignment = engine::TextAlign::Center;
+  label->vertical_alignment = engine::TextVerticalAlign::Middle;
+  label->raycast_target = false;
+  return label;
+}
+
+}  // namespace platform
