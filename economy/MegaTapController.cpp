@@ -17,3 +17,8 @@ bool MegaTapController::IsActive() {
   const PlanetData* data = planet ? PlanetsDB::Current().GetPlanet(planet->GetIdPlanet()) : nullptr;
   return !(data && data->IsEventRewardPlanet);
 }
+
+bool MegaTapController::IsChestFirstAppearedInStore() {
+  return PlayerData::DataStatistic && !PlayerData::DataStatistic->GetData().FirstSeenMegaTapInStore &&
+         PlayerData::DataStatistic->GetNowSession() > 1;
+}

@@ -13,6 +13,8 @@ class MegaTapController {
   // The timer runs and the planet on screen is not an event world's reward planet. A done timer is destroyed
   // and forgotten on the first ask after it ended.
   static bool IsActive();
+  // New in the store: never seen there and not in the first session.
+  static bool IsChestFirstAppearedInStore();
   static void Reset() { timer.reset(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "economy/StrangeChestController.h"
 
+#include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
 
@@ -21,4 +22,11 @@ double StrangeChestController::GetTimeX2CoinsLeft() {
 
 void StrangeChestController::OpenStrangeChestPopup() {
   engine::Log::info("StrangeChestController: open the reward popup");
+}
+
+bool StrangeChestController::IsChestFirstAppearedInStore() {
+  if (!PlayerData::DataStatistic || !PlayerData::DataPlanets) return false;
+  PlanetItemWrapper* first = PlayerData::DataPlanets->GetPlanetByIndex(0);
+  return !PlayerData::DataStatistic->GetData().FirstSeenStrangeChestInStore && first &&
+         first->PlanetProgressData->GetNumberOpenedRegions() > 3 && PlayerData::DataStatistic->GetNowSession() > 1;
 }

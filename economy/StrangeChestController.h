@@ -13,6 +13,8 @@ class StrangeChestController {
   // A done timer is destroyed and forgotten on the first ask after it ended.
   static bool IsActiveX2Coins();
   static double GetTimeX2CoinsLeft();
+  // New in the store: never seen there, the first planet has more than 3 regions open, not in the first session.
+  static bool IsChestFirstAppearedInStore();
   // After the chest's purchase: its reward popup, which comes with the store. Until then it only logs.
   static void OpenStrangeChestPopup();
   static void Reset() { timerX2Coins.reset(); }

@@ -30,6 +30,7 @@
 #include "ui/region/RegionButton.h"
 #include "ui/region/RegionButtonsController.h"
 #include "ui/widgets/AnimateButton.h"
+#include "ui/widgets/MyStandaloneInputModule.h"
 #include "ui/widgets/Tooltip.h"
 
 namespace {
@@ -365,6 +366,7 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
 GuiController* MainGuiLayout::Build() {
   auto* object = engine::GameObject::create("GuiController");
   auto* gui = object->add_component<GuiController>();
+  object->add_component<MyStandaloneInputModule>();
   gui->backGroundChangerScript =
       engine::Handle<BackGroundChangerScript>(object->add_component<BackGroundChangerScript>());
   BuildMainWindow(*gui);

@@ -256,7 +256,12 @@ void ConnectHud() {
           },
       .UpgradePrice = &Balance::GetUpgradePrice,
       .UpgradeShopSeenNotifications = {},
-      .StoreHasNews = {},
+      // The creature pack's news comes with its controller.
+      .StoreHasNews =
+          [] {
+            return StrangeChestController::IsChestFirstAppearedInStore() ||
+                   MegaTapController::IsChestFirstAppearedInStore();
+          },
       .IsMoney2xActive =
           [] {
             const BoostersController* boosters = BoostersController::Instance();

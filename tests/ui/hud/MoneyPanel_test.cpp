@@ -82,6 +82,27 @@ TEST_F(MoneyPanelTest, OnAnEventRewardPlanetTheShopBadgeIsOff) {
   EXPECT_EQ(panel->notification->Shown(), PriorityNotification::Off);
 }
 
+TEST_F(MoneyPanelTest, TheShopBadgeCallsForTheStrangeChestAndTheMegaTapOnceTheyAppear) {
+  ASSERT_NE(panel, nullptr);
+  PlayerStatisticData& statistics = PlayerData::DataStatistic->GetData();
+  statistics.FirstSeenMegaTapInStore = true;
+  statistics.Session = 2;
+  panel->RefreshShopNotification();
+  EXPECT_EQ(panel->notification->Shown(), PriorityNotification::Off) << "the chest wants four regions";
+  PlanetProgressDataWrapper& progress = *PlayerData::DataPlanets->GetPlanetByIndex(0)->PlanetProgressData;
+  for (int id = progress.GetNumberOpenedCreatures(); id < 19; ++id)
+    progress.AddNewCreatureInRegion(id / PlanetProgressDataWrapper::CreaturesInRegion, id);
+  panel->RefreshShopNotification();
+  EXPECT_EQ(panel->notification->Shown(), PriorityNotification::High);
+  statistics.FirstSeenStrangeChestInStore = true;
+  statistics.FirstSeenMegaTapInStore = false;
+  panel->RefreshShopNotification();
+  EXPECT_EQ(panel->notification->Shown(), PriorityNotification::High) << "the mega tap is new";
+  statistics.Session = 1;
+  panel->RefreshShopNotification();
+  EXPECT_EQ(panel->notification->Shown(), PriorityNotification::Off) << "nothing is new in the first session";
+}
+
 TEST_F(MoneyPanelTest, TheMoneyBoxNoticeRisesToMinusFiftyFadingAndGoes) {
   GuiController::Instance()->GetTopPanel()->ShowMoneyBoxInfo(1500);
   engine::GameObject* notice = game.Find("TopBarCanvas/MoneyBoxInfo");

@@ -15,6 +15,7 @@
 #include "support/GameDriver.h"
 #include "ui/sound/TapSourceSingleton.h"
 #include "ui/widgets/AnimateButton.h"
+#include "ui/widgets/MyStandaloneInputModule.h"
 #include "ui/widgets/PhysicsPreferredUIButton.h"
 #include "ui/widgets/Tooltip.h"
 
@@ -61,6 +62,19 @@ TEST_F(WidgetsTest, APressSquashesTheButtonWithATapAndASecondPressWithinItsAnima
   EXPECT_FLOAT_EQ(icon.local_scale().x, 1.f) << "back to its own scale";
   ASSERT_TRUE(game.Click(store));
   EXPECT_FLOAT_EQ(tap->volume(), 1) << "after the animation a press taps again";
+}
+
+TEST_F(WidgetsTest, TheInputModuleTellsWhatThePlayerIsPressing) {
+  MyStandaloneInputModule* input = MyStandaloneInputModule::Instatce();
+  ASSERT_NE(input, nullptr);
+  engine::GameObject* store = game.Find("TopBar/Store");
+  EXPECT_EQ(input->CurrentPressedObject(), nullptr);
+  game.PointerDown(GameDriver::CentreOf(*store));
+  game.Step();
+  EXPECT_EQ(input->CurrentPressedObject(), store);
+  game.PointerUp(GameDriver::CentreOf(*store));
+  game.Step();
+  EXPECT_EQ(input->CurrentPressedObject(), nullptr);
 }
 
 // A shown capsule that has landed, or null.
