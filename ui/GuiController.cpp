@@ -178,6 +178,7 @@ void GuiController::SetEnableMainCanvases(bool value) {
   if (BGCanvas) BGCanvas->set_enabled(value);
   if (BGCanvasScaler) BGCanvasScaler->set_enabled(value);
   if (mainGameObjects) mainGameObjects->set_active(value);
+  if (boardHudCanvas) boardHudCanvas->set_enabled(value);
 }
 
 void GuiController::EnableSpaceCanvas() {

@@ -100,6 +100,8 @@ void BuildMainScene() {
     gui->backGroundChangerScript->background =
         engine::Handle<BoardBackground>(background->get_component<BoardBackground>());
   if (engine::GameObject* objects = engine::GameObject::find("GameObjects")) gui->mainGameObjects = objects->handle();
+  if (engine::GameObject* hud = engine::GameObject::find("BoardHud"))
+    gui->boardHudCanvas = engine::Handle<engine::Canvas>(hud->get_component<engine::Canvas>());
   if (game->capsuleIndicator)
     gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
         game->capsuleIndicator->game_object()->get_component<engine::RectTransform>());

@@ -58,6 +58,7 @@
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
+#include "planets/SpaceMapServices.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -565,6 +566,49 @@ void ConnectAnalytics() {
   AnalyticsReport::CatWasOpenedEvent.add(&wiringOwner, &Analytics::CatWasOpened);
 }
 
+// The space map asks the event worlds about their reward planets, their next season and their schedules. The
+// worlds' entry planets, the calendar and the reward planets' own introductions come with the event worlds; the
+// narrative step with the narrative tutorial.
+void ConnectSpaceMap() {
+  SpaceMapServices::Set({
+      .IsRewardPlanetEarned =
+          [](int world) {
+            BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
+            return data && data->HasAnyData() && data->IsEnoughScoreForRewardPlanet();
+          },
+      .GetNextEventSeason =
+          [] {
+            const auto [world, start] = GameEventSystem::GetNextEventSeason();
+            return std::pair<int, double>{static_cast<int>(world), start};
+          },
+      .OpenEventWorld = {},
+      .RewardSeason = {},
+      .ReloadSeasonSchedule =
+          [](int world, std::function<void()> onInited) {
+            const auto type = static_cast<TypeGameEvent>(world);
+            ISeasonManager* manager = GameEventSystem::GetSeasonManager(type);
+            if (!manager) return false;
+            manager->OnSeasonManagerInitedEvent.remove_all_of(&wiringOwner);
+            manager->OnSeasonManagerInitedEvent.add(&wiringOwner, [manager, onInited](TypeGameEvent) {
+              manager->OnSeasonManagerInitedEvent.remove_all_of(&wiringOwner);
+              if (onInited) onInited();
+            });
+            const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+            manager->Init(row ? row->GetScheduleLink() : std::string());
+            return true;
+          },
+      .RefreshEventController =
+          [](int world) {
+            if (EventController* controller = GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
+              controller->Refresh();
+          },
+      .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
+      .OpenEventsCalendar = {},
+      .OpenRewardPlanetIntroduction = {},
+      .ShowNarrativeStep = {},
+  });
+}
+
 }  // namespace
 
 void ConnectGuiToBoard(GuiController& gui) {
@@ -591,6 +635,7 @@ void ConnectGameLayers() {
   ConnectServices();
   ConnectAnalytics();
   ConnectStore();
+  ConnectSpaceMap();
 }
 
 }  // namespace app
