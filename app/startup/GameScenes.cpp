@@ -15,6 +15,7 @@
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
 #include "economy/ImprovementsController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -107,6 +108,8 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  // The reward chest flies over the board.
+  VAChestGameObject::Build();
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
