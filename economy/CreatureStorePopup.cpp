@@ -10,7 +10,7 @@
 #include "core/data/TypeTutorialScenario.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
-#include "economy/NoCoinsPopup.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/ShopRowParts.h"
 #include "engine/core/Log.h"

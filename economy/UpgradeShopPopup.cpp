@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "board/GameController.h"
+#include "board/IndicatorProgress.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/ImprovementsController.h"
-#include "economy/NoCoinsPopup.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/ShopRowParts.h"
 #include "engine/core/Templates.h"
@@ -248,7 +250,14 @@ void UpgradeShopPopup::Close() {
 
 void UpgradeShopPopup::OnCloseWindowComplete() {
   GuiController* gui = GuiController::Instance();
+  bool intervalBought = false;
+  for (const auto& row : improvements)
+    if (row && row->typeImprovement == TypeImprovement::CreatingCapsuleTime) intervalBought = row->IsBought();
   BasePopup::OnCloseWindowComplete();
+  // The capsule indicator shows the old interval turning into the new one.
+  if (intervalBought)
+    if (GameController* board = GameController::Instance())
+      if (IndicatorProgress* indicator = board->capsuleIndicator.get()) indicator->ShowAnimation();
   if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
 }
 

@@ -14,7 +14,7 @@
 #include "economy/Balance.h"
 #include "economy/CatShopElem.h"
 #include "economy/CreatureStorePopup.h"
-#include "economy/NoCoinsPopup.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlImageCodec.h"
@@ -228,8 +228,8 @@ TEST_F(CreatureStoreClicks, WithoutTheCoinsTheNoCoinsPopupReplacesTheStoreAndBri
   ASSERT_NE(game.Popup<NoCoinsPopup>(), nullptr);
   EXPECT_EQ(game.Popup<CreatureStorePopup>(), nullptr);
   EXPECT_DOUBLE_EQ(PlayerData::DataResources->Coins(), 10);
-  ASSERT_TRUE(game.Click(game.InPopup<NoCoinsPopup>("No")));
-  EXPECT_NE(WaitOpen(), nullptr) << "its No opens the store again";
+  ASSERT_TRUE(game.Click(game.InPopup<NoCoinsPopup>("Ok")));
+  EXPECT_NE(WaitOpen(), nullptr) << "its OK opens the store again";
 }
 
 TEST_F(CreatureStoreClicks, TheFirstVisitGivesAThousandCoinsOncePerSave) {
@@ -253,6 +253,7 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   ASSERT_NE(store, nullptr);
   ASSERT_TRUE(Shown(store->chestItem));
   EXPECT_TRUE(Shown(store->chestNotification));
+  Keep(game.Screenshot(), "creature-store-chest.png");
   ASSERT_TRUE(game.Click(store->chestFreeButton.get()));
   game.Seconds(1);
   EXPECT_EQ(chests, std::vector<int>{10});

@@ -10,7 +10,7 @@
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
-#include "economy/NoCoinsPopup.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/UpgradeShopElement.h"
 #include "economy/UpgradeShopPopup.h"
@@ -231,7 +231,7 @@ TEST_F(UpgradeShopClicks, WithoutTheMoneyTheNoMoneyPopupOpensOverTheShopAndNothi
   EXPECT_NE(game.Popup<UpgradeShopPopup>(), nullptr) << "the shop stays under it";
   EXPECT_FALSE(Record(T::Magnet).IsBoughtForUsing());
   EXPECT_DOUBLE_EQ(PlayerData::DataResources->Coins(), 1000);
-  ASSERT_TRUE(game.Click(game.InPopup<NoCoinsPopup>("No")));
+  ASSERT_TRUE(game.Click(game.InPopup<NoCoinsPopup>("Ok")));
   game.Seconds(0.8);
   game.Seconds(0.2);
   Row("AutoBurstBubble")->Buy();

@@ -2,8 +2,8 @@
 
 #include "ui/popups/PlainPopup.h"
 
-// Says the player lacks the coins for what they tried to buy. It has no behaviour of its own: openers attach their
-// actions to its yes and no events.
+// Says the player lacks the coins for what they tried to buy. Its buttons only close it: the shop that opened it
+// attaches its own yes and no actions (the shops open themselves again).
 class NoCoinsPopup : public PlainPopup {
   ENGINE_COMPONENT(NoCoinsPopup, "GuiScripts.Popups.NoCoinsPopup")
 
