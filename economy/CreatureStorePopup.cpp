@@ -10,9 +10,9 @@
 #include "core/data/TypeTutorialScenario.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
-#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/ShopRowParts.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Random.h"
@@ -24,6 +24,7 @@
 #include "ui/GuiServices.h"
 #include "ui/Localizator.h"
 #include "ui/MainGameWindow.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/hud/MoneyVisual.h"
 #include "ui/hud/TopPanelInfo.h"
 #include "ui/popups/NoRoomData.h"
@@ -44,10 +45,6 @@ PlanetItemWrapper* CurrentPlanet() {
 
 void ReopenStore() { CreatureStorePopup::Open(); }
 
-engine::RectTransform* RectOf(engine::Component& part) {
-  return part.game_object()->get_component<engine::RectTransform>();
-}
-
 // The chest row at the top of the list: its picture, its words, the free and the paid button and the badge.
 void AddChestRow(CreatureStorePopup& popup, engine::RectTransform& content) {
   engine::RectTransform* rect = ShopRowParts::Row(content, "Chest", kRow);
@@ -60,9 +57,8 @@ void AddChestRow(CreatureStorePopup& popup, engine::RectTransform& content) {
   const auto buy = [self] {
     if (self) self->BuyCreaturesChest();
   };
-  engine::Button* free = ShopRowParts::Button(*rect, "Free", {330, 0}, {240, 110}, PopupTemplates::ButtonArt, buy);
-  ShopRowParts::Label(*RectOf(*free), "Text", {0, 0}, {220, 100}, 40, engine::Color::white(), engine::TextAlign::Center)
-      ->set_text(Localizator::Translate("free"));
+  engine::Button* free = PlainWidgets::Button(*rect, "Free", Localizator::Translate("free"), {330, 0}, {240, 110},
+                                              PopupTemplates::ButtonArt, buy);
   MoneyVisual* paid = ShopRowParts::MoneyButton(*rect, "Buy", {330, 0}, {240, 110}, "ui/buttons/purple", buy);
   paid->SetMoneyType(TypeMoney::Diamond, true);
   paid->SetText(std::to_string(CreatureStorePopup::ChestDiamonds));
@@ -129,7 +125,7 @@ CatShopElem* CreatureStorePopup::MakeRow(bool premium) {
   engine::Button* video = ShopRowParts::Button(*rect, "Video", {330, -58}, {240, 96}, "ui/buttons/yellow", [self] {
     if (self) self->BuyForAds();
   });
-  ShopRowParts::Picture(*RectOf(*video), "Ico", {0, 0}, {80, 80}, "ui/icons/video");
+  ShopRowParts::Picture(*PlainWidgets::RectOf(*video), "Ico", {0, 0}, {80, 80}, "ui/icons/video");
   row->adsButton = video->game_object()->handle();
   row->adsButton->set_active(false);
   engine::GameObject* mark = ShopRowParts::Attention(*rect, {-440, 85});
@@ -243,7 +239,7 @@ void CreatureStorePopup::HandleScroll() {
   engine::RectTransform::force_update_canvases();
   for (const auto& row : shopElements) {
     if (!row) continue;
-    auto* rect = RectOf(*row);
+    auto* rect = PlainWidgets::RectOf(*row);
     row->SetVisible(scrollRect && rect && scrollRect->is_visible(*rect, true));
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/hud/MoneyVisual.h"
 #include "ui/sound/TapSound.h"
 
@@ -39,15 +40,7 @@ engine::ui::Image* ShopRowParts::Picture(engine::RectTransform& parent, const st
 
 engine::Button* ShopRowParts::Button(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,
                                      engine::Vector2 size, const char* art, std::function<void()> onClick) {
-  engine::RectTransform* rect = Node(name, parent, position, size);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(art);
-  image->type = engine::ui::Image::Type::Sliced;
-  auto* button = rect->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(image);
-  button->on_click.add(std::move(onClick));
-  rect->game_object()->add_component<TapSound>();
-  return button;
+  return PlainWidgets::Button(parent, name, "", position, size, art, std::move(onClick));
 }
 
 MoneyVisual* ShopRowParts::MoneyButton(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,

@@ -1,8 +1,6 @@
 // The creature store as a player reaches it: the menu's button, its rows' buttons, the chest and the gift.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,12 +12,12 @@
 #include "economy/Balance.h"
 #include "economy/CatShopElem.h"
 #include "economy/CreatureStorePopup.h"
-#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -28,13 +26,7 @@
 namespace {
 
 using gametest::GameDriver;
-
-void Keep(const engine::Image& shot, const char* name) {
-  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
-}
+using gametest::KeepShot;
 
 TEST(CreatureStoreVideoRowTest, IsTheSecondLastAtFirstThenMostlyTheThirdLastAndNeverRowZero) {
   struct Case {
@@ -164,7 +156,7 @@ TEST_F(CreatureStoreClicks, TheFirstOpeningOffersTheVideoOnTheSecondLastRowAndAV
   const std::vector<CatShopElem*> rows = Rows();
   ASSERT_EQ(rows.size(), 5u);
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i]->IsVideoOffered(), i == 3) << "row " << i;
-  Keep(game.Screenshot(), "creature-store.png");
+  KeepShot(game.Screenshot(), "creature-store.png");
 
   const int boxes = Planet().PlanetResourceData->GetCountStoreBox();
   const double coins = PlayerData::DataResources->Coins();
@@ -253,7 +245,7 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   ASSERT_NE(store, nullptr);
   ASSERT_TRUE(Shown(store->chestItem));
   EXPECT_TRUE(Shown(store->chestNotification));
-  Keep(game.Screenshot(), "creature-store-chest.png");
+  KeepShot(game.Screenshot(), "creature-store-chest.png");
   ASSERT_TRUE(game.Click(store->chestFreeButton.get()));
   game.Seconds(1);
   EXPECT_EQ(chests, std::vector<int>{10});

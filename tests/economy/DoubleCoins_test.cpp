@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -14,13 +12,13 @@
 #include "core/time/TimeController.h"
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/UpgradeShopPopup.h"
-#include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "platform/LocalAdOverlay.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
 #include "services/ads/OfferContinueX2Popup.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GuiController.h"
 #include "ui/popups/CreditsPopup.h"
 #include "ui/popups/DoubleCoinsPopup.h"
@@ -29,13 +27,7 @@
 namespace {
 
 using gametest::GameDriver;
-
-void Keep(const engine::Image& shot, const char* name) {
-  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
-}
+using gametest::KeepShot;
 
 class DoubleCoinsTest : public ::testing::Test {
  protected:
@@ -101,7 +93,7 @@ TEST_F(DoubleCoinsTest, TheShopsVideoGrantsTwentyMinutesOfTheActiveCurrencyConfi
   ASSERT_NE(game.Popup<DoubleCoinsPopup>(), nullptr);
   EXPECT_EQ(game.Popup<UpgradeShopPopup>(), nullptr) << "the shop closed for the popup";
   EXPECT_TRUE(WidgetShown()) << "the countdown shows";
-  Keep(game.Screenshot(), "double-coins-popup.png");
+  KeepShot(game.Screenshot(), "double-coins-popup.png");
 
   ASSERT_TRUE(game.Click(game.InPopup<DoubleCoinsPopup>("Ok")));
   game.Seconds(1.2);
@@ -122,7 +114,7 @@ TEST_F(DoubleCoinsTest, WithoutTheExperimentTheWidgetShowsOnlyARunningCountdown)
   std::replace(text.begin(), text.end(), ' ', ':');
   EXPECT_TRUE(text == "00:59" || text == "00::59") << text;
   EXPECT_FALSE(Widget()->getObject->active_self());
-  Keep(game.Screenshot(), "double-coins-widget.png");
+  KeepShot(game.Screenshot(), "double-coins-widget.png");
 }
 
 TEST_F(DoubleCoinsTest, ADoneTimerStillDoublesUntilTheWidgetRemovesItThenTheContinueOfferIsQueued) {

@@ -1,8 +1,6 @@
 // The upgrades shop as a player reaches it: the menu's button, the rows, the buy buttons, the double-income video.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/PlayerData.h"
@@ -10,13 +8,13 @@
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
-#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/UpgradeShopElement.h"
 #include "economy/UpgradeShopPopup.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/SdlImageCodec.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
@@ -26,14 +24,8 @@
 namespace {
 
 using gametest::GameDriver;
+using gametest::KeepShot;
 using T = TypeImprovement;
-
-void Keep(const engine::Image& shot, const char* name) {
-  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
-}
 
 ImprovementLevelInfo Level(float value) { return {value, 0, TypeMoney::Coin}; }
 
@@ -178,7 +170,7 @@ TEST_F(UpgradeShopClicks, RowsShowTheUnlockedAllowedKindsWithTheirPriceAndBadge)
   // Both rows are in view: seen, their marks on their way out.
   EXPECT_TRUE(Record(T::Magnet).IsShowed());
   EXPECT_TRUE(Record(T::CreatingCapsuleTime).IsShowed());
-  Keep(game.Screenshot(), "upgrades-shop.png");
+  KeepShot(game.Screenshot(), "upgrades-shop.png");
 }
 
 TEST_F(UpgradeShopClicks, TheFirstPurchaseBuysLevelZeroTheSecondLevelOneAndCapsuleSpeedStartsAtOne) {
