@@ -14,6 +14,7 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
 #include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
@@ -110,6 +111,7 @@ void BuildMainScene() {
   AutoBurstBubbleController::Build(*game);
   // The reward chest flies over the board.
   VAChestGameObject::Build();
+  DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
