@@ -276,6 +276,19 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   EXPECT_EQ(PlayerData::DataStatistic->GetData().ValueOfBoughtCreaturesChestInStore, 2);
 }
 
+TEST_F(CreatureStoreClicks, WithoutTheBoardsChestItsTenCreaturesComeAtOnceBelowTheHighestOpened) {
+  OpenCreatures(8);
+  PlayerData::DataProgress->SetLootboxUnlockCounter(2);
+  const auto before = Planet().PlanetResourceData->GetData().Cretures.size();
+  CreatureStorePopup* store = OpenByTheMenu();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(game.Click(store->chestFreeButton.get()));
+  game.Seconds(1);
+  const auto& creatures = Planet().PlanetResourceData->GetData().Cretures;
+  ASSERT_EQ(creatures.size(), before + 10);
+  for (auto i = before; i < creatures.size(); ++i) EXPECT_LT(creatures[i]->Id, 7);
+}
+
 TEST_F(CreatureStoreClicks, ACreatureTheDatabaseLacksShowsNoRowAndIsLogged) {
   OpenCreatures(5);
   PlayerData::DataProgress->SetHasSeenCreatureShop(true);
