@@ -368,16 +368,23 @@ void SpaceMap::StartShipAnimation() {
   if (!spaceStoreButton) return;
   StopShipAnimation();
   engine::Transform& ship = spaceStoreButton->transform();
-  engine::tweens::move_local_x(ship, -200, 5).with_ease(engine::Ease::InOutQuad).with_loops(-1, engine::LoopType::Yoyo);
-  engine::tweens::move_local_y(ship, 30, 6).with_ease(engine::Ease::InOutQuad).with_loops(-1, engine::LoopType::Yoyo);
+  // About the button's own place.
+  if (!shipHome) shipHome = ship.local_position();
+  const engine::Vector3 home = *shipHome;
+  engine::tweens::move_local_x(ship, home.x - 200, 5)
+      .with_ease(engine::Ease::InOutQuad)
+      .with_loops(-1, engine::LoopType::Yoyo);
+  engine::tweens::move_local_y(ship, home.y + 30, 6)
+      .with_ease(engine::Ease::InOutQuad)
+      .with_loops(-1, engine::LoopType::Yoyo);
   engine::tweens::rotate_z(ship, 10, 5).with_ease(engine::Ease::InOutQuad).with_loops(-1, engine::LoopType::Yoyo);
 }
 
 void SpaceMap::StopShipAnimation() {
-  if (!spaceStoreButton) return;
+  if (!spaceStoreButton || !shipHome) return;
   engine::Transform& ship = spaceStoreButton->transform();
   engine::TweenManager::instance().kill_target(ship.instance_id());
-  ship.set_local_position({0, 0, 0});
+  ship.set_local_position(*shipHome);
   ship.set_local_rotation_z(0);
 }
 

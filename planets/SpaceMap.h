@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/data/TimerObject.h"
 #include "engine/core/Component.h"
@@ -52,8 +53,10 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   engine::Handle<engine::CanvasScaler> spaceCanvasScaler;
   engine::Handle<engine::GraphicRaycaster> spaceGraphicRaycaster;
   engine::Handle<engine::ui::Image> blocker;
-  // Where the diamond sinks put their buttons (the roulette ship and the space store ship).
+  // The diamond sinks' roulette button, floating like a ship while the map is open.
   engine::Handle<engine::GameObject> spaceStoreButton;
+  // Where the diamond sinks' panel sits (the roulette button and the trading ship).
+  engine::Handle<engine::GameObject> sinksPanel;
   // Active while the map is open or closing.
   engine::Handle<engine::GameObject> mapObject;
 
@@ -65,7 +68,7 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   void DisableSpaceCanvas() override { SetCanvas(false); }
   engine::Event<>& OnOpenEvent() override { return openEvent; }
   engine::Event<>& OnCloseEvent() override { return closeEvent; }
-  engine::GameObject* GetSinksButtonsParent() override { return spaceStoreButton.get(); }
+  engine::GameObject* GetSinksButtonsParent() override { return sinksPanel.get(); }
 
   void Refresh();
   void RefreshPlanets();
@@ -118,6 +121,8 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   bool awaitingPlanet = false;
   // The opening waits for the old planet's bundles to be released.
   bool awaitingRelease = false;
+  // Where the floating roulette button rests.
+  std::optional<engine::Vector3> shipHome;
   engine::Tween stationPulse;
   engine::Tween stationPulseRestart;
 };

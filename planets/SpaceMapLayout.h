@@ -25,7 +25,6 @@ struct SpaceMapLayout {
   // One anchor per planet of the database, index = planet id.
   std::vector<MapPoint> Anchors;
   MapPoint StationPosition;
-  MapPoint SinksButtonsPosition;
   MapPoint EventZonePosition;
   MapPoint NebulaPosition;
   float PlanetSize = 300;
@@ -42,6 +41,6 @@ struct SpaceMapLayout {
   // The shipped layout; a built-in one (a column of planets) when the asset is missing.
   static const SpaceMapLayout& Current();
 };
-ENGINE_RECORD(SpaceMapLayout, ContentSize, Anchors, StationPosition, SinksButtonsPosition, EventZonePosition,
+ENGINE_RECORD(SpaceMapLayout, ContentSize, Anchors, StationPosition, EventZonePosition,
               NebulaPosition, PlanetSize, SpaceAnimationScale, SpaceAnimationTime, SpaceAnimationEase, TitanOrbitTime,
               BackgroundDefaultSize, BackgroundOnCanvas)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "economy/sinks/SpaceSinksPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -199,10 +200,6 @@ void SpaceMap::RegisterTemplate() {
     AddStation(*map, *content, layout);
     AddEventCorner(*map, *content, layout);
 
-    // The diamond sinks' ships fly here; the roulette and the space store put their buttons inside.
-    auto* sinks = Part("SinksButtons", content->transform(), layout.SinksButtonsPosition.ToVector(), {320, 240});
-    auto* ship = Part("Ship", sinks->transform(), {0, 0}, {320, 240});
-    map->spaceStoreButton = ship->game_object()->handle();
 
     // The way back to the planet the player is on.
     auto* back = engine::RectTransform::create("Back", mapRect->transform());
@@ -213,6 +210,11 @@ void SpaceMap::RegisterTemplate() {
     Tappable(*back, Picture(*back, "ui/icons/back", true), [self] {
       if (self && PlayerData::DataPlanets) self->SelectPlanet(PlayerData::DataPlanets->GetIdCurrentPlanet());
     });
+
+    // The diamond sinks' roulette button, which floats like a ship, and their trading ship.
+    SpaceSinksPanel* sinks = SpaceSinksPanel::Build(*mapRect);
+    map->spaceStoreButton = sinks->rouletteButton;
+    map->sinksPanel = sinks->game_object()->handle();
 
     auto* stars = engine::RectTransform::create("Particles", mapRect->transform());
     stars->stretch();
