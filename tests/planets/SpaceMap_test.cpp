@@ -27,6 +27,8 @@
 #include "engine/json/Json.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/framework/ISeasonManager.h"
 #include "planets/BuyPlanetPopup.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
@@ -488,6 +490,25 @@ TEST_F(RewardPlanetTest, AFailedDownloadLeavesThePlayerOnTheMapAndTheNextTryWork
   ASSERT_TRUE(game.Click(PlanetPicture(5)));
   WaitClosed();
   EXPECT_EQ(Planets().GetIdCurrentPlanet(), 5);
+}
+
+// Through the game's own wiring: the event world's save and its schedule from the built-in server.
+TEST_F(SpaceMapTest, AnEventSaveWithASeasonOfTenThousandBringsItsRewardPlanetDownloadedFromTheContentHost) {
+  ASSERT_TRUE(SaveController::SavePrefText(
+      GameEventSystem::SaveKey,
+      R"({"BugsWorld":{"SeasonsData":[{"IdSeason":0,"Rank":3,"Score":10000},{"IdSeason":1,"Rank":-1,"Score":10000}]}})"));
+  GameEventSystem::LoadSaves();
+  ISeasonManager* bugs = GameEventSystem::GetSeasonManager(TypeGameEvent::BugsWorld);
+  ASSERT_NE(bugs, nullptr);
+  ASSERT_TRUE(game.RunUntil([&] { return bugs->IsInited() && bugs->GetActualSeason(); }, 600));
+  OpenMap();
+  ASSERT_TRUE(Planets().IsPlanetCreated(5));
+  EXPECT_FALSE(Planets().IsPlanetCreated(7)) << "no raptor season";
+  ScrollTo(5);
+  ASSERT_TRUE(game.Click(PlanetPicture(5)));
+  WaitClosed();
+  EXPECT_EQ(Planets().GetIdCurrentPlanet(), 5);
+  EXPECT_GT(ResourcesManager::GetNumberOfUsing("creatures-bugs"), 0) << "the downloaded bundle";
 }
 
 // The event corner ----------------------------------------------------------------------------------------------
