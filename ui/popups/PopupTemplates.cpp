@@ -58,6 +58,20 @@ engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::
   return text;
 }
 
+engine::Text* PopupTemplates::AddPlainText(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                           engine::Vector2 size, float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* text = rect->game_object()->add_component<engine::Text>();
+  text->font_size = fontSize;
+  text->color = InkColor;
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  return text;
+}
+
 engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const std::string& key,
                                           engine::Vector2 position, std::function<void()> onClick, const char* art) {
   auto* rect = engine::RectTransform::create("Button", parent.transform());
