@@ -11,11 +11,9 @@
 #include "economy/store/StoreElemLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ScalingAnimationBehaviourPopup.h"
 
@@ -53,17 +51,7 @@ void FirstOfferPurchasePopup::RegisterTemplate() {
             ->game_object()
             ->set_name("Yes");
 
-        auto* close = engine::RectTransform::create("Close", window.transform());
-        close->set_size({110, 110});
-        close->set_anchored_position({430, 430});
-        auto* closeImage = close->game_object()->add_component<engine::ui::Image>();
-        closeImage->sprite = ArtList::GetSprite("ui/icons/close");
-        closeImage->preserve_aspect = true;
-        auto* closeButton = close->game_object()->add_component<engine::Button>();
-        closeButton->target_graphic = engine::Handle<engine::Graphic>(closeImage);
-        closeButton->on_click.add([self] {
-          if (self) self->PressNo();
-        });
+        PopupTemplates::AddClose(popup, window, {430, 430});
       });
 }
 

@@ -119,19 +119,8 @@ void BuildCoins(StoreDiamondPopup& popup, engine::RectTransform& content) {
 }  // namespace
 
 void StoreDiamondPopupLayout::Build(StoreDiamondPopup& popup, engine::RectTransform& window) {
-  engine::Handle<StoreDiamondPopup> self(&popup);
   PopupTemplates::AddText(window, "storeTitle", {0, 700}, {800, 100}, 60);
-  auto* close = engine::RectTransform::create("Close", window.transform());
-  close->set_size({110, 110});
-  close->set_anchored_position({440, 700});
-  auto* closeImage = close->game_object()->add_component<engine::ui::Image>();
-  closeImage->sprite = ArtList::GetSprite("ui/icons/close");
-  closeImage->preserve_aspect = true;
-  auto* closeButton = close->game_object()->add_component<engine::Button>();
-  closeButton->target_graphic = engine::Handle<engine::Graphic>(closeImage);
-  closeButton->on_click.add([self] {
-    if (self) self->PressNo();
-  });
+  PopupTemplates::AddClose(popup, window, {440, 700});
 
   auto* view = engine::RectTransform::create("Scroll", window.transform());
   view->set_size({980, kViewportHeight});

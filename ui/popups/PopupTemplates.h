@@ -52,6 +52,8 @@ class PopupTemplates {
   // A button of a sliced picture with a translated white label and the tap sound; click runs `onClick`.
   static engine::Button* AddButton(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                    std::function<void()> onClick, const char* art = ButtonArt);
+  // The close cross named "Close" that answers the popup's PressNo.
+  static engine::Button* AddClose(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position);
   // An OK button named "Ok" that answers the popup's PressYes.
   static engine::Button* AddOk(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position);
   // A picture at its place and size, its aspect kept, letting touches through; `art` names its sprite.
