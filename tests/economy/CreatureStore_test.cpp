@@ -293,7 +293,12 @@ TEST_F(CreatureStoreClicks, ACreatureTheDatabaseLacksShowsNoRowAndIsLogged) {
   OpenCreatures(5);
   PlayerData::DataProgress->SetHasSeenCreatureShop(true);
   auto& creatures = CreaturesDB::Current()->Creatures;
-  auto kept = creatures[2];
+  // Put back whatever happens.
+  struct Restore {
+    std::shared_ptr<CreatureDBItem>& slot;
+    std::shared_ptr<CreatureDBItem> kept;
+    ~Restore() { slot = kept; }
+  } restore{creatures[2], creatures[2]};
   creatures[2].reset();
   int errors = 0;
   const auto token =
@@ -308,7 +313,6 @@ TEST_F(CreatureStoreClicks, ACreatureTheDatabaseLacksShowsNoRowAndIsLogged) {
   EXPECT_EQ(errors, 1);
   engine::Log::remove_listener(token);
   CloseStore();
-  creatures[2] = kept;
 }
 
 }  // namespace
