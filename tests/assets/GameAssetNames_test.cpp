@@ -12,6 +12,7 @@
 
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
+#include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
@@ -25,6 +26,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -251,6 +253,21 @@ TEST_F(GameAssetNames, APlayedRunFindsEveryPictureAndSoundItAsksFor) {
     opened = static_cast<int>(GameController::Instance()->catController->GetActiveCats().size());
   }
   EXPECT_EQ(opened, 3);
+  // One dragged onto another merges them: the move, the merge sound, the cloud, the spark and the next creature.
+  CatController& cats = *GameController::Instance()->catController;
+  const auto onScreen = [](engine::Vector3 world) {
+    const engine::Vector3 p = engine::Camera::main()->world_to_screen(world);
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+  };
+  game.PlayScript(std::to_string(engine::Time::time() + 0.05) + " drag " +
+                  onScreen(cats.GetActiveCats()[0]->GetCenterPosition()) + " " +
+                  onScreen(cats.GetActiveCats()[1]->GetCenterPosition()) + " 0.3\n");
+  ASSERT_TRUE(game.RunUntil([&] { return cats.CountMergedCats() == 1; }, 120)) << "dropped on its equal, it merges";
+  // Drawn while the cloud bursts and the spark flies, so the renderer loads their pictures.
+  game.Screenshot();
+  for (engine::GameObject* root : engine::World::instance().roots()) ExpectPicturesExist(*root, root->name());
+  game.Seconds(1.5);  // the spark lands
+  ASSERT_EQ(cats.GetActiveCats().size(), 2u);
   // A popup button taps.
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.5);

@@ -1,5 +1,6 @@
-// Frames of the real game drawn headless, as a --screenshot run draws them: the board at start, a fuller board
-// and a popup are drawn pictures (not a blank frame), and a creature lower on the board covers a higher one.
+// Frames of the real game drawn headless, as a --screenshot run draws them: the board at start, a region filled
+// through merges and a popup are drawn pictures (not a blank frame), and a creature lower on the board covers a
+// higher one.
 //
 // With GLIMMORA_SHOTS_DIR set, the frames are also written there as PNGs (scripts/screenshots.sh makes the
 // README's pictures this way).
@@ -16,9 +17,14 @@
 #include "board/CatsLifeZone.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
+#include "core/PlayerData.h"
+#include "core/planets/RegionItems.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
@@ -74,6 +80,14 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
   return cats;
 }
 
+// A board point where a click or a drag takes it, in the script's reference pixels ("x y").
+std::string ScreenPoint(engine::Vector3 world) {
+  const engine::Vector3 p = engine::Camera::main()->world_to_screen(world);
+  return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+PlanetResourceData& Field() { return PlayerData::DataPlanets->GetCurrentPlanet()->GetData().PlanetResourceData; }
+
 // Creatures put on the board open every level up to theirs: the new-creature popups, and the interstitial the first
 // creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
 void DismissNewCreatures(GameDriver& game) {
@@ -104,29 +118,46 @@ TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
   Keep(shot, "board-start.png");
 }
 
-TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
-  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes.
-  std::string taps;
-  for (double t = 9; t < 40; t += 3)
-    for (int y = 120; y < 600; y += 60)
-      for (int x = 40; x < 520; x += 60)
-        taps += std::to_string(t += 0.01) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  game.PlayScript(taps);
-  const std::vector<Cat*> cats = Place({{5, 0.2f, 0.85f},
-                                        {4, 0.55f, 0.9f},
-                                        {5, 0.85f, 0.75f},
-                                        {3, 0.35f, 0.6f},
-                                        {4, 0.7f, 0.5f},
-                                        {2, 0.15f, 0.35f},
-                                        {3, 0.5f, 0.3f},
-                                        {1, 0.85f, 0.2f},
-                                        {2, 0.3f, 0.08f},
-                                        {1, 0.62f, 0.05f}});
+TEST_F(BoardScreenshots, AFullRegionReachedByMergesAndAPopupOverItAreDrawn) {
+  // Eight creatures stand alone and four pairs are dragged together, as a player merges, into the next levels.
+  const std::vector<Cat*> cats = Place({{5, 0.15f, 0.92f},
+                                        {4, 0.85f, 0.92f},
+                                        {3, 0.5f, 0.8f},
+                                        {2, 0.1f, 0.5f},
+                                        {1, 0.9f, 0.5f},
+                                        {0, 0.5f, 0.45f},
+                                        {1, 0.15f, 0.05f},
+                                        {3, 0.85f, 0.05f},
+                                        {4, 0.25f, 0.7f},
+                                        {4, 0.4f, 0.62f},
+                                        {3, 0.6f, 0.62f},
+                                        {3, 0.75f, 0.7f},
+                                        {2, 0.25f, 0.3f},
+                                        {2, 0.4f, 0.2f},
+                                        {1, 0.6f, 0.2f},
+                                        {1, 0.75f, 0.3f}});
   ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
-  game.Seconds(40);
   DismissNewCreatures(game);
+  CatController& board = *GameController::Instance()->catController;
+  for (std::size_t pair = 8; pair < cats.size(); pair += 2) {
+    const int merged = board.CountMergedCats();
+    game.PlayScript(std::to_string(engine::Time::time() + 0.05) + " drag " +
+                    ScreenPoint(cats[pair]->GetCenterPosition()) + " " +
+                    ScreenPoint(cats[pair + 1]->GetCenterPosition()) + " 0.3\n");
+    ASSERT_TRUE(game.RunUntil([&] { return board.CountMergedCats() == merged + 1; }, 120)) << "pair " << pair;
+    DismissNewCreatures(game);
+  }
+  // The room the merges made fills with capsules as they land, each tapped open.
+  for (int i = 0; i < 8 && (RegionItems::Count(0, -1) < 16 || !Field().Capsules.empty()); ++i) {
+    ASSERT_TRUE(game.RunUntil([] { return gametest::LandedCapsule() != nullptr; }, 60 * 30)) << "capsule " << i;
+    game.ClickAt(gametest::OnScreen(*gametest::LandedCapsule()->transform()));
+    DismissNewCreatures(game);
+  }
+  EXPECT_EQ(RegionItems::Count(0, -1), 16) << "region 0 is full";
+  EXPECT_EQ(board.GetActiveCats().size(), 16u);
+  game.Seconds(2);
   const engine::Image full = game.Screenshot();
-  ExpectDrawn(full, "a fuller board");
+  ExpectDrawn(full, "a full region");
   Keep(full, "board-full.png");
 
   game.PressKey(engine::KeyCode::Escape);
