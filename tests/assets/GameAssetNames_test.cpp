@@ -26,7 +26,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Time.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -39,6 +38,7 @@
 #include "ui/popups/ConfirmSaveLoadingPopup.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
 #include "ui/popups/GiveBackLostMoneyPopup.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/sound/MainMusicController.h"
 #include "ui/sound/MusicTracks.h"
@@ -255,19 +255,19 @@ TEST_F(GameAssetNames, APlayedRunFindsEveryPictureAndSoundItAsksFor) {
   EXPECT_EQ(opened, 3);
   // One dragged onto another merges them: the move, the merge sound, the cloud, the spark and the next creature.
   CatController& cats = *GameController::Instance()->catController;
-  const auto onScreen = [](engine::Vector3 world) {
-    const engine::Vector3 p = engine::Camera::main()->world_to_screen(world);
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-  };
-  game.PlayScript(std::to_string(engine::Time::time() + 0.05) + " drag " +
-                  onScreen(cats.GetActiveCats()[0]->GetCenterPosition()) + " " +
-                  onScreen(cats.GetActiveCats()[1]->GetCenterPosition()) + " 0.3\n");
-  ASSERT_TRUE(game.RunUntil([&] { return cats.CountMergedCats() == 1; }, 120)) << "dropped on its equal, it merges";
+  ASSERT_TRUE(gametest::DragMerge(game, *cats.GetActiveCats()[0], *cats.GetActiveCats()[1]))
+      << "dropped on its equal, it merges";
   // Drawn while the cloud bursts and the spark flies, so the renderer loads their pictures.
   game.Screenshot();
   for (engine::GameObject* root : engine::World::instance().roots()) ExpectPicturesExist(*root, root->name());
   game.Seconds(1.5);  // the spark lands
   ASSERT_EQ(cats.GetActiveCats().size(), 2u);
+  // The first creature 1 is announced, with its picture; the popup is closed with its button.
+  if (game.RunUntil([&] { return game.Popup<NewCreatureIsOpenedPopup>() != nullptr; }, 120)) {
+    game.Seconds(0.5);
+    ASSERT_TRUE(game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok")));
+    game.Seconds(0.5);
+  }
   // A popup button taps.
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.5);

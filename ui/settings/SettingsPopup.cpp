@@ -166,7 +166,7 @@ void SettingsPopup::RegisterTemplate() {
         popup.heightRestoreButton = 110;
         // The restore button is always hidden, so the consent button takes its place. Its click is the
         // behaviour's own.
-        engine::GameObject* consent = AddAction(window, "Consent", "settingsConsent", {0, -420}, [] {});
+        engine::GameObject* consent = AddAction(window, "Consent", "settingsConsent", {0, -410}, [] {});
         popup.consentButton = consent->handle();
         if (const auto& attach = HudServices::Get().AttachConsentButton) {
           attach(*consent);

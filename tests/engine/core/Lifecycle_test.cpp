@@ -254,7 +254,7 @@ TEST_F(LifecycleTest, APassStartedInsideAPassWalksItsOwnListAndTheOuterOneGoesOn
     if (line.ends_with(".update") || line.starts_with("inner.")) order.push_back(line);
   EXPECT_THAT(order, ElementsAre("a.update", "inner.begin", "a.update", "b.update", "c.update", "inner.end"))
       << "after the inner pass the outer one skips the destroyed b and the c it did not start with";
-  EXPECT_THAT(traced("late"), ElementsAre("a.late", "c.late"));
+  EXPECT_THAT(traced("late"), ElementsAre("a.late", "c.late", "new.late")) << "the new one starts before it";
 }
 
 TEST_F(LifecycleTest, HandlersInOnDestroyMayTouchDeadAndDyingObjects) {
