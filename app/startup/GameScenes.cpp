@@ -14,7 +14,9 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -107,6 +109,9 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  // The reward chest flies over the board.
+  VAChestGameObject::Build();
+  DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

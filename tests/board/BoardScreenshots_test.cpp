@@ -22,6 +22,7 @@
 #include "board/GameController.h"
 #include "core/planets/RegionItems.h"
 #include "economy/UpgradeCreaturePopup.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
@@ -115,7 +116,9 @@ TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
 }
 
 TEST_F(BoardScreenshots, AFullRegionReachedByMergesAndAPopupOverItAreDrawn) {
-  // Eight creatures stand alone and four pairs are dragged together, as a player merges, into the next levels.
+  // Eight creatures stand alone and four pairs are dragged together, as a player merges, into the next levels. The
+  // reward chest stays away: a tap on it would open its offer.
+  if (VAChestGameObject* chest = VAChestGameObject::Instance()) chest->game_object()->set_active(false);
   const std::vector<Cat*> cats = Place({{5, 0.15f, 0.92f},
                                         {4, 0.85f, 0.92f},
                                         {3, 0.5f, 0.8f},
