@@ -144,6 +144,19 @@ TEST(PolicyCheckerTest, ASecondCheckerInALaterSceneGoesWithoutAsking) {
   EXPECT_EQ(log.with("OnClosed: ").size(), 1u);
 }
 
+// The consent asked again over a running game, answered "Don't allow": only the flag and the preference change; the
+// running ads keep their copy, the SDK starts no second time and no scene loads.
+void AnswerNoAgainAndExpectOnlyTheFlagChanged(GameDriver& game, const int& sdkStarts) {
+  ASSERT_TRUE(ConsentDialog::IsOpen()) << "asked again although an answer is remembered";
+  ASSERT_TRUE(game.Click(game.Find("ConsentDialog/Panel/DontAllow")));
+  game.Frames(3);
+  EXPECT_FALSE(PolicyChecker::CanShowPersonalizedAds);
+  EXPECT_EQ(Preference(), 0);
+  EXPECT_TRUE(QorvexaPlugin::Instance()->CanShowPersonalizedAds()) << "the running ads keep their copy";
+  EXPECT_EQ(sdkStarts, 0) << "no second SDK start";
+  EXPECT_TRUE(InMain()) << "no scene loaded";
+}
+
 TEST(PolicyCheckerTest, TheConsentButtonShowsOnlyInTheEuAndAsksAgainWithoutRestartingTheAds) {
   for (bool eu : {false, true}) {
     GameDriver game;
@@ -161,14 +174,7 @@ TEST(PolicyCheckerTest, TheConsentButtonShowsOnlyInTheEuAndAsksAgainWithoutResta
     MediationSdk::InitializedEvent.add([&] { ++initialised; });
     object->get_component<ConsentButton>()->ShowConsentDialog();
     game.Step();
-    ASSERT_TRUE(ConsentDialog::IsOpen()) << "asked again although an answer is remembered";
-    ASSERT_TRUE(game.Click(game.Find("ConsentDialog/Panel/DontAllow")));
-    game.Frames(3);
-    EXPECT_FALSE(PolicyChecker::CanShowPersonalizedAds);
-    EXPECT_EQ(Preference(), 0);
-    EXPECT_TRUE(QorvexaPlugin::Instance()->CanShowPersonalizedAds()) << "the running ads keep their copy";
-    EXPECT_EQ(initialised, 0);
-    EXPECT_TRUE(InMain()) << "no scene loaded";
+    AnswerNoAgainAndExpectOnlyTheFlagChanged(game, initialised);
     EXPECT_NE(game.Find("AutoSaver"), nullptr) << "the main scene's objects are still there";
   }
 }
@@ -197,14 +203,7 @@ TEST(PolicyCheckerTest, TheSettingsConsentButtonIsThereOnlyInTheEuAndAClickAsksA
     EXPECT_EQ(hit, consent) << "nothing covers the button";
     ASSERT_TRUE(game.Click(consent));
     game.Step();
-    ASSERT_TRUE(ConsentDialog::IsOpen()) << "asked again although an answer is remembered";
-    ASSERT_TRUE(game.Click(game.Find("ConsentDialog/Panel/DontAllow")));
-    game.Frames(3);
-    EXPECT_FALSE(PolicyChecker::CanShowPersonalizedAds);
-    EXPECT_EQ(Preference(), 0);
-    EXPECT_TRUE(QorvexaPlugin::Instance()->CanShowPersonalizedAds()) << "the running ads keep their copy";
-    EXPECT_EQ(initialised, 0) << "no second SDK start";
-    EXPECT_TRUE(InMain()) << "no scene loaded";
+    AnswerNoAgainAndExpectOnlyTheFlagChanged(game, initialised);
     EXPECT_NE(game.Popup<SettingsPopup>(), nullptr) << "the settings stay open";
   }
 }
