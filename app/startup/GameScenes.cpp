@@ -14,6 +14,7 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/BoostersLayout.h"
 #include "economy/ImprovementsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -107,6 +108,7 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

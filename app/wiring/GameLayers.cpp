@@ -34,6 +34,7 @@
 #include "economy/BoostersController.h"
 #include "economy/BuyingCoinsDataBase.h"
 #include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/CreaturePackController.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/GoldBubbleFreeCreaturePopup.h"
 #include "economy/GoldBubbleInfoPopup.h"
@@ -45,6 +46,7 @@
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
+#include "economy/store/SpecialGrants.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreServices.h"
@@ -222,10 +224,13 @@ void ConnectStore() {
   StoreServices::Set({
       // The event worlds' amber comes with their offers.
       .AddAmberToOpenWorlds = {},
-      .IsMainSceneUp = [] { return GameController::Instance() != nullptr; },
-      // The mega tap, the strange chest's rewards and the creature packs come with the boosters: until then they
-      // stay owed in the save.
-      .GrantSpecial = {},
+      // Started: a grant's creatures and boxes are laid out once.
+      .IsMainSceneUp =
+          [] {
+            const GameController* game = GameController::Instance();
+            return game && game->IsStarted();
+          },
+      .GrantSpecial = &SpecialGrants::Grant,
   });
 }
 
@@ -256,11 +261,11 @@ void ConnectHud() {
           },
       .UpgradePrice = &Balance::GetUpgradePrice,
       .UpgradeShopSeenNotifications = {},
-      // The creature pack's news comes with its controller.
       .StoreHasNews =
           [] {
             return StrangeChestController::IsChestFirstAppearedInStore() ||
-                   MegaTapController::IsChestFirstAppearedInStore();
+                   MegaTapController::IsChestFirstAppearedInStore() ||
+                   CreaturePackController::IsCreaturePackAppearedInStore();
           },
       .IsMoney2xActive =
           [] {
@@ -413,8 +418,7 @@ void ConnectCreatures() {
             const IPopupController* popups = PopupSystem::Instance();
             return popups ? popups->GetAmountActivePopups() : 0;
           },
-      // The mega tap joins when the store brings it.
-      .IsMegaTapActive = {},
+      .IsMegaTapActive = &MegaTapController::IsActive,
       .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
       .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
       .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
