@@ -60,10 +60,11 @@ engine::Text* Label(engine::RectTransform& rect, float size) {
   return label;
 }
 
-// A timer badge of the right edge: its background, its icon with a small factor text, and the time text.
+// A timer badge of the left edge, under the capsule indicator: its background, its icon with a small factor text,
+// and the time text.
 engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, const char* icon, const char* factor,
                                   float top, engine::Text** time) {
-  auto* rect = Rect(name, parent, {1, 1}, {-kBadgeWidth / 2 - 20, top}, {kBadgeWidth, kBadgeHeight});
+  auto* rect = Rect(name, parent, {0, 1}, {kBadgeWidth / 2 + 40, top}, {kBadgeWidth, kBadgeHeight});
   auto* background = Rect("Background", rect->transform(), {0.5f, 0.5f}, {0, 0}, {kBadgeWidth, kBadgeHeight});
   Picture(*background, "ui/hud/counter", true);
   auto* symbol = Rect("Icon", rect->transform(), {0, 0.5f}, {20, 0}, {90, 90});
@@ -78,7 +79,7 @@ engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, c
 void BuildTimers(MainGameWindow& window) {
   engine::Transform* parent = window.transform();
   engine::Text* time = nullptr;
-  auto* booster = TimerBadge(parent, "BoosterIndicator", "ui/icons/income", "x2", -420, &time);
+  auto* booster = TimerBadge(parent, "BoosterIndicator", "ui/icons/income", "x2", -490, &time);
   // The highlight over the widget stays transparent; it only shows when a booster is offered.
   auto* glow = Rect("Highlight", booster->transform(), {0.5f, 0.5f}, {0, 0}, {kBadgeWidth + 30, kBadgeHeight + 30});
   Picture(*glow, "ui/buttons/menu-glow");
@@ -89,10 +90,10 @@ void BuildTimers(MainGameWindow& window) {
   indicator->highlightImage = engine::Handle<engine::CanvasGroup>(highlight);
   highlight->set_alpha(0);
 
-  auto* megaTap = TimerBadge(parent, "MegaTapTimer", "ui/icons/timer", "x10", -520, &time);
+  auto* megaTap = TimerBadge(parent, "MegaTapTimer", "ui/icons/timer", "x10", -590, &time);
   megaTap->game_object()->add_component<MegaTapTimer>()->timeText = engine::Handle<engine::Text>(time);
 
-  auto* chest = TimerBadge(parent, "StrangeChestTimer", "ui/icons/store", "x2", -620, &time);
+  auto* chest = TimerBadge(parent, "StrangeChestTimer", "ui/icons/store", "x2", -690, &time);
   chest->game_object()->add_component<DoubleCoinsStrangeChestInfoTimer>()->timeText =
       engine::Handle<engine::Text>(time);
 }

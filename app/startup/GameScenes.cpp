@@ -15,6 +15,7 @@
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
 #include "economy/BoostersLayout.h"
+#include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -108,6 +109,7 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(

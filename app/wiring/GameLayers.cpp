@@ -34,7 +34,9 @@
 #include "economy/BoostersController.h"
 #include "economy/BuyingCoinsDataBase.h"
 #include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/CreatureChestController.h"
 #include "economy/CreaturePackController.h"
+#include "economy/CreatureStorePopup.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/GoldBubbleFreeCreaturePopup.h"
 #include "economy/GoldBubbleInfoPopup.h"
@@ -46,6 +48,7 @@
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
+#include "economy/UpgradeShopPopup.h"
 #include "economy/store/SpecialGrants.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
@@ -87,6 +90,7 @@
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
+#include "services/ads/DoubleMoneyManager.h"
 #include "services/ads/IMediationSdk.h"
 #include "services/ads/PlacementPriceReceiver.h"
 #include "services/ads/QorvexaAds.h"
@@ -232,6 +236,10 @@ void ConnectStore() {
           },
       .GrantSpecial = &SpecialGrants::Grant,
   });
+  // The creature store's chest falls onto the board.
+  CreatureStorePopup::SetChestMaker([](int creatures) {
+    if (CreatureChestController* chest = CreatureChestController::Instance()) chest->CreateChest(creatures);
+  });
 }
 
 // The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
@@ -247,10 +255,10 @@ void OpenDiamondStore(bool toCoins) {
     store->OpenToDiamonds();
 }
 
-// The creature shop, the collection and the achievements screen come with their subsystems.
+// The collection and the achievements screen come with their subsystems.
 void ConnectHud() {
   HudServices::Set({
-      .OpenCreatureStore = {},
+      .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
       .OpenCollection = {},
       .OpenBoostersStore =
           [] {
@@ -260,7 +268,9 @@ void ConnectHud() {
             if (auto* store = popups->OpenPopup<StoreDiamondPopup>()) store->OpenToBoosters();
           },
       .UpgradePrice = &Balance::GetUpgradePrice,
-      .UpgradeShopSeenNotifications = {},
+      .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
+      .CreaturePrice = &Balance::GetCreaturePrice,
+      .UpgradeShopSeenNotifications = [] { return UpgradeShopPopup::HasSeenNotifications; },
       .StoreHasNews =
           [] {
             return StrangeChestController::IsChestFirstAppearedInStore() ||
@@ -307,7 +317,7 @@ void ConnectServices() {
       .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
       .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
-      .OpenUpgradeShop = {},
+      .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
       .OpenMissionPopup = {},
       .OpenSettings = &OpenSettingsPopup,
       .OpenStore = &OpenDiamondStore,
@@ -486,8 +496,7 @@ void ConnectMoneyBox() {
                      ads && ads->IsRewardedVideoLoaded() && !GameEventSystem::AnyEventsControllerIsActive();
             });
           },
-      // The offer to go on with the x2 coins comes with the store's offers.
-      .OfferContinueX2 = {},
+      .OfferContinueX2 = &DoubleMoneyManager::TryOpenOfferContinueX2Popup,
       .AddAbsenceToAmberBoxes =
           [](double timeOfAbsenceInSec) {
             if (timeOfAbsenceInSec <= 0) return;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Image.h"
+#include "engine/sdl/SdlImageCodec.h"
+
+namespace gametest {
+
+// Keeps a screenshot as `name` in the folder GLIMMORA_SHOTS_DIR names, to look at; nothing without it.
+inline void KeepShot(const engine::Image& shot, const char* name) {
+  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
+  if (!folder || !*folder) return;
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
+}
+
+}  // namespace gametest
