@@ -18,6 +18,7 @@
 #include "economy/BoostersController.h"
 #include "economy/CreatureChestController.h"
 #include "economy/CreaturePackController.h"
+#include "economy/CreatureStorePopup.h"
 #include "economy/CreaturesChest.h"
 #include "economy/MegaTapController.h"
 #include "economy/StrangeChestController.h"
@@ -34,6 +35,7 @@
 #include "ui/GuiController.h"
 #include "ui/hud/MoneyInformationPanel.h"
 #include "ui/hud/TopPanelInfo.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
@@ -286,17 +288,29 @@ TEST_F(BoostersClicks, AfterThe128thBoxTheBarHidesAndThePackIsDone) {
   EXPECT_TRUE(Field().CreaturePackBoxes.empty()) << "nothing more drops";
 }
 
-TEST_F(BoostersClicks, TheCreatureChestBlocksTheScreenFromTheStoresCloseUntilItsCreaturesAreMade) {
+TEST_F(BoostersClicks, TheCreatureStoresChestBlocksTheScreenFromTheStoresCloseUntilItsCreaturesAreMade) {
   Start(PlayerSave(3));
   GuiController* gui = GuiController::Instance();
-  ASSERT_NE(OpenStoreWithTile("megatap"), nullptr);
+  // Ten creatures opened: the chest gives two of 5 to 7 and eight of 0 to 4.
+  PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;
+  for (int id = progress.GetNumberOpenedCreatures(); id < 10; ++id) progress.AddNewCreatureInRegion(id / 6, id);
+  PlayerData::DataProgress->SetLootboxUnlockCounter(2);
+  gui->Refresh(false);
+  game.Step();
+  ASSERT_TRUE(game.Click(game.Find("MainMenuButtons/CreatureStore")));
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        CreatureStorePopup* store = game.Popup<CreatureStorePopup>();
+        return store && store->IsAvailableForBackPressing();
+      },
+      120));
+  CreatureStorePopup* store = game.Popup<CreatureStorePopup>();
   const std::size_t creatures = Field().Cretures.size();
-  // Bought in a store: the chest starts while the store is still open.
-  CreatureChestController::Instance()->CreateChest(10);
+  ASSERT_TRUE(game.Click(store->chestFreeButton.get()));
   EXPECT_TRUE(Planet().PlanetResourceData->HasBoughtChest());
-  EXPECT_FALSE(gui->blockPanelOfMainCanvas->active_self()) << "not before the store closes";
-  ASSERT_TRUE(game.Click(game.InPopup<StoreDiamondPopup>("Close")));
-  ASSERT_TRUE(game.RunUntil([&] { return gui->blockPanelOfMainCanvas->active_self(); }, 60));
+  EXPECT_TRUE(Stored()->PlanetsData.PlanetsList[0]->PlanetResourceData.HasBoughtChest) << "saved as it starts";
+  ASSERT_TRUE(game.RunUntil([&] { return gui->blockPanelOfMainCanvas->active_self(); }, 60))
+      << "blocked once the store has closed";
   EXPECT_TRUE(gui->blockPanelOfTopbarCanvas->active_self());
   game.Seconds(0.9);
   EXPECT_EQ(Field().Cretures.size(), creatures) << "still falling";
@@ -307,9 +321,35 @@ TEST_F(BoostersClicks, TheCreatureChestBlocksTheScreenFromTheStoresCloseUntilIts
   EXPECT_FALSE(gui->blockPanelOfTopbarCanvas->active_self());
   EXPECT_FALSE(Planet().PlanetResourceData->HasBoughtChest());
   EXPECT_FALSE(CreatureChestController::Instance()->chest->IsOut());
+  for (std::size_t i = 0; i < 10; ++i) {
+    const int id = Field().Cretures[creatures + i]->Id;
+    if (i < 2) {
+      EXPECT_TRUE(id >= 5 && id <= 7) << i << ": " << id;
+    } else {
+      EXPECT_TRUE(id >= 0 && id <= 4) << i << ": " << id;
+    }
+  }
   auto save = Stored();
   EXPECT_FALSE(save->PlanetsData.PlanetsList[0]->PlanetResourceData.HasBoughtChest);
   EXPECT_EQ(save->PlanetsData.PlanetsList[0]->PlanetResourceData.Cretures.size(), creatures + 10);
+}
+
+TEST_F(BoostersClicks, WithTheSpaceMapOpenTheChestDoesNotBlockTheScreen) {
+  Start(PlayerSave(3));
+  GuiController* gui = GuiController::Instance();
+  gui->OpenSpaceScreen(false);
+  game.Seconds(1);
+  ASSERT_FALSE(gui->IsSpaceMapClosed());
+  CreatureChestController::Instance()->CreateChest(3);
+  // A popup comes and goes meanwhile.
+  StoreDiamondPopup::RegisterTemplate();
+  ASSERT_NE(PopupSystem::Instance()->OpenPopup<StoreDiamondPopup>(), nullptr);
+  game.Seconds(1);
+  EXPECT_FALSE(gui->blockPanelOfMainCanvas->active_self());
+  game.Popup<StoreDiamondPopup>()->PressNo();
+  game.Seconds(2);
+  EXPECT_FALSE(gui->blockPanelOfMainCanvas->active_self());
+  EXPECT_FALSE(gui->blockPanelOfTopbarCanvas->active_self());
 }
 
 }  // namespace
