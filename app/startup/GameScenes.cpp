@@ -17,6 +17,7 @@
 #include "economy/BoostersLayout.h"
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -109,6 +110,8 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  // The reward chest flies over the board.
+  VAChestGameObject::Build();
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
   app::ConnectGuiToBoard(*gui);

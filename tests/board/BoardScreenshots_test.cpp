@@ -16,6 +16,7 @@
 #include "board/CatsLifeZone.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
@@ -105,7 +106,9 @@ TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
 }
 
 TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
-  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes.
+  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes. The reward
+  // chest stays away: a tap on it would open its offer.
+  if (VAChestGameObject* chest = VAChestGameObject::Instance()) chest->game_object()->set_active(false);
   std::string taps;
   for (double t = 9; t < 40; t += 3)
     for (int y = 120; y < 600; y += 60)
