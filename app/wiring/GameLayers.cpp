@@ -49,6 +49,7 @@
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "economy/UpgradeShopPopup.h"
+#include "economy/sinks/SpaceStoreShipPopup.h"
 #include "economy/store/SpecialGrants.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
@@ -236,10 +237,12 @@ void ConnectStore() {
           },
       .GrantSpecial = &SpecialGrants::Grant,
   });
-  // The creature store's chest falls onto the board.
-  CreatureStorePopup::SetChestMaker([](int creatures) {
-    if (CreatureChestController* chest = CreatureChestController::Instance()) chest->CreateChest(creatures);
-  });
+  // The creature store's chest and the space store ship's fall onto the board.
+  const auto chest = [](int creatures) {
+    if (CreatureChestController* controller = CreatureChestController::Instance()) controller->CreateChest(creatures);
+  };
+  CreatureStorePopup::SetChestMaker(chest);
+  SpaceStoreShipPopup::CreateCreatureChest = chest;
 }
 
 // The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
