@@ -60,6 +60,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
@@ -227,8 +228,7 @@ void ConnectStore() {
   static PurchasingLink purchasing;
   Store::SetService(&purchasing);
   StoreServices::Set({
-      // The event worlds' amber comes with their offers.
-      .AddAmberToOpenWorlds = {},
+      .AddAmberToOpenWorlds = &OpenEventWorlds::AddAmberToOpenWorlds,
       // Started: a grant's creatures and boxes are laid out once.
       .IsMainSceneUp =
           [] {
@@ -236,6 +236,8 @@ void ConnectStore() {
             return game && game->IsStarted();
           },
       .GrantSpecial = &SpecialGrants::Grant,
+      // The worlds' amber sections come with the worlds.
+      .CreateEventSection = {},
   });
   // The creature store's chest and the space store ship's fall onto the board.
   const auto chest = [](int creatures) {

@@ -26,7 +26,6 @@
 #include "economy/store/SpecialGrants.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
-#include "economy/store/StoreElemLayout.h"
 #include "economy/store/StoreSpecials.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/ui/Text.h"
@@ -60,6 +59,8 @@ SaveData PlayerSave(uint64_t diamonds) {
   save.ResourcesData.Diamonds = diamonds;
   save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
   save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
+  // Not the first session: the store offers its boosters.
+  save.StatisticData.Session = 4;
   return save;
 }
 
@@ -95,21 +96,12 @@ class BoostersClicks : public ::testing::Test {
     ASSERT_TRUE(game.StartGame());
     game.Seconds(1);
   }
-  // The store opened from the top bar's button, with the special's tile where the boosters are (the tile the
-  // store's boosters section shows), started as the store starts its tiles.
+  // The store opened from the top bar's button, its special's tile shown.
   StoreDiamondPopup* OpenStoreWithTile(const std::string& nameKey) {
     if (!game.Click(game.Find("Store"))) return nullptr;
     game.Seconds(1);
-    auto* store = game.Popup<StoreDiamondPopup>();
-    if (!store || !store->boostersInappContainer) return nullptr;
-    if (!game.InPopup<StoreDiamondPopup>("Tile " + nameKey)) {
-      if (engine::GameObject* noAds = game.InPopup<StoreDiamondPopup>("Tile noads")) noAds->set_active(false);
-      StoreElem* tile = StoreElemLayout::Create(*store->boostersInappContainer, nameKey, {0, -90});
-      tile->Init();
-      tile->RefreshImage();
-      game.Seconds(0.2);
-    }
-    return store;
+    if (!game.InPopup<StoreDiamondPopup>("Tile " + nameKey + "/Buy")) return nullptr;
+    return game.Popup<StoreDiamondPopup>();
   }
   // Buy on the special's tile, then Buy in the purchasing service's dialog.
   void BuyThroughTheDialog(const std::string& nameKey) {
@@ -190,6 +182,9 @@ TEST_F(BoostersClicks, AMegaTapBoughtInTheDialogShowsItsTimerAndMakesTapsCountTe
 
 TEST_F(BoostersClicks, TheStrangeChestPaysAndItsPopupShowsTheContentsOneByOne) {
   Start(PlayerSave(3));
+  // The store sells it from the fourth region of the first planet on.
+  auto& regions = Planet().GetData().PlanetProgressData.OpenedRegions;
+  while (regions.size() < 4) regions.push_back(std::make_shared<RegionInfo>());
   const std::size_t creatures = Field().Cretures.size();
   BuyThroughTheDialog("strangechest");
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), 103u);
