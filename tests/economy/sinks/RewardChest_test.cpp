@@ -144,6 +144,9 @@ TEST_F(RewardChest, TappingItOpensTheOfferAndAWatchedVideoPaysOneReward) {
 }
 
 TEST_F(RewardChest, TheQuestsFreeChestPaysOnceWithoutAVideo) {
+  // Creatures on the board: an income, so that a coins reward shows too.
+  MakeReady();
+  chest->game_object()->set_active(false);
   VAChestPopup* popup = VAChestPopup::Open();
   ASSERT_NE(popup, nullptr);
   game.Seconds(0.6);
