@@ -33,6 +33,7 @@
 #include "ui/MainGuiLayout.h"
 #include "ui/art/ArtList.h"
 #include "ui/hud/AutoBurstBubbleController.h"
+#include "ui/hud/MagnetController.h"
 #include "ui/popups/BackPressHandler.h"
 
 namespace {
@@ -96,9 +97,7 @@ void BuildMainScene() {
     if (auto* panel = gui->blockPanelOfMainCanvas->get_component<engine::RectTransform>())
       bannerPanels->panels.emplace_back(panel);
   // The board's pieces the interface holds.
-  if (engine::GameObject* background = engine::GameObject::find("Background"))
-    gui->backGroundChangerScript->background =
-        engine::Handle<BoardBackground>(background->get_component<BoardBackground>());
+  BoardScene::ConnectBackground(*gui->backGroundChangerScript);
   if (engine::GameObject* objects = engine::GameObject::find("GameObjects")) gui->mainGameObjects = objects->handle();
   if (game->capsuleIndicator)
     gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
@@ -107,6 +106,7 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  MagnetController::Build(*game);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

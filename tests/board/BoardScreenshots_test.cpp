@@ -20,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "support/GameDriver.h"
+#include "ui/popups/NewAgePopup.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
 
@@ -74,13 +75,17 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
   return cats;
 }
 
-// Creatures put on the board open every level up to theirs: the new-creature popups, and the interstitial the first
+// Creatures put on the board open every level up to theirs: the new-creature popups (and the new age a region button
+// of the tap grid may bring), and the interstitial the first
 // creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
 void DismissNewCreatures(GameDriver& game) {
   game.Seconds(0.5);
   for (int i = 0; i < 20; ++i) {
     if (game.Popup<NewCreatureIsOpenedPopup>()) {
       game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
+    } else if (game.Popup<NewAgePopup>()) {
+      // A tap of the grid on a region button took the board to a new age.
+      game.Click(game.InPopup<NewAgePopup>("Ok"));
     } else if (game.Find("LocalAd")) {
       // Its close button comes after a while; until then the ad plays.
       if (engine::GameObject* close = game.Find("LocalAd/Close")) game.Click(close);
