@@ -19,6 +19,10 @@ struct HudServiceAnswers {
   std::function<void()> OpenBoostersStore;
   // An improvement level's price on a planet; unanswered, the catalogue's price.
   std::function<double(int idPlanet, const ImprovementLevelInfo& level)> UpgradePrice;
+  // The quick-buy button's offer: the best creature to buy on a planet, and a creature's coin price there after
+  // that many coin purchases. Unanswered: creature 0, for sale at no price anyone has.
+  std::function<int(int idPlanet)> OptimalCreatureId;
+  std::function<double(int idPlanet, int idCat, int countBought)> CreaturePrice;
   // How many upgrades the shop showed as affordable when it was last opened.
   std::function<int()> UpgradeShopSeenNotifications;
   // The store has something new for the top bar's badge (the strange chest, the mega tap, a creature pack).

@@ -14,6 +14,7 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -107,6 +108,7 @@ void BuildMainScene() {
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
   MagnetController::Build(*game);
+  DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

@@ -35,6 +35,7 @@
 #include "economy/BoostersController.h"
 #include "economy/BuyingCoinsDataBase.h"
 #include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/CreatureStorePopup.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/GoldBubbleFreeCreaturePopup.h"
 #include "economy/GoldBubbleInfoPopup.h"
@@ -46,6 +47,7 @@
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
+#include "economy/UpgradeShopPopup.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreServices.h"
@@ -86,6 +88,7 @@
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
+#include "services/ads/DoubleMoneyManager.h"
 #include "services/ads/IMediationSdk.h"
 #include "services/ads/PlacementPriceReceiver.h"
 #include "services/ads/QorvexaAds.h"
@@ -245,10 +248,10 @@ void OpenDiamondStore(bool toCoins) {
     store->OpenToDiamonds();
 }
 
-// The creature shop, the collection and the achievements screen come with their subsystems.
+// The collection and the achievements screen come with their subsystems.
 void ConnectHud() {
   HudServices::Set({
-      .OpenCreatureStore = {},
+      .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
       .OpenCollection = {},
       .OpenBoostersStore =
           [] {
@@ -258,7 +261,9 @@ void ConnectHud() {
             if (auto* store = popups->OpenPopup<StoreDiamondPopup>()) store->OpenToBoosters();
           },
       .UpgradePrice = &Balance::GetUpgradePrice,
-      .UpgradeShopSeenNotifications = {},
+      .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
+      .CreaturePrice = &Balance::GetCreaturePrice,
+      .UpgradeShopSeenNotifications = [] { return UpgradeShopPopup::HasSeenNotifications; },
       // The creature pack's news comes with its controller.
       .StoreHasNews =
           [] {
@@ -305,7 +310,7 @@ void ConnectServices() {
       .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
       .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
-      .OpenUpgradeShop = {},
+      .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
       .OpenMissionPopup = {},
       .OpenSettings = &OpenSettingsPopup,
       .OpenStore = &OpenDiamondStore,
@@ -513,8 +518,7 @@ void ConnectMoneyBox() {
                      ads && ads->IsRewardedVideoLoaded() && !GameEventSystem::AnyEventsControllerIsActive();
             });
           },
-      // The offer to go on with the x2 coins comes with the store's offers.
-      .OfferContinueX2 = {},
+      .OfferContinueX2 = &DoubleMoneyManager::TryOpenOfferContinueX2Popup,
       .AddAbsenceToAmberBoxes =
           [](double timeOfAbsenceInSec) {
             if (timeOfAbsenceInSec <= 0) return;

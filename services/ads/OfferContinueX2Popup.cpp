@@ -1,12 +1,9 @@
 #include "services/ads/OfferContinueX2Popup.h"
 
-#include <memory>
-
 #include "core/PlayerData.h"
-#include "core/settings/CurrencyChangeController.h"
-#include "core/time/TimeController.h"
 #include "engine/core/Templates.h"
 #include "services/ads/AdsAnimationButton.h"
+#include "services/ads/DoubleMoneyManager.h"
 #include "services/ads/RewardedPlacement.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -42,11 +39,6 @@ void OfferContinueX2Popup::BuyDoubleCoins() {
 }
 
 void OfferContinueX2Popup::Completed() {
-  ITimeController& time = TimeController::Instance();
-  const double now = time.GetCurrentTime();
-  auto timer = std::make_shared<TimerObject>();
-  timer->Initialize(TypeTimer::DoubleCoinsTimer, now, now + DoubleCoinsSeconds, {CurrencyChangeController::Currency});
-  time.AddTimer(timer);
-  // The double-coins popup that tells the new period comes with the double-coins manager.
+  DoubleMoneyManager::GrantDoubleCoins();
   Close();
 }

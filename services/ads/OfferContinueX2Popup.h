@@ -9,7 +9,6 @@ class OfferContinueX2Popup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/OfferContinueX2Popup";
-  static constexpr double DoubleCoinsSeconds = 1200;
   static void RegisterTemplate();
 
   TypeAdWarning typeAdWarning = TypeAdWarning::x2BenefitUpgrade;

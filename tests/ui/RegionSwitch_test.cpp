@@ -21,7 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "support/GameDriver.h"
-#include "support/Shots.h"
+#include "support/KeepShot.h"
 #include "ui/GuiController.h"
 #include "ui/NarrativeSteps.h"
 #include "ui/popups/NewAgePopup.h"

@@ -103,6 +103,25 @@ T* MenuButton(engine::Transform* parent, const char* name, const char* icon, Mai
   return menuButton;
 }
 
+// The quick buy shows the offered creature in place of the icon, and its price under it.
+void AddOffer(QuickBuyButton& button) {
+  engine::Transform* body = button.transform()->find("Body");
+  engine::Transform* icon = body ? body->find("Icon") : nullptr;
+  if (!icon) return;
+  auto* image = icon->game_object()->get_component<engine::ui::Image>();
+  image->sprite = std::nullopt;
+  icon->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, 22});
+  button.creatureImage = engine::Handle<engine::ui::Image>(image);
+  auto* price = Part("Price", body, {0.5f, 0}, {0, 34}, {180, 50});
+  auto* text = price->game_object()->add_component<engine::Text>();
+  text->font_size = 34;
+  text->color = engine::Color::white();
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  button.priceText = engine::Handle<engine::Text>(text);
+}
+
 }  // namespace
 
 void BaseMainMenuButtons::RegisterTemplate() {
@@ -130,7 +149,8 @@ void BaseMainMenuButtons::RegisterTemplate() {
         MenuButton(parent, "Upgrades", "ui/icons/upgrades", *methods, &M::OpenUpgradesStorePopup));
     menu->CollectionsMainMenuButton = engine::Handle<MainMenuButton>(
         MenuButton(parent, "Collection", "ui/icons/encyclopedia", *methods, &M::OpenCollectionPopup));
-    menu->DNAMainMenuButton = engine::Handle<QuickBuyButton>(
-        MenuButton<QuickBuyButton>(parent, "QuickBuy", "ui/icons/x2", *methods, &M::OpenBoostersStorePopup));
+    auto* quickBuy = MenuButton<QuickBuyButton>(parent, "QuickBuy", "ui/icons/capsule", *methods, &M::BuyQuickCreature);
+    AddOffer(*quickBuy);
+    menu->DNAMainMenuButton = engine::Handle<QuickBuyButton>(quickBuy);
   });
 }

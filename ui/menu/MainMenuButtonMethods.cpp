@@ -7,6 +7,7 @@
 #include "core/planets/PlanetsDB.h"
 #include "ui/GuiController.h"
 #include "ui/HudServices.h"
+#include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/SpaceLockedPopup.h"
 
@@ -37,4 +38,9 @@ void MainMenuButtonMethods::OpenUpgradesStorePopup() {
 
 void MainMenuButtonMethods::OpenBoostersStorePopup() {
   if (const auto& open = HudServices::Get().OpenBoostersStore) open();
+}
+
+void MainMenuButtonMethods::BuyQuickCreature() {
+  if (auto* menu = game_object()->get_component<BaseMainMenuButtons>())
+    if (QuickBuyButton* button = menu->GetQuickBuyButton()) button->BuyCreature();
 }

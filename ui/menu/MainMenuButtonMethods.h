@@ -14,4 +14,6 @@ class MainMenuButtonMethods : public engine::Component {
   void OpenCollectionPopup();
   void OpenUpgradesStorePopup();
   void OpenBoostersStorePopup();
+  // The quick-buy button of the same menu.
+  void BuyQuickCreature();
 };

@@ -15,6 +15,7 @@
 #include "services/ads/RewardedPlacement.h"
 #include "support/GameDriver.h"
 #include "ui/popups/CreditsPopup.h"
+#include "ui/popups/DoubleCoinsPopup.h"
 
 namespace {
 
@@ -168,6 +169,7 @@ TEST_F(OfferContinueX2Test, AVideoWatchedToTheEndGives20MinutesOfDoubleCoinsAndC
   EXPECT_TRUE(HasRecord(TypeAdWarning::x2BenefitUpgrade));
   game.Seconds(1);
   EXPECT_EQ(game.Popup<OfferContinueX2Popup>(), nullptr);
+  EXPECT_NE(game.Popup<DoubleCoinsPopup>(), nullptr) << "the grant is confirmed as every double-coins grant is";
 }
 
 TEST_F(OfferContinueX2Test, AVideoClosedEarlyByItsCloseButtonGivesNothing) {

@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "support/GameDriver.h"
-#include "support/Shots.h"
+#include "support/KeepShot.h"
 #include "ui/helpers/ButtonSwitcher.h"
 #include "ui/hud/MagnetController.h"
 

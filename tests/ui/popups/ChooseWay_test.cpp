@@ -18,7 +18,7 @@
 #include "core/resources/ResourcesManager.h"
 #include "engine/scene2d/Camera.h"
 #include "support/GameDriver.h"
-#include "support/Shots.h"
+#include "support/KeepShot.h"
 #include "ui/popups/ChooseWayController.h"
 #include "ui/popups/ChooseWayOfEvolutionPopup.h"
 

@@ -8,7 +8,7 @@
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "support/GameDriver.h"
-#include "support/Shots.h"
+#include "support/KeepShot.h"
 #include "ui/Localizator.h"
 #include "ui/NarrativeSteps.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"

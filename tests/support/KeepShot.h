@@ -1,16 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
 #include "engine/sdl/SdlImageCodec.h"
 
 namespace gametest {
 
-// With GLIMMORA_SHOTS_DIR set, a test's frame is also written there as a PNG, to be looked at.
+// Keeps a screenshot as `name` in the folder GLIMMORA_SHOTS_DIR names, to look at; nothing without it.
 inline void KeepShot(const engine::Image& shot, const char* name) {
   const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
   if (!folder || !*folder) return;
