@@ -5,12 +5,29 @@
 #include "core/TutorialState.h"
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
+#include "core/experiments/SpaceAndDiamondBubbles.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "engine/services/Random.h"
 #include "services/QorvexaLocator.h"
 
 bool SpaceAndDiamondHelper::IsExperimentActive() {
   return ExperimentsState::IsExperimentActive(Experiment::SpaceAndDiamond);
+}
+
+bool SpaceAndDiamondHelper::CanGetCreatureFromBubble(int idPlanet, int idRegion) {
+  return SpaceAndDiamondBubbles::CanGetCreatureFromBubble(idPlanet, idRegion);
+}
+
+void SpaceAndDiamondHelper::SetCanGetCreatureFromBubble(bool value, int idPlanet, int idRegion) {
+  SpaceAndDiamondBubbles::SetCanGetCreatureFromBubble(value, idPlanet, idRegion);
+}
+
+bool SpaceAndDiamondHelper::CanSkipBubbleTimer(int idPlanet, int idRegion) {
+  return SpaceAndDiamondBubbles::CanSkipBubbleTimer(idPlanet, idRegion);
+}
+
+void SpaceAndDiamondHelper::SetCanSkipBubbleTimer(bool value, int idPlanet, int idRegion) {
+  SpaceAndDiamondBubbles::SetCanSkipBubbleTimer(value, idPlanet, idRegion);
 }
 
 bool SpaceAndDiamondHelper::CanOffer(const Cat* creature) {

@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/time/TimeController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Random.h"
 #include "services/QorvexaLocator.h"
@@ -36,7 +37,7 @@ bool UpgradeCreatureController::CanMark(const Cat* creature) {
   if (id >= current->PlanetProgressData->GetNumberOpenedCreatures() - 1) return false;
   if (id >= CreaturesDB::GetMaxCreature(current->PlanetProgressData->ActualRace()) - 1) return false;
   if (current->GetIdCurrentRegion() != id / 6) return false;
-  // No reward chest flies yet; its shared pause is the timer below.
+  if (VAChestGameObject* chest = VAChestGameObject::Instance(); chest && chest->IsActiveChest()) return false;
   return !TimerRunning(TypeTimer::UpgradeCreatureAndChestDelay);
 }
 

@@ -7,28 +7,23 @@
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/data/TypeAdWarning.h"
+#include "economy/sinks/VideoOfferButtons.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "services/QorvexaLocator.h"
+#include "services/ads/RewardedPlacement.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
 constexpr TypeAdWarning kPlacement = TypeAdWarning::UpgradeNewCreature;
 
-bool VideoLoaded() {
-  IQorvexa* ads = QorvexaLocator::getPlugin();
-  return ads && ads->IsRewardedVideoLoaded();
-}
-
 TypeRace CurrentRace() {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   return planet ? planet->PlanetProgressData->ActualRace() : TypeRace{};
-}
-
-engine::ui::Image* AddPicture(engine::RectTransform& parent, const char* name, engine::Vector2 position, float size) {
-  return PopupTemplates::AddPicture(parent, name, position, {size, size});
 }
 
 engine::RectTransform* AddRegion(engine::RectTransform& window, const char* name) {
@@ -36,6 +31,26 @@ engine::RectTransform* AddRegion(engine::RectTransform& window, const char* name
   region->stretch();
   return region;
 }
+
+// A node at `position` to move or scale what it holds.
+engine::RectTransform* AddNode(engine::RectTransform& parent, const char* name, engine::Vector2 position, float size) {
+  auto* node = engine::RectTransform::create(name, parent.transform());
+  node->set_size({size, size});
+  node->set_anchored_position(position);
+  return node;
+}
+
+engine::Tween FadeTo(engine::ui::Image& image, float alpha, float duration) {
+  engine::Handle<engine::ui::Image> h(&image);
+  return engine::tweens::to<float>([h] { return h ? h->alpha() : 0.f; },
+                                   [h](float a) {
+                                     if (h) h->set_alpha(a);
+                                   },
+                                   alpha, duration)
+      .alive_while([h] { return bool(h); });
+}
+
+void SetScale(engine::Transform& t, float scale) { t.set_local_scale({scale, scale, 1}); }
 }  // namespace
 
 void UpgradeCreaturePopup::RegisterTemplate() {
@@ -43,19 +58,26 @@ void UpgradeCreaturePopup::RegisterTemplate() {
   PopupTemplates::Register<UpgradeCreaturePopup>(
       TemplatePath, {900, 860}, [](UpgradeCreaturePopup& popup, engine::RectTransform& window) {
         engine::Handle<UpgradeCreaturePopup> self(&popup);
+        popup.backGround = engine::Handle<engine::ui::Image>(window.game_object()->get_component<engine::ui::Image>());
         engine::RectTransform* offer = AddRegion(window, "MainRegion");
         PopupTemplates::AddText(*offer, "upgradeCreatureTitle", {0, 320}, {840, 110}, 50);
-        popup.currentCreature = engine::Handle<engine::ui::Image>(AddPicture(*offer, "Current", {-220, 80}, 260));
-        PopupTemplates::AddPicture(*offer, "Arrow", {0, 80}, {110, 110}, "ui/icons/plus");
-        popup.upgradedCreature = engine::Handle<engine::ui::Image>(AddPicture(*offer, "Upgraded", {220, 80}, 300));
-        engine::Button* video = PopupTemplates::AddButton(*offer, "watchAds", {-170, -280}, [self] {
+        popup.currentCreature =
+            engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*offer, "Current", {-220, 80}, {260, 260}));
+        engine::RectTransform* arrow = AddNode(*offer, "Arrow", {0, 80}, 110);
+        PopupTemplates::AddPicture(*arrow, "Picture", {0, 0}, {110, 110}, "ui/icons/plus");
+        popup.arrow = engine::Handle<engine::RectTransform>(arrow);
+        engine::RectTransform* next = AddNode(*offer, "Next", {220, 80}, 300);
+        engine::ui::Image* glow = PopupTemplates::AddPicture(*next, "Glow", {0, 0}, {380, 380}, "ui/popup/rays");
+        glow->set_alpha(0);
+        popup.nextCreatureGlow = engine::Handle<engine::ui::Image>(glow);
+        popup.upgradedCreature =
+            engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*next, "Upgraded", {0, 0}, {300, 300}));
+        popup.nextCreatureContainer = engine::Handle<engine::RectTransform>(next);
+        VideoOfferButtons::Buttons buttons = VideoOfferButtons::Build(*offer, {-170, -280}, [self] {
           if (self) self->ShowVA();
         });
-        video->game_object()->set_name("Video");
-        popup.videoAdsButton = video->game_object()->handle();
-        engine::Text* waiting = PopupTemplates::AddText(*offer, "waitingForVideo", {-170, -280}, {320, 110}, 36);
-        waiting->game_object()->set_name("WaitAds");
-        popup.waitAdsButton = waiting->game_object()->handle();
+        popup.videoAdsButton = buttons.video;
+        popup.waitAdsButton = buttons.wait;
         PopupTemplates::AddButton(
             *offer, "close", {170, -280},
             [self] {
@@ -68,8 +90,11 @@ void UpgradeCreaturePopup::RegisterTemplate() {
 
         engine::RectTransform* reward = AddRegion(window, "RewardRegion");
         PopupTemplates::AddText(*reward, "upgradeCreatureDone", {0, 320}, {840, 110}, 50);
-        PopupTemplates::AddPicture(*reward, "Glow", {0, 60}, {460, 460}, "ui/popup/rays");
-        popup.rewardImage = engine::Handle<engine::ui::Image>(AddPicture(*reward, "Reward", {0, 60}, 320));
+        engine::RectTransform* rewardGlow = AddNode(*reward, "Glow", {0, 40}, 480);
+        PopupTemplates::AddPicture(*rewardGlow, "Picture", {0, 0}, {480, 480}, "ui/popup/rays");
+        popup.rewardGlow = engine::Handle<engine::RectTransform>(rewardGlow);
+        popup.rewardImage =
+            engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*reward, "Reward", {0, 40}, {320, 320}));
         PopupTemplates::AddButton(*reward, "ok", {0, -280},
                                   [self] {
                                     if (self) self->ClosePopup();
@@ -96,36 +121,51 @@ void UpgradeCreaturePopup::SetCreature(Cat& cat) {
   const TypeRace race = CurrentRace();
   if (currentCreature) currentCreature->sprite = CreaturesDB::GetSpriteOfCreature(cat.GetId(), race);
   if (upgradedCreature) upgradedCreature->sprite = CreaturesDB::GetSpriteOfCreature(cat.GetId() + 1, race);
+  StartOfferEffects();
+}
+
+void UpgradeCreaturePopup::StartOfferEffects() {
+  StopOfferEffects();
+  if (engine::RectTransform* node = arrow.get())
+    arrowTween = engine::tweens::move_local_x(*node->transform(), node->transform()->local_position().x + 20, 0.85f)
+                     .with_ease(engine::Ease::InOutQuad)
+                     .with_loops(-1, engine::LoopType::Yoyo);
+  if (engine::ui::Image* glow = nextCreatureGlow.get())
+    glowTween = FadeTo(*glow, 1, 1.5f).with_ease(engine::Ease::OutSine);
+  if (engine::RectTransform* node = nextCreatureContainer.get())
+    containerTween = engine::tweens::scale(*node->transform(), 1.2f, 1.5f).with_ease(engine::Ease::InOutElastic);
+}
+
+void UpgradeCreaturePopup::StopOfferEffects() {
+  arrowTween.kill();
+  glowTween.kill();
+  containerTween.kill();
 }
 
 void UpgradeCreaturePopup::VideoCheck() {
-  const bool loaded = VideoLoaded();
-  if (videoAdsButton) videoAdsButton->set_active(loaded);
-  // The waiting line stands in for the button until a video is there.
-  if (waitAdsButton) waitAdsButton->set_active(!loaded);
-}
-
-void UpgradeCreaturePopup::update() {
-  if (!upgraded && waitAdsButton && waitAdsButton->active_self() && VideoLoaded()) VideoCheck();
+  if (!upgraded) VideoOfferButtons::Check({videoAdsButton, waitAdsButton});
 }
 
 void UpgradeCreaturePopup::ShowVA() {
   IQorvexa* ads = QorvexaLocator::getPlugin();
   if (!ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing || upgraded) return;
-  PlayerData::IsRewardShowing = true;
   engine::Handle<UpgradeCreaturePopup> self(this);
-  ads->ShowRewardedVideoAd(
-      [self] {
-        if (self) self->Upgrade();
-      },
-      [self] {
-        if (self) self->VideoClosed();
-      });
+  RewardedPlacement placement;
+  placement.key = kPlacement;
+  placement.hasQuota = false;
+  placement.hasWarning = false;
+  placement.grant = [self] {
+    if (self) self->Upgrade();
+  };
+  placement.closed = [self] {
+    if (self) self->VideoClosed();
+  };
+  placement.Start();
 }
 
 void UpgradeCreaturePopup::VideoClosed() {
   PlayerData::IsRewardShowing = false;
-  if (!upgraded) VideoCheck();
+  VideoCheck();
 }
 
 void UpgradeCreaturePopup::Cancel() {
@@ -136,13 +176,11 @@ void UpgradeCreaturePopup::Cancel() {
 void UpgradeCreaturePopup::Upgrade() {
   Cat* cat = creature.get();
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  if (!cat || !planet || upgraded) {
-    VideoClosed();
-    return;
-  }
+  if (!cat || !planet || upgraded) return;
   upgraded = true;
   const TypeRace race = CurrentRace();
-  const int newId = cat->GetId() + 1;
+  const int oldId = cat->GetId();
+  const int newId = oldId + 1;
   // Six creatures a region.
   const int region = newId / 6;
   engine::Vector3 position = cat->transform()->local_position();
@@ -154,18 +192,58 @@ void UpgradeCreaturePopup::Upgrade() {
   planet->PlanetResourceData->RemoveCreature(cat->GetSavesCreatureItem());
   planet->PlanetResourceData->AddNewCreature(item);
   cat->BecomeNewCreature(item, true, false);
-  VideoClosed();
-  if (PlayerData::DataStatistic) PlayerData::DataStatistic->SetAdWarningAsShowed(kPlacement);
-  if (PlayerData::DataVideoAds) PlayerData::DataVideoAds->CountShowedAd(kPlacement);
+  StopOfferEffects();
   if (mainRegion) mainRegion->set_active(false);
   if (rewardRegion) rewardRegion->set_active(true);
-  if (rewardImage) rewardImage->sprite = CreaturesDB::GetSpriteOfCreature(newId, race);
-  finished = true;
-  PlayerData::Save(true);
+  if (backGround) backGround->color = bgRewardColor;
+  PlayReward(oldId, newId);
+}
+
+void UpgradeCreaturePopup::PlayReward(int oldId, int newId) {
+  const TypeRace race = CurrentRace();
+  engine::ui::Image* image = rewardImage.get();
+  engine::RectTransform* glow = rewardGlow.get();
+  if (!image || !glow) {
+    finished = true;
+    return;
+  }
+  image->sprite = CreaturesDB::GetSpriteOfCreature(oldId, race);
+  SetScale(*image->transform(), 1);
+  SetScale(*glow->transform(), 0);
+  engine::Handle<UpgradeCreaturePopup> self(this);
+  engine::Handle<engine::ui::Image> picture(image);
+  engine::Handle<engine::RectTransform> rays(glow);
+  rewardAnimation = engine::tweens::sequence()
+                        .append_interval(0.3f)
+                        .append(engine::tweens::scale(*image->transform(), 0, 0.6f).with_ease(engine::Ease::InOutFlash))
+                        .append_callback([picture, newId, race] {
+                          if (picture) picture->sprite = CreaturesDB::GetSpriteOfCreature(newId, race);
+                        })
+                        .append(engine::tweens::scale(*image->transform(), 1, 0.8f).with_ease(engine::Ease::InOutFlash))
+                        .join(engine::tweens::scale(*glow->transform(), 1, 1.2f))
+                        .append_callback([self, rays] {
+                          if (!self || !rays) return;
+                          self->rewardPulse = engine::tweens::scale(*rays->transform(), 0.92f, 3)
+                                                  .with_ease(engine::Ease::InOutSine)
+                                                  .with_loops(-1, engine::LoopType::Yoyo);
+                          self->rewardTurn = engine::tweens::rotate_z(*rays->transform(), -360, 30)
+                                                 .with_ease(engine::Ease::Linear)
+                                                 .with_loops(-1, engine::LoopType::Incremental);
+                        })
+                        .insert_callback(RewardAnimationSeconds, [self] {
+                          if (self) self->finished = true;
+                        });
 }
 
 void UpgradeCreaturePopup::ClosePopup() {
   if (finished) Close();
+}
+
+void UpgradeCreaturePopup::Disposing() {
+  StopOfferEffects();
+  rewardAnimation.kill();
+  rewardPulse.kill();
+  rewardTurn.kill();
 }
 
 void UpgradeCreaturePopup::OnCloseWindowComplete() {

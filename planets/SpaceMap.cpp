@@ -4,6 +4,7 @@
 
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
+#include "economy/sinks/SpaceSinksPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/scene2d/Camera.h"
@@ -45,6 +46,8 @@ void SpaceMap::RegisterTemplate() {
     planets->game_object()->add_component<ZoomInOut>()->canvas =
         engine::Handle<engine::Transform>(planets->transform());
     // The planet list is laid out when the map opens.
+    // The diamond sinks' roulette button and trading ship.
+    SpaceSinksPanel::Build(*content);
 
     auto* back = engine::RectTransform::create("Back", content->transform());
     back->set_anchors({0, 0}, {0, 0});

@@ -16,6 +16,7 @@
 #include "core/web/CurrencyConverter.h"
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
@@ -108,6 +109,8 @@ void BuildMainScene() {
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
   MagnetController::Build(*game);
+  // The reward chest flies over the board.
+  VAChestGameObject::Build();
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(

@@ -5,10 +5,23 @@
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/SpaceAndDiamondModel.h"
+#include "engine/core/Log.h"
 
 namespace {
 SpaceAndDiamondModel* Model() {
   return ExperimentsState::GetExperimentData<SpaceAndDiamondModel>(Experiment::SpaceAndDiamond);
+}
+
+// The board asks with the current planet and region: one outside planets 0 to 4 and regions 1 to 3 has no flags.
+bool Outside(int idPlanet, int region) {
+  if (idPlanet >= 0 && idPlanet < SpaceAndDiamondModel::PlanetCount && region >= 1 && region <= 3) return false;
+  // ProcessState: a log guard; telling once per process is enough.
+  static bool told = false;
+  if (!told) {
+    told = true;
+    engine::Log::warningf("SpaceAndDiamond: no bubble flags for planet {} region {}", idPlanet, region);
+  }
+  return true;
 }
 
 // The planet's list of three flags, or null outside the record.
@@ -16,6 +29,7 @@ SpaceAndDiamondModel* Model() {
 template <class Item>
 std::vector<bool>* Flags(std::vector<Item>& planets, std::vector<bool> Item::*list, int idPlanet, int region,
                          bool make = false) {
+  if (Outside(idPlanet, region)) return nullptr;
   if (make && idPlanet >= 0 && idPlanet < SpaceAndDiamondModel::PlanetCount &&
       static_cast<int>(planets.size()) < SpaceAndDiamondModel::PlanetCount)
     planets.resize(SpaceAndDiamondModel::PlanetCount);

@@ -16,6 +16,7 @@
 #include "board/CatsLifeZone.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
@@ -79,7 +80,8 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
 // of the tap grid may bring), and the interstitial the first
 // creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
 void DismissNewCreatures(GameDriver& game) {
-  game.Seconds(0.5);
+  // Long enough for a region switch the last tap began to end and bring its new age.
+  game.Seconds(1.2);
   for (int i = 0; i < 20; ++i) {
     if (game.Popup<NewCreatureIsOpenedPopup>()) {
       game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
@@ -110,7 +112,9 @@ TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
 }
 
 TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
-  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes.
+  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes. The reward
+  // chest stays away: a tap on it would open its offer.
+  if (VAChestGameObject* chest = VAChestGameObject::Instance()) chest->game_object()->set_active(false);
   std::string taps;
   for (double t = 9; t < 40; t += 3)
     for (int y = 120; y < 600; y += 60)

@@ -276,11 +276,29 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   EXPECT_EQ(PlayerData::DataStatistic->GetData().ValueOfBoughtCreaturesChestInStore, 2);
 }
 
+TEST_F(CreatureStoreClicks, WithoutTheBoardsChestItsTenCreaturesComeAtOnceBelowTheHighestOpened) {
+  OpenCreatures(8);
+  PlayerData::DataProgress->SetLootboxUnlockCounter(2);
+  const auto before = Planet().PlanetResourceData->GetData().Cretures.size();
+  CreatureStorePopup* store = OpenByTheMenu();
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(game.Click(store->chestFreeButton.get()));
+  game.Seconds(1);
+  const auto& creatures = Planet().PlanetResourceData->GetData().Cretures;
+  ASSERT_EQ(creatures.size(), before + 10);
+  for (auto i = before; i < creatures.size(); ++i) EXPECT_LT(creatures[i]->Id, 7);
+}
+
 TEST_F(CreatureStoreClicks, ACreatureTheDatabaseLacksShowsNoRowAndIsLogged) {
   OpenCreatures(5);
   PlayerData::DataProgress->SetHasSeenCreatureShop(true);
   auto& creatures = CreaturesDB::Current()->Creatures;
-  auto kept = creatures[2];
+  // Put back whatever happens.
+  struct Restore {
+    std::shared_ptr<CreatureDBItem>& slot;
+    std::shared_ptr<CreatureDBItem> kept;
+    ~Restore() { slot = kept; }
+  } restore{creatures[2], creatures[2]};
   creatures[2].reset();
   int errors = 0;
   const auto token =
@@ -295,7 +313,6 @@ TEST_F(CreatureStoreClicks, ACreatureTheDatabaseLacksShowsNoRowAndIsLogged) {
   EXPECT_EQ(errors, 1);
   engine::Log::remove_listener(token);
   CloseStore();
-  creatures[2] = kept;
 }
 
 }  // namespace

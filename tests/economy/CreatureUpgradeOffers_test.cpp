@@ -12,6 +12,7 @@
 #include "economy/SpaceAndDiamondHelper.h"
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
+#include "economy/sinks/VAChestGameObject.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "services/QorvexaLocator.h"
@@ -102,6 +103,19 @@ TEST_F(CreatureUpgradeOffers, TheMarkWaitsForTheStartAndItsTimersAndThenHoldsThe
   EXPECT_FALSE(UpgradeCreatureController::CanMark(NewCreature(2))) << "the next mark waits for its pause";
 }
 
+TEST_F(CreatureUpgradeOffers, NoMarkWhileTheRewardChestFlies) {
+  OpenCreatures(8);
+  game.Seconds(86);
+  Cat* creature = NewCreature(2);
+  ASSERT_TRUE(UpgradeCreatureController::CanMark(creature));
+  VAChestGameObject* chest = VAChestGameObject::Instance();
+  ASSERT_NE(chest, nullptr);
+  chest->Fly();
+  EXPECT_FALSE(UpgradeCreatureController::CanMark(creature));
+  chest->ResetChest();
+  EXPECT_TRUE(UpgradeCreatureController::CanMark(creature));
+}
+
 TEST_F(CreatureUpgradeOffers, AWatchedVideoTurnsTheCreatureIntoTheNextOneAndTheResultClosesTheOffer) {
   OpenCreatures(8);
   Cat* creature = NewCreature(2);
@@ -112,7 +126,7 @@ TEST_F(CreatureUpgradeOffers, AWatchedVideoTurnsTheCreatureIntoTheNextOneAndTheR
   UpgradeCreaturePopup* popup = game.Popup<UpgradeCreaturePopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->videoAdsButton->active_self());
-  EXPECT_FALSE(popup->waitAdsButton->active_self());
+  EXPECT_FALSE(popup->waitAdsButton->game_object()->active_self());
   Keep(game.Screenshot(), "upgrade-creature-offer.png");
 
   ASSERT_TRUE(game.Click(game.InPopup<UpgradeCreaturePopup>("MainRegion/Video")));
@@ -121,8 +135,16 @@ TEST_F(CreatureUpgradeOffers, AWatchedVideoTurnsTheCreatureIntoTheNextOneAndTheR
   EXPECT_EQ(SavedCreaturesOf(2), 0);
   EXPECT_EQ(SavedCreaturesOf(3), 1);
   EXPECT_FALSE(PlayerData::IsRewardShowing);
-  ASSERT_TRUE(popup->IsFinished());
+  EXPECT_TRUE(PlayerData::DataStatistic->IsTypeAdWarningShowed(TypeAdWarning::UpgradeNewCreature));
   EXPECT_TRUE(popup->rewardRegion->active_self());
+  EXPECT_FALSE(popup->IsFinished()) << "the new creature is still growing";
+  ASSERT_TRUE(game.Click(game.InPopup<UpgradeCreaturePopup>("RewardRegion/Ok")));
+  game.Seconds(0.2);
+  EXPECT_EQ(game.Popup<UpgradeCreaturePopup>(), popup) << "the result closes only once it has grown";
+  game.Seconds(UpgradeCreaturePopup::RewardAnimationSeconds);
+  ASSERT_TRUE(popup->IsFinished());
+  EXPECT_FLOAT_EQ(popup->rewardImage->transform()->local_scale().x, 1);
+  EXPECT_EQ(popup->backGround->color, UpgradeCreaturePopup::bgRewardColor);
   Keep(game.Screenshot(), "upgrade-creature-done.png");
 
   ASSERT_TRUE(game.Click(game.InPopup<UpgradeCreaturePopup>("RewardRegion/Ok")));

@@ -2,6 +2,7 @@
 
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
+#include "core/experiments/save/SaveManager.h"
 #include "core/time/TimeController.h"
 #include "economy/NewCurrencySinksHelper.h"
 
@@ -113,6 +114,103 @@ TEST_F(NewCurrencySinksHelperTest, ADeclineAndAnOpeningAreRecorded) {
   NewCurrencySinksHelper::OpenedCapsuleBoostPopup();
   EXPECT_EQ(Model().LastSkipCapsuleProgressBoostTimestamp, kNow);
   EXPECT_EQ(Model().CountOpenedCapsuleBoostPopup, 2);
+}
+
+TEST_F(NewCurrencySinksHelperTest, AFreshModelHasItsFreeSpinAndTheShipFromTheSecondSession) {
+  EXPECT_TRUE(NewCurrencySinksHelper::HasFreeSpin());
+  EXPECT_FALSE(NewCurrencySinksHelper::IsFirstSpin()) << "no spin made yet";
+  EXPECT_FALSE(NewCurrencySinksHelper::IsFirstUseSpaceStoreShip()) << "the free trade is still open";
+  PlayerData::DataStatistic->GetData().Session = 1;
+  EXPECT_FALSE(NewCurrencySinksHelper::CanStartSpaceStoreShip()) << "never in the first session";
+  PlayerData::DataStatistic->GetData().Session = 2;
+  EXPECT_TRUE(NewCurrencySinksHelper::CanStartSpaceStoreShip()) << "at once in the second";
+}
+
+TEST_F(NewCurrencySinksHelperTest, TheRulesChangeOnlyStrictlyAfterTheirTimes) {
+  PlayerData::DataStatistic->GetData().Session = 2;
+  struct Case {
+    double since;
+    bool freeSpin;
+    bool ship;
+  } cases[] = {
+      {0, false, false}, {180, false, false}, {180.5, false, true}, {86400, false, true}, {86400.5, true, true},
+  };
+  for (const Case& c : cases) {
+    Model().LastSpinTimestamp = kNow - c.since;
+    Model().SpinsNumber = 4;
+    Model().LastSpaceStoreShipAppeared = kNow - c.since;
+    EXPECT_EQ(NewCurrencySinksHelper::HasFreeSpin(), c.freeSpin) << c.since << " s after the cycle's first spin";
+    EXPECT_EQ(Model().SpinsNumber, c.freeSpin ? 0 : 4) << "a due free spin clears the cycle";
+    EXPECT_EQ(NewCurrencySinksHelper::CanStartSpaceStoreShip(), c.ship) << c.since << " s after a flight";
+  }
+}
+
+TEST_F(NewCurrencySinksHelperTest, SpinsStartACycleOnceAndADueFreeSpinStaysUntilTheNextSpin) {
+  ASSERT_TRUE(NewCurrencySinksHelper::HasFreeSpin());
+  EXPECT_TRUE(NewCurrencySinksHelper::HasFreeSpin()) << "asking again changes nothing";
+  EXPECT_EQ(Model().SpinsNumber, 0);
+  NewCurrencySinksHelper::AddSpin();
+  EXPECT_EQ(Model().LastSpinTimestamp, kNow);
+  TimeController::Instance().HardSetSyncTime(kNow + 100);
+  NewCurrencySinksHelper::AddSpin();
+  EXPECT_EQ(Model().LastSpinTimestamp, kNow) << "the stamp is the cycle's first spin";
+  EXPECT_EQ(Model().SpinsNumber, 2);
+  EXPECT_EQ(Model().CountOfUseRoulette, 2);
+  EXPECT_FALSE(NewCurrencySinksHelper::HasFreeSpin());
+
+  NewCurrencySinksHelper::HadFirstSpin();
+  NewCurrencySinksHelper::OpenedRoulettePopup();
+  NewCurrencySinksHelper::StartSpaceStoreShip();
+  NewCurrencySinksHelper::SetFirstUseSpaceStoreShip();
+  NewCurrencySinksHelper::SetUseSpaceStoreShip();
+  NewCurrencySinksHelper::OpenedSpaceStoreShipPopup();
+  EXPECT_TRUE(NewCurrencySinksHelper::IsFirstSpin());
+  EXPECT_EQ(Model().CountOpenedRoulettePopup, 1);
+  EXPECT_EQ(Model().LastSpaceStoreShipAppeared, kNow + 100);
+  EXPECT_TRUE(NewCurrencySinksHelper::IsFirstUseSpaceStoreShip());
+  EXPECT_EQ(Model().CountOfUseSpaceStoreShipBoost, 1);
+  EXPECT_EQ(Model().CountOpenedSpaceStoreShipPopup, 1);
+}
+
+TEST_F(NewCurrencySinksHelperTest, TheMissionBoostCostsThreeOrFiveAndStaysRecorded) {
+  auto& mission = PlayerData::DataResources->GetData().CurrentMissionData;
+  mission = std::make_shared<MissionData>();
+  SetDiamonds(7);
+  ASSERT_TRUE(NewCurrencySinksHelper::GetMissionBoost());
+  EXPECT_EQ(Money().Diamonds(), 4u) << "a simple mission's boost";
+  EXPECT_TRUE(NewCurrencySinksHelper::IsMissionBoost()) << "the bought boost is reported";
+  EXPECT_EQ(Model().CountOfUseMissionBoost, 1);
+
+  NewCurrencySinksHelper::SetActiveMissionBoost(false);
+  mission->MissionType = MissionType::RareMission;
+  EXPECT_EQ(NewCurrencySinksHelper::MissionBoostPrice(), 5);
+  EXPECT_FALSE(NewCurrencySinksHelper::GetMissionBoost()) << "four diamonds are not enough";
+  EXPECT_EQ(Money().Diamonds(), 4u);
+  EXPECT_FALSE(NewCurrencySinksHelper::IsMissionBoost());
+  EXPECT_EQ(Model().CountOfUseMissionBoost, 1);
+}
+
+// Without the experiment's model every question answers false and nothing is charged or recorded.
+TEST_F(NewCurrencySinksHelperTest, WithoutTheModelNothingAnswersOrCharges) {
+  ExperimentsSystemScripts::Save::SaveManager::Reset();
+  ASSERT_EQ(NewCurrencySinksHelper::Model(), nullptr);
+  SetDiamonds(20);
+  PlayerData::DataStatistic->GetData().Session = 3;
+  PlayerData::DataResources->GetData().CurrentMissionData = std::make_shared<MissionData>();
+  EXPECT_FALSE(NewCurrencySinksHelper::HasFreeSpin());
+  EXPECT_FALSE(NewCurrencySinksHelper::IsFirstSpin());
+  EXPECT_FALSE(NewCurrencySinksHelper::CanStartSpaceStoreShip());
+  EXPECT_FALSE(NewCurrencySinksHelper::IsFirstUseSpaceStoreShip());
+  EXPECT_FALSE(NewCurrencySinksHelper::HasFreeCapsuleProgressBoost());
+  EXPECT_FALSE(NewCurrencySinksHelper::IsReadyCapsuleProgressBoost());
+  EXPECT_FALSE(NewCurrencySinksHelper::GetCapsuleProgressBoost());
+  EXPECT_FALSE(NewCurrencySinksHelper::GetMissionBoost());
+  EXPECT_FALSE(NewCurrencySinksHelper::IsMissionBoost());
+  NewCurrencySinksHelper::AddSpin();
+  NewCurrencySinksHelper::HadFirstSpin();
+  NewCurrencySinksHelper::StartSpaceStoreShip();
+  NewCurrencySinksHelper::SetActiveMissionBoost(true);
+  EXPECT_EQ(Money().Diamonds(), 20u);
 }
 
 }  // namespace

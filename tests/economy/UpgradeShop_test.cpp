@@ -197,6 +197,21 @@ TEST_F(UpgradeShopClicks, TheFirstPurchaseBuysLevelZeroTheSecondLevelOneAndCapsu
   EXPECT_EQ(PlayerData::DataStatistic->GetData().UpgradesPurchasedDaily, 3);
 }
 
+TEST_F(UpgradeShopClicks, WhileOpenTheRowsFollowTheBalanceWithinThreeSeconds) {
+  Unlock(T::Magnet);
+  SetCoins(0);
+  ASSERT_NE(OpenByTheMenu(), nullptr);
+  UpgradeShopElement* magnet = Row("Magnet");
+  ASSERT_NE(magnet, nullptr);
+  EXPECT_FLOAT_EQ(magnet->canvasGroup->get_alpha(), 0.5f);
+  EXPECT_FALSE(magnet->information->active_self());
+  // Income, which raises no money event: the rows see it on their next whole second divisible by 3.
+  PlayerData::DataResources->AddMoney(500000, TypeMoney::Coin, false);
+  ASSERT_TRUE(game.RunUntil([magnet] { return magnet->canvasGroup->get_alpha() == 1.f; }, static_cast<int>(3.1 * 60)));
+  EXPECT_TRUE(magnet->information->active_self());
+  EXPECT_EQ(magnet->informationText->text, "1");
+}
+
 TEST_F(UpgradeShopClicks, ASecondTapWithinATenthOfASecondIsIgnored) {
   Unlock(T::CreatingCapsuleTime);
   SetCoins(1e9);
@@ -252,7 +267,12 @@ TEST_F(UpgradeShopClicks, AKindTheCatalogueLacksHidesItsRowWithOneLoggedError) {
   Unlock(T::Magnet);
   Unlock(T::Mutagen);
   auto& kinds = ImprovementsDB::Current().AllImprovements;
-  const auto saved = kinds;
+  // The catalogue lives for the process: put back whatever happens.
+  struct Restore {
+    std::vector<ImprovementInfo>& kinds;
+    std::vector<ImprovementInfo> saved;
+    ~Restore() { kinds = saved; }
+  } restore{kinds, kinds};
   std::erase_if(kinds, [](const ImprovementInfo& info) { return info.Type == T::Mutagen; });
   int errors = 0;
   const auto token =
@@ -265,7 +285,6 @@ TEST_F(UpgradeShopClicks, AKindTheCatalogueLacksHidesItsRowWithOneLoggedError) {
   game.Seconds(4);  // the rows refresh on the third second
   EXPECT_EQ(errors, 1);
   engine::Log::remove_listener(token);
-  kinds = saved;
 }
 
 TEST_F(UpgradeShopClicks, CapsuleRegionBubblesRechargeOnTheFirstTwoPurchasesAndGrowFromTheSecond) {

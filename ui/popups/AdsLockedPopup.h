@@ -1,18 +1,26 @@
 #pragma once
 
 #include "core/data/TypeAdWarning.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 #include "ui/popups/PlainPopup.h"
 
-// No video is left for a placement today: the popup says so.
+// No video is left for a placement for now: the popup counts down the wait and closes itself when it is over.
 class AdsLockedPopup : public PlainPopup {
   ENGINE_COMPONENT(AdsLockedPopup, "GuiScripts.Popups.AdsLockedPopup")
 
  public:
   static constexpr const char* TemplatePath = "Popups/AdsLockedPopup";
+  static void RegisterTemplate();
 
-  void SetType(TypeAdWarning value) { type = value; }
-  TypeAdWarning GetType() const { return type; }
+  engine::Handle<engine::Text> descriptionText;
+
+  void SetType(TypeAdWarning value) { adType = value; }
+  TypeAdWarning GetType() const { return adType; }
+
+  void update() override;
 
  private:
-  TypeAdWarning type = TypeAdWarning::Mission;
+  TypeAdWarning adType = TypeAdWarning::Mission;
+  bool closing = false;
 };

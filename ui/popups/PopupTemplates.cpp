@@ -211,7 +211,7 @@ void RegisterSmallPopups() {
   RegisterNotice<CreditsPopup>(CreditsPopup::TemplatePath, "creditsText");
   RegisterNotice<SpaceLockedPopup>(SpaceLockedPopup::TemplatePath, "spaceLocked");
   RegisterNotice<StartCollectFailedPopup>(StartCollectFailedPopup::TemplatePath, "collectFailed");
-  RegisterNotice<AdsLockedPopup>(AdsLockedPopup::TemplatePath, "adsLocked");
+  AdsLockedPopup::RegisterTemplate();
   PopupTemplates::Register<NewLevelPopup>(
       NewLevelPopup::TemplatePath, {800, 620}, [](NewLevelPopup& popup, engine::RectTransform& window) {
         PopupTemplates::AddText(window, "newLevelTitle", {0, 200}, {740, 120}, 52);

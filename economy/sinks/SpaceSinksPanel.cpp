@@ -1,0 +1,56 @@
+#include "economy/sinks/SpaceSinksPanel.h"
+
+#include "economy/NewCurrencySinksHelper.h"
+#include "economy/sinks/RoulettePopup.h"
+#include "economy/sinks/SpaceStoreShip.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/sound/TapSound.h"
+
+SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent) {
+  auto* root = engine::RectTransform::create(ObjectName, parent.transform());
+  root->stretch();
+  auto* panel = root->game_object()->add_component<SpaceSinksPanel>();
+
+  // The ship first: it flies under the roulette button.
+  auto* shipRect = engine::RectTransform::create("SpaceStoreShip", root->transform());
+  shipRect->set_size({240, 240});
+  auto* picture = shipRect->game_object()->add_component<engine::ui::Image>();
+  picture->sprite = ArtList::GetSprite("ui/region/age-4");
+  picture->preserve_aspect = true;
+  auto* shipButton = shipRect->game_object()->add_component<engine::Button>();
+  shipButton->target_graphic = engine::Handle<engine::Graphic>(picture);
+  shipRect->game_object()->add_component<TapSound>();
+  engine::ui::Image* flame = PopupTemplates::AddPicture(*shipRect, "Thrusters", {0, -120}, {90, 90}, "effects/glow");
+  flame->color = {1, 0.6f, 0.2f, 1};
+  flame->transform()->set_as_first_sibling();
+  auto* ship = shipRect->game_object()->add_component<SpaceStoreShip>();
+  ship->shipTransform = engine::Handle<engine::RectTransform>(shipRect);
+  ship->shipThrusters = engine::Handle<engine::RectTransform>(PlainWidgets::RectOf(*flame));
+  shipRect->set_anchored_position(ship->startPoint);
+  engine::Handle<SpaceStoreShip> shipHandle(ship);
+  shipButton->on_click.add([shipHandle] {
+    if (shipHandle) shipHandle->OpenPopup();
+  });
+  panel->ship = shipHandle;
+
+  engine::Button* roulette = PlainWidgets::Button(*root, "RouletteButton", "", {0, 0}, {190, 190},
+                                                  "ui/region/button-selected", [] { RoulettePopup::Open(); });
+  engine::RectTransform* rouletteRect = PlainWidgets::RectOf(*roulette);
+  rouletteRect->set_anchors({1, 0}, {1, 0});
+  rouletteRect->set_anchored_position({-130, 140});
+  PopupTemplates::AddPicture(*rouletteRect, "Diamond", {0, 10}, {100, 100}, "ui/currency/diamond");
+  PopupTemplates::AddText(*rouletteRect, "rouletteButton", {0, -70}, {220, 60}, 34)->color = engine::Color::white();
+  panel->rouletteButton = roulette->game_object()->handle();
+  return panel;
+}
+
+void SpaceSinksPanel::on_enable() {
+  const bool active = NewCurrencySinksHelper::IsExperimentActive();
+  if (rouletteButton) rouletteButton->set_active(active);
+  if (ship) ship->game_object()->set_active(active);
+}

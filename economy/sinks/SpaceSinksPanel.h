@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/RectTransform.h"
+
+class SpaceStoreShip;
+
+// What the diamond sinks put on the space screen, under one object ("NewCurrencySinks") the space map holds: the
+// roulette button and the trading ship. Both show only while the experiment "NewCurrencySinks" is active.
+class SpaceSinksPanel : public engine::Component {
+  ENGINE_COMPONENT(SpaceSinksPanel, "Experiments.NewCurrencySinks.SpaceSinksPanel")
+
+ public:
+  static constexpr const char* ObjectName = "NewCurrencySinks";
+
+  // Made stretched over `parent`.
+  static SpaceSinksPanel* Build(engine::RectTransform& parent);
+
+  engine::Handle<engine::GameObject> rouletteButton;
+  engine::Handle<SpaceStoreShip> ship;
+
+  void on_enable() override;
+};
