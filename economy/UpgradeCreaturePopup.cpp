@@ -7,14 +7,13 @@
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/data/TypeAdWarning.h"
+#include "economy/sinks/RewardDisplay.h"
 #include "economy/sinks/VideoOfferButtons.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "services/QorvexaLocator.h"
-#include "services/ads/RewardedPlacement.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -26,28 +25,12 @@ TypeRace CurrentRace() {
   return planet ? planet->PlanetProgressData->ActualRace() : TypeRace{};
 }
 
-engine::RectTransform* AddRegion(engine::RectTransform& window, const char* name) {
-  auto* region = engine::RectTransform::create(name, window.transform());
-  region->stretch();
-  return region;
-}
-
 // A node at `position` to move or scale what it holds.
 engine::RectTransform* AddNode(engine::RectTransform& parent, const char* name, engine::Vector2 position, float size) {
   auto* node = engine::RectTransform::create(name, parent.transform());
   node->set_size({size, size});
   node->set_anchored_position(position);
   return node;
-}
-
-engine::Tween FadeTo(engine::ui::Image& image, float alpha, float duration) {
-  engine::Handle<engine::ui::Image> h(&image);
-  return engine::tweens::to<float>([h] { return h ? h->alpha() : 0.f; },
-                                   [h](float a) {
-                                     if (h) h->set_alpha(a);
-                                   },
-                                   alpha, duration)
-      .alive_while([h] { return bool(h); });
 }
 
 void SetScale(engine::Transform& t, float scale) { t.set_local_scale({scale, scale, 1}); }
@@ -59,7 +42,7 @@ void UpgradeCreaturePopup::RegisterTemplate() {
       TemplatePath, {900, 860}, [](UpgradeCreaturePopup& popup, engine::RectTransform& window) {
         engine::Handle<UpgradeCreaturePopup> self(&popup);
         popup.backGround = engine::Handle<engine::ui::Image>(window.game_object()->get_component<engine::ui::Image>());
-        engine::RectTransform* offer = AddRegion(window, "MainRegion");
+        engine::RectTransform* offer = VideoOfferButtons::Region(window, "MainRegion");
         PopupTemplates::AddText(*offer, "upgradeCreatureTitle", {0, 320}, {840, 110}, 50);
         popup.currentCreature =
             engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*offer, "Current", {-220, 80}, {260, 260}));
@@ -88,7 +71,7 @@ void UpgradeCreaturePopup::RegisterTemplate() {
             ->set_name("No");
         popup.mainRegion = offer->game_object()->handle();
 
-        engine::RectTransform* reward = AddRegion(window, "RewardRegion");
+        engine::RectTransform* reward = VideoOfferButtons::Region(window, "RewardRegion");
         PopupTemplates::AddText(*reward, "upgradeCreatureDone", {0, 320}, {840, 110}, 50);
         engine::RectTransform* rewardGlow = AddNode(*reward, "Glow", {0, 40}, 480);
         PopupTemplates::AddPicture(*rewardGlow, "Picture", {0, 0}, {480, 480}, "ui/popup/rays");
@@ -131,7 +114,7 @@ void UpgradeCreaturePopup::StartOfferEffects() {
                      .with_ease(engine::Ease::InOutQuad)
                      .with_loops(-1, engine::LoopType::Yoyo);
   if (engine::ui::Image* glow = nextCreatureGlow.get())
-    glowTween = FadeTo(*glow, 1, 1.5f).with_ease(engine::Ease::OutSine);
+    glowTween = RewardDisplay::FadeAlpha(*glow, 1, 1.5f).with_ease(engine::Ease::OutSine);
   if (engine::RectTransform* node = nextCreatureContainer.get())
     containerTween = engine::tweens::scale(*node->transform(), 1.2f, 1.5f).with_ease(engine::Ease::InOutElastic);
 }
@@ -147,20 +130,16 @@ void UpgradeCreaturePopup::VideoCheck() {
 }
 
 void UpgradeCreaturePopup::ShowVA() {
-  IQorvexa* ads = QorvexaLocator::getPlugin();
-  if (!ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing || upgraded) return;
+  if (upgraded) return;
   engine::Handle<UpgradeCreaturePopup> self(this);
-  RewardedPlacement placement;
-  placement.key = kPlacement;
-  placement.hasQuota = false;
-  placement.hasWarning = false;
-  placement.grant = [self] {
-    if (self) self->Upgrade();
-  };
-  placement.closed = [self] {
-    if (self) self->VideoClosed();
-  };
-  placement.Start();
+  VideoOfferButtons::Play(
+      kPlacement, true,
+      [self] {
+        if (self) self->Upgrade();
+      },
+      [self] {
+        if (self) self->VideoClosed();
+      });
 }
 
 void UpgradeCreaturePopup::VideoClosed() {

@@ -25,6 +25,16 @@ void SetScale(engine::Component* widget, float scale) {
 }
 }  // namespace
 
+engine::Tween RewardDisplay::FadeAlpha(engine::ui::Image& image, float alpha, float duration) {
+  engine::Handle<engine::ui::Image> h(&image);
+  return engine::tweens::to<float>([h] { return h ? h->alpha() : 0.f; },
+                                   [h](float a) {
+                                     if (h) h->set_alpha(a);
+                                   },
+                                   alpha, duration)
+      .alive_while([h] { return bool(h); });
+}
+
 RewardDisplay::Widgets RewardDisplay::Build(engine::RectTransform& window, engine::Vector2 centre,
                                             engine::Color color) {
   Widgets widgets;

@@ -5,6 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,9 @@
 // reward's picture and amount growing out of nothing, held a moment, then shrinking away again.
 class RewardDisplay {
  public:
+  // The image's alpha to `alpha`; the tween dies with the image.
+  static engine::Tween FadeAlpha(engine::ui::Image& image, float alpha, float duration);
+
   struct Widgets {
     engine::Handle<engine::ui::Image> background;
     engine::Handle<engine::ui::Image> image;

@@ -5,13 +5,12 @@
 #include <utility>
 
 #include "core/PlayerData.h"
+#include "economy/sinks/RewardDisplay.h"
 #include "economy/sinks/SinkRewards.h"
 #include "economy/sinks/VideoOfferButtons.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "services/QorvexaLocator.h"
-#include "services/ads/RewardedPlacement.h"
 #include "ui/GameHelper.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
@@ -20,22 +19,6 @@
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
-engine::RectTransform* AddRegion(engine::RectTransform& window, const char* name) {
-  auto* region = engine::RectTransform::create(name, window.transform());
-  region->stretch();
-  return region;
-}
-
-engine::Tween Fade(engine::ui::Image& image, float alpha, float duration) {
-  engine::Handle<engine::ui::Image> h(&image);
-  return engine::tweens::to<float>([h] { return h ? h->alpha() : 0.f; },
-                                   [h](float a) {
-                                     if (h) h->set_alpha(a);
-                                   },
-                                   alpha, duration)
-      .alive_while([h] { return bool(h); });
-}
-
 int OpenedCreatures() {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   return planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
@@ -50,7 +33,7 @@ void VAChestPopup::RegisterTemplate() {
   PopupTemplates::Register<
       VAChestPopup>(TemplatePath, {900, 1180}, [](VAChestPopup& popup, engine::RectTransform& window) {
     engine::Handle<VAChestPopup> self(&popup);
-    engine::RectTransform* offer = AddRegion(window, "MainRegion");
+    engine::RectTransform* offer = VideoOfferButtons::Region(window, "MainRegion");
     PopupTemplates::AddText(*offer, "rewardChestTitle", {0, 500}, {820, 110}, 56);
     engine::ui::Image* glow = PopupTemplates::AddPicture(*offer, "ChestGlow", {0, 290}, {420, 420}, "ui/popup/rays");
     glow->set_alpha(0);
@@ -87,7 +70,7 @@ void VAChestPopup::RegisterTemplate() {
         ->set_name("No");
     popup.mainRegion = offer->game_object()->handle();
 
-    engine::RectTransform* result = AddRegion(window, "RewardRegion");
+    engine::RectTransform* result = VideoOfferButtons::Region(window, "RewardRegion");
     PopupTemplates::AddText(*result, "rewardChestDone", {0, 500}, {820, 110}, 56);
     PopupTemplates::AddPicture(*result, "Glow", {0, 150}, {520, 520}, "ui/popup/rays");
     popup.rewardImage =
@@ -140,11 +123,13 @@ void VAChestPopup::StartEffects() {
   for (int index : {0, 1, 2, 1}) {
     if (index >= static_cast<int>(rewardsGlows.size()) || !rewardsGlows[static_cast<std::size_t>(index)]) continue;
     engine::ui::Image& glow = *rewardsGlows[static_cast<std::size_t>(index)];
-    animationEffects.append(Fade(glow, 1, 0.5f)).append(Fade(glow, 0, 0.5f));
+    animationEffects.append(RewardDisplay::FadeAlpha(glow, 1, 0.5f)).append(RewardDisplay::FadeAlpha(glow, 0, 0.5f));
   }
   animationEffects.with_loops(-1);
   if (engine::ui::Image* glow = chestGlow.get())
-    chestGlowTween = Fade(*glow, 1, 1.5f).with_ease(engine::Ease::InOutSine).with_loops(-1, engine::LoopType::Yoyo);
+    chestGlowTween = RewardDisplay::FadeAlpha(*glow, 1, 1.5f)
+                         .with_ease(engine::Ease::InOutSine)
+                         .with_loops(-1, engine::LoopType::Yoyo);
 }
 
 void VAChestPopup::VideoCheck() {
@@ -152,21 +137,16 @@ void VAChestPopup::VideoCheck() {
 }
 
 void VAChestPopup::ShowVA() {
-  IQorvexa* ads = QorvexaLocator::getPlugin();
-  if (rewarded || !ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing) return;
+  if (rewarded) return;
   engine::Handle<VAChestPopup> self(this);
-  RewardedPlacement placement;
-  placement.key = typeAdWarning;
-  placement.hasQuota = false;
-  placement.hasWarning = false;
-  placement.savesToCloud = false;
-  placement.grant = [self] {
-    if (self) self->GiveReward();
-  };
-  placement.closed = [self] {
-    if (self) self->VideoClosed();
-  };
-  placement.Start();
+  VideoOfferButtons::Play(
+      typeAdWarning, false,
+      [self] {
+        if (self) self->GiveReward();
+      },
+      [self] {
+        if (self) self->VideoClosed();
+      });
 }
 
 void VAChestPopup::VideoClosed() {

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/PlayerData.h"
 #include "engine/ui/Image.h"
 #include "services/QorvexaLocator.h"
+#include "services/ads/RewardedPlacement.h"
 #include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
@@ -53,4 +55,24 @@ void VideoOfferButtons::Check(const Buttons& buttons) {
   wait->game_object()->set_active(true);
   // A popup being made is not on screen yet: its start checks again.
   if (wait->is_active_and_enabled()) wait->StartCheckAds();
+}
+
+void VideoOfferButtons::Play(TypeAdWarning key, bool savesToCloud, std::function<void()> grant,
+                             std::function<void()> closed) {
+  IQorvexa* ads = QorvexaLocator::getPlugin();
+  if (!ads || !ads->IsRewardedVideoLoaded() || PlayerData::IsRewardShowing) return;
+  RewardedPlacement placement;
+  placement.key = key;
+  placement.hasQuota = false;
+  placement.hasWarning = false;
+  placement.savesToCloud = savesToCloud;
+  placement.grant = std::move(grant);
+  placement.closed = std::move(closed);
+  placement.Start();
+}
+
+engine::RectTransform* VideoOfferButtons::Region(engine::RectTransform& window, const char* name) {
+  auto* region = engine::RectTransform::create(name, window.transform());
+  region->stretch();
+  return region;
 }

@@ -1,0 +1,60 @@
+// The mission boost as the missions popup opens it: its price by the running mission, its purchase.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/PlayerData.h"
+#include "economy/NewCurrencySinksHelper.h"
+#include "economy/NoDiamondsPopup.h"
+#include "economy/sinks/MissionBoostPopup.h"
+#include "engine/sdl/SdlImageCodec.h"
+#include "support/GameDriver.h"
+#include "ui/popups/PopupSystem.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+void SetDiamonds(uint64_t diamonds) {
+  PlayerResourcesDataWrapper& money = *PlayerData::DataResources;
+  money.RemoveMoney(static_cast<double>(money.Diamonds()), TypeMoney::Diamond, false, true);
+  money.AddMoney(static_cast<double>(diamonds), TypeMoney::Diamond, false);
+}
+
+TEST(MissionBoostPopupClicks, ARareMissionsBoostCostsFiveAndTellsTheMissions) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  auto mission = std::make_shared<MissionData>();
+  mission->MissionType = MissionType::RareMission;
+  PlayerData::DataResources->SetCurrentMissionData(mission);
+  MissionBoostPopup::RegisterTemplate();
+  MissionBoostPopup* popup = PopupSystem::Instance()->OpenPopup<MissionBoostPopup>();
+  ASSERT_NE(popup, nullptr);
+  int bought = 0;
+  popup->MissionBoostBuyHandler = [&] { ++bought; };
+  game.Seconds(0.6);
+  EXPECT_EQ(popup->priceText->text, "5");
+  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
+    engine::SdlImageCodec::save_png(game.Screenshot(), std::string(dir) + "/mission-boost.png");
+
+  SetDiamonds(4);
+  ASSERT_TRUE(game.Click(game.InPopup<MissionBoostPopup>("Buy")));
+  game.Seconds(0.6);
+  EXPECT_NE(game.Popup<NoDiamondsPopup>(), nullptr) << "four diamonds are too few";
+  EXPECT_EQ(bought, 0);
+  EXPECT_FALSE(NewCurrencySinksHelper::IsMissionBoost());
+  game.Popup<NoDiamondsPopup>()->PressNo();
+  game.Seconds(1);
+
+  SetDiamonds(6);
+  ASSERT_TRUE(game.Click(game.InPopup<MissionBoostPopup>("Buy")));
+  game.Seconds(1);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), 1u);
+  EXPECT_EQ(bought, 1);
+  EXPECT_TRUE(NewCurrencySinksHelper::IsMissionBoost());
+  EXPECT_EQ(game.Popup<MissionBoostPopup>(), nullptr) << "a bought boost closes the popup";
+}
+
+}  // namespace
