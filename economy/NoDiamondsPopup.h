@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/TypeMoney.h"
+#include "core/store/StoreGoodsKey.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
@@ -23,7 +24,7 @@ class NoDiamondsPopup : public PlainPopup {
   // Opens it through the popup system (nothing without one).
   static NoDiamondsPopup* Open();
 
-  std::array<std::string, 4> GoodsKeys{"Diamond_Free", "diamonds.pack.1", "diamonds.pack.2", "diamonds.pack.3"};
+  std::array<StoreGoodsKey, 4> GoodsKeys{"Diamond_Free", "diamonds.pack.1", "diamonds.pack.2", "diamonds.pack.3"};
   std::array<engine::Handle<StoreElem>, 4> StoreElems;
   engine::Handle<engine::Text> diamondCount;
 

@@ -216,6 +216,15 @@ engine::RectTransform* TopButton(engine::RectTransform& bar, const char* name, c
   return rect;
 }
 
+// The counter of that value text answers a tap: its background takes the touch.
+void CounterButton(engine::Text& value, std::function<void()> onClick) {
+  engine::Transform* counter = value.transform()->parent();
+  auto* background = counter->find("Background")->game_object()->get_component<engine::ui::Image>();
+  background->raycast_target = true;
+  MakeButton(*counter->game_object()->get_component<engine::RectTransform>(), background)
+      ->on_click.add(std::move(onClick));
+}
+
 // The red dot of the store button.
 UINotification* StoreBadge(engine::RectTransform& store) {
   auto* rect = Rect("Notification", store.transform(), {1, 1}, {0.5f, 0.5f}, {-18, -18}, {52, 52});
@@ -349,6 +358,13 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
   panel->diamondsInfoText = top->diamondsText;
 
   engine::Handle<TopPanelInfo> self(top);
+  // A tap on a counter opens the store at the coins or at the diamonds.
+  CounterButton(*top->coinsText, [self] {
+    if (self) self->OpenCoinsPopup();
+  });
+  CounterButton(*top->diamondsText, [self] {
+    if (self) self->OpenStoreDiamond();
+  });
   auto* store = TopButton(*bar, "Store", "ui/icons/store", {-230, -90}, [self] {
     if (self) self->OpenStoreDiamond();
   });

@@ -57,6 +57,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
@@ -226,12 +227,13 @@ void ConnectStore() {
   static PurchasingLink purchasing;
   Store::SetService(&purchasing);
   StoreServices::Set({
-      // The event worlds' amber comes with their offers.
-      .AddAmberToOpenWorlds = {},
+      .AddAmberToOpenWorlds = &OpenEventWorlds::AddAmberToOpenWorlds,
       .IsMainSceneUp = [] { return GameController::Instance() != nullptr; },
       // The mega tap, the strange chest's rewards and the creature packs come with the boosters: until then they
       // stay owed in the save.
       .GrantSpecial = {},
+      // The worlds' amber sections come with the worlds.
+      .CreateEventSection = {},
   });
 }
 

@@ -4,100 +4,21 @@
 
 #include "core/PlayerData.h"
 #include "economy/StoreController.h"
+#include "economy/shops/CoinsShopContainer.h"
+#include "economy/store/BoostersInappContainer.h"
+#include "economy/store/SaleInappsContainer.h"
+#include "economy/store/StoreDiamondPopupLayout.h"
 #include "economy/store/StoreElem.h"
-#include "economy/store/StoreElemLayout.h"
-#include "engine/core/GameObject.h"
+#include "economy/store/StoreServices.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/LocalizeText.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
-namespace {
-
-constexpr float kViewportHeight = 1260;
-constexpr float kHeader = 90;
-constexpr float kRow = 215;
-
-// A section of the list: its title and a node for its rows, top-anchored at `top`; answers the node.
-engine::RectTransform* AddSection(engine::RectTransform& content, const char* name, const char* titleKey, float top,
-                                  float rows) {
-  auto* section = engine::RectTransform::create(name, content.transform());
-  section->set_anchors({0.5f, 1}, {0.5f, 1});
-  section->set_pivot({0.5f, 1});
-  section->set_size({960, kHeader + rows * kRow});
-  section->set_anchored_position({0, -top});
-  auto* title = PopupTemplates::AddText(*section, titleKey, {0, 0}, {900, kHeader}, 46);
-  auto* titleRect = title->game_object()->get_component<engine::RectTransform>();
-  titleRect->set_anchors({0.5f, 1}, {0.5f, 1});
-  titleRect->set_pivot({0.5f, 1});
-  titleRect->set_anchored_position({0, 0});
-  return section;
-}
-
-}  // namespace
-
 void StoreDiamondPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<StoreDiamondPopup>(
-      TemplatePath, {1020, 1560}, [](StoreDiamondPopup& popup, engine::RectTransform& window) {
-        engine::Handle<StoreDiamondPopup> self(&popup);
-        PopupTemplates::AddText(window, "storeTitle", {0, 700}, {800, 100}, 60);
-        auto* close = engine::RectTransform::create("Close", window.transform());
-        close->set_size({110, 110});
-        close->set_anchored_position({440, 700});
-        auto* closeImage = close->game_object()->add_component<engine::ui::Image>();
-        closeImage->sprite = ArtList::GetSprite("ui/icons/close");
-        closeImage->preserve_aspect = true;
-        auto* closeButton = close->game_object()->add_component<engine::Button>();
-        closeButton->target_graphic = engine::Handle<engine::Graphic>(closeImage);
-        closeButton->on_click.add([self] {
-          if (self) self->PressNo();
-        });
-
-        auto* view = engine::RectTransform::create("Scroll", window.transform());
-        view->set_size({980, kViewportHeight});
-        view->set_anchored_position({0, -40});
-        view->game_object()->add_component<engine::ui::Image>()->color = {1, 1, 1, 0.01f};
-        auto* scroll = view->game_object()->add_component<engine::ScrollRect>();
-        scroll->horizontal = false;
-        scroll->movement_type = engine::ScrollRect::MovementType::Clamped;
-        popup.scroller = engine::Handle<engine::ScrollRect>(scroll);
-
-        // Boosters and no-ads on top, the diamonds in the middle, the coins at the bottom.
-        const float boostersRows = 1, diamondsRows = 8, coinsRows = 1;
-        const float height = 3 * kHeader + (boostersRows + diamondsRows + coinsRows) * kRow;
-        auto* content = engine::RectTransform::create("Content", view->transform());
-        content->set_anchors({0, 1}, {1, 1});
-        content->set_pivot({0.5f, 1});
-        content->set_size_delta({0, height});
-        content->set_anchored_position({0, 0});
-        scroll->content = engine::Handle<engine::RectTransform>(content);
-        popup.contentTransform = scroll->content;
-
-        float top = 0;
-        auto* boosters = AddSection(*content, "Boosters", "storeBoostersTitle", top, boostersRows);
-        popup.boostersInappContainer = engine::Handle<engine::RectTransform>(boosters);
-        StoreElemLayout::Create(*boosters, "noads", {0, -kHeader});
-        top += kHeader + boostersRows * kRow;
-
-        auto* diamonds = AddSection(*content, "Diamonds", "storeDiamondsTitle", top, diamondsRows);
-        popup.diamondsContainer = engine::Handle<engine::RectTransform>(diamonds);
-        StoreElemLayout::Create(*diamonds, "Diamond_Free", {0, -kHeader}, true, TypeAdWarning::DiamondsStore);
-        for (int i = 1; i <= 6; ++i)
-          StoreElemLayout::Create(*diamonds, "diamonds.pack." + std::to_string(i), {0, -kHeader - i * kRow});
-        auto* safe = StoreElemLayout::Create(*diamonds, "safebox", {0, -kHeader - 7 * kRow});
-        // The safe's tile shows what the safe is worth instead of the row's amount.
-        popup.diamondsInSafe = safe->moneyVisual;
-        safe->moneyVisual = {};
-        top += kHeader + diamondsRows * kRow;
-
-        auto* coins = AddSection(*content, "Coins", "storeCoinsTitle", top, coinsRows);
-        popup.coinsShopContainer = engine::Handle<engine::RectTransform>(coins);
-      });
+  PopupTemplates::Register<StoreDiamondPopup>(TemplatePath, StoreDiamondPopupLayout::WindowSize,
+                                              &StoreDiamondPopupLayout::Build);
 }
 
 std::vector<engine::Handle<StoreElem>> StoreDiamondPopup::Tiles() const {
@@ -121,11 +42,18 @@ void StoreDiamondPopup::Initializing() {
   completeToken = store.BuyCompliteEvent.add([self](int count, TypeMoney typeMoney, const std::string& id) {
     if (self) self->BuyComplite(count, typeMoney, id);
   });
+  if (coinsShopContainer) coinsShopContainer->Init(this);
+  if (boostersInappContainer) boostersInappContainer->Init();
+  if (saleInappsContainer) saleInappsContainer->Init();
   RefreshDiamondsInSafe();
   if (IPopupController* popups = PopupSystem::Instance())
     popups->OnAmountActivePopupsChangingEvent().add(this, [self] {
       if (self) self->RefreshDiamondsInSafe();
     });
+  if (contentTransform)
+    for (int world = 0; world < EventWorldsCount; ++world)
+      if (engine::RectTransform* section = StoreServices::CreateEventSection(world, *contentTransform, *this))
+        eventInappsContainers[static_cast<std::size_t>(world)] = engine::Handle<engine::RectTransform>(section);
   Step();
 }
 
@@ -151,8 +79,15 @@ void StoreDiamondPopup::OpenToDiamonds() {
 void StoreDiamondPopup::OpenToBoosters() { pos = 1; }
 
 void StoreDiamondPopup::OpenToCoins() {
-  // The event worlds' amber sections come with their stores; without one the coins are at the bottom.
-  pos = 0;
+  // The raptors' amber section sits below the coins.
+  pos = eventInappsContainers[WorldOfRaptors] ? CoinsPositionWithEventSection : 0.f;
+}
+
+void StoreDiamondPopup::OpenToEventInapps(int gameEvent) {
+  pos = 1;
+  if (gameEvent < 0 || gameEvent >= EventWorldsCount) return;
+  if (const auto& section = eventInappsContainers[static_cast<std::size_t>(gameEvent)])
+    section->transform()->set_as_first_sibling();
 }
 
 void StoreDiamondPopup::Show() {
@@ -168,6 +103,7 @@ void StoreDiamondPopup::Close() {
 void StoreDiamondPopup::update() { Step(); }
 
 void StoreDiamondPopup::Step() {
+  if (saleInappsContainer) saleInappsContainer->RefreshOfferStoreElement();
   if (alligned || !scroller) return;
   if (std::abs(scroller->vertical_normalized_position() - pos) > 0.01f)
     scroller->set_vertical_normalized_position(pos);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,13 @@
 #include "ui/popups/BasePopup.h"
 
 class StoreElem;
+class BoostersInappContainer;
+class SaleInappsContainer;
+class CoinsShopContainer;
 
-// The diamond store: one scrolling list of the boosters and no-ads, the diamond packs with the free diamond of a
-// rewarded video and the diamond safe, and the coins. It opens scrolled to the section its opener asks for.
+// The diamond store: one scrolling list of the boosters and no-ads, the sales, the diamond packs with the free
+// diamond of a rewarded video and the diamond safe, the coins, and the amber of a running event world. It opens
+// scrolled to the section its opener asks for.
 class StoreDiamondPopup : public BasePopup {
   ENGINE_COMPONENT(StoreDiamondPopup, "GuiScripts.Popups.StoreDiamondPopup")
 
@@ -21,6 +26,9 @@ class StoreDiamondPopup : public BasePopup {
   static constexpr const char* TemplatePath = "Popups/StoreDiamondPopup";
   static constexpr float DiamondsPosition = 0.45627874f;
   static constexpr float CoinsPositionWithEventSection = 0.247f;
+  // The event worlds, by their TypeGameEvent value.
+  static constexpr int EventWorldsCount = 4;
+  static constexpr int WorldOfRaptors = 0;
 
   static void RegisterTemplate();
 
@@ -28,17 +36,21 @@ class StoreDiamondPopup : public BasePopup {
   std::string badBuySound = "purchase_fail";
   engine::Handle<engine::ScrollRect> scroller;
   engine::Handle<engine::RectTransform> contentTransform;
-  // The sections' nodes; the boosters, sales and coins sections fill theirs.
-  engine::Handle<engine::RectTransform> boostersInappContainer;
+  engine::Handle<BoostersInappContainer> boostersInappContainer;
+  engine::Handle<SaleInappsContainer> saleInappsContainer;
   engine::Handle<engine::RectTransform> diamondsContainer;
-  engine::Handle<engine::RectTransform> coinsShopContainer;
+  engine::Handle<CoinsShopContainer> coinsShopContainer;
   engine::Handle<engine::Text> diamondsInSafe;
+  // Each event world's inserted amber section; none until inserted.
+  std::array<engine::Handle<engine::RectTransform>, EventWorldsCount> eventInappsContainers;
   float pos = 0;
   bool alligned = false;
 
   void OpenToDiamonds();
   void OpenToBoosters();
   void OpenToCoins();
+  // The world's amber section first in the list, the list at its top.
+  void OpenToEventInapps(int gameEvent);
   // The purchase-complete handler of the open store: the free diamond of a rewarded video.
   void BuyComplite(int count, TypeMoney typeMoney, const std::string& id);
   void RefreshDiamondsInSafe();

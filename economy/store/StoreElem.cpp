@@ -28,7 +28,7 @@ bool IsRewardedVideoLoaded() {
 }
 }  // namespace
 
-void StoreElem::SetStoreGoodsKey(const std::string& key) {
+void StoreElem::SetStoreGoodsKey(const StoreGoodsKey& key) {
   if (!key.empty()) nameKeyOfGoods = key;
 }
 
@@ -40,9 +40,9 @@ void StoreElem::SetUsable(bool usable) {
 }
 
 void StoreElem::Init() {
-  item = StoreItems::GetByNameKey(nameKeyOfGoods);
+  item = StoreItems::GetByNameKey(nameKeyOfGoods.Name);
   if (!item) {
-    engine::Log::errorf("STORE: no catalogue row \"{}\"; its tile stays empty", nameKeyOfGoods);
+    engine::Log::errorf("STORE: no catalogue row \"{}\"; its tile stays empty", nameKeyOfGoods.Name);
     SetUsable(false);
     return;
   }

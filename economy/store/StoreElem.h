@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/store/StoreGoodsKey.h"
 #include "core/store/StoreItems.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -29,13 +30,14 @@ class StoreElem : public engine::Component {
   engine::Handle<engine::GameObject> buttonBuyAvailable;
   engine::Handle<engine::GameObject> buttonBuyUnavailable;
   engine::Handle<engine::Text> moneyVisual;
-  std::string nameKeyOfGoods;
+  StoreGoodsKey nameKeyOfGoods;
   std::string failBuySound = "error";
 
   // A purchase of this tile completed (after the grants); the owner popup listens.
   engine::Event<> BoughtEvent;
 
-  void SetStoreGoodsKey(const std::string& key);
+  // An empty key is ignored.
+  void SetStoreGoodsKey(const StoreGoodsKey& key);
   // The row's store id, or empty before Init.
   std::string GetKey() const { return item ? item->KeyAndroid : std::string(); }
   const StoreItem* GetItem() const { return item; }

@@ -4,8 +4,14 @@
 #include <string>
 #include <utility>
 
+namespace engine {
+class RectTransform;
+}
+class StoreDiamondPopup;
+
 // What the store asks of the layers above it; app/ plugs the answers in (app::ConnectGameLayers).
-// Nothing plugged in: no event world is open, no special can be granted yet, the board is not up.
+// Nothing plugged in: no event world is open or has a store section, no special can be granted yet, the board is
+// not up. Event worlds are named by their TypeGameEvent value (0 WorldOfRaptors, 1 BugsWorld, 2 Ocean, 3 Avian).
 class StoreServices {
  public:
   struct Answers {
@@ -15,6 +21,11 @@ class StoreServices {
     std::function<bool()> IsMainSceneUp;
     // Grants a special product (mega tap, strange chest, a creature pack); false while it cannot be granted.
     std::function<bool(const std::string& id)> GrantSpecial;
+    // The world's amber section, made under the store's list when the world shows one now (its event runs, its
+    // planet was opened, it earns amber and its first creatures are not all bought), its container set up for
+    // the popup; null otherwise.
+    std::function<engine::RectTransform*(int world, engine::RectTransform& content, StoreDiamondPopup& popup)>
+        CreateEventSection;
   };
 
   static void Set(Answers plugged) { answers = std::move(plugged); }
@@ -23,6 +34,10 @@ class StoreServices {
   }
   static bool IsMainSceneUp() { return answers.IsMainSceneUp && answers.IsMainSceneUp(); }
   static bool GrantSpecial(const std::string& id) { return answers.GrantSpecial && answers.GrantSpecial(id); }
+  static engine::RectTransform* CreateEventSection(int world, engine::RectTransform& content,
+                                                   StoreDiamondPopup& popup) {
+    return answers.CreateEventSection ? answers.CreateEventSection(world, content, popup) : nullptr;
+  }
 
  private:
   // ProcessState: wiring; app/ plugs it in again after a reset.

@@ -48,7 +48,15 @@ engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engin
 
 engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                       engine::Vector2 size, float fontSize) {
-  auto* rect = engine::RectTransform::create("Text", parent.transform());
+  engine::Text* text = AddPlainText(parent, "Text", position, size, fontSize);
+  text->raycast_target = true;
+  text->game_object()->add_component<LocalizeText>()->Id = key;
+  return text;
+}
+
+engine::Text* PopupTemplates::AddPlainText(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                           engine::Vector2 size, float fontSize) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
   rect->set_size(size);
   rect->set_anchored_position(position);
   auto* text = rect->game_object()->add_component<engine::Text>();
@@ -56,7 +64,7 @@ engine::Text* PopupTemplates::AddText(engine::RectTransform& parent, const std::
   text->color = InkColor;
   text->alignment = engine::TextAlign::Center;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  rect->game_object()->add_component<LocalizeText>()->Id = key;
+  text->raycast_target = false;
   return text;
 }
 
@@ -73,6 +81,22 @@ engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const s
   auto* label = AddText(*rect, key, {0, 0}, kButtonSize, 44);
   label->color = engine::Color::white();
   label->raycast_target = false;
+  return button;
+}
+
+engine::Button* PopupTemplates::AddClose(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position) {
+  engine::Handle<BasePopup> self(&popup);
+  auto* close = engine::RectTransform::create("Close", window.transform());
+  close->set_size({110, 110});
+  close->set_anchored_position(position);
+  auto* image = close->game_object()->add_component<engine::ui::Image>();
+  image->sprite = ArtList::GetSprite("ui/icons/close");
+  image->preserve_aspect = true;
+  auto* button = close->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  button->on_click.add([self] {
+    if (self) self->PressNo();
+  });
   return button;
 }
 

@@ -46,9 +46,14 @@ class PopupTemplates {
   // A translated text line of the window, in the ink colour.
   static engine::Text* AddText(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                engine::Vector2 size, float fontSize);
+  // A text line of the window in the ink colour that its owner fills (no translation), named `name`.
+  static engine::Text* AddPlainText(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                    engine::Vector2 size, float fontSize);
   // A button of a sliced picture with a translated white label and the tap sound; click runs `onClick`.
   static engine::Button* AddButton(engine::RectTransform& parent, const std::string& key, engine::Vector2 position,
                                    std::function<void()> onClick, const char* art = ButtonArt);
+  // The close cross named "Close" that answers the popup's PressNo.
+  static engine::Button* AddClose(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position);
   // An OK button named "Ok" that answers the popup's PressYes.
   static engine::Button* AddOk(BasePopup& popup, engine::RectTransform& window, engine::Vector2 position);
   // A picture at its place and size, its aspect kept, letting touches through; `art` names its sprite.

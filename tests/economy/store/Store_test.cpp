@@ -57,7 +57,10 @@ class StoreTest : public gametest::GameTest {
   }
   static std::shared_ptr<SaveData> Stored() { return SaveController::LoadPrefData<SaveData>("Data"); }
   static void MainSceneUp() {
-    StoreServices::Set({.AddAmberToOpenWorlds = {}, .IsMainSceneUp = [] { return true; }, .GrantSpecial = {}});
+    StoreServices::Set({.AddAmberToOpenWorlds = {},
+                        .IsMainSceneUp = [] { return true; },
+                        .GrantSpecial = {},
+                        .CreateEventSection = {}});
   }
 };
 

@@ -107,8 +107,8 @@ TEST_F(WidgetsTest, AButtonOverTheBoardPassesATapOverACapsuleToTheCapsule) {
   EXPECT_EQ(GameController::Instance()->catController->GetActiveCats().size(), 1u) << "the capsule burst";
   EXPECT_EQ(clicks, 0);
 
-  // Over the top bar's band the board has nothing.
-  game.ClickAt({20, 940});
+  // Over the top bar's band (between its counters, which open the store) the board has nothing.
+  game.ClickAt({232, 940});
   EXPECT_EQ(clicks, 1);
 }
 

@@ -1,0 +1,83 @@
+#include "economy/offers/AbstractOfferPurchaseTab.h"
+
+#include "core/time/TimeController.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "ui/GameHelper.h"
+#include "ui/GuiController.h"
+
+std::string AbstractOfferPurchaseTab::TimerString(double secondsLeft) {
+  const TimeLeft left(secondsLeft);
+  return secondsLeft < DaySeconds ? GameHelper::GetTimeStringLikeTimer(left, true, true)
+                                  : GameHelper::GetTimeStringLikeDayHoursMinutesSeconds(left);
+}
+
+void AbstractOfferPurchaseTab::start() { Attach(); }
+
+void AbstractOfferPurchaseTab::Attach() {
+  if (attached) return;
+  attached = true;
+  tabButtonScript = engine::Handle<TabButtonSpript>(game_object()->get_component<TabButtonSpript>());
+  if (tabButtonScript) {
+    engine::Handle<AbstractOfferPurchaseTab> self(this);
+    tabButtonScript->TabOpenedEvent.add([self] {
+      if (self) self->ShownHandler();
+    });
+    tabButtonScript->TabHiddenEvent.add([self] {
+      if (self) self->HiddenHandler();
+    });
+  }
+  if (ches) ches->transform()->set_local_scale({0, 0, 0});
+  if (timer) timer->transform()->set_local_scale({0, 0, 0});
+}
+
+void AbstractOfferPurchaseTab::ShownHandler() {
+  if (!counting) {
+    counting = true;
+    TimeController::Instance().OnUpdateEvent.add(this, [this] { Countdown(); });
+  }
+  timerOffer = GetTimer();
+  namespace tw = engine::tweens;
+  if (ches) chesTween = tw::scale(*ches->transform(), 1.f, 0.25f).with_ease(engine::Ease::OutBack);
+  if (timer) timerTween = tw::scale(*timer->transform(), 0.8f, 0.25f).with_ease(engine::Ease::OutBack).with_delay(0.3f);
+  Countdown();
+}
+
+void AbstractOfferPurchaseTab::HiddenHandler() {
+  Unsubscribe();
+  chesTween.kill();
+  timerTween.kill();
+  if (ches) ches->transform()->set_local_scale({0, 0, 0});
+  if (timer) timer->transform()->set_local_scale({0, 0, 0});
+}
+
+void AbstractOfferPurchaseTab::Countdown() {
+  if (!counting) return;
+  if (IsNoAds()) return StopOffer();
+  // The timer is gone (the popup's time guard destroyed it): the offer is over.
+  if (!timerOffer) return StopOffer();
+  const double left = TimeController::Instance().GetTimeLeft(*timerOffer);
+  if (timerText) timerText->set_text(TimerString(left));
+  const GuiController* gui = GuiController::Instance();
+  const bool mapClosed = !gui || gui->IsSpaceMapClosed();
+  if (game_object()->active_self() != mapClosed) game_object()->set_active(mapClosed);
+  if (timerOffer->IsDone) StopOffer();
+}
+
+void AbstractOfferPurchaseTab::StopOffer() {
+  Unsubscribe();
+  OnStopTimer();
+}
+
+void AbstractOfferPurchaseTab::Unsubscribe() {
+  if (!counting) return;
+  counting = false;
+  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
+}
+
+void AbstractOfferPurchaseTab::on_destroy() {
+  Unsubscribe();
+  chesTween.kill();
+  timerTween.kill();
+}
