@@ -80,8 +80,7 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
 // of the tap grid may bring), and the interstitial the first
 // creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
 void DismissNewCreatures(GameDriver& game) {
-  // Long enough for a region switch the last tap began to end and bring its new age.
-  game.Seconds(1.2);
+  game.Seconds(0.5);
   for (int i = 0; i < 20; ++i) {
     if (game.Popup<NewCreatureIsOpenedPopup>()) {
       game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
@@ -132,7 +131,8 @@ TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
                                         {2, 0.3f, 0.08f},
                                         {1, 0.62f, 0.05f}});
   ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
-  game.Seconds(40);
+  // Past the last tap, and a region switch it may have begun with its new age.
+  game.Seconds(40.7);
   DismissNewCreatures(game);
   const engine::Image full = game.Screenshot();
   ExpectDrawn(full, "a fuller board");
