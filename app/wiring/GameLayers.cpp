@@ -84,6 +84,7 @@
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
+#include "services/ConsentButton.h"
 #include "services/ExperimentsSystem.h"
 #include "services/IConsentLibrary.h"
 #include "services/QorvexaLocator.h"
@@ -280,6 +281,7 @@ void ConnectHud() {
       .ShowAchievements = {},
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
+      .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
   });
 }
 

@@ -225,6 +225,20 @@ TEST_F(FirstOfferClicks, NeverInTheFirstSessionThenAtTheNextChangeIntoRegion0) {
       << "the next change into region 0 of the second session";
 }
 
+TEST_F(FirstOfferClicks, TheRunningTabHidesWhileTheSpaceMapIsOpen) {
+  StoreSave();
+  Start();
+  ReachOfferAndClosePopup();
+  GuiController* gui = GuiController::Instance();
+  if (!gui->GetSpaceMap()) GTEST_SKIP() << "no space map in this build";
+  gui->OpenSpaceScreen(false);
+  ASSERT_TRUE(game.RunUntil([&] { return !gui->IsSpaceMapClosed(); }, 300));
+  game.Seconds(0.5);
+  EXPECT_FALSE(Tab().game_object()->active_self());
+  EXPECT_TRUE(OfferTab().IsCounting()) << "it still counts";
+  EXPECT_FALSE(OfferTimer()->IsDone);
+}
+
 TEST_F(FirstOfferClicks, NoAdsBoughtElsewhereEndsTheRunningOfferWithoutASale) {
   StoreSave();
   Start();
