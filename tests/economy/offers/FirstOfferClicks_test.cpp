@@ -150,7 +150,11 @@ TEST_F(FirstOfferClicks, TheOfferComesAtTheChangeIntoRegion0AndABuyEndsItWithout
   Keep(game.Screenshot(), "first-offer-popup.png");
 
   // Closed, it flies into its tab, which counts the day down; a tap on the tab opens it again.
+  engine::Transform* window = popup->windowRectTransform->transform();
+  const float startX = window->position().x;
   ASSERT_TRUE(game.Click(game.InPopup<FirstOfferPurchasePopup>("Close")));
+  game.Seconds(0.15);
+  EXPECT_GT(window->position().x, startX) << "on its way to the tab on the right";
   game.Seconds(1.5);
   EXPECT_TRUE(Tab().IsShown());
   EXPECT_TRUE(OfferTab().IsCounting());
