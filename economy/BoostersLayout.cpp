@@ -25,7 +25,7 @@ namespace {
 
 using engine::Vector2;
 
-constexpr float kBadgeWidth = 250;
+constexpr float kBadgeWidth = 290;
 constexpr float kBadgeHeight = 84;
 // Above every creature and box of the board.
 constexpr int kChestSortingOrder = 40000;
@@ -60,8 +60,7 @@ engine::Text* Label(engine::RectTransform& rect, float size) {
   return label;
 }
 
-// A timer badge of the left edge, under the capsule indicator: its background, its icon with a small factor text,
-// and the time text.
+// A timer badge of the left edge, under the capsule indicator: its background, its icon, the factor and the time.
 engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, const char* icon, const char* factor,
                                   float top, engine::Text** time) {
   auto* rect = Rect(name, parent, {0, 1}, {kBadgeWidth / 2 + 40, top}, {kBadgeWidth, kBadgeHeight});
@@ -69,9 +68,9 @@ engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, c
   Picture(*background, "ui/hud/counter", true);
   auto* symbol = Rect("Icon", rect->transform(), {0, 0.5f}, {20, 0}, {90, 90});
   Picture(*symbol, icon);
-  auto* factorRect = Rect("Factor", symbol->transform(), {0.5f, 0}, {0, 4}, {90, 40});
-  Label(*factorRect, 30)->text = factor;
-  auto* value = Rect("Time", rect->transform(), {0.5f, 0.5f}, {35, 0}, {kBadgeWidth - 90, 70});
+  auto* factorRect = Rect("Factor", rect->transform(), {0, 0.5f}, {92, 0}, {56, 50});
+  Label(*factorRect, 32)->text = factor;
+  auto* value = Rect("Time", rect->transform(), {0.5f, 0.5f}, {50, 0}, {150, 70});
   *time = Label(*value, 42);
   return rect;
 }
@@ -79,7 +78,7 @@ engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, c
 void BuildTimers(MainGameWindow& window) {
   engine::Transform* parent = window.transform();
   engine::Text* time = nullptr;
-  auto* booster = TimerBadge(parent, "BoosterIndicator", "ui/icons/income", "x2", -490, &time);
+  auto* booster = TimerBadge(parent, "BoosterIndicator", "ui/icons/income", "x2", -570, &time);
   // The highlight over the widget stays transparent; it only shows when a booster is offered.
   auto* glow = Rect("Highlight", booster->transform(), {0.5f, 0.5f}, {0, 0}, {kBadgeWidth + 30, kBadgeHeight + 30});
   Picture(*glow, "ui/buttons/menu-glow");
@@ -90,10 +89,10 @@ void BuildTimers(MainGameWindow& window) {
   indicator->highlightImage = engine::Handle<engine::CanvasGroup>(highlight);
   highlight->set_alpha(0);
 
-  auto* megaTap = TimerBadge(parent, "MegaTapTimer", "ui/icons/timer", "x10", -590, &time);
+  auto* megaTap = TimerBadge(parent, "MegaTapTimer", "ui/icons/timer", "x10", -670, &time);
   megaTap->game_object()->add_component<MegaTapTimer>()->timeText = engine::Handle<engine::Text>(time);
 
-  auto* chest = TimerBadge(parent, "StrangeChestTimer", "ui/icons/store", "x2", -690, &time);
+  auto* chest = TimerBadge(parent, "StrangeChestTimer", "ui/icons/store", "x2", -770, &time);
   chest->game_object()->add_component<DoubleCoinsStrangeChestInfoTimer>()->timeText =
       engine::Handle<engine::Text>(time);
 }

@@ -4,6 +4,7 @@
 #include "core/planets/PlanetsDB.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
+#include "economy/HeldTimer.h"
 
 void MegaTapController::LoadTimer() { timer = TimeController::Instance().GetTimer(TypeTimer::MegaTapTimer); }
 
@@ -19,19 +20,7 @@ bool MegaTapController::IsActive() {
   return !(data && data->IsEventRewardPlanet);
 }
 
-void MegaTapController::Activate() {
-  ITimeController& time = TimeController::Instance();
-  // A timer the clock already completed is dropped first: its end lies in the past.
-  if (timer && timer->IsDone) {
-    time.DestroyTimer(timer);
-    timer.reset();
-  }
-  if (timer) {
-    timer->TimeEnd += Balance::GetMegaTapDuration();
-    return;
-  }
-  timer = time.CreateTimer(TypeTimer::MegaTapTimer, Balance::GetMegaTapDuration());
-}
+void MegaTapController::Activate() { HeldTimer::Extend(timer, TypeTimer::MegaTapTimer, Balance::GetMegaTapDuration()); }
 
 double MegaTapController::GetTimeLeft() {
   return timer ? timer->TimeEnd - TimeController::Instance().GetCurrentTime() : 0;

@@ -11,6 +11,7 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/CreatureChestDraw.h"
+#include "economy/HeldTimer.h"
 #include "economy/StrangeChestRewardPopup.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
@@ -115,17 +116,7 @@ void StrangeChestController::GenerateCreatures() {
 
 void StrangeChestController::ActivateX2Coins() {
   if (PlayerData::DataResources) PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
-  ITimeController& time = TimeController::Instance();
-  // A timer the clock already completed no longer runs: the chest starts a new one.
-  if (timerX2Coins && timerX2Coins->IsDone) {
-    time.DestroyTimer(timerX2Coins);
-    timerX2Coins.reset();
-  }
-  if (timerX2Coins) {
-    timerX2Coins->TimeEnd += Balance::GetStrangeChestX2CoinsDuration();
-    return;
-  }
-  timerX2Coins = time.CreateTimer(TypeTimer::StrangeChest, Balance::GetStrangeChestX2CoinsDuration());
+  HeldTimer::Extend(timerX2Coins, TypeTimer::StrangeChest, Balance::GetStrangeChestX2CoinsDuration());
 }
 
 void StrangeChestController::OpenStrangeChestPopup() {

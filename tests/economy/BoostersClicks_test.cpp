@@ -27,10 +27,10 @@
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
 #include "economy/store/StoreSpecials.h"
-#include "engine/sdl/SdlImageCodec.h"
 #include "engine/ui/Text.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GuiController.h"
 #include "ui/hud/MoneyInformationPanel.h"
 #include "ui/hud/TopPanelInfo.h"
@@ -40,12 +40,7 @@
 namespace {
 
 using gametest::GameDriver;
-
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
+using gametest::KeepShot;
 
 std::string Digits(std::string text) {
   std::erase_if(text, [](char ch) { return ch < '0' || ch > '9'; });
@@ -143,7 +138,7 @@ TEST_F(BoostersClicks, ASavedBoosterShowsOnTheMainWindowDoublesTheIncomeAndHides
   boosters->GetActiveBooster(TypeBooster::Money2xTimer)->TimeEnd = start + 9000;
   game.Seconds(1.1);
   EXPECT_TRUE(Digits(text->text) == "0230" || Digits(text->text) == "0229") << text->text;
-  Keep(game.Screenshot(), "booster-indicator.png");
+  KeepShot(game.Screenshot(), "booster-indicator.png");
 
   // Half a minute left: minutes and seconds, then it ends.
   const double now = TimeController::Instance().GetCurrentTime();
@@ -177,7 +172,7 @@ TEST_F(BoostersClicks, AMegaTapBoughtInTheDialogShowsItsTimerAndMakesTapsCountTe
   ASSERT_NE(timer, nullptr);
   const std::string shown = Digits(timer->transform().find("Time")->game_object()->get_component<engine::Text>()->text);
   EXPECT_TRUE(shown == "0359" || shown == "0400") << shown;
-  Keep(game.Screenshot(), "mega-tap-timer.png");
+  KeepShot(game.Screenshot(), "mega-tap-timer.png");
 }
 
 TEST_F(BoostersClicks, TheStrangeChestPaysAndItsPopupShowsTheContentsOneByOne) {
@@ -208,7 +203,7 @@ TEST_F(BoostersClicks, TheStrangeChestPaysAndItsPopupShowsTheContentsOneByOne) {
   ASSERT_GE(rows, 4u) << "diamonds, coins, double income and at least one creature";
   EXPECT_EQ(popup->counterRewardText->text, "1/" + std::to_string(rows));
   EXPECT_EQ(popup->rewardText->text, "+100");
-  Keep(game.Screenshot(), "strange-chest-popup.png");
+  KeepShot(game.Screenshot(), "strange-chest-popup.png");
   ASSERT_TRUE(game.Click(game.InPopup<StrangeChestRewardPopup>("Next")));
   EXPECT_EQ(popup->counterRewardText->text, "2/" + std::to_string(rows));
   ASSERT_TRUE(game.Click(game.InPopup<StrangeChestRewardPopup>("Next")));
@@ -234,7 +229,7 @@ TEST_F(BoostersClicks, APackDropsIntoTheFreePlacesOfRegionZeroWithItsBar) {
   EXPECT_EQ(bar->transform().find("Count")->game_object()->get_component<engine::Text>()->text, "122/128");
   game.Seconds(1);
   EXPECT_EQ(Field().CreaturePackBoxes.size(), 6u) << "no more until a place frees";
-  Keep(game.Screenshot(), "creature-pack-bar.png");
+  KeepShot(game.Screenshot(), "creature-pack-bar.png");
   Field().Cretures.pop_back();
   game.Seconds(0.2);
   EXPECT_EQ(Field().CreaturePackBoxes.size(), 7u);
@@ -310,7 +305,7 @@ TEST_F(BoostersClicks, TheCreatureStoresChestBlocksTheScreenFromTheStoresCloseUn
   game.Seconds(0.9);
   EXPECT_EQ(Field().Cretures.size(), creatures) << "still falling";
   EXPECT_TRUE(gui->blockPanelOfMainCanvas->active_self());
-  Keep(game.Screenshot(), "creature-chest.png");
+  KeepShot(game.Screenshot(), "creature-chest.png");
   ASSERT_TRUE(game.RunUntil([&] { return Field().Cretures.size() == creatures + 10; }, 180));
   EXPECT_FALSE(gui->blockPanelOfMainCanvas->active_self());
   EXPECT_FALSE(gui->blockPanelOfTopbarCanvas->active_self());
