@@ -14,6 +14,7 @@
 #include "board/GameController.h"
 #include "board/MoneyBoxServices.h"
 #include "board/RegionBubbleServices.h"
+#include "board/RegionSwitchServices.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
@@ -110,8 +111,10 @@
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
+#include "ui/NarrativeSteps.h"
 #include "ui/UpdateInfoController.h"
 #include "ui/hud/MergeScaleController.h"
+#include "ui/popups/ChooseWayController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 #include "ui/popups/NoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -455,11 +458,39 @@ void ConnectCreatures() {
         return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
       },
       .OpenNoRoomPopup = &OpenNoRoomPopup,
-      // The evolution-way choice comes with its popup; until then such a pair stays as it is.
-      .ChooseWayOfEvolution = {},
+      .ChooseWayOfEvolution = [](Cat& first, Cat& second) { ChooseWayController::Ask(first, second); },
       .OpenUpgradeCreaturePopup =
           [](Cat& creature, std::function<void()> onClosed) {
             UpgradeCreaturePopup::Open(creature, std::move(onClosed));
+          },
+  });
+}
+
+// A region switch blocks the main window and its region buttons until the new region is laid out; arriving in
+// region 2 may bring the story's branch choice.
+void ConnectRegionSwitch() {
+  RegionSwitchServices::Set({
+      .SetBlockOfMainCanvas =
+          [](bool value, bool canClickGameObjects) {
+            if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(value, canClickGameObjects);
+          },
+      .SetRegionButtonsTakeTouches =
+          [](bool value) {
+            if (RegionButtonsController* row = MainWindowRegionRow()) row->SetRaycastButtonsContainer(value);
+          },
+      .IsTutorialHoldingBoard =
+          [] {
+            const TutorialController* tutorial = TutorialController::Instance();
+            return tutorial && tutorial->IsTutorialActive() &&
+                   tutorial->GetActiveTypeTutorialScenario() != TypeTutorialScenario::AsteroidMinigame;
+          },
+      .TryBranchChoiceStep = &NarrativeSteps::TryBranchChoice,
+      .SwitchOffRegionAttention =
+          [](int region) {
+            RegionButtonsController* row = MainWindowRegionRow();
+            if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
+            if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
+              button->SetActiveAttention(false);
           },
   });
 }
@@ -650,6 +681,7 @@ void ConnectGameLayers() {
   ConnectCreatures();
   ConnectMoneyBox();
   ConnectRegionBubbles();
+  ConnectRegionSwitch();
   ConnectExperiments();
   ConnectGoals();
   ConnectServices();

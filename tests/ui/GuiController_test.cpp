@@ -92,7 +92,7 @@ TEST_F(GuiControllerTest, ARegionButtonClickSwitchesTheRegionAndTheEventsComeSta
   gui->EndChangeRegionEvent.add([&] { events.push_back("end " + std::to_string(Planet().GetIdCurrentRegion())); });
 
   ASSERT_TRUE(game.Click(game.Find("RegionButtons/Region1")));
-  game.Frames(3);
+  game.Seconds(0.8);  // the background's change, the lay-out and the buttons back
   EXPECT_EQ(Planet().GetIdCurrentRegion(), 1);
   EXPECT_THAT(events, ElementsAre("start 1", "end 1"));
   EXPECT_EQ(PlayerData::DataStatistic->CountChangeRegions(), 1);
