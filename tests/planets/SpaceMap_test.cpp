@@ -218,8 +218,12 @@ TEST_F(SpaceMapTest, APlayerBuysPlanetOneTravelsThereAndBack) {
   EXPECT_EQ(Planets().GetIdCurrentPlanet(), 1);
   EXPECT_TRUE(MainCanvasOn());
   EXPECT_EQ(ResourcesManager::LoadedPlanet(), 1);
-  const auto& shown = gui->backGroundChangerScript->background->background->sprite();
-  EXPECT_NE(shown.texture.path().find("planet-1/"), std::string::npos) << shown.texture.path();
+  // One of the background's two layers shows planet 1's region.
+  std::string shown;
+  for (const auto& layer : {gui->backGroundChangerScript->backGroundAboveImage,
+                            gui->backGroundChangerScript->backGroundUnderImage})
+    if (layer && layer->background) shown += layer->background->sprite().texture.path() + " ";
+  EXPECT_NE(shown.find("planet-1/"), std::string::npos) << shown;
   ASSERT_EQ(steps.size(), 1u);
   EXPECT_EQ(steps[0], std::make_pair(SpaceMapServices::PlanetPurchaseStep, SpaceMap::PlanetPurchaseDelay));
   game.Seconds(1);
