@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "board/BoardServices.h"
 #include "board/Cat.h"
 #include "board/CatServices.h"
 #include "board/CatsLifeZone.h"
@@ -40,6 +41,8 @@ const engine::Color kGlowColour{1, 0.85f, 0.3f, 0};
 // A merged creature's spark starts half a unit above it and first flies up to 1.8 units higher.
 constexpr float kSparkStartAbove = 0.5f;
 constexpr float kSparkFirstRise = 1.8f;
+// A merged creature may be offered its upgrade at once, at this chance.
+constexpr float kUpgradeChanceFromMerge = 0.05f;
 
 PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
@@ -283,7 +286,10 @@ void CatController::MergeEnd(const std::shared_ptr<CreatureItem>& merged, engine
   const float scale = record->ScaleFactor;
   if (MergeCloudObjectScript* cloud = MergeCloudObjectsPool::GetMergeCloud()) cloud->Show(at, {scale, scale, scale});
   Cat* shown = ShowCreature(merged, true, false);
-  if (shown) MergedCreatureShownEvent.invoke(shown);
+  if (shown) {
+    BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromMerge, *shown);
+    MergedCreatureShownEvent.invoke(shown);
+  }
   if (Spark* spark = SparkObjectPool::GetSpark()) {
     spark->transform()->set_position({at.x, at.y + kSparkStartAbove, at.z});
     engine::Random& random = engine::Random::instance();

@@ -4,6 +4,9 @@
 #include <utility>
 
 struct ImprovementLevelInfo;
+namespace engine {
+class GameObject;
+}
 namespace engine::ui {
 class Image;
 }
@@ -35,6 +38,9 @@ struct HudServiceAnswers {
   std::function<void()> RestorePurchases;
   // The glow behind an event world's amber counter (null: that world has none).
   std::function<engine::ui::Image*(int typeGameEvent)> AmberGlow;
+  // Gives the settings' consent button its behaviour (it shows only to players in the EU); unanswered, it stays
+  // hidden.
+  std::function<void(engine::GameObject& button)> AttachConsentButton;
 };
 
 class HudServices {

@@ -14,6 +14,7 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/BoostersLayout.h"
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
 #include "economy/sinks/VAChestGameObject.h"
@@ -132,6 +133,7 @@ void BuildMainScene() {
   // The reward chest flies over the board.
   VAChestGameObject::Build();
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
+  main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

@@ -35,6 +35,8 @@
 #include "economy/BoostersController.h"
 #include "economy/BuyingCoinsDataBase.h"
 #include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/CreatureChestController.h"
+#include "economy/CreaturePackController.h"
 #include "economy/CreatureStorePopup.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/GoldBubbleFreeCreaturePopup.h"
@@ -48,6 +50,8 @@
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "economy/UpgradeShopPopup.h"
+#include "economy/sinks/SpaceStoreShipPopup.h"
+#include "economy/store/SpecialGrants.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreServices.h"
@@ -84,6 +88,7 @@
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
+#include "services/ConsentButton.h"
 #include "services/ExperimentsSystem.h"
 #include "services/IConsentLibrary.h"
 #include "services/QorvexaLocator.h"
@@ -226,13 +231,22 @@ void ConnectStore() {
   Store::SetService(&purchasing);
   StoreServices::Set({
       .AddAmberToOpenWorlds = &OpenEventWorlds::AddAmberToOpenWorlds,
-      .IsMainSceneUp = [] { return GameController::Instance() != nullptr; },
-      // The mega tap, the strange chest's rewards and the creature packs come with the boosters: until then they
-      // stay owed in the save.
-      .GrantSpecial = {},
+      // Started: a grant's creatures and boxes are laid out once.
+      .IsMainSceneUp =
+          [] {
+            const GameController* game = GameController::Instance();
+            return game && game->IsStarted();
+          },
+      .GrantSpecial = &SpecialGrants::Grant,
       // The worlds' amber sections come with the worlds.
       .CreateEventSection = {},
   });
+  // The creature store's chest and the space store ship's fall onto the board.
+  const auto chest = [](int creatures) {
+    if (CreatureChestController* controller = CreatureChestController::Instance()) controller->CreateChest(creatures);
+  };
+  CreatureStorePopup::SetChestMaker(chest);
+  SpaceStoreShipPopup::CreateCreatureChest = chest;
 }
 
 // The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
@@ -264,11 +278,11 @@ void ConnectHud() {
       .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
       .CreaturePrice = &Balance::GetCreaturePrice,
       .UpgradeShopSeenNotifications = [] { return UpgradeShopPopup::HasSeenNotifications; },
-      // The creature pack's news comes with its controller.
       .StoreHasNews =
           [] {
             return StrangeChestController::IsChestFirstAppearedInStore() ||
-                   MegaTapController::IsChestFirstAppearedInStore();
+                   MegaTapController::IsChestFirstAppearedInStore() ||
+                   CreaturePackController::IsCreaturePackAppearedInStore();
           },
       .IsMoney2xActive =
           [] {
@@ -278,6 +292,7 @@ void ConnectHud() {
       .ShowAchievements = {},
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
+      .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
   });
 }
 
@@ -421,8 +436,7 @@ void ConnectCreatures() {
             const IPopupController* popups = PopupSystem::Instance();
             return popups ? popups->GetAmountActivePopups() : 0;
           },
-      // The mega tap joins when the store brings it.
-      .IsMegaTapActive = {},
+      .IsMegaTapActive = &MegaTapController::IsActive,
       .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
       .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
       .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {

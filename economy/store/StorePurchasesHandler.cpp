@@ -4,6 +4,7 @@
 #include "core/store/StoreItems.h"
 #include "economy/store/StoreServices.h"
 #include "economy/store/StoreSpecials.h"
+#include "ui/screen/UIHeightCorrector.h"
 
 namespace {
 bool IsRow(const std::string& id, const char* nameKey) {
@@ -16,8 +17,9 @@ void StorePurchasesHandler::PurchaseCompliteHandler(int count, TypeMoney typeMon
   PlayerResourcesDataWrapper* money = PlayerData::DataResources.get();
   if (!money) return;
   if (IsRow(id, "offernoads") || IsRow(id, "noads")) {
-    // No panel of the game fits itself around a banner yet, so nothing is fitted again.
     money->SetNoAds(true);
+    // Without ads no banner takes room: the main panels are fitted to the screen again.
+    UIHeightCorrector::Refresh();
   }
   // The free diamond is granted by the window that showed its video.
   if (id != "Diamond_Free") money->AddMoney(count, typeMoney, false);

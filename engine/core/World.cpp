@@ -40,19 +40,53 @@ void World::drop_object(GameObject* object) {
 
 void World::drop_component(Component* component) {
   if (component->world_index_ < components_.size() && components_[component->world_index_] == component) {
+    if (component->enable_delivered_) forget_delivered(component->world_index_);
     components_[component->world_index_] = nullptr;
     ++dead_entries_;
   }
-  if (dead_entries_ > 256 && dead_entries_ > (objects_.size() + components_.size()) / 2) compact();
+  if (compaction_due()) compact();
+}
+
+bool World::compaction_due() const {
+  return dead_entries_ > 256 && dead_entries_ > (objects_.size() + components_.size()) / 2;
 }
 
 void World::compact() {
-  // Only indexes are rewritten: every pass iterates over handles, never these lists.
+  // A running pass walks indexes into components_: it compacts when the outermost pass ends.
+  if (pass_depth_ > 0) return;
   std::erase(objects_, nullptr);
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->world_index_ = i;
   std::erase(components_, nullptr);
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->world_index_ = i;
+  delivered_.clear();
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    components_[i]->world_index_ = i;
+    if (components_[i]->enable_delivered_) delivered_.push_back(static_cast<std::uint32_t>(i));
+  }
   dead_entries_ = 0;
+}
+
+void World::set_delivered(Component& component, bool delivered) {
+  if (component.enable_delivered_ == delivered) return;
+  component.enable_delivered_ = delivered;
+  const std::size_t i = component.world_index_;
+  // Transforms are in no list and in no pass.
+  if (i >= components_.size() || components_[i] != &component) return;
+  if (!delivered) {
+    forget_delivered(i);
+    return;
+  }
+  // Mostly a new component, last in the list.
+  const auto index = static_cast<std::uint32_t>(i);
+  if (delivered_.empty() || delivered_.back() < index) {
+    delivered_.push_back(index);
+  } else {
+    delivered_.insert(std::lower_bound(delivered_.begin(), delivered_.end(), index), index);
+  }
+}
+
+void World::forget_delivered(std::size_t index) {
+  const auto at = std::lower_bound(delivered_.begin(), delivered_.end(), static_cast<std::uint32_t>(index));
+  if (at != delivered_.end() && *at == index) delivered_.erase(at);
 }
 
 void World::begin_build() { ++build_depth_; }
@@ -103,11 +137,11 @@ void World::sync(Component& c) {
   }
   bool want = c.awoken_ && go->active_in_hierarchy_ && c.enabled_ && !c.destroying_ && !go->destroying_;
   if (want && !c.enable_delivered_) {
-    c.enable_delivered_ = true;
+    set_delivered(c, true);
     start_recheck_ = true;
     guarded([&] { c.on_enable(); });
   } else if (!want && c.enable_delivered_) {
-    c.enable_delivered_ = false;
+    set_delivered(c, false);
     guarded([&] { c.on_disable(); });
   }
 }
@@ -168,7 +202,7 @@ void World::destroy_now(GameObject* object) {
     for (auto& ch : comps) {
       Component* c = ch.get();
       if (c && c->enable_delivered_) {
-        c->enable_delivered_ = false;
+        set_delivered(*c, false);
         guarded([&] { c->on_disable(); });
       }
     }
@@ -218,7 +252,7 @@ void World::destroy_now(Component* component) {
   const std::uint64_t id = component->instance_id();
   component->destroying_ = true;
   if (component->enable_delivered_) {
-    component->enable_delivered_ = false;
+    set_delivered(*component, false);
     guarded([&] { component->on_disable(); });
   }
   RoutineScheduler::instance().stop_all(id);
@@ -253,22 +287,34 @@ void World::process_destroy_queue() {
   }
 }
 
-std::vector<Handle<Component>> World::snapshot() const {
-  std::vector<Handle<Component>> out;
-  out.reserve(components_.size());
-  for (Component* c : components_)
-    if (c && c->enable_delivered_) out.push_back(Handle<Component>(c));
-  return out;
+template <class F>
+void World::walk_delivered(F&& f) {
+  // The walk takes the components delivered when it begins, in creation order: those woken or enabled during it
+  // wait for the next walk. A dead one's place stays empty (nullptr) and no place is reused while a walk runs.
+  if (pass_lists_.size() <= static_cast<std::size_t>(pass_depth_)) pass_lists_.emplace_back();
+  std::vector<std::uint32_t>& order = pass_lists_[static_cast<std::size_t>(pass_depth_)];
+  order.assign(delivered_.begin(), delivered_.end());
+  struct Depth {
+    World& world;
+    explicit Depth(World& w) : world(w) { ++world.pass_depth_; }
+    ~Depth() {
+      if (--world.pass_depth_ == 0 && world.compaction_due()) world.compact();
+    }
+  } depth(*this);
+  for (std::uint32_t i : order) {
+    Component* c = components_[i];
+    // Destroyed (its place emptied) or disabled since the walk began.
+    if (c && c->enable_delivered_) f(*c);
+  }
 }
 
 template <class F>
 void World::each_delivered(F&& f) {
-  for (auto& h : snapshot()) {
-    Component* c = h.get();
-    // Skip what was destroyed or disabled since the snapshot, and what has not started.
-    if (!c || !c->enable_delivered_ || !c->started_ || c->destroying_ || !c->is_active_and_enabled()) continue;
-    guarded([&] { f(*c); });
-  }
+  walk_delivered([&](Component& c) {
+    // Not yet started, or switched off (or dying) with its disable still to come.
+    if (!c.started_ || c.destroying_ || !c.enabled_ || !c.game_object_ || !c.game_object_->active_in_hierarchy_) return;
+    guarded([&] { f(c); });
+  });
 }
 
 void World::start_pass() {
@@ -305,13 +351,11 @@ void World::late_update_pass() {
 }
 
 void World::broadcast_focus(bool focused) {
-  for (auto& h : snapshot())
-    if (Component* c = h.get(); c && c->enable_delivered_) guarded([&] { c->on_application_focus(focused); });
+  walk_delivered([&](Component& c) { guarded([&] { c.on_application_focus(focused); }); });
 }
 
 void World::broadcast_pause(bool paused) {
-  for (auto& h : snapshot())
-    if (Component* c = h.get(); c && c->enable_delivered_) guarded([&] { c->on_application_pause(paused); });
+  walk_delivered([&](Component& c) { guarded([&] { c.on_application_pause(paused); }); });
 }
 
 void World::broadcast_quit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <string>
 #include <vector>
@@ -81,13 +82,25 @@ class World {
   void drop_object(GameObject* object);
   void drop_component(Component* component);
   void compact();
+  bool compaction_due() const;
+  void set_delivered(Component& component, bool delivered);
+  void forget_delivered(std::size_t index);
+  // Calls f on every component whose enable was delivered when the walk began and still is when its turn comes.
+  template <class F>
+  void walk_delivered(F&& f);
   template <class F>
   void each_delivered(F&& f);
-  std::vector<Handle<Component>> snapshot() const;
   void collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& out) const;
 
   std::vector<GameObject*> objects_;    // creation order, nullptr where dead
   std::vector<Component*> components_;  // creation order, nullptr where dead
+  // Indexes into components_ of those whose enable is delivered, ascending: a pass copies it instead of looking
+  // at every component.
+  std::vector<std::uint32_t> delivered_;
+  // Per pass depth, the indexes a pass walks; kept between frames so a pass allocates nothing. Indexes stay good
+  // while any pass runs, as compaction waits for the outermost one to end.
+  std::deque<std::vector<std::uint32_t>> pass_lists_;
+  int pass_depth_ = 0;
   std::vector<Handle<Component>> pending_start_;
   // An enable was delivered (or a component woke) since the last start pass.
   bool start_recheck_ = false;

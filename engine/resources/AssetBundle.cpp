@@ -20,8 +20,12 @@ struct Registry {
 
 Registry& registry() {
   static Registry r;
+  // A request made before an engine reset must not open its bundle in the next run: that run opens its own.
   static const bool joined =
-      SubsystemHooks::join({.name = "asset bundles", .poll_order = 30, .poll = &AssetBundle::poll});
+      SubsystemHooks::join({.name = "asset bundles", .poll_order = 30, .poll = &AssetBundle::poll, .reset = [] {
+                              r.creating.clear();
+                              r.loading.clear();
+                            }});
   (void)joined;
   return r;
 }

@@ -12,6 +12,7 @@
 
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
+#include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
@@ -37,6 +38,7 @@
 #include "ui/popups/ConfirmSaveLoadingPopup.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
 #include "ui/popups/GiveBackLostMoneyPopup.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/sound/MainMusicController.h"
 #include "ui/sound/MusicTracks.h"
@@ -251,6 +253,21 @@ TEST_F(GameAssetNames, APlayedRunFindsEveryPictureAndSoundItAsksFor) {
     opened = static_cast<int>(GameController::Instance()->catController->GetActiveCats().size());
   }
   EXPECT_EQ(opened, 3);
+  // One dragged onto another merges them: the move, the merge sound, the cloud, the spark and the next creature.
+  CatController& cats = *GameController::Instance()->catController;
+  ASSERT_TRUE(gametest::DragMerge(game, *cats.GetActiveCats()[0], *cats.GetActiveCats()[1]))
+      << "dropped on its equal, it merges";
+  // Drawn while the cloud bursts and the spark flies, so the renderer loads their pictures.
+  game.Screenshot();
+  for (engine::GameObject* root : engine::World::instance().roots()) ExpectPicturesExist(*root, root->name());
+  game.Seconds(1.5);  // the spark lands
+  ASSERT_EQ(cats.GetActiveCats().size(), 2u);
+  // The first creature 1 is announced, with its picture; the popup is closed with its button.
+  if (game.RunUntil([&] { return game.Popup<NewCreatureIsOpenedPopup>() != nullptr; }, 120)) {
+    game.Seconds(0.5);
+    ASSERT_TRUE(game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok")));
+    game.Seconds(0.5);
+  }
   // A popup button taps.
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.5);

@@ -1,5 +1,6 @@
-// Frames of the real game drawn headless, as a --screenshot run draws them: the board at start, a fuller board
-// and a popup are drawn pictures (not a blank frame), and a creature lower on the board covers a higher one.
+// Frames of the real game drawn headless, as a --screenshot run draws them: the board at start, a region filled
+// through merges and a popup are drawn pictures (not a blank frame), and a creature lower on the board covers a
+// higher one.
 //
 // With GLIMMORA_SHOTS_DIR set, the frames are also written there as PNGs (scripts/screenshots.sh makes the
 // README's pictures this way).
@@ -8,18 +9,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/Capsule.h"
+#include "board/CapsuleController.h"
 #include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/CatsLifeZone.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
+#include "core/planets/RegionItems.h"
+#include "economy/UpgradeCreaturePopup.h"
 #include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
@@ -75,13 +82,16 @@ std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
   return cats;
 }
 
-// Creatures put on the board open every level up to theirs: the new-creature popups, and the interstitial the first
-// creature 3 or 5 of the first planet brings (closed with its button), are answered as a player does.
+// Creatures put on the board open every level up to theirs: the new-creature popups, the interstitial the first
+// creature 3 or 5 of the first planet brings (closed with its button) and the creature upgrade a new creature is
+// sometimes offered are answered as a player does.
 void DismissNewCreatures(GameDriver& game) {
   game.Seconds(0.5);
   for (int i = 0; i < 20; ++i) {
     if (game.Popup<NewCreatureIsOpenedPopup>()) {
       game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
+    } else if (game.Popup<UpgradeCreaturePopup>()) {
+      game.Click(game.InPopup<UpgradeCreaturePopup>("MainRegion/No"));
     } else if (game.Find("LocalAd")) {
       // Its close button comes after a while; until then the ad plays.
       if (engine::GameObject* close = game.Find("LocalAd/Close")) game.Click(close);
@@ -105,31 +115,55 @@ TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
   Keep(shot, "board-start.png");
 }
 
-TEST_F(BoardScreenshots, AFullerBoardAndAPopupOverItAreDrawn) {
-  // A scripted tap grid opens the capsules as they land; creatures of many levels came from boxes. The reward
-  // chest stays away: a tap on it would open its offer.
+TEST_F(BoardScreenshots, AFullRegionReachedByMergesAndAPopupOverItAreDrawn) {
+  // Eight creatures stand alone and four pairs are dragged together, as a player merges, into the next levels. The
+  // reward chest stays away: a tap on it would open its offer.
   if (VAChestGameObject* chest = VAChestGameObject::Instance()) chest->game_object()->set_active(false);
-  std::string taps;
-  for (double t = 9; t < 40; t += 3)
-    for (int y = 120; y < 600; y += 60)
-      for (int x = 40; x < 520; x += 60)
-        taps += std::to_string(t += 0.01) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  game.PlayScript(taps);
-  const std::vector<Cat*> cats = Place({{5, 0.2f, 0.85f},
-                                        {4, 0.55f, 0.9f},
-                                        {5, 0.85f, 0.75f},
-                                        {3, 0.35f, 0.6f},
-                                        {4, 0.7f, 0.5f},
-                                        {2, 0.15f, 0.35f},
-                                        {3, 0.5f, 0.3f},
-                                        {1, 0.85f, 0.2f},
-                                        {2, 0.3f, 0.08f},
-                                        {1, 0.62f, 0.05f}});
+  const std::vector<Cat*> cats = Place({{5, 0.15f, 0.92f},
+                                        {4, 0.85f, 0.92f},
+                                        {3, 0.5f, 0.8f},
+                                        {2, 0.1f, 0.5f},
+                                        {1, 0.9f, 0.5f},
+                                        {0, 0.5f, 0.45f},
+                                        {1, 0.15f, 0.05f},
+                                        {3, 0.85f, 0.05f},
+                                        {4, 0.25f, 0.7f},
+                                        {4, 0.4f, 0.62f},
+                                        {3, 0.6f, 0.62f},
+                                        {3, 0.75f, 0.7f},
+                                        {2, 0.25f, 0.3f},
+                                        {2, 0.4f, 0.2f},
+                                        {1, 0.6f, 0.2f},
+                                        {1, 0.75f, 0.3f}});
   ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
-  game.Seconds(40);
   DismissNewCreatures(game);
+  for (std::size_t pair = 8; pair < cats.size(); pair += 2) {
+    ASSERT_TRUE(gametest::DragMerge(game, *cats[pair], *cats[pair + 1])) << "pair " << pair;
+    DismissNewCreatures(game);
+  }
+  CatController& board = *GameController::Instance()->catController;
+  EXPECT_EQ(board.CountMergedCats(), 4);
+  // The room the merges made fills with capsules as they land, each tapped open where a tap reaches it: at its
+  // centre, or at an edge that shows past a creature or the interface.
+  const auto tapPoint = [this]() -> std::optional<engine::Vector2> {
+    for (Capsule* capsule : GameController::Instance()->capsuleController->GetActiveCapsules()) {
+      if (capsule->IsBlocked()) continue;
+      const engine::Vector2 centre = gametest::OnScreen(*capsule->transform());
+      for (engine::Vector2 offset : {engine::Vector2{0, 0}, {-20, 0}, {20, 0}, {0, -20}, {0, 20}})
+        if (gametest::OnTop(game, centre + offset, *capsule->game_object())) return centre + offset;
+    }
+    return std::nullopt;
+  };
+  for (int i = 0; i < 16 && (RegionItems::Count(0, -1) < 16 || tapPoint()); ++i) {
+    ASSERT_TRUE(game.RunUntil([&] { return tapPoint().has_value(); }, 60 * 30)) << "capsule " << i;
+    game.ClickAt(*tapPoint());
+    DismissNewCreatures(game);
+  }
+  EXPECT_EQ(RegionItems::Count(0, -1), 16) << "region 0 is full";
+  EXPECT_GT(board.GetActiveCats().size(), 12u) << "creatures came out of capsules after the merges";
+  game.Seconds(2);
   const engine::Image full = game.Screenshot();
-  ExpectDrawn(full, "a fuller board");
+  ExpectDrawn(full, "a full region");
   Keep(full, "board-full.png");
 
   game.PressKey(engine::KeyCode::Escape);

@@ -85,6 +85,23 @@ TEST_F(MergingTest, AMergeSavesTheNewCreatureAtOnceAndShowsItWhenThePairHasMet) 
   EXPECT_TRUE(Planet().PlanetProgressData->IsCreatureOpened(4, 0));
 }
 
+TEST_F(MergingTest, TheMergedCreatureIsOfferedItsUpgradeOnceItShowsAtAOneInTwentyChance) {
+  std::vector<std::pair<float, Cat*>> offers;
+  BoardServices::Answers board;
+  board.OfferCreatureUpgrade = [&offers](float chance, Cat& creature) { offers.emplace_back(chance, &creature); };
+  BoardServices::Set(board);
+  StartCats();
+  Cat* a = Put(3, -1, 0);
+  Put(3, 1, 0);
+  a->WantToFindPair();
+  EXPECT_TRUE(offers.empty()) << "not while the pair is on its way";
+  app.run_seconds(0.3);
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_FLOAT_EQ(offers[0].first, 0.05f);
+  EXPECT_EQ(offers[0].second, a) << "the merged creature's own object";
+  EXPECT_EQ(offers[0].second->GetId(), 4);
+}
+
 TEST_F(MergingTest, TheMoveTakesHalfASecondAtTheEdgeOfReachAndNoneAtOnePoint) {
   StartCats();
   struct Case {

@@ -18,6 +18,7 @@
 #include "services/PolicyChecker.h"
 #include "services/QorvexaPlugin.h"
 #include "support/GameDriver.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace {
 
@@ -143,6 +144,19 @@ TEST(PolicyCheckerTest, ASecondCheckerInALaterSceneGoesWithoutAsking) {
   EXPECT_EQ(log.with("OnClosed: ").size(), 1u);
 }
 
+// The consent asked again over a running game, answered "Don't allow": only the flag and the preference change; the
+// running ads keep their copy, the SDK starts no second time and no scene loads.
+void AnswerNoAgainAndExpectOnlyTheFlagChanged(GameDriver& game, const int& sdkStarts) {
+  ASSERT_TRUE(ConsentDialog::IsOpen()) << "asked again although an answer is remembered";
+  ASSERT_TRUE(game.Click(game.Find("ConsentDialog/Panel/DontAllow")));
+  game.Frames(3);
+  EXPECT_FALSE(PolicyChecker::CanShowPersonalizedAds);
+  EXPECT_EQ(Preference(), 0);
+  EXPECT_TRUE(QorvexaPlugin::Instance()->CanShowPersonalizedAds()) << "the running ads keep their copy";
+  EXPECT_EQ(sdkStarts, 0) << "no second SDK start";
+  EXPECT_TRUE(InMain()) << "no scene loaded";
+}
+
 TEST(PolicyCheckerTest, TheConsentButtonShowsOnlyInTheEuAndAsksAgainWithoutRestartingTheAds) {
   for (bool eu : {false, true}) {
     GameDriver game;
@@ -160,15 +174,37 @@ TEST(PolicyCheckerTest, TheConsentButtonShowsOnlyInTheEuAndAsksAgainWithoutResta
     MediationSdk::InitializedEvent.add([&] { ++initialised; });
     object->get_component<ConsentButton>()->ShowConsentDialog();
     game.Step();
-    ASSERT_TRUE(ConsentDialog::IsOpen()) << "asked again although an answer is remembered";
-    ASSERT_TRUE(game.Click(game.Find("ConsentDialog/Panel/DontAllow")));
-    game.Frames(3);
-    EXPECT_FALSE(PolicyChecker::CanShowPersonalizedAds);
-    EXPECT_EQ(Preference(), 0);
-    EXPECT_TRUE(QorvexaPlugin::Instance()->CanShowPersonalizedAds()) << "the running ads keep their copy";
-    EXPECT_EQ(initialised, 0);
-    EXPECT_TRUE(InMain()) << "no scene loaded";
+    AnswerNoAgainAndExpectOnlyTheFlagChanged(game, initialised);
     EXPECT_NE(game.Find("AutoSaver"), nullptr) << "the main scene's objects are still there";
+  }
+}
+
+TEST(PolicyCheckerTest, TheSettingsConsentButtonIsThereOnlyInTheEuAndAClickAsksAgain) {
+  for (bool eu : {false, true}) {
+    SCOPED_TRACE(eu ? "in the EU" : "outside the EU");
+    GameDriver game;
+    Settings(std::string(R"({"ConsentHeadlessAnswer": "ask", "ConsentEuUser": )") + (eu ? "true" : "false") + "}");
+    ASSERT_TRUE(ConsentLibraryStandIn::Remember("1"));
+    ASSERT_TRUE(game.StartGame());
+    ASSERT_TRUE(PolicyChecker::CanShowPersonalizedAds);
+    int initialised = 0;
+    MediationSdk::InitializedEvent.add([&] { ++initialised; });
+    ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.Popup<SettingsPopup>() && game.Popup<SettingsPopup>()->IsAvailableForBackPressing(); }));
+    engine::GameObject* consent = game.InPopup<SettingsPopup>("Consent");
+    if (!eu) {
+      EXPECT_EQ(consent, nullptr) << "hidden outside the EU";
+      continue;
+    }
+    ASSERT_NE(consent, nullptr);
+    engine::GameObject* hit = game.HitAt(GameDriver::CentreOf(*consent));
+    while (hit && hit != consent && hit->transform().parent()) hit = hit->transform().parent()->game_object();
+    EXPECT_EQ(hit, consent) << "nothing covers the button";
+    ASSERT_TRUE(game.Click(consent));
+    game.Step();
+    AnswerNoAgainAndExpectOnlyTheFlagChanged(game, initialised);
+    EXPECT_NE(game.Popup<SettingsPopup>(), nullptr) << "the settings stay open";
   }
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
+#include "board/Cat.h"
+#include "board/CatController.h"
 #include "board/GameController.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
+#include "support/GameDriver.h"
 
 namespace gametest {
 
@@ -21,6 +27,46 @@ inline Capsule* LandedCapsule() {
 inline engine::Vector2 OnScreen(engine::Transform& t) {
   const engine::Vector3 p = engine::Camera::main()->world_to_screen(t.position());
   return {p.x, p.y};
+}
+
+// Where a board point is on screen, as a click or a drag takes it.
+inline engine::Vector2 ScreenAt(engine::Vector3 world) {
+  const engine::Vector3 p = engine::Camera::main()->world_to_screen(world);
+  return {p.x, p.y};
+}
+inline std::string ScriptPoint(engine::Vector2 screen) {
+  return std::to_string(screen.x) + " " + std::to_string(screen.y);
+}
+
+// Whether a click at that screen point reaches the object (or one of its children) first: creatures walk over
+// each other.
+inline bool OnTop(GameDriver& game, engine::Vector2 screen, const engine::GameObject& object) {
+  for (engine::GameObject* hit = game.HitAt(screen); hit;
+       hit = hit->transform().parent() ? hit->transform().parent()->game_object() : nullptr)
+    if (hit == &object) return true;
+  return false;
+}
+
+// One of two equal creatures dragged onto the other, as a player does, the one that nothing covers (creatures walk
+// over each other and under the interface); true when a merge was counted.
+inline bool DragMerge(GameDriver& game, Cat& one, Cat& other) {
+  CatController& board = *GameController::Instance()->catController;
+  const int merged = board.CountMergedCats();
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    Cat* moved = OnTop(game, ScreenAt(one.GetCenterPosition()), *one.game_object())       ? &one
+                 : OnTop(game, ScreenAt(other.GetCenterPosition()), *other.game_object()) ? &other
+                                                                                          : nullptr;
+    if (!moved) {
+      game.Seconds(0.5);
+      continue;
+    }
+    const Cat& onto = moved == &one ? other : one;
+    game.PlayScript(std::to_string(engine::Time::time() + 0.02) + " drag " +
+                    ScriptPoint(ScreenAt(moved->GetCenterPosition())) + " " +
+                    ScriptPoint(ScreenAt(onto.GetCenterPosition())) + " 0.3\n");
+    if (game.RunUntil([&] { return board.CountMergedCats() == merged + 1; }, 120)) return true;
+  }
+  return false;
 }
 
 }  // namespace gametest

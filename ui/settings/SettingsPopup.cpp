@@ -164,6 +164,15 @@ void SettingsPopup::RegisterTemplate() {
         popup.restoreButton =
             AddAction(window, "Restore", "settingsRestore", {0, -420}, call(&SettingsPopup::RestorePurchase))->handle();
         popup.heightRestoreButton = 110;
+        // The restore button is always hidden, so the consent button takes its place. Its click is the
+        // behaviour's own.
+        engine::GameObject* consent = AddAction(window, "Consent", "settingsConsent", {0, -410}, [] {});
+        popup.consentButton = consent->handle();
+        if (const auto& attach = HudServices::Get().AttachConsentButton) {
+          attach(*consent);
+        } else {
+          consent->set_active(false);
+        }
         AddAction(window, "Close", "close", {0, -530}, [self] {
           if (self) self->PressNo();
         });

@@ -24,6 +24,8 @@ class SettingsPopup : public BasePopup {
   engine::Handle<engine::GameObject> achievementsButton;
   engine::Handle<engine::GameObject> savesButton;
   engine::Handle<engine::GameObject> restoreButton;
+  // Asks the consent to personalised ads again; players outside the EU do not see it.
+  engine::Handle<engine::GameObject> consentButton;
   float heightRestoreButton = 0;
 
   void Refresh();

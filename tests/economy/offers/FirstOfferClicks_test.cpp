@@ -147,7 +147,11 @@ TEST_F(FirstOfferClicks, TheOfferComesAtTheChangeIntoRegion0AndABuyEndsItWithout
   Keep(game.Screenshot(), "first-offer-popup.png");
 
   // Closed, it flies into its tab, which counts the day down; a tap on the tab opens it again.
+  engine::Transform* window = popup->windowRectTransform->transform();
+  const float startX = window->position().x;
   ASSERT_TRUE(game.Click(game.InPopup<FirstOfferPurchasePopup>("Close")));
+  game.Seconds(0.15);
+  EXPECT_GT(window->position().x, startX) << "on its way to the tab on the right";
   game.Seconds(1.5);
   EXPECT_TRUE(Tab().IsShown());
   EXPECT_TRUE(OfferTab().IsCounting());
@@ -219,6 +223,20 @@ TEST_F(FirstOfferClicks, NeverInTheFirstSessionThenAtTheNextChangeIntoRegion0) {
   GoToRegion(0);
   ASSERT_TRUE(game.RunUntil([&] { return game.Popup<FirstOfferPurchasePopup>() != nullptr; }, 120))
       << "the next change into region 0 of the second session";
+}
+
+TEST_F(FirstOfferClicks, TheRunningTabHidesWhileTheSpaceMapIsOpen) {
+  StoreSave();
+  Start();
+  ReachOfferAndClosePopup();
+  GuiController* gui = GuiController::Instance();
+  if (!gui->GetSpaceMap()) GTEST_SKIP() << "no space map in this build";
+  gui->OpenSpaceScreen(false);
+  ASSERT_TRUE(game.RunUntil([&] { return !gui->IsSpaceMapClosed(); }, 300));
+  game.Seconds(0.5);
+  EXPECT_FALSE(Tab().game_object()->active_self());
+  EXPECT_TRUE(OfferTab().IsCounting()) << "it still counts";
+  EXPECT_FALSE(OfferTimer()->IsDone);
 }
 
 TEST_F(FirstOfferClicks, NoAdsBoughtElsewhereEndsTheRunningOfferWithoutASale) {

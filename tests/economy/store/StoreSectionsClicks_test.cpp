@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
+#include "economy/BuyingCoinsDataBase.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/shops/CoinsShopContainer.h"
 #include "economy/store/BoostersInappContainer.h"
@@ -172,6 +174,31 @@ TEST_F(StoreSectionsClicks, WithoutIncomeTheCoinsOffersAreLockedAndSpendNothing)
   game.Seconds(0.2);
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), 50u);
   EXPECT_EQ(PlayerData::DataResources->Coins(), coins);
+}
+
+TEST_F(StoreSectionsClicks, ATileWithoutItsRowOrAnOfferWithoutItsPictureShowsLessAndSaysWhy) {
+  gametest::LogLines log;
+  Start(50);
+  StoreItems items = StoreItems::Current();
+  std::erase_if(items.All, [](const StoreItem& row) { return row.Name == "megatap" || row.Name == "strangechest"; });
+  StoreItems::SetCurrent(items);
+  // The catalogue of coin offers is the shipped one for the process: one picture is taken away for this opening.
+  BuyingCoinsDBItem& first = BuyingCoinsDataBase::Current().All.at(0);
+  const std::string picture = first.ShopIcon;
+  first.ShopIcon = "ui/icons/no-such-picture";
+  StoreDiamondPopup* store = OpenStore("TopBar/Coins");
+  first.ShopIcon = picture;
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(store->boostersInappContainer->megaTapStoreElement->game_object()->active_self());
+  EXPECT_FALSE(store->saleInappsContainer->game_object()->active_self()) << "its only tile is gone";
+  EXPECT_FALSE(PlayerData::DataStatistic->GetData().FirstSeenMegaTapInStore) << "never seen";
+  EXPECT_TRUE(store->boostersInappContainer->creaturesPackElement->game_object()->active_self());
+  EXPECT_FALSE(log.with("no catalogue row \"megatap\"").empty());
+  EXPECT_FALSE(log.with("no catalogue row \"strangechest\"").empty());
+  CoinsShopElement* offer = store->coinsShopContainer->GetElements().at(0).get();
+  EXPECT_EQ(offer->iconParantRect->transform()->child_count(), 0u) << "no picture";
+  EXPECT_FALSE(log.with("has no picture \"ui/icons/no-such-picture\"").empty());
+  EXPECT_EQ(store->coinsShopContainer->GetElements().size(), 3u) << "the offer itself stays";
 }
 
 }  // namespace

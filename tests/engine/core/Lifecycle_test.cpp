@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CoreTestSupport.h"
 #include "engine/core/Handle.h"
@@ -173,6 +176,85 @@ TEST_F(LifecycleTest, DestroyingOrDisablingOthersDuringAPassSkipsThemAndNewOnesW
   coretest::trace().clear();
   app.step();
   EXPECT_THAT(traced("update"), ElementsAre("new.update"));
+}
+
+TEST_F(LifecycleTest, APassTakesThoseDeliveredAtItsStartThatAreStillDeliveredAtTheirTurn) {
+  auto* toggler = GameObject::create("toggler")->add_component<Hook>();
+  auto* b = GameObject::create("b")->add_component<Recorder>("b");
+  auto* c = GameObject::create("c")->add_component<Recorder>("c");
+  app.step();
+  c->set_enabled(false);
+  coretest::trace().clear();
+
+  toggler->on_update = [&](Hook& self) {
+    // b goes off and on again before its turn; c, started long ago, comes on during the pass.
+    b->set_enabled(false);
+    b->set_enabled(true);
+    c->set_enabled(true);
+    self.on_update = nullptr;
+  };
+  app.step();
+  EXPECT_THAT(traced("update"), ElementsAre("b.update"));
+  EXPECT_THAT(traced("late"), ElementsAre("b.late", "c.late")) << "the next pass takes c";
+}
+
+TEST_F(LifecycleTest, APassGoesOnInOrderWhenMostComponentsDieDuringIt) {
+  // So many die that the world's lists are due for compaction in the middle of the pass.
+  auto* killer = GameObject::create("killer")->add_component<Hook>();
+  std::vector<Handle<GameObject>> others;
+  for (int i = 0; i < 600; ++i) {
+    GameObject* o = GameObject::create("o");
+    o->add_component<Recorder>(std::to_string(i));
+    others.push_back(o->handle());
+  }
+  app.step();
+  coretest::trace().clear();
+
+  killer->on_update = [&](Hook& self) {
+    for (int i = 0; i < 600; ++i)
+      if (i % 3 != 0) Object::destroy_immediate(others[static_cast<std::size_t>(i)].get());
+    GameObject::create("late")->add_component<Recorder>("new");
+    self.on_update = nullptr;
+  };
+  app.step();
+  std::vector<std::string> survivors;
+  for (int i = 0; i < 600; i += 3) survivors.push_back(std::to_string(i) + ".update");
+  EXPECT_EQ(traced("update"), survivors) << "each survivor once, in creation order; the new one waits";
+  const auto& objects = World::instance().objects();
+  EXPECT_EQ(std::count(objects.begin(), objects.end(), nullptr), 0) << "compacted once the pass was over";
+  coretest::trace().clear();
+  app.step();
+  survivors.push_back("new.update");
+  EXPECT_EQ(traced("update"), survivors);
+}
+
+TEST_F(LifecycleTest, APassStartedInsideAPassWalksItsOwnListAndTheOuterOneGoesOn) {
+  GameObject::create("a")->add_component<Recorder>("a");
+  auto* nester = GameObject::create("nester")->add_component<Hook>();
+  GameObject* b = GameObject::create("b");
+  b->add_component<Recorder>("b");
+  auto* c = GameObject::create("c")->add_component<Recorder>("c");
+  app.step();
+  c->set_enabled(false);
+  coretest::trace().clear();
+
+  Handle<GameObject> hb(b);
+  nester->on_update = [&](Hook& self) {
+    self.on_update = nullptr;
+    c->set_enabled(true);  // delivered after the outer pass began, before the inner one
+    note("inner.begin");
+    World::instance().update_pass();
+    note("inner.end");
+    Object::destroy_immediate(hb.get());
+    GameObject::create("late")->add_component<Recorder>("new");
+  };
+  app.step();
+  std::vector<std::string> order;
+  for (const std::string& line : traced())
+    if (line.ends_with(".update") || line.starts_with("inner.")) order.push_back(line);
+  EXPECT_THAT(order, ElementsAre("a.update", "inner.begin", "a.update", "b.update", "c.update", "inner.end"))
+      << "after the inner pass the outer one skips the destroyed b and the c it did not start with";
+  EXPECT_THAT(traced("late"), ElementsAre("a.late", "c.late", "new.late")) << "the new one starts before it";
 }
 
 TEST_F(LifecycleTest, HandlersInOnDestroyMayTouchDeadAndDyingObjects) {

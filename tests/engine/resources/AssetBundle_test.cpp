@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/resources/Resources.h"
 
 namespace bundletest {
@@ -139,6 +140,19 @@ TEST_F(AssetBundleTest, AsyncOpenSpreadsOverPollsAndTheSecondOfTwoFails) {
   ASSERT_TRUE(second->is_done());
   EXPECT_FALSE(second->bundle());
   EXPECT_EQ(AssetBundle::loaded_bundles().size(), 1u);
+}
+
+TEST_F(AssetBundleTest, ARequestMadeBeforeAnEngineResetNeverOpensItsBundle) {
+  const auto stale = AssetBundle::load_async("creatures");
+  engine::Application::reset_engine(false);
+  for (int i = 0; i < 4; ++i) Resources::poll();
+  EXPECT_FALSE(stale->bundle());
+  EXPECT_TRUE(AssetBundle::loaded_bundles().empty()) << "the next run finds the bundle closed";
+  const auto fresh = AssetBundle::load_async("creatures");
+  Resources::poll();
+  Resources::poll();
+  EXPECT_TRUE(fresh->bundle());
+  EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
 TEST_F(AssetBundleTest, PriorityDecidesWhichOfTwoRequestsWins) {
