@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tutorial/PlainShape.h"
 #include "ui/effects/SpriteGroup.h"
 
 namespace {
@@ -29,24 +30,13 @@ constexpr float kExampleAlpha = 0.5f;
 const engine::Color kSkin{1.0f, 0.86f, 0.72f, 1};
 const engine::Color kOutline{0.35f, 0.22f, 0.16f, 1};
 
-engine::ui::Image* Shape(engine::RectTransform& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
-                         engine::Color colour) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(at);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = colour;
-  image->raycast_target = false;
-  return image;
-}
-
 // A plain drawn hand, its fingertip at the rect's pivot.
 void DrawHand(engine::RectTransform& picture) {
-  Shape(picture, "FingerOutline", {0, -50}, {38, 104}, kOutline);
-  Shape(picture, "Finger", {0, -50}, {30, 98}, kSkin);
-  Shape(picture, "PalmOutline", {14, -128}, {96, 84}, kOutline);
-  Shape(picture, "Palm", {14, -128}, {88, 76}, kSkin);
-  Shape(picture, "Knuckles", {34, -92}, {48, 26}, kSkin);
+  PlainShape(*picture.transform(), "FingerOutline", {0, -50}, {38, 104}, kOutline);
+  PlainShape(*picture.transform(), "Finger", {0, -50}, {30, 98}, kSkin);
+  PlainShape(*picture.transform(), "PalmOutline", {14, -128}, {96, 84}, kOutline);
+  PlainShape(*picture.transform(), "Palm", {14, -128}, {88, 76}, kSkin);
+  PlainShape(*picture.transform(), "Knuckles", {34, -92}, {48, 26}, kSkin);
 }
 
 engine::Vector2 ToScreen(engine::Vector3 world) {
@@ -74,7 +64,7 @@ TutorialHand* TutorialHand::Build() {
   handRect->set_pivot({0.5f, 0.5f});
   handRect->set_size({10, 10});
   hand->handTransform = engine::Handle<engine::RectTransform>(handRect);
-  auto* marker = Shape(*handRect, "PressMarker", {0, 0}, {90, 90}, {1, 1, 1, 0.55f});
+  auto* marker = PlainShape(*handRect->transform(), "PressMarker", {0, 0}, {90, 90}, {1, 1, 1, 0.55f});
   hand->pressMarker = engine::Handle<engine::GameObject>(marker->game_object());
   auto* picture = engine::RectTransform::create("Picture", handRect->transform());
   picture->set_size({10, 10});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TweenSteps.h"
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -41,13 +42,7 @@ class ComicsTest : public gametest::GameTest {
   }
   ~ComicsTest() override { engine::TweenManager::instance().clear(); }
 
-  static void Run(double seconds) {
-    const int steps = static_cast<int>(seconds * 100 + 0.5);
-    for (int i = 0; i < steps; ++i) {
-      engine::TweenManager::instance().update(0.01f, 0.01f, false);
-      engine::TweenManager::instance().update(0.01f, 0.01f, true);
-    }
-  }
+  static void Run(double seconds) { tutorialtest::RunTweens(seconds); }
 
   NarrativeTutorialController* narrative = nullptr;
   ComicsController* comics = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TweenSteps.h"
 #include "core/GameTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Display.h"
@@ -21,14 +22,9 @@ class TutorialHandTest : public gametest::GameTest {
   }
   ~TutorialHandTest() override { engine::TweenManager::instance().clear(); }
 
-  // Tweens by hand, in steps of 1/100 s; answers the time run.
   static double Run(double seconds) {
-    const int steps = static_cast<int>(seconds * 100 + 0.5);
-    for (int i = 0; i < steps; ++i) {
-      engine::TweenManager::instance().update(0.01f, 0.01f, false);
-      engine::TweenManager::instance().update(0.01f, 0.01f, true);
-    }
-    return steps / 100.0;
+    tutorialtest::RunTweens(seconds);
+    return static_cast<int>(seconds * 100 + 0.5) / 100.0;
   }
 
   engine::Camera* camera = nullptr;

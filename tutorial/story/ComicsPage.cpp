@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tutorial/PlainShape.h"
 #include "ui/art/ArtList.h"
 
 namespace {
@@ -57,13 +58,10 @@ engine::RectTransform* ComicsPage::AddItem(int panel, engine::Vector2 at, engine
   engine::GameObject* parent =
       panel >= 0 && panel < static_cast<int>(panelList.size()) ? panelList[panel].get() : nullptr;
   if (!parent) return nullptr;
-  auto* item = engine::RectTransform::create("Item" + std::to_string(animatedItems.size()), &parent->transform());
-  item->set_size(size);
-  item->set_anchored_position(at);
-  auto* image = item->game_object()->add_component<engine::ui::Image>();
-  image->color = colour;
-  image->raycast_target = false;
+  engine::ui::Image* image =
+      PlainShape(parent->transform(), "Item" + std::to_string(animatedItems.size()), at, size, colour);
   if (art) image->sprite = ArtList::GetSprite(art);
+  auto* item = image->game_object()->get_component<engine::RectTransform>();
   animatedItems.emplace_back(item);
   return item;
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tutorial/PlainShape.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
@@ -27,31 +28,20 @@ namespace {
 constexpr int kNarrativeCanvasOrder = 900;  // over the popups, under the hand
 constexpr const char* kTextKeyPrefix = "Tutorial.Narrative.";
 
-engine::ui::Image* Shape(engine::Transform& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
-                         engine::Color colour) {
-  auto* rect = engine::RectTransform::create(name, &parent);
-  rect->set_size(size);
-  rect->set_anchored_position(at);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = colour;
-  image->raycast_target = false;
-  return image;
-}
-
 // The story character, drawn plainly: a round-eared little robot.
 void DrawCharacter(engine::RectTransform& character) {
   const engine::Color body{0.36f, 0.62f, 0.95f, 1};
   const engine::Color dark{0.12f, 0.2f, 0.38f, 1};
-  Shape(*character.transform(), "Body", {0, 110}, {240, 220}, dark);
-  Shape(*character.transform(), "BodyFill", {0, 110}, {228, 208}, body);
-  Shape(*character.transform(), "Head", {0, 300}, {200, 170}, dark);
-  Shape(*character.transform(), "HeadFill", {0, 300}, {188, 158}, {0.55f, 0.76f, 1, 1});
-  Shape(*character.transform(), "EyeLeft", {-45, 310}, {36, 44}, dark);
-  Shape(*character.transform(), "EyeRight", {45, 310}, {36, 44}, dark);
-  Shape(*character.transform(), "Mouth", {0, 255}, {70, 12}, dark);
-  Shape(*character.transform(), "Antenna", {0, 405}, {10, 50}, dark);
-  Shape(*character.transform(), "AntennaTip", {0, 435}, {30, 30}, {1, 0.8f, 0.2f, 1});
-  Shape(*character.transform(), "Belly", {0, 110}, {120, 90}, {0.9f, 0.95f, 1, 1});
+  PlainShape(*character.transform(), "Body", {0, 110}, {240, 220}, dark);
+  PlainShape(*character.transform(), "BodyFill", {0, 110}, {228, 208}, body);
+  PlainShape(*character.transform(), "Head", {0, 300}, {200, 170}, dark);
+  PlainShape(*character.transform(), "HeadFill", {0, 300}, {188, 158}, {0.55f, 0.76f, 1, 1});
+  PlainShape(*character.transform(), "EyeLeft", {-45, 310}, {36, 44}, dark);
+  PlainShape(*character.transform(), "EyeRight", {45, 310}, {36, 44}, dark);
+  PlainShape(*character.transform(), "Mouth", {0, 255}, {70, 12}, dark);
+  PlainShape(*character.transform(), "Antenna", {0, 405}, {10, 50}, dark);
+  PlainShape(*character.transform(), "AntennaTip", {0, 435}, {30, 30}, {1, 0.8f, 0.2f, 1});
+  PlainShape(*character.transform(), "Belly", {0, 110}, {120, 90}, {0.9f, 0.95f, 1, 1});
 }
 
 }  // namespace
@@ -97,8 +87,8 @@ NarrativeTutorialController* NarrativeTutorialController::Build(TutorialHand* tu
   auto* bubbleImage = bubble->game_object()->add_component<engine::ui::Image>();
   bubbleImage->color = {0.2f, 0.22f, 0.3f, 1};
   bubbleImage->raycast_target = false;
-  Shape(*bubble->transform(), "Paper", {0, 0}, {628, 268}, {1, 1, 0.97f, 1});
-  Shape(*bubble->transform(), "Tail", {-300, -140}, {60, 40}, {1, 1, 0.97f, 1});
+  PlainShape(*bubble->transform(), "Paper", {0, 0}, {628, 268}, {1, 1, 0.97f, 1});
+  PlainShape(*bubble->transform(), "Tail", {-300, -140}, {60, 40}, {1, 1, 0.97f, 1});
   auto* textRect = engine::RectTransform::create("Message", bubble->transform());
   textRect->set_size({580, 240});
   auto* text = textRect->game_object()->add_component<engine::Text>();
