@@ -15,6 +15,7 @@
 #include "board/GameController.h"
 #include "board/MoneyBoxServices.h"
 #include "board/RegionBubbleServices.h"
+#include "board/RegionSwitchServices.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
@@ -66,6 +67,7 @@
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
+#include "planets/SpaceMapServices.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -110,8 +112,10 @@
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
+#include "ui/NarrativeSteps.h"
 #include "ui/UpdateInfoController.h"
 #include "ui/hud/MergeScaleController.h"
+#include "ui/popups/ChooseWayController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 #include "ui/popups/NoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -455,11 +459,39 @@ void ConnectCreatures() {
         return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
       },
       .OpenNoRoomPopup = &OpenNoRoomPopup,
-      // The evolution-way choice comes with its popup; until then such a pair stays as it is.
-      .ChooseWayOfEvolution = {},
+      .ChooseWayOfEvolution = [](Cat& first, Cat& second) { ChooseWayController::Ask(first, second); },
       .OpenUpgradeCreaturePopup =
           [](Cat& creature, std::function<void()> onClosed) {
             UpgradeCreaturePopup::Open(creature, std::move(onClosed));
+          },
+  });
+}
+
+// A region switch blocks the main window and its region buttons until the new region is laid out; arriving in
+// region 2 may bring the story's branch choice.
+void ConnectRegionSwitch() {
+  RegionSwitchServices::Set({
+      .SetBlockOfMainCanvas =
+          [](bool value, bool canClickGameObjects) {
+            if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(value, canClickGameObjects);
+          },
+      .SetRegionButtonsTakeTouches =
+          [](bool value) {
+            if (RegionButtonsController* row = MainWindowRegionRow()) row->SetRaycastButtonsContainer(value);
+          },
+      .IsTutorialHoldingBoard =
+          [] {
+            const TutorialController* tutorial = TutorialController::Instance();
+            return tutorial && tutorial->IsTutorialActive() &&
+                   tutorial->GetActiveTypeTutorialScenario() != TypeTutorialScenario::AsteroidMinigame;
+          },
+      .TryBranchChoiceStep = &NarrativeSteps::TryBranchChoice,
+      .SwitchOffRegionAttention =
+          [](int region) {
+            RegionButtonsController* row = MainWindowRegionRow();
+            if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
+            if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
+              button->SetActiveAttention(false);
           },
   });
 }
@@ -586,6 +618,49 @@ void ConnectAnalytics() {
   AnalyticsReport::CatWasOpenedEvent.add(&wiringOwner, &Analytics::CatWasOpened);
 }
 
+// The space map asks the event worlds about their reward planets, their next season and their schedules. The
+// worlds' entry planets, the calendar and the reward planets' own introductions come with the event worlds; the
+// narrative step with the narrative tutorial.
+void ConnectSpaceMap() {
+  SpaceMapServices::Set({
+      .IsRewardPlanetEarned =
+          [](int world) {
+            BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
+            return data && data->HasAnyData() && data->IsEnoughScoreForRewardPlanet();
+          },
+      .GetNextEventSeason =
+          [] {
+            const auto [world, start] = GameEventSystem::GetNextEventSeason();
+            return std::pair<int, double>{static_cast<int>(world), start};
+          },
+      .OpenEventWorld = {},
+      .RewardSeason = {},
+      .ReloadSeasonSchedule =
+          [](int world, std::function<void()> onInited) {
+            const auto type = static_cast<TypeGameEvent>(world);
+            ISeasonManager* manager = GameEventSystem::GetSeasonManager(type);
+            if (!manager) return false;
+            manager->OnSeasonManagerInitedEvent.remove_all_of(&wiringOwner);
+            manager->OnSeasonManagerInitedEvent.add(&wiringOwner, [manager, onInited](TypeGameEvent) {
+              manager->OnSeasonManagerInitedEvent.remove_all_of(&wiringOwner);
+              if (onInited) onInited();
+            });
+            const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+            manager->Init(row ? row->GetScheduleLink() : std::string());
+            return true;
+          },
+      .RefreshEventController =
+          [](int world) {
+            if (EventController* controller = GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
+              controller->Refresh();
+          },
+      .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
+      .OpenEventsCalendar = {},
+      .OpenRewardPlanetIntroduction = {},
+      .ShowNarrativeStep = {},
+  });
+}
+
 }  // namespace
 
 void ConnectGuiToBoard(GuiController& gui) {
@@ -607,11 +682,13 @@ void ConnectGameLayers() {
   ConnectCreatures();
   ConnectMoneyBox();
   ConnectRegionBubbles();
+  ConnectRegionSwitch();
   ConnectExperiments();
   ConnectGoals();
   ConnectServices();
   ConnectAnalytics();
   ConnectStore();
+  ConnectSpaceMap();
 }
 
 }  // namespace app
