@@ -1,5 +1,6 @@
 #include "app/wiring/GameLayers.h"
 
+#include "app/startup/GameScenes.h"
 #include "app/startup/MainGameController.h"
 
 #include <optional>
@@ -360,8 +361,8 @@ void ConnectBoard() {
             TutorialController* tutorial = TutorialController::Instance();
             return !tutorial || tutorial->CanStartNormalGame();
           },
-      // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
-      .FirstCapsulesFromTutorial = [] { return false; },
+      // The merge lesson brings a new game's first creatures; capsules come once it made creature 1.
+      .FirstCapsulesFromTutorial = &FirstMinutesOn,
       .CheckFullOfTheFirstRegion =
           [] {
             if (RegionButtonsController* row = MainWindowRegionRow()) row->CheckFullOfTheFirstRegion();
