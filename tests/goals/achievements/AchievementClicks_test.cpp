@@ -90,6 +90,8 @@ TEST(AchievementClicks, SettingsThenAchievementsOpensTheListWithTheSettingsLevel
   const GroupAchievements& unlock =
       *AchievementDataBase::Current().GetGroupOfAchivements(TypeAchievement::UnlockAchievements);
   EXPECT_NE(PlayerData::DataAchievement->GetAchievementItem(unlock.GetKey(0)), nullptr) << "the screen was opened";
+  // The banners of the two levels just unlocked go first.
+  game.Seconds(platform::AchievementBanner::ShownSeconds);
   Keep(game.Screenshot(), "achievements-list.png");
   // The first page: the click levels, not done, with their translated names.
   engine::GameObject* firstName = game.InPopup<platform::AchievementsListPopup>("Row0/Name");

@@ -180,7 +180,9 @@ TEST_F(ControllerTest, ACascadeUnlocksEachLevelOnceInOrderAndEveryEventCarriesTh
                                        Key(T::Merge, 2), Key(T::UnlockAchievements, 1)));
   EXPECT_THAT(platform.ReportedKeys(), ElementsAre(Key(T::Merge, 0), Key(T::Merge, 1), Key(T::Merge, 2),
                                                    Key(T::UnlockAchievements, 1)));
-  EXPECT_THAT(unlockEvents, ElementsAre(5, 5, 5, 5));
+  // The merge levels' events come as their calls return, each with the count then (5). The last merge level's
+  // event was already raised with 4 when the unlock-count watcher, heard first, unlocked its level inside it.
+  EXPECT_THAT(unlockEvents, ElementsAre(5, 4, 5, 5));
 }
 
 TEST_F(ControllerTest, MergesFrom9To10UnlockLevel0Only) {
@@ -195,17 +197,28 @@ TEST_F(ControllerTest, MergesFrom9To10UnlockLevel0Only) {
   EXPECT_TRUE(platform.reports.empty()) << "signed out: only saved";
 }
 
-TEST_F(ControllerTest, SignedOutThereIsNoSyncAndTheNextSignedInStartReportsWhatThePlatformListsAsNotDone) {
+TEST_F(ControllerTest, SignedOutThereIsNoSyncAndUnlocksAreOnlySaved) {
   AchievementDataBase db = QuietCatalogue();
   SetTargets(db, T::Merge, {1, 2});
   Start(db);
   Data().AddToValueOfMerges();
   Data().AddToValueOfMerges();
+  EXPECT_THAT(SavedKeys(), ElementsAre(Key(T::Merge, 0), Key(T::Merge, 1)));
   EXPECT_EQ(platform.loads, 0);
   EXPECT_TRUE(platform.reports.empty());
+}
+
+TEST_F(ControllerTest, ASignedInStartReportsTheSavedLevelsThePlatformListsAsNotDone) {
+  AchievementDataBase db = QuietCatalogue();
+  SetTargets(db, T::Merge, {1, 2});
+  SaveData save = ClearedSave();
+  save.AchievementData.AchievementMerge = 2;
+  for (int level : {0, 1})
+    save.AchievementData.Achievements.push_back(std::make_shared<AchievementItem>(T::Merge, Key(T::Merge, level)));
+  save.AchievementData.Achievements.push_back(std::make_shared<AchievementItem>(T::Click, Key(T::Click, 0)));
   // The platform knows the first as done already and does not list the click level at all.
   platform.list = {{Key(T::Merge, 0), true}, {Key(T::Merge, 1), false}};
-  Restart(db, true);
+  Start(save, db, true);
   EXPECT_GE(platform.loads, 1);
   EXPECT_THAT(platform.ReportedKeys(), ElementsAre(Key(T::Merge, 1)));
 }
