@@ -4,6 +4,8 @@
 //   of a 60 Hz frame (16.6 ms); target_ratio = frame_share / 1 %: at most 1 when it holds.
 // - BM_AnHourOfGameHeadless: an hour of game time played headless against the real time it took;
 //   target_ratio = 1800 / speed-up: at most 1 when the hour plays at least 1800 times faster than real time.
+// - BM_AnHourOfGameHeadlessWithHelpers: the same hour with the magnet, the mutagen and the auto-burst bought and
+//   on; whenever a flask waits, the first creature in play becomes a mutant, as a player's tap would make it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,8 @@
 #include "board/GameController.h"
 #include "board/MergeCloudObjectsPool.h"
 #include "board/MoneyObjectsPool.h"
+#include "board/Mutagen.h"
+#include "board/MutagenController.h"
 #include "board/SparkObjectPool.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
@@ -25,6 +29,8 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
+#include "ui/hud/AutoBurstBubbleController.h"
+#include "ui/hud/MagnetController.h"
 
 namespace {
 
@@ -121,5 +127,47 @@ void BM_AnHourOfGameHeadless(benchmark::State& state) {
   state.counters["target_ratio"] = speedUp > 0 ? kWantedSpeedUp / speedUp : 0;
 }
 BENCHMARK(BM_AnHourOfGameHeadless)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The three helpers bought and switched on, built as the main scene builds them.
+void AddHelpers(FullBoard& board) {
+  PlanetItemWrapper& planet = *PlayerData::DataPlanets->GetCurrentPlanet();
+  for (TypeImprovement type : {TypeImprovement::Magnet, TypeImprovement::Mutagen, TypeImprovement::AutoBurstBubble})
+    planet.PlanetProgressData->PlanetImprovementsData->GetImprovementData(type)->SetAsBought();
+  AutoBurstBubbleController::Build(*board.game);
+  MagnetController::Build(*board.game);
+  board.headless->step();
+}
+
+// A waiting flask is given to the first creature in play.
+void UseWaitingFlask(FullBoard& board) {
+  MutagenController* mutagen = MutagenController::Current();
+  if (!mutagen || !mutagen->mutagenObject || !mutagen->mutagenObject->IsUsable()) return;
+  const auto cats = board.game->catController->GetAllActiveCats();
+  if (!cats.empty()) mutagen->CreatureBecameMutant(cats.front());
+}
+
+void BM_AnHourOfGameHeadlessWithHelpers(benchmark::State& state) {
+  constexpr double kSlice = 10;
+  double speedUp = 0;
+  for (auto _ : state) {
+    FullBoard board;
+    if (!board.Ready()) {
+      state.SkipWithError("the full board did not start");
+      return;
+    }
+    AddHelpers(board);
+    const auto start = Clock::now();
+    for (double played = 0; played < kHour; played += kSlice) {
+      board.headless->run_seconds(kSlice);
+      UseWaitingFlask(board);
+    }
+    const double real = std::chrono::duration<double>(Clock::now() - start).count();
+    speedUp = real > 0 ? kHour / real : 0;
+    state.counters["magnet_merges"] = PlayerData::DataStatistic->GetData().ValueOfMagnetMerges;
+  }
+  state.counters["speed_up"] = speedUp;
+  state.counters["target_ratio"] = speedUp > 0 ? kWantedSpeedUp / speedUp : 0;
+}
+BENCHMARK(BM_AnHourOfGameHeadlessWithHelpers)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

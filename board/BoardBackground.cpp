@@ -10,6 +10,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 
 void BoardBackground::start() {
+  if (!followCurrentRegion) return;
   engine::Handle<BoardBackground> self(this);
   BoardScreenEvents::EndChangeRegionEvent.add(this, [self] {
     if (self) self->Refresh();
@@ -31,7 +32,7 @@ void BoardBackground::Refresh() {
 
 void BoardBackground::late_update() {
   // The planet's art may still be on its way when the board starts.
-  if (!shown) Refresh();
+  if (!shown && followCurrentRegion) Refresh();
   engine::SpriteRenderer* sprite = background.get();
   const engine::Camera* camera = engine::Camera::main();
   if (!sprite || !camera || !sprite->has_sprite()) return;

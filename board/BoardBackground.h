@@ -7,8 +7,8 @@ namespace engine {
 class SpriteRenderer;
 }
 
-// The picture of the region on screen behind the board, drawn to cover the camera's view. The animated change
-// between regions comes with the region switch; this one swaps the picture when a change ends.
+// One layer of the picture behind the board, drawn to cover the camera's view. The layer that follows the current
+// region swaps its picture when a change ends; the background changer animates the layers' parents.
 class BoardBackground : public engine::Component {
   ENGINE_COMPONENT(BoardBackground, "BoardBackground")
 
@@ -16,6 +16,8 @@ class BoardBackground : public engine::Component {
   static constexpr int SortingOrder = -32000;
 
   engine::Handle<engine::SpriteRenderer> background;
+  // False for the layer the background changer fills by itself.
+  bool followCurrentRegion = true;
 
   void start() override;
   void late_update() override;

@@ -1,5 +1,9 @@
 #include "board/BoardScene.h"
 
+#include <string>
+#include <string_view>
+
+#include "board/BackGroundChangerScript.h"
 #include "board/BoardBackground.h"
 #include "board/BubbleIndicatorSprites.h"
 #include "board/CapsuleController.h"
@@ -12,11 +16,14 @@
 #include "board/IndicatorProgress.h"
 #include "board/MergeCloudObjectsPool.h"
 #include "board/MoneyObjectsPool.h"
+#include "board/Mutagen.h"
+#include "board/MutagenController.h"
 #include "board/PlanetArt.h"
 #include "board/SparkObjectPool.h"
 #include "board/StoreBoxesController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/CircleCollider2D.h"
 #include "engine/render/Texture.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -33,6 +40,12 @@ constexpr float kIndicatorSize = 200;
 constexpr float kBoostButtonSize = 120;
 constexpr int kHudCanvasOrder = 10;  // under the popups
 const engine::Color kGold{1, 0.82f, 0.25f, 1};
+const engine::Color kMutagenGreen{0.45f, 1, 0.35f, 1};
+constexpr float kMutagenIndicatorSize = 150;
+// Over every board object: it is dragged onto them.
+constexpr int kFlaskSortingOrder = 30002;
+constexpr float kFlaskPixelsPerUnit = 160;
+constexpr float kFlaskTouchRadius = 0.55f;
 
 engine::Sprite UiPicture(const char* path, float size) {
   return engine::Sprite::create(engine::Texture::from_path(path), {0, 0, size, size});
@@ -210,7 +223,66 @@ GoldBubbleIndicator* MakeBubbleIndicator(engine::RectTransform& canvasRect) {
   holder->game_object()->set_active(false);
   return indicator;
 }
+// Under the capsule timer: the mutagen's countdown, shown while the improvement is bought.
+IndicatorProgress* MakeMutagenIndicator(engine::RectTransform& canvasRect) {
+  auto* holder = IndicatorHolder(canvasRect, "MutagenIndicator");
+  holder->set_size({kMutagenIndicatorSize, kMutagenIndicatorSize});
+  holder->set_anchored_position({65, -510});
+  auto* indicator = holder->game_object()->add_component<IndicatorProgress>();
+  indicator->typeImprovement = TypeImprovement::Mutagen;
+  AddImage(*holder, "Frame", "ui/capsule-indicator/frame.png", 160);
+  engine::ui::Image* fill = AddImage(*holder, "Fill", "ui/capsule-indicator/fill.png", 160);
+  fill->type = engine::ui::Image::Type::Filled;
+  fill->fill_method = engine::ui::Image::FillMethod::Vertical;
+  fill->color = kMutagenGreen;
+  fill->set_fill_amount(0);
+  indicator->filledCapsule = engine::Handle<engine::ui::Image>(fill);
+  auto* icon = engine::RectTransform::create("Icon", holder->transform());
+  icon->set_size({kMutagenIndicatorSize * 0.6f, kMutagenIndicatorSize * 0.6f});
+  auto* iconImage = icon->game_object()->add_component<engine::ui::Image>();
+  iconImage->sprite = UiPicture("ui/icons/mutagen.png", 128);
+  iconImage->raycast_target = false;
+  auto* timer = engine::RectTransform::create("Timer", holder->transform());
+  timer->set_anchors({0, 0}, {1, 0});
+  timer->set_pivot({0.5f, 1});
+  timer->set_size_with_current_anchors(engine::RectTransform::Axis::Vertical, 50);
+  timer->set_anchored_position({0, 4});
+  indicator->timerText = engine::Handle<engine::Text>(HudText(*timer, 38));
+  indicator->timerGameObject = timer->game_object()->handle();
+  holder->game_object()->set_active(false);
+  return indicator;
+}
+
+// The flask on the board, hidden until sent; a tap or a drop on a creature uses it.
+Mutagen* MakeFlask(engine::Transform& board, CatController& cats) {
+  engine::GameObject* object = engine::GameObject::create("MutagenFlask", &board);
+  auto* sprite = object->add_component<engine::SpriteRenderer>();
+  sprite->set_sorting_order(kFlaskSortingOrder);
+  object->add_component<engine::CircleCollider2D>(kFlaskTouchRadius);
+  auto* flask = object->add_component<Mutagen>();
+  flask->mutagenImage = engine::Handle<engine::SpriteRenderer>(sprite);
+  flask->RedSprite = PlanetArt::BoardPicture("board/mutagen-flask", {192, 192}, kFlaskPixelsPerUnit);
+  flask->catController = engine::Handle<CatController>(&cats);
+  object->set_active(false);
+  return flask;
+}
 }  // namespace
+
+void BoardScene::ConnectBackground(BackGroundChangerScript& changer) {
+  engine::GameObject* background = engine::GameObject::find("Background");
+  if (!background) return;
+  auto layer = [background](const char* name) {
+    engine::Transform* node = background->transform().find(std::string(name) + "/Picture");
+    return engine::Handle<BoardBackground>(node ? node->game_object()->get_component<BoardBackground>() : nullptr);
+  };
+  changer.backGroundAboveImage = layer("BackGroundAbove");
+  changer.backGroundUnderImage = layer("BackGroundUnder");
+  if (engine::Transform* planet = background->transform().find("PlanetPicture"))
+    changer.planetImage =
+        engine::Handle<engine::SpriteRenderer>(planet->game_object()->get_component<engine::SpriteRenderer>());
+  if (engine::GameObject* objects = engine::GameObject::find("GameObjects"))
+    changer.gameObjectsTransform = objects->transform().handle<engine::Transform>();
+}
 
 GameController* BoardScene::Build() {
   engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
@@ -220,10 +292,21 @@ GameController* BoardScene::Build() {
   camera->orthographic_size = 5;
   camera->background = {0.08f, 0.1f, 0.16f, 1};
 
+  // Two layers for the change between regions, each under a node the change scales; the above one shows the
+  // region on screen.
   engine::GameObject* background = engine::GameObject::create("Background");
-  auto* backgroundSprite = background->add_component<engine::SpriteRenderer>();
-  backgroundSprite->set_sorting_order(BoardBackground::SortingOrder);
-  background->add_component<BoardBackground>()->background = engine::Handle<engine::SpriteRenderer>(backgroundSprite);
+  for (const char* name : {"BackGroundUnder", "BackGroundAbove"}) {
+    engine::GameObject* layer = engine::GameObject::create(name, &background->transform());
+    engine::GameObject* picture = engine::GameObject::create("Picture", &layer->transform());
+    auto* sprite = picture->add_component<engine::SpriteRenderer>();
+    sprite->set_sorting_order(BoardBackground::SortingOrder);
+    auto* cover = picture->add_component<BoardBackground>();
+    cover->background = engine::Handle<engine::SpriteRenderer>(sprite);
+    cover->followCurrentRegion = std::string_view(name) == "BackGroundAbove";
+  }
+  engine::GameObject* planet = engine::GameObject::create("PlanetPicture", &background->transform());
+  planet->add_component<engine::SpriteRenderer>();
+  planet->set_active(false);
 
   engine::GameObject* objects = engine::GameObject::create("GameObjects");
   engine::GameObject* zone = engine::GameObject::create("CatsLifeZone");
@@ -254,5 +337,8 @@ GameController* BoardScene::Build() {
   engine::RectTransform* hud = MakeHudCanvas();
   game->capsuleIndicator = engine::Handle<IndicatorProgress>(MakeCapsuleIndicator(*hud));
   game->bubbleIndicator = engine::Handle<GoldBubbleIndicator>(MakeBubbleIndicator(*hud));
+  auto* mutagen = engine::GameObject::create("MutagenController")->add_component<MutagenController>();
+  mutagen->mutagenObject = engine::Handle<Mutagen>(MakeFlask(objects->transform(), *cats));
+  mutagen->mutagenProgress = engine::Handle<IndicatorProgress>(MakeMutagenIndicator(*hud));
   return game;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class BackGroundChangerScript;
 class GameController;
 
 // The board part of the main scene: the camera over the board, the region background, the board area, the
@@ -12,4 +13,6 @@ class BoardScene {
   static constexpr float AreaLeft = 0.06f, AreaBottom = 0.2f, AreaRight = 0.94f, AreaTop = 0.76f;
 
   static GameController* Build();
+  // Hands the background's layers, the planet's picture and the board objects' parent to the changer.
+  static void ConnectBackground(BackGroundChangerScript& changer);
 };

@@ -8,6 +8,7 @@
 #include "board/CatsRenderingLogic.h"
 #include "board/Constants.h"
 #include "board/CreaturesDB.h"
+#include "board/MutagenController.h"
 #include "board/TapDragLogic.h"
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
@@ -138,6 +139,7 @@ void Cat::BecomeNewCreature(std::shared_ptr<CreatureItem> creatureItem, bool wit
     }
     SetNewCatAI(kind);
     TurnOnCatTapDragLogic();
+    MutagenController::CreatureIsAppeared(this);
     return;
   }
   if (isLastCatInUniverse) {
@@ -362,6 +364,7 @@ void Cat::KillCreature() {
 
 void Cat::HideCat(float timeHidding, bool withAnim) {
   if (!catAI) return;
+  MutagenController::CreatureIsDisappeared(this);
   ResetClickMechanics();
   if (catMoneyGeneratorLogic) catMoneyGeneratorLogic->IsX2Effect = false;
   savesCreatureItem.reset();

@@ -12,6 +12,7 @@
 #include "board/CreaturesDB.h"
 #include "board/MergeCloudObjectScript.h"
 #include "board/MergeCloudObjectsPool.h"
+#include "board/MutagenController.h"
 #include "board/PlanetArt.h"
 #include "board/Spark.h"
 #include "board/SparkObjectPool.h"
@@ -258,6 +259,8 @@ void CatController::MergeStartHandler(Cat* catFirst, Cat* catSecond, engine::Vec
   const bool firstMutant = catFirst->GetSavesCreatureItem()->IsMutant;
   const bool secondMutant = catSecond->GetSavesCreatureItem() && catSecond->GetSavesCreatureItem()->IsMutant;
   merged->IsMutant = firstMutant || secondMutant;
+  // The rest of the mutant's time goes to the merged creature.
+  if (merged->IsMutant) MutagenController::SetNewCreature(merged);
   // The merged creature is saved before anything moves.
   if (PlanetItemWrapper* planet = CurrentPlanet()) {
     if (last && planet->PlanetResourceData->GetCountCreaturesById(id) > 0) {

@@ -11,6 +11,8 @@
 #include "board/GameController.h"
 #include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
+#include "board/MutagenController.h"
+#include "board/RegionSwitchServices.h"
 #include "board/StoreBoxesController.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -39,10 +41,14 @@ void ChangeRegionLogic::SetBoxControllers(StoreBoxesController* storeBoxes, Crea
 }
 
 void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
+  RegionSwitchServices::SetRegionButtonsTakeTouches(false);
+  RegionSwitchServices::SetBlockOfMainCanvas(true, false);
   IsChangingRegion = true;
   if (catController) catController->HideAllCat(kCreaturesFade);
   if (storeBoxesController) storeBoxesController->HideStoreBox(kBoxesFade);
   if (creaturePackBoxController) creaturePackBoxController->HideStoreBox(kBoxesFade);
+  // A waiting flask keeps waiting.
+  MutagenController::HideMutagen();
   if (capsuleController) capsuleController->HideCapsules(kCapsulesFade);
   CheckIndicators(idNewRegion);
 }
@@ -50,17 +56,25 @@ void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
 void ChangeRegionLogic::CompliteProcessOfChangingRegion() {
   IsChangingRegion = false;
   PlanetItemWrapper* planet = CurrentPlanet();
-  SetActiveRegion(planet ? planet->GetIdCurrentRegion() : 0, false);
+  const int region = planet ? planet->GetIdCurrentRegion() : 0;
+  SetActiveRegion(region, false);
+  if (region == BranchChoiceRegion) RegionSwitchServices::TryBranchChoiceStep();
+  if (!RegionSwitchServices::IsTutorialHoldingBoard()) RegionSwitchServices::SetBlockOfMainCanvas(false, true);
   if (onFinishChangeRegionAction) onFinishChangeRegionAction();
+  if (region != 0) RegionSwitchServices::SwitchOffRegionAttention(region);
 }
 
 void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
   CheckIndicators(idNewRegion);
   if (onStart) {
     LayOut(idNewRegion, true);
+    RegionSwitchServices::SetRegionButtonsTakeTouches(true);
     return;
   }
-  LayOutLater(idNewRegion, true);
+  Later([this, idNewRegion] {
+    LayOut(idNewRegion, true);
+    Later([] { RegionSwitchServices::SetRegionButtonsTakeTouches(true); });
+  });
 }
 
 void ChangeRegionLogic::ForceChange(int idRegion) {
@@ -68,17 +82,18 @@ void ChangeRegionLogic::ForceChange(int idRegion) {
   if (storeBoxesController) storeBoxesController->DeactivateAllStoreBoxes();
   if (creaturePackBoxController) creaturePackBoxController->DeactivateAllBoxes();
   if (capsuleController) capsuleController->DeactivateAllCapsules();
+  MutagenController::HideMutagen();
   CheckIndicators(idRegion);
-  LayOutLater(idRegion, false);
+  Later([this, idRegion] { LayOut(idRegion, false); });
 }
 
-void ChangeRegionLogic::LayOutLater(int region, bool withLighting) {
+void ChangeRegionLogic::Later(std::function<void()> step) {
   // Real time: the lay-out must not wait on a slowed game.
   std::weak_ptr<int> alive = life;
   engine::tweens::delayed_call(
       LayOutDelay,
-      [this, alive, region, withLighting] {
-        if (!alive.expired()) LayOut(region, withLighting);
+      [alive, step = std::move(step)] {
+        if (!alive.expired()) step();
       },
       true)
       .alive_while([alive] { return !alive.expired(); });
@@ -94,6 +109,7 @@ void ChangeRegionLogic::LayOut(int region, bool withLighting) {
     else
       createGameItemsLogic->LoadCreatedCapsulesAtRegion(region);
   }
+  if (region == 0) MutagenController::ShowMutagen();
   if (withLighting && catController) catController->StartLightingActiveCats();
 }
 

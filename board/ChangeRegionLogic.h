@@ -12,10 +12,13 @@ class CreaturePackBoxController;
 class StoreBoxesController;
 
 // Hides the board's items when the region on screen changes and lays out the saved items of the new one, with
-// the HUD indicators that belong to it. The mutagen flask joins the lay-out once the board has it.
+// the HUD indicators that belong to it. The switch blocks the main canvas and the region buttons until the new
+// region is laid out; region 0 brings back a waiting mutagen flask.
 class ChangeRegionLogic {
  public:
   static constexpr float LayOutDelay = 0.1f;
+  // Arriving there may bring the story's branch-choice step.
+  static constexpr int BranchChoiceRegion = 2;
 
   ChangeRegionLogic(CatController* catController, CapsuleController* capsuleController,
                     CreateGameItemsLogic* createGameItemsLogic, std::function<void()> onFinishChangeRegionAction);
@@ -37,8 +40,8 @@ class ChangeRegionLogic {
 
  private:
   void LayOut(int region, bool withLighting);
-  // 0.1 s of real time later.
-  void LayOutLater(int region, bool withLighting);
+  // 0.1 s of real time later, while this logic lives.
+  void Later(std::function<void()> step);
 
   // Delayed lay-outs run only while this logic is alive.
   std::shared_ptr<int> life = std::make_shared<int>(0);

@@ -63,6 +63,8 @@ std::string IndicatorProgress::NewIntervalText(int level, float duration) {
 }
 
 void IndicatorProgress::on_enable() {
+  // Only the capsule timer fills with the planet's recharge picture.
+  if (typeImprovement != TypeImprovement::CreatingCapsuleTime) return;
   PlanetItemWrapper* planet = CurrentPlanet();
   engine::ui::Image* fill = filledCapsule.get();
   if (!planet || !fill) return;

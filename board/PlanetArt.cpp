@@ -3,16 +3,32 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
+#include "core/resources/CreaturesResourcesManager.h"
 #include "core/resources/PlanetAssetsData.h"
 #include "core/resources/PlanetResourcesManager.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
 
+namespace {
+
+std::shared_ptr<engine::AssetBundle> PlanetBundle(int32_t idPlanet) {
+  if (auto bundle = ResourcesManager::GetLoadedBundle(PlanetResourcesManager::BundleName(idPlanet))) return bundle;
+  // A downloaded planet's art came in the bundle that stands for its race's creatures.
+  const PlanetData* data = PlanetsDB::Current().GetPlanet(idPlanet);
+  if (!data || !data->UseRemoteAssets) return nullptr;
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanet(idPlanet) : nullptr;
+  const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : data->Race;
+  return ResourcesManager::GetLoadedBundle(CreaturesResourcesManager::BundleName(race));
+}
+
+}  // namespace
+
 std::optional<engine::Sprite> PlanetArt::Picture(int32_t idPlanet, std::string_view assetName, engine::Vector2 pixels,
                                                  float pixelsPerUnit) {
   if (assetName.empty()) return std::nullopt;
-  const auto bundle = ResourcesManager::GetLoadedBundle(PlanetResourcesManager::BundleName(idPlanet));
+  const auto bundle = PlanetBundle(idPlanet);
   if (!bundle) return std::nullopt;
   const auto file = bundle->file_of(assetName);
   if (!file) return std::nullopt;

@@ -3,6 +3,8 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/time/TimeController.h"
+#include "economy/Balance.h"
+#include "economy/HeldTimer.h"
 
 void MegaTapController::LoadTimer() { timer = TimeController::Instance().GetTimer(TypeTimer::MegaTapTimer); }
 
@@ -16,6 +18,12 @@ bool MegaTapController::IsActive() {
   const PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   const PlanetData* data = planet ? PlanetsDB::Current().GetPlanet(planet->GetIdPlanet()) : nullptr;
   return !(data && data->IsEventRewardPlanet);
+}
+
+void MegaTapController::Activate() { HeldTimer::Extend(timer, TypeTimer::MegaTapTimer, Balance::GetMegaTapDuration()); }
+
+double MegaTapController::GetTimeLeft() {
+  return timer ? timer->TimeEnd - TimeController::Instance().GetCurrentTime() : 0;
 }
 
 bool MegaTapController::IsChestFirstAppearedInStore() {

@@ -5,7 +5,8 @@
 #include "core/data/TimerObject.h"
 #include "engine/core/ProcessState.h"
 
-// Least form of the mega tap: its booster timer. Buying it and its store tile come with the boosters.
+// The bought mega tap: for four hours a purchase, coins from tapping a creature count ten times. One saved timer
+// holds it; each purchase moves its end later or starts it.
 class MegaTapController {
  public:
   // Holds the saved timer of kind MegaTapTimer, or none; the board calls it once when it starts.
@@ -13,6 +14,10 @@ class MegaTapController {
   // The timer runs and the planet on screen is not an event world's reward planet. A done timer is destroyed
   // and forgotten on the first ask after it ended.
   static bool IsActive();
+  // One purchase: four more hours on the running timer, or a new timer of four hours.
+  static void Activate();
+  // Seconds to the timer's end; 0 without one.
+  static double GetTimeLeft();
   // New in the store: never seen there and not in the first session.
   static bool IsChestFirstAppearedInStore();
   static void Reset() { timer.reset(); }

@@ -47,7 +47,10 @@ void UpgradeCreaturePopup::RegisterTemplate() {
         popup.currentCreature =
             engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*offer, "Current", {-220, 80}, {260, 260}));
         engine::RectTransform* arrow = AddNode(*offer, "Arrow", {0, 80}, 110);
-        PopupTemplates::AddPicture(*arrow, "Picture", {0, 0}, {110, 110}, "ui/icons/plus");
+        // The back arrow, turned to point at the next creature.
+        PopupTemplates::AddPicture(*arrow, "Picture", {0, 0}, {110, 110}, "ui/icons/back")
+            ->transform()
+            ->set_local_scale({-1, 1, 1});
         popup.arrow = engine::Handle<engine::RectTransform>(arrow);
         engine::RectTransform* next = AddNode(*offer, "Next", {220, 80}, 300);
         engine::ui::Image* glow = PopupTemplates::AddPicture(*next, "Glow", {0, 0}, {380, 380}, "ui/popup/rays");

@@ -1,126 +1,422 @@
 #include "planets/SpaceMap.h"
 
-#include <string>
-
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
-#include "economy/sinks/SpaceSinksPanel.h"
+#include "core/resources/ResourcesManager.h"
+#include "core/time/TimeController.h"
+#include "economy/NewCurrencySinksHelper.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Templates.h"
+#include "engine/core/Routine.h"
 #include "engine/scene2d/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "planets/NebulaInfoPopup.h"
+#include "planets/SpaceMapServices.h"
+#include "ui/GameHelper.h"
 #include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/screen/ZoomInOut.h"
+#include "ui/helpers/TimeLeft.h"
+#include "ui/popups/PopupSystem.h"
 
 namespace {
-// Above the board and its window, below the popups.
-constexpr int kSpaceMapOrder = 50;
-}  // namespace
 
-void SpaceMap::RegisterTemplate() {
-  if (engine::Templates::has(TemplatePath)) return;
-  engine::Templates::register_template(TemplatePath, [](engine::GameObject& root) {
-    root.set_name("SpaceMap");
-    root.add_component<engine::RectTransform>();
-    auto* canvas = root.add_component<engine::Canvas>();
-    canvas->set_sorting_order(kSpaceMapOrder);
-    auto* scaler = root.add_component<engine::CanvasScaler>();
-    scaler->reference_resolution = {1080, 1920};
-    auto* raycaster = root.add_component<engine::GraphicRaycaster>();
-    auto* map = root.add_component<SpaceMap>();
-    map->canvas = engine::Handle<engine::Canvas>(canvas);
-    map->scaler = engine::Handle<engine::CanvasScaler>(scaler);
-    map->raycaster = engine::Handle<engine::GraphicRaycaster>(raycaster);
+// Owner key of the wait for the first mission that shows the ships.
+const char sinksOwner = 0;
 
-    auto* content = engine::RectTransform::create("Content", &root.transform());
-    content->stretch();
-    content->game_object()->add_component<engine::ui::Image>()->sprite = ArtList::GetSprite("ui/hud/space-background");
-    map->content = content->game_object()->handle();
+bool MissionRunning(const std::shared_ptr<TimerObject>& timer) { return timer && !timer->IsDone; }
 
-    auto* planets = engine::RectTransform::create("Planets", content->transform());
-    planets->stretch();
-    // Two fingers (or the mouse wheel) zoom the planets.
-    planets->game_object()->add_component<ZoomInOut>()->canvas =
-        engine::Handle<engine::Transform>(planets->transform());
-    // The planet list is laid out when the map opens.
-    // The diamond sinks' roulette button and trading ship.
-    SpaceSinksPanel::Build(*content);
+std::shared_ptr<TimerObject> MissionTimer() { return TimeController::Instance().GetTimer(TypeTimer::MissionTimer); }
 
-    auto* back = engine::RectTransform::create("Back", content->transform());
-    back->set_anchors({0, 0}, {0, 0});
-    back->set_size({150, 150});
-    back->set_anchored_position({120, 140});
-    auto* image = back->game_object()->add_component<engine::ui::Image>();
-    image->sprite = ArtList::GetSprite("ui/icons/back");
-    auto* button = back->game_object()->add_component<engine::Button>();
-    button->target_graphic = engine::Handle<engine::Graphic>(image);
-    engine::Handle<SpaceMap> self(map);
-    button->on_click.add([self] {
-      if (self) self->Close();
-    });
-    content->game_object()->set_active(false);
-  });
+engine::Routine AfterRealSeconds(float seconds, std::function<void()> then) {
+  co_await engine::WaitForSecondsRealtime{seconds};
+  then();
 }
 
+}  // namespace
+
 void SpaceMap::Init() {
-  if (canvas) canvas->world_camera = engine::Handle<engine::Camera>(engine::Camera::main());
-  closed = true;
-  if (content) content->set_active(false);
+  if (spaceCanvas) spaceCanvas->world_camera = engine::Handle<engine::Camera>(engine::Camera::main());
+  closing = true;
+  if (mapObject) mapObject->set_active(false);
   SetCanvas(false);
+  engine::Handle<SpaceMap> self(this);
+  if (gameEventPlanetsZone)
+    gameEventPlanetsZone->Init([self](int world, engine::Vector2 position) {
+      if (self) self->SelectEventPlanet(world, position);
+    });
+  if (NewCurrencySinksHelper::IsExperimentActive() && spaceStoreButton) {
+    if (PlayerData::DataProgress && PlayerData::DataProgress->HasStartedFistMission()) {
+      spaceStoreButton->set_active(true);
+    } else if (IPopupController* popups = PopupSystem::Instance()) {
+      popups->OnAmountActivePopupsChangingEvent().add(&sinksOwner, [self] {
+        if (!self || !PlayerData::DataProgress || !PlayerData::DataProgress->HasStartedFistMission()) return;
+        if (self->spaceStoreButton) self->spaceStoreButton->set_active(true);
+        if (IPopupController* now = PopupSystem::Instance()) now->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
+      });
+    }
+  }
 }
 
 void SpaceMap::SetCanvas(bool on) {
-  if (canvas) canvas->set_enabled(on);
-  if (scaler) scaler->set_enabled(on);
-  if (raycaster) raycaster->set_enabled(on);
+  if (spaceCanvas) spaceCanvas->set_enabled(on);
+  if (spaceCanvasScaler) spaceCanvasScaler->set_enabled(on);
+  if (spaceGraphicRaycaster) spaceGraphicRaycaster->set_enabled(on);
 }
 
-void SpaceMap::Show(bool /*unloadPlanet*/) {
-  if (!closed) return;
-  closed = false;
+void SpaceMap::Show(bool unloadPlanet) {
+  if (!closing) return;
+  if (gameEventPlanetsZone) gameEventPlanetsZone->Refresh();
+  closing = false;
   if (PlayerData::DataPlanets) PlayerData::DataPlanets->StartOpenSpaceScreen();
+  engine::Handle<SpaceMap> self(this);
+  if (planetsController)
+    planetsController->Initialize([self](int id) {
+      if (self) self->SelectPlanet(id);
+    });
+  missionTimer = MissionTimer();
+  if (timerContainer) timerContainer->set_active(MissionRunning(missionTimer));
+  ListenToPopups();
+  // Laid out before the scroll reads where the current planet is.
+  if (mapObject) mapObject->set_active(true);
+  RefreshPlanets();
+  if (unloadPlanet && planetsController && PlayerData::DataPlanets) {
+    engine::RectTransform::force_update_canvases();
+    ScrollToPosition(planetsController->GetPlanetPosition(PlayerData::DataPlanets->GetIdCurrentPlanet()),
+                     ScrollToCurrentTime);
+  }
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().SpaceMapOpenedTimes;
-  if (content) {
-    content->set_active(true);
-    engine::GameObject* planets = nullptr;
-    for (std::size_t i = 0; i < content->transform().child_count(); ++i)
-      if (content->transform().child(i)->game_object()->name() == "Planets")
-        planets = content->transform().child(i)->game_object();
-    if (planets && planets->transform().child_count() == 0 && PlayerData::DataPlanets) {
-      // The owned planets in a column, the current one marked by its size.
-      const int count = PlayerData::DataPlanets->GetNumberOfPlanets();
-      for (int i = 0; i < count; ++i) {
-        PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(i);
-        const PlanetData* data = planet ? PlanetsDB::Current().GetPlanet(planet->GetIdPlanet()) : nullptr;
-        if (!data) continue;
-        auto* rect =
-            engine::RectTransform::create("Planet" + std::to_string(planet->GetIdPlanet()), &planets->transform());
-        rect->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        const bool current = planet == PlayerData::DataPlanets->GetCurrentPlanet();
-        rect->set_size(current ? engine::Vector2{420, 420} : engine::Vector2{300, 300});
-        rect->set_anchored_position({0, 300.f - 480.f * i});
-        rect->game_object()->add_component<engine::ui::Image>()->sprite = ArtList::GetSprite(data->PlanetSprite);
-      }
+  StartShowing(unloadPlanet);
+  Refresh();
+}
+
+void SpaceMap::StartShowing(bool unloadPlanet) {
+  if (mapObject) mapObject->set_active(true);
+  StartShipAnimation();
+  if (spaceScroller) spaceScroller->dragging_enabled = false;
+  if (firstShowingInSession) {
+    firstShowingInSession = false;
+    if (spaceScrollerContent) {
+      engine::Vector2 position = spaceScrollerContent->anchored_position();
+      position.x = 0;
+      spaceScrollerContent->set_anchored_position(position);
+    }
+    if (zoomAnimation) {
+      if (zoomAnimation->objectsCanvasGroup) zoomAnimation->objectsCanvasGroup->alpha = 0;
+      zoomAnimation->SetMapScale(zoomAnimation->GetZoomFactor());
     }
   }
-  if (GuiController* gui = GuiController::Instance()) gui->SetEnableMainCanvases(false);
-  openEvent.invoke();
+  if (!zoomAnimation) return;
+  engine::Handle<SpaceMap> self(this);
+  zoomAnimation->ZoomOut(
+      [self, unloadPlanet] {
+        if (self) self->FinishOpening(unloadPlanet);
+      },
+      [self] {
+        if (!self) return;
+        // The main game is covered now.
+        if (GuiController* gui = GuiController::Instance()) gui->SetEnableMainCanvases(false);
+        engine::RectTransform::force_update_canvases();
+        self->openEvent.invoke();
+      });
+}
+
+void SpaceMap::FinishOpening(bool unloadPlanet) {
+  if (!unloadPlanet) {
+    if (zoomAnimation) zoomAnimation->FinalizeZoomOut();
+    if (spaceScroller) spaceScroller->dragging_enabled = true;
+    if (blocker) blocker->set_enabled(false);
+    if (GuiController* gui = GuiController::Instance()) gui->SetActiveTopBar(true);
+    return;
+  }
+  awaitingRelease = true;
+  ResourcesManager::PlanetResourcesUnloadedEvent.add(this, [this] { PlanetReleased(); });
+  ResourcesManager::UnloadOldPlanetResources();
+  // Nothing of the planet was open to release: it is released already.
+  if (!ResourcesManager::IsUnloadingPlanet()) PlanetReleased();
+}
+
+void SpaceMap::PlanetReleased() {
+  if (!awaitingRelease) return;
+  awaitingRelease = false;
+  ResourcesManager::PlanetResourcesUnloadedEvent.remove_all_of(this);
+  engine::Handle<SpaceMap> self(this);
+  start_routine(AfterRealSeconds(WaitStep, [self] {
+    if (!self) return;
+    if (self->zoomAnimation) self->zoomAnimation->FinalizeZoomOut();
+    self->isResourcesLoaded = false;
+    if (self->spaceScroller) self->spaceScroller->dragging_enabled = true;
+    if (self->blocker) self->blocker->set_enabled(false);
+  }));
+}
+
+void SpaceMap::Refresh() {
+  missionTimer = MissionTimer();
+  const bool running = MissionRunning(missionTimer);
+  if (timerContainer) timerContainer->set_active(running);
+  if (spaceStationButton) spaceStationButton->SetNotificationState(PriorityNotification::Off, "");
+  if (PlayerData::DataProgress && !PlayerData::DataProgress->HasStartedFistMission()) {
+    if (missionsGlow) missionsGlow->set_active(true);
+    if (!stationPulse.is_active()) {
+      if (spaceStation) spaceStation->set_local_scale({1, 1, 1});
+      StartStationPulse();
+    }
+  }
+  if (running) {
+    if (missionsGlow) missionsGlow->set_active(false);
+    if (spaceStationButton) spaceStationButton->SetNotificationState(PriorityNotification::Off, "");
+    StopStationPulse();
+  } else if (spaceStationButton) {
+    spaceStationButton->SetNotificationState(PriorityNotification::High, "");
+  }
+  if (gameEventPlanetsZone) gameEventPlanetsZone->Refresh();
+}
+
+void SpaceMap::RefreshPlanets() {
+  if (planetsController) planetsController->RefreshPlanets();
+}
+
+void SpaceMap::fixed_update() {
+  if (!missionTimer) return;
+  if (missionTimer->IsDone) {
+    missionTimer = nullptr;
+    if (timerContainer) timerContainer->set_active(false);
+    Refresh();
+    return;
+  }
+  if (timerText)
+    timerText->set_text(GameHelper::GetTimeStringLikeTimer(
+        TimeLeft(TimeController::Instance().GetTimeLeft(*missionTimer)), true, true));
+}
+
+void SpaceMap::ScrollToPosition(engine::Vector2 worldPosition, float time) {
+  if (!spaceScroller || !spaceScrollerContent) return;
+  engine::Transform& view = *spaceScroller->transform();
+  const engine::Vector3 content = view.inverse_transform_point(spaceScrollerContent->transform()->position());
+  const engine::Vector3 target = view.inverse_transform_point({worldPosition.x, worldPosition.y, 0});
+  const engine::Vector2 end{content.x - target.x, content.y - target.y};
+  engine::Handle<engine::RectTransform> rect = spaceScrollerContent;
+  engine::TweenManager::instance().kill_target(rect->instance_id());
+  if (time == 0) {
+    rect->set_anchored_position(end);
+    return;
+  }
+  engine::tweens::to<engine::Vector2>(
+      [rect] { return rect ? rect->anchored_position() : engine::Vector2{}; },
+      [rect](engine::Vector2 p) {
+        if (rect) rect->set_anchored_position(p);
+      },
+      end, time)
+      .with_target(rect->instance_id())
+      .alive_while([rect] { return static_cast<bool>(rect); })
+      .with_ease(engine::Ease::InOutQuad);
+}
+
+void SpaceMap::SelectPlanet(int id) {
+  if (IsBlocked()) return;
+  if (blocker) blocker->set_enabled(true);
+  idSelectedPlanet = id;
+  const bool rewardPlanet = PlanetsDB::Current().IsEventRewardPlanet(id);
+  awaitingPlanet = true;
+  ResourcesManager::PlanetResourcesLoadedEvent.add(this, [this] { PlanetLoaded(); });
+  // Only a downloaded planet can fail; a main planet's own bundles are waited for.
+  if (rewardPlanet) ResourcesManager::FailedLoadingEvent.add(this, [this] { PlanetFailed(); });
+  ResourcesManager::LoadNewPlanetResources(id);
+  // Everything was open already: no answer will come.
+  if (awaitingPlanet && !ResourcesManager::IsSomethingLoading()) PlanetLoaded();
+  if (rewardPlanet) return;
+  // The zoom runs while the bundles load; the close waits for them.
+  if (planetsController) planetsController->HidePlanets();
+  Close();
+}
+
+void SpaceMap::PlanetLoaded() {
+  if (!awaitingPlanet) return;
+  awaitingPlanet = false;
+  StopListeningToResources();
+  if (!PlanetsDB::Current().IsEventRewardPlanet(idSelectedPlanet)) {
+    MakePlanetCurrent();
+    return;
+  }
+  if (planetsController) planetsController->HidePlanets();
+  MakePlanetCurrent();
+  Close();
+}
+
+void SpaceMap::PlanetFailed() {
+  if (!awaitingPlanet) return;
+  awaitingPlanet = false;
+  StopListeningToResources();
+  // The player stays on the map, free to try again; nothing was changed.
+  ResourcesManager::UnloadOldPlanetResources();
+  if (blocker) blocker->set_enabled(false);
+}
+
+void SpaceMap::MakePlanetCurrent() {
+  StopListeningToResources();
+  if (PlayerData::DataPlanets) PlayerData::DataPlanets->SetCurrentPlanet(idSelectedPlanet);
+  if (GuiController* gui = GuiController::Instance()) gui->Refresh(true);
+  isResourcesLoaded = true;
+}
+
+void SpaceMap::StopListeningToResources() {
+  ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
+  ResourcesManager::FailedLoadingEvent.remove_all_of(this);
 }
 
 void SpaceMap::Close() {
-  if (closed) return;
-  closed = true;
-  if (content) content->set_active(false);
-  if (GuiController* gui = GuiController::Instance()) gui->SetEnableMainCanvases(true);
-  // Back on the same planet: its handlers subscribe again as after a planet change.
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->SetCurrentPlanet(PlayerData::DataPlanets->GetIdCurrentPlanet());
+  if (closing) return;
+  StopShipAnimation();
+  if (spaceScroller) spaceScroller->dragging_enabled = false;
+  StopListeningToPopups();
+  if (!zoomAnimation) return;
+  engine::Handle<SpaceMap> self(this);
+  zoomAnimation->ZoomIn({}, [self] {
+    if (!self) return;
+    if (GuiController* gui = GuiController::Instance()) gui->SetEnableMainCanvases(true);
+    self->WaitForPlanet();
+  });
+  if (planetsController) ScrollToPosition(planetsController->GetPlanetPosition(idSelectedPlanet), ScrollToSelectedTime);
+}
+
+void SpaceMap::WaitForPlanet() {
+  if (!isResourcesLoaded) {
+    engine::Handle<SpaceMap> self(this);
+    start_routine(AfterRealSeconds(WaitStep, [self] {
+      if (self) self->WaitForPlanet();
+    }));
+    return;
+  }
+  engine::Handle<SpaceMap> self(this);
+  zoomAnimation->FinalizeZoomIn([self] {
+    if (self) self->FinishClosing();
+  });
+}
+
+void SpaceMap::FinishClosing() {
+  StopStationPulse();
+  if (mapObject) mapObject->set_active(false);
+  if (blocker) blocker->set_enabled(false);
+  closing = true;
+  if (GuiController* gui = GuiController::Instance()) gui->Refresh(false);
   closeEvent.invoke();
+  const int id = idSelectedPlanet;
+  if (id != 0 && !PlanetsDB::Current().IsEventRewardPlanet(id))
+    SpaceMapServices::ShowNarrativeStep(SpaceMapServices::PlanetPurchaseStep, PlanetPurchaseDelay);
+}
+
+void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
+  if (IsBlocked()) return;
+  const auto& open = SpaceMapServices::Get().OpenEventWorld;
+  if (!open) return;
+  engine::Handle<SpaceMap> self(this);
+  open(world, [self, planetPosition] {
+    if (!self || !self->zoomAnimation) return;
+    if (GuiController* gui = GuiController::Instance()) gui->SetActiveTopBar(false);
+    if (self->spaceScroller) self->spaceScroller->dragging_enabled = false;
+    self->StopListeningToPopups();
+    if (self->planetsController) self->planetsController->HidePlanets();
+    self->zoomAnimation->ZoomIn(planetPosition, [self] {
+      if (!self) return;
+      self->zoomAnimation->FinalizeZoomIn([self] {
+        if (!self) return;
+        // The event world shows instead of the main game, whose canvases stay off.
+        self->StopStationPulse();
+        self->StopShipAnimation();
+        if (self->mapObject) self->mapObject->set_active(false);
+        if (self->blocker) self->blocker->set_enabled(false);
+        self->closing = true;
+        if (GuiController* gui = GuiController::Instance()) gui->Refresh(false);
+        self->closeEvent.invoke();
+      });
+    });
+    self->ScrollToPosition(planetPosition, ScrollToEventTime);
+  });
+}
+
+void SpaceMap::ListenToPopups() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
+  popups->OnAmountActivePopupsChangingEvent().add(this, [this] {
+    IPopupController* now = PopupSystem::Instance();
+    if (mapObject && mapObject->active_self() && now && now->GetAmountActivePopups() == 0) Refresh();
+  });
+}
+
+void SpaceMap::StopListeningToPopups() {
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
+}
+
+void SpaceMap::StartStationPulse() {
+  if (!spaceStation) return;
+  engine::Transform& station = *spaceStation;
+  auto pulse = engine::tweens::sequence();
+  pulse.append(engine::tweens::scale(station, 1.1f, 0.6f).with_ease(engine::Ease::InOutQuart))
+      .append_interval(1)
+      .append(engine::tweens::scale(station, 1.f, 0.6f).with_ease(engine::Ease::OutFlash))
+      .append_interval(1.5f)
+      .with_loops(-1);
+  stationPulse = pulse.as_tween();
+}
+
+void SpaceMap::StopStationPulse() {
+  stationPulse.kill();
+  if (spaceStation) spaceStation->set_local_scale({1, 1, 1});
+}
+
+void SpaceMap::StartShipAnimation() {
+  if (!spaceStoreButton) return;
+  StopShipAnimation();
+  engine::Transform& ship = spaceStoreButton->transform();
+  // About the button's own place.
+  if (!shipHome) shipHome = ship.local_position();
+  const engine::Vector3 home = *shipHome;
+  engine::tweens::move_local_x(ship, home.x - 200, 5)
+      .with_ease(engine::Ease::InOutQuad)
+      .with_loops(-1, engine::LoopType::Yoyo);
+  engine::tweens::move_local_y(ship, home.y + 30, 6)
+      .with_ease(engine::Ease::InOutQuad)
+      .with_loops(-1, engine::LoopType::Yoyo);
+  engine::tweens::rotate_z(ship, 10, 5).with_ease(engine::Ease::InOutQuad).with_loops(-1, engine::LoopType::Yoyo);
+}
+
+void SpaceMap::StopShipAnimation() {
+  if (!spaceStoreButton || !shipHome) return;
+  engine::Transform& ship = spaceStoreButton->transform();
+  engine::TweenManager::instance().kill_target(ship.instance_id());
+  ship.set_local_position(*shipHome);
+  ship.set_local_rotation_z(0);
+}
+
+void SpaceMap::ClickNebula() {
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NebulaInfoPopup>();
+}
+
+void SpaceMap::ClickStation() {
+  if (GuiController* gui = GuiController::Instance()) gui->OpenMissionPopup();
+}
+
+void SpaceMap::ClickGlobalLeaderboards() {
+  if (const auto& open = SpaceMapServices::Get().OpenGlobalLeaderboards) open();
+}
+
+void SpaceMap::OpenEventsCalendar() {
+  const auto& open = SpaceMapServices::Get().OpenEventsCalendar;
+  if (!open) return;
+  engine::Handle<SpaceMap> self(this);
+  open([self] {
+    if (!self || !self->gameEventPlanetsZone) return;
+    const engine::Vector3 p = self->gameEventPlanetsZone->transform()->position();
+    self->ScrollToPosition({p.x, p.y}, ScrollToEventsCornerTime);
+  });
 }
 
 void SpaceMap::on_destroy() {
+  StopListeningToResources();
+  ResourcesManager::PlanetResourcesUnloadedEvent.remove_all_of(this);
+  StopListeningToPopups();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
+  stationPulse.kill();
   openEvent.clear();
   closeEvent.clear();
 }

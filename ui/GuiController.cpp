@@ -13,6 +13,7 @@
 #include "ui/hud/MergeScaleController.h"
 #include "ui/popups/AdsLockedPopup.h"
 #include "ui/popups/BackPressHandler.h"
+#include "ui/popups/NewAgePopup.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/PopupSystem.h"
@@ -82,6 +83,10 @@ void GuiController::Init() {
 void GuiController::start() {
   if (GameController* game = GameController::Instance())
     game->ChangeRegionFinishedEvent.add(this, [this] { RefreshMenuBadges(); });
+  // A region reached for the first time: its reward is given; the new age is presented.
+  GameController::NewAgeReachedEvent.add(this, [](int region) {
+    if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NewAgePopup>()->SetAgeInfo(region);
+  });
   if (PlayerData::DataPlanets) RefreshMenuBadges();
 }
 
@@ -109,6 +114,7 @@ void GuiController::ShowFirstBackground() {
 
 void GuiController::on_destroy() {
   if (GameController* game = GameController::Instance()) game->ChangeRegionFinishedEvent.remove_all_of(this);
+  GameController::NewAgeReachedEvent.remove_all_of(this);
   BackPressHandler::BackPressEvent.remove_all_of(this);
   ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
   if (IPopupController* popups = PopupSystem::Instance())
@@ -178,6 +184,7 @@ void GuiController::SetEnableMainCanvases(bool value) {
   if (BGCanvas) BGCanvas->set_enabled(value);
   if (BGCanvasScaler) BGCanvasScaler->set_enabled(value);
   if (mainGameObjects) mainGameObjects->set_active(value);
+  if (boardHudCanvas) boardHudCanvas->set_enabled(value);
 }
 
 void GuiController::EnableSpaceCanvas() {

@@ -51,6 +51,8 @@ class GuiController : public engine::Component {
   engine::Handle<engine::CanvasScaler> BGCanvasScaler;
   // The board's objects; hidden while the space map is open.
   engine::Handle<engine::GameObject> mainGameObjects;
+  // The board's indicators (capsule, region bubble); off with the main canvases.
+  engine::Handle<engine::Canvas> boardHudCanvas;
 
   void awake() override;
   void start() override;

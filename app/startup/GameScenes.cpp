@@ -14,6 +14,7 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/BoostersLayout.h"
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
 #include "economy/sinks/VAChestGameObject.h"
@@ -35,6 +36,7 @@
 #include "ui/MainGuiLayout.h"
 #include "ui/art/ArtList.h"
 #include "ui/hud/AutoBurstBubbleController.h"
+#include "ui/hud/MagnetController.h"
 #include "ui/popups/BackPressHandler.h"
 
 namespace {
@@ -98,10 +100,10 @@ void BuildMainScene() {
     if (auto* panel = gui->blockPanelOfMainCanvas->get_component<engine::RectTransform>())
       bannerPanels->panels.emplace_back(panel);
   // The board's pieces the interface holds.
-  if (engine::GameObject* background = engine::GameObject::find("Background"))
-    gui->backGroundChangerScript->background =
-        engine::Handle<BoardBackground>(background->get_component<BoardBackground>());
+  BoardScene::ConnectBackground(*gui->backGroundChangerScript);
   if (engine::GameObject* objects = engine::GameObject::find("GameObjects")) gui->mainGameObjects = objects->handle();
+  if (engine::GameObject* hud = engine::GameObject::find("BoardHud"))
+    gui->boardHudCanvas = engine::Handle<engine::Canvas>(hud->get_component<engine::Canvas>());
   if (game->capsuleIndicator)
     gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
         game->capsuleIndicator->game_object()->get_component<engine::RectTransform>());
@@ -109,9 +111,11 @@ void BuildMainScene() {
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
   AutoBurstBubbleController::Build(*game);
+  MagnetController::Build(*game);
   // The reward chest flies over the board.
   VAChestGameObject::Build();
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
+  main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());

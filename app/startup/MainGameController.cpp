@@ -46,12 +46,17 @@ void MainGameController::awake() {
   Step("GameEventSystem");
   if (comicsController) comicsController->Init();
   Step("ComicsController");
-  // The creature-pack controller starts here when it comes.
+  if (creaturePackController) creaturePackController->Init();
+  Step("CreaturePackController");
 }
 
-void MainGameController::start() {
-  isGameActive = true;
-  // Specials bought while the board was not up are granted now.
+void MainGameController::start() { isGameActive = true; }
+
+void MainGameController::update() {
+  // Specials bought while the board was not up are granted once it has started: its creatures and boxes must
+  // not be laid out twice.
+  if (owedGranted || !gameController || !gameController->IsStarted()) return;
+  owedGranted = true;
   StoreSpecials::GrantOwed();
 }
 

@@ -6,6 +6,7 @@
 #include "board/GameController.h"
 #include "core/debug/TestOnMobileController.h"
 #include "economy/BoostersController.h"
+#include "economy/CreaturePackController.h"
 #include "economy/OfferPurchasesController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -33,12 +34,14 @@ class MainGameController : public engine::Component {
   engine::Handle<TutorialController> tutorialController;
   engine::Handle<OfferPurchasesController> offerPurchasesController;
   engine::Handle<ComicsController> comicsController;
+  engine::Handle<CreaturePackController> creaturePackController;
 
   static bool IsGameActive() { return isGameActive; }
   static void StopGame() { isGameActive = false; }
 
   void awake() override;
   void start() override;
+  void update() override;
   void on_application_focus(bool focused) override;
   void on_application_pause(bool paused) override;
 
@@ -48,6 +51,7 @@ class MainGameController : public engine::Component {
   void Step(const char* name);
 
   std::unique_ptr<BoostersController> boosters;
+  bool owedGranted = false;
 
   static inline bool isGameActive = false;
   static inline const bool joinedProcessState =

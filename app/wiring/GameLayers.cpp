@@ -14,6 +14,7 @@
 #include "board/GameController.h"
 #include "board/MoneyBoxServices.h"
 #include "board/RegionBubbleServices.h"
+#include "board/RegionSwitchServices.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
@@ -35,6 +36,8 @@
 #include "economy/BoostersController.h"
 #include "economy/BuyingCoinsDataBase.h"
 #include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/CreatureChestController.h"
+#include "economy/CreaturePackController.h"
 #include "economy/CreatureStorePopup.h"
 #include "economy/GiveBackLostMoneyManager.h"
 #include "economy/GoldBubbleFreeCreaturePopup.h"
@@ -48,6 +51,8 @@
 #include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "economy/UpgradeShopPopup.h"
+#include "economy/sinks/SpaceStoreShipPopup.h"
+#include "economy/store/SpecialGrants.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreServices.h"
@@ -62,6 +67,7 @@
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
+#include "planets/SpaceMapServices.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -108,8 +114,10 @@
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/MainGameWindow.h"
+#include "ui/NarrativeSteps.h"
 #include "ui/UpdateInfoController.h"
 #include "ui/hud/MergeScaleController.h"
+#include "ui/popups/ChooseWayController.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 #include "ui/popups/NoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -231,13 +239,22 @@ void ConnectStore() {
   Store::SetService(&purchasing);
   StoreServices::Set({
       .AddAmberToOpenWorlds = &OpenEventWorlds::AddAmberToOpenWorlds,
-      .IsMainSceneUp = [] { return GameController::Instance() != nullptr; },
-      // The mega tap, the strange chest's rewards and the creature packs come with the boosters: until then they
-      // stay owed in the save.
-      .GrantSpecial = {},
+      // Started: a grant's creatures and boxes are laid out once.
+      .IsMainSceneUp =
+          [] {
+            const GameController* game = GameController::Instance();
+            return game && game->IsStarted();
+          },
+      .GrantSpecial = &SpecialGrants::Grant,
       // The worlds' amber sections come with the worlds.
       .CreateEventSection = {},
   });
+  // The creature store's chest and the space store ship's fall onto the board.
+  const auto chest = [](int creatures) {
+    if (CreatureChestController* controller = CreatureChestController::Instance()) controller->CreateChest(creatures);
+  };
+  CreatureStorePopup::SetChestMaker(chest);
+  SpaceStoreShipPopup::CreateCreatureChest = chest;
 }
 
 // The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
@@ -269,11 +286,11 @@ void ConnectHud() {
       .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
       .CreaturePrice = &Balance::GetCreaturePrice,
       .UpgradeShopSeenNotifications = [] { return UpgradeShopPopup::HasSeenNotifications; },
-      // The creature pack's news comes with its controller.
       .StoreHasNews =
           [] {
             return StrangeChestController::IsChestFirstAppearedInStore() ||
-                   MegaTapController::IsChestFirstAppearedInStore();
+                   MegaTapController::IsChestFirstAppearedInStore() ||
+                   CreaturePackController::IsCreaturePackAppearedInStore();
           },
       .IsMoney2xActive =
           [] {
@@ -430,8 +447,7 @@ void ConnectCreatures() {
             const IPopupController* popups = PopupSystem::Instance();
             return popups ? popups->GetAmountActivePopups() : 0;
           },
-      // The mega tap joins when the store brings it.
-      .IsMegaTapActive = {},
+      .IsMegaTapActive = &MegaTapController::IsActive,
       .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
       .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
       .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
@@ -450,11 +466,39 @@ void ConnectCreatures() {
         return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
       },
       .OpenNoRoomPopup = &OpenNoRoomPopup,
-      // The evolution-way choice comes with its popup; until then such a pair stays as it is.
-      .ChooseWayOfEvolution = {},
+      .ChooseWayOfEvolution = [](Cat& first, Cat& second) { ChooseWayController::Ask(first, second); },
       .OpenUpgradeCreaturePopup =
           [](Cat& creature, std::function<void()> onClosed) {
             UpgradeCreaturePopup::Open(creature, std::move(onClosed));
+          },
+  });
+}
+
+// A region switch blocks the main window and its region buttons until the new region is laid out; arriving in
+// region 2 may bring the story's branch choice.
+void ConnectRegionSwitch() {
+  RegionSwitchServices::Set({
+      .SetBlockOfMainCanvas =
+          [](bool value, bool canClickGameObjects) {
+            if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(value, canClickGameObjects);
+          },
+      .SetRegionButtonsTakeTouches =
+          [](bool value) {
+            if (RegionButtonsController* row = MainWindowRegionRow()) row->SetRaycastButtonsContainer(value);
+          },
+      .IsTutorialHoldingBoard =
+          [] {
+            const TutorialController* tutorial = TutorialController::Instance();
+            return tutorial && tutorial->IsTutorialActive() &&
+                   tutorial->GetActiveTypeTutorialScenario() != TypeTutorialScenario::AsteroidMinigame;
+          },
+      .TryBranchChoiceStep = &NarrativeSteps::TryBranchChoice,
+      .SwitchOffRegionAttention =
+          [](int region) {
+            RegionButtonsController* row = MainWindowRegionRow();
+            if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
+            if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
+              button->SetActiveAttention(false);
           },
   });
 }
@@ -581,6 +625,49 @@ void ConnectAnalytics() {
   AnalyticsReport::CatWasOpenedEvent.add(&wiringOwner, &Analytics::CatWasOpened);
 }
 
+// The space map asks the event worlds about their reward planets, their next season and their schedules. The
+// worlds' entry planets, the calendar and the reward planets' own introductions come with the event worlds; the
+// narrative step with the narrative tutorial.
+void ConnectSpaceMap() {
+  SpaceMapServices::Set({
+      .IsRewardPlanetEarned =
+          [](int world) {
+            BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
+            return data && data->HasAnyData() && data->IsEnoughScoreForRewardPlanet();
+          },
+      .GetNextEventSeason =
+          [] {
+            const auto [world, start] = GameEventSystem::GetNextEventSeason();
+            return std::pair<int, double>{static_cast<int>(world), start};
+          },
+      .OpenEventWorld = {},
+      .RewardSeason = {},
+      .ReloadSeasonSchedule =
+          [](int world, std::function<void()> onInited) {
+            const auto type = static_cast<TypeGameEvent>(world);
+            ISeasonManager* manager = GameEventSystem::GetSeasonManager(type);
+            if (!manager) return false;
+            manager->OnSeasonManagerInitedEvent.remove_all_of(&wiringOwner);
+            manager->OnSeasonManagerInitedEvent.add(&wiringOwner, [manager, onInited](TypeGameEvent) {
+              manager->OnSeasonManagerInitedEvent.remove_all_of(&wiringOwner);
+              if (onInited) onInited();
+            });
+            const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+            manager->Init(row ? row->GetScheduleLink() : std::string());
+            return true;
+          },
+      .RefreshEventController =
+          [](int world) {
+            if (EventController* controller = GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
+              controller->Refresh();
+          },
+      .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
+      .OpenEventsCalendar = {},
+      .OpenRewardPlanetIntroduction = {},
+      .ShowNarrativeStep = {},
+  });
+}
+
 }  // namespace
 
 void ConnectGuiToBoard(GuiController& gui) {
@@ -602,11 +689,13 @@ void ConnectGameLayers() {
   ConnectCreatures();
   ConnectMoneyBox();
   ConnectRegionBubbles();
+  ConnectRegionSwitch();
   ConnectExperiments();
   ConnectGoals();
   ConnectServices();
   ConnectAnalytics();
   ConnectStore();
+  ConnectSpaceMap();
 }
 
 }  // namespace app

@@ -77,6 +77,11 @@ bool ResourcesManager::IsSomethingLoading() {
   return handle && handle->GetNumberOfLoading() > 0;
 }
 
+bool ResourcesManager::IsUnloadingPlanet() {
+  const auto& handle = controllerHandle();
+  return handle && handle->IsUnloading(TypeAssetBundleLoading::Planet);
+}
+
 bool ResourcesManager::CheckRemoteBundle(const std::shared_ptr<engine::AssetBundle>& bundle) {
   return bundle && bundle->contains(RemoteBundleMark);
 }

@@ -51,6 +51,9 @@ class ResourcesManager {
 
   // True while a loading group runs, and while a remote planet bundle is on its way.
   static bool IsSomethingLoading();
+  // True from a release of a planet until its bundles are unloaded and PlanetResourcesUnloadedEvent is raised;
+  // a release that found nothing open to unload raises nothing.
+  static bool IsUnloadingPlanet();
   // Made on first use, kept across scene loads.
   static AssetBundleLoadingController* GetLoadingController();
   static bool CheckRemoteBundle(const std::shared_ptr<engine::AssetBundle>& bundle);

@@ -71,8 +71,8 @@ void RoulettePopup::RegisterTemplate() {
 
         popup.wheelBacklight = engine::Handle<engine::RectTransform>(PlainWidgets::RectOf(
             *Picture(window, "Backlight", kWheelCentre, {kWheelSize + 80, kWheelSize + 80}, "ui/popup/rays")));
-        engine::ui::Image* lights = Picture(window, "Lights", kWheelCentre, {kWheelSize + 50, kWheelSize + 50},
-                                            "effects/ring", {1, 0.9f, 0.4f, 1});
+        engine::ui::Image* lights = Picture(window, "Lights", kWheelCentre, {kWheelSize + 150, kWheelSize + 150},
+                                            "effects/glow", {1, 0.85f, 0.3f, 1});
         lights->type = engine::ui::Image::Type::Filled;
         lights->fill_method = engine::ui::Image::FillMethod::Radial360;
         lights->fill_amount = 0;

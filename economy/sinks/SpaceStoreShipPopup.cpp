@@ -34,7 +34,7 @@ PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
 }
 
-// Until the creature chest's controller is plugged in, a chest of n comes as n store boxes.
+// Without the board's chest, a chest of n comes as n store boxes.
 void StoreBoxesInstead(int count) {
   GameController* game = GameController::Instance();
   for (int i = 0; game && i < count; ++i) game->CreateStoreBox(SinkRewards::DrawCreatureId(), false);

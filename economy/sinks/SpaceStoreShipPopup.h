@@ -30,8 +30,8 @@ class SpaceStoreShipPopup : public BasePopup {
   static constexpr std::array<float, Sectors> probabilities{0.10f, 0.20f, 0.25f, 0.30f, 0.15f};
   static constexpr engine::Color RewardBackgroundColor{0.05f, 0, 0.1f, 0.85f};
 
-  // The creature chest of that many creatures; until the chest's controller plugs in, as many store boxes.
-  // ProcessState: wiring; whoever brings the chest plugs it in again after a reset.
+  // The creature chest of that many creatures (app/ plugs in the board's chest); without it, as many store boxes.
+  // ProcessState: wiring; app/ plugs it in again after a reset.
   static inline std::function<void(int count)> CreateCreatureChest;
 
   static void RegisterTemplate();

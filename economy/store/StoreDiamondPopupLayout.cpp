@@ -4,6 +4,7 @@
 
 #include "economy/shops/CoinsShopContainer.h"
 #include "economy/shops/CoinsShopElement.h"
+#include "economy/sinks/RewardStoreLootBox.h"
 #include "economy/store/BoostersInappContainer.h"
 #include "economy/store/SaleInappsContainer.h"
 #include "economy/store/StoreDiamondPopup.h"
@@ -102,6 +103,8 @@ void BuildDiamonds(StoreDiamondPopup& popup, engine::RectTransform& content) {
   // The safe's tile shows what the safe is worth instead of the row's amount.
   popup.diamondsInSafe = safe->moneyVisual;
   safe->moneyVisual = {};
+  // The free chest, once every four hours.
+  RewardStoreLootBox::Build(*section, {0, 0});
 }
 
 void BuildCoins(StoreDiamondPopup& popup, engine::RectTransform& content) {

@@ -8,7 +8,14 @@
 #include "engine/core/Log.h"
 
 bool StoreSpecials::IsSpecial(std::string_view id) {
-  return id == MegaTapId || id == StrangeChestId || id == SafeBoxId || id.starts_with(CreaturePackIdPrefix);
+  return id == MegaTapId || id == StrangeChestId || id == SafeBoxId || CreaturePackNumber(id) != -1;
+}
+
+int StoreSpecials::CreaturePackNumber(std::string_view id) {
+  const std::string_view prefix = CreaturePackIdPrefix;
+  if (!id.starts_with(prefix) || id.size() != prefix.size() + 1) return -1;
+  const int number = id.back() - '0';
+  return number >= 1 && number <= NumberOfCreaturePacks ? number : -1;
 }
 
 bool StoreSpecials::TryGrant(const std::string& id) {
@@ -34,15 +41,22 @@ void StoreSpecials::GrantOrOwe(const std::string& id) {
 void StoreSpecials::GrantOwed() {
   if (!PlayerData::DataResources) return;
   std::vector<std::string>& owed = PlayerData::DataResources->GetData().OwedStorePurchases;
-  bool granted = false;
+  bool changed = false;
   // One pass over a copy: a grant may owe again (an owed pack waits while another drops).
   const std::vector<std::string> waiting = owed;
   for (const std::string& id : waiting) {
+    if (!IsSpecial(id)) {
+      // A save from elsewhere, or hand-edited: nothing could ever grant it.
+      engine::Log::errorf("STORE: owed id {} names no special; dropped", id);
+      if (auto it = std::find(owed.begin(), owed.end(), id); it != owed.end()) owed.erase(it);
+      changed = true;
+      continue;
+    }
     if (!TryGrant(id)) continue;
     // The id leaves the list in the same save that holds its grant.
     if (auto it = std::find(owed.begin(), owed.end(), id); it != owed.end()) owed.erase(it);
     engine::Log::infof("STORE: owed special {} granted", id);
-    granted = true;
+    changed = true;
   }
-  if (granted) PlayerData::Save(true);
+  if (changed) PlayerData::Save(true);
 }

@@ -13,7 +13,11 @@ class StoreSpecials {
   static constexpr const char* SafeBoxId = "com.vontaro.glimmora.safebox";
   static constexpr const char* CreaturePackIdPrefix = "com.vontaro.glimmora.creatures.pack.";
 
+  static constexpr int NumberOfCreaturePacks = 4;
+
   static bool IsSpecial(std::string_view id);
+  // The pack's number, 1 to 4, of a creature pack's id; -1 for any other id.
+  static int CreaturePackNumber(std::string_view id);
   // Grants it now or adds it to the owed list; the caller saves.
   static void GrantOrOwe(const std::string& id);
   // Grants what is owed and can be granted now, then saves when anything was.

@@ -51,6 +51,8 @@ TEST_F(FirstOfferRunTest, AScriptReachesTheOfferInTheSecondSessionAndBuysIt) {
     auto& regions = save->PlanetsData.PlanetsList.at(0)->PlanetProgressData.OpenedRegions;
     regions.clear();
     for (int r = 0; r < 2; ++r) regions.push_back(std::make_shared<RegionInfo>());
+    // Both visited before: the first arrival's new-age popup would cover the region buttons.
+    for (const auto& region : regions) region->IsShowedForPlayer = true;
     for (int c = 0; c < 7; ++c)
       regions[c < 6 ? 0 : 1]->OpenedCreatures.push_back(std::make_shared<OpenedCreatureInfo>());
     diamonds = save->ResourcesData.Diamonds;

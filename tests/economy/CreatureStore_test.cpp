@@ -277,6 +277,8 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
 }
 
 TEST_F(CreatureStoreClicks, WithoutTheBoardsChestItsTenCreaturesComeAtOnceBelowTheHighestOpened) {
+  // The game plugs the board's chest in; this is the store's own way without it.
+  CreatureStorePopup::SetChestMaker({});
   OpenCreatures(8);
   PlayerData::DataProgress->SetLootboxUnlockCounter(2);
   const auto before = Planet().PlanetResourceData->GetData().Cretures.size();

@@ -92,7 +92,7 @@ TEST_F(GuiControllerTest, ARegionButtonClickSwitchesTheRegionAndTheEventsComeSta
   gui->EndChangeRegionEvent.add([&] { events.push_back("end " + std::to_string(Planet().GetIdCurrentRegion())); });
 
   ASSERT_TRUE(game.Click(game.Find("RegionButtons/Region1")));
-  game.Frames(3);
+  game.Seconds(0.8);  // the background's change, the lay-out and the buttons back
   EXPECT_EQ(Planet().GetIdCurrentRegion(), 1);
   EXPECT_THAT(events, ElementsAre("start 1", "end 1"));
   EXPECT_EQ(PlayerData::DataStatistic->CountChangeRegions(), 1);
@@ -269,14 +269,14 @@ TEST_F(GuiControllerTest, TheSpaceMapOpensOverTheBoardAndItsBackButtonCloses) {
   gui->OnCloseSpaceScreenEvent.add([&] { ++closed; });
   ASSERT_TRUE(gui->IsSpaceMapClosed());
   gui->OpenSpaceScreen(true);
-  game.Step();
+  game.Seconds(1.5);  // the zoom out of the planet
   EXPECT_FALSE(gui->IsSpaceMapClosed());
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(PlayerData::DataProgress->HasSeenSpaceMap());
   EXPECT_EQ(PlayerData::DataStatistic->GetData().SpaceMapOpenedTimes, 1);
-  EXPECT_NE(game.Find("SpaceMap/Content/Planets/Planet0"), nullptr);
-  ASSERT_TRUE(game.Click(game.Find("SpaceMap/Content/Back")));
-  EXPECT_TRUE(gui->IsSpaceMapClosed());
+  EXPECT_NE(game.Find("Planets/Planet0"), nullptr);
+  ASSERT_TRUE(game.Click(game.Find("SpaceMap/Map/Back")));
+  EXPECT_TRUE(game.RunUntil([&] { return gui->IsSpaceMapClosed(); }, 300)) << "the zoom into the planet";
   EXPECT_EQ(closed, 1);
   // The planet's handlers came back: a new creature still opens its popup.
   Planet().PlanetProgressData->OpenedNewCreatureEvent.invoke(2);

@@ -356,6 +356,64 @@ Canvas coin_stack(int cur) {
   return c;
 }
 
+// A planet not bought yet: a dark sphere with a question mark.
+Canvas locked_planet() {
+  Canvas c = square(256);
+  Sdf ball = circle({0, 0}, 0.68f);
+  c.glow(ball, hex(0x6a7aa8), 0.05f, 0.5f);
+  part(c, ball, hex(0x3a3f5c), 0.35f, 0.04f);
+  c.fill(inter(ball, circle({0.25f, -0.3f}, 0.16f)), darken(hex(0x3a3f5c), 0.3f), 0.8f);
+  c.fill(inter(ball, circle({-0.35f, 0.1f}, 0.1f)), darken(hex(0x3a3f5c), 0.3f), 0.8f);
+  const Col mark = hex(0xc8d0f0);
+  c.fill(arc({0, 0.18f}, 0.2f, -kPi * 0.35f, kPi * 1.05f, 0.09f), mark);
+  c.fill(capsule({0.12f, 0.02f}, {0, -0.12f}, 0.045f), mark);
+  c.fill(capsule({0, -0.12f}, {0, -0.2f}, 0.045f), mark);
+  c.fill(circle({0, -0.38f}, 0.065f), mark);
+  c.fill(inter(ball, ellipse({-0.3f, 0.35f}, {0.2f, 0.12f})), {1, 1, 1, 0.2f});
+  return c;
+}
+
+// The titan circling a finished planet: a small golden moon with a crown of spikes.
+Canvas titan() {
+  Canvas c = square(128);
+  c.glow(circle({0, 0}, 0.5f), hex(0xffe08a), 0.15f, 0.8f);
+  part(c, star({0, 0}, 8, 0.78f, 0.5f), hex(0xffc83d), 0.6f, 0.05f);
+  part(c, circle({0, 0}, 0.44f), hex(0xffe7a0), 0.7f, 0.04f);
+  c.fill(circle({-0.14f, 0.08f}, 0.07f), kInk);
+  c.fill(circle({0.14f, 0.08f}, 0.07f), kInk);
+  c.fill(circle({-0.12f, 0.11f}, 0.025f), {1, 1, 1, 1});
+  c.fill(circle({0.16f, 0.11f}, 0.025f), {1, 1, 1, 1});
+  c.fill(arc({0, -0.05f}, 0.14f, kPi * 1.2f, kPi * 1.8f, 0.03f), kInk);
+  return c;
+}
+
+// One rock of the asteroid field.
+Canvas asteroid() {
+  Canvas c = square(128);
+  Rng rng(4242);
+  std::vector<V2> points;
+  for (int i = 0; i < 9; ++i) points.push_back(polar(2 * kPi * i / 9.f, rng.uniform(0.55f, 0.8f)));
+  Sdf rock = grow(polygon(points), 0.06f);
+  part(c, rock, hex(0x8a7a6a), 0.35f, 0.05f);
+  for (int i = 0; i < 3; ++i) {
+    V2 p{rng.uniform(-0.35f, 0.35f), rng.uniform(-0.35f, 0.35f)};
+    c.fill(inter(rock, circle(p, rng.uniform(0.08f, 0.14f))), darken(hex(0x8a7a6a), 0.35f), 0.8f);
+  }
+  return c;
+}
+
+// The nebula: soft clouds of colour.
+Canvas nebula() {
+  Canvas c(384, 256, 128);
+  c.soft(ellipse({-0.4f, 0.05f}, {0.8f, 0.45f}), hex(0x9a5aff), 0.35f, 0.55f);
+  c.soft(ellipse({0.45f, -0.1f}, {0.7f, 0.4f}), hex(0xff5ab0), 0.35f, 0.45f);
+  c.soft(ellipse({0.05f, 0.2f}, {0.6f, 0.3f}), hex(0x5ad8ff), 0.3f, 0.4f);
+  Rng rng(77);
+  for (int i = 0; i < 14; ++i)
+    c.fill(circle({rng.uniform(-1.3f, 1.3f), rng.uniform(-0.8f, 0.8f)}, rng.uniform(0.012f, 0.03f)), {1, 1, 1, 0.9f});
+  return c;
+}
+
 }  // namespace
 
 int planet_count() { return static_cast<int>(std::size(kPlanets)); }
@@ -368,6 +426,10 @@ void add_planet_art(std::vector<Picture>& out) {
                    {},
                    [p] { return planet_picture(p); },
                    "planet on the space map"});
+  out.push_back({"planets/locked", 256, 256, {}, [] { return locked_planet(); }, "a planet not bought yet"});
+  out.push_back({"planets/titan", 128, 128, {}, [] { return titan(); }, "titan circling a finished planet"});
+  out.push_back({"planets/asteroid", 128, 128, {}, [] { return asteroid(); }, "a rock of the asteroid field"});
+  out.push_back({"planets/nebula", 384, 256, {}, [] { return nebula(); }, "the nebula on the space map"});
 }
 
 std::vector<PlanetBundleArt> planet_bundle_art(int planet) {

@@ -26,6 +26,7 @@
 #include "ui/art/ArtList.h"
 #include "ui/helpers/ButtonSwitcher.h"
 #include "ui/helpers/FillImageBar.h"
+#include "ui/hud/BoardSwitch.h"
 
 namespace {
 constexpr int kSwitchCanvasOrder = 10;  // with the board's indicators, under the popups
@@ -39,15 +40,6 @@ void CountBurst() {
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().ValueOfAutoBurstBubbles;
 }
 
-engine::ui::Image* Picture(engine::RectTransform& parent, const char* name, const char* art, engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(art);
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  return image;
-}
 }  // namespace
 
 AutoBurstBubbleController* AutoBurstBubbleController::Build(GameController& game) {
@@ -62,43 +54,11 @@ AutoBurstBubbleController* AutoBurstBubbleController::Build(GameController& game
   controller->creaturePackBoxController = game.creaturePackBoxController;
 
   // Right of the board, under the top bar.
-  auto* holder = engine::RectTransform::create("AutoBurstSwitch", canvasRect->transform());
-  holder->set_anchors({1, 1}, {1, 1});
-  holder->set_pivot({1, 1});
-  holder->set_size({170, 170});
-  holder->set_anchored_position({-40, -250});
-  auto* face = holder->game_object()->add_component<engine::ui::Image>();
-  face->type = engine::ui::Image::Type::Sliced;
-  auto* fill = engine::RectTransform::create("Fill", holder->transform());
-  fill->stretch();
-  auto* fillImage = fill->game_object()->add_component<engine::ui::Image>();
-  fillImage->color = {1, 1, 1, 0.35f};
-  fillImage->type = engine::ui::Image::Type::Filled;
-  fillImage->fill_method = engine::ui::Image::FillMethod::Vertical;
-  fillImage->raycast_target = false;
-  auto* bar = holder->game_object()->add_component<FillImageBar>();
-  bar->imageFill = engine::Handle<engine::ui::Image>(fillImage);
-  bar->SetFill(0);
-  Picture(*holder, "Icon", "ui/icons/capsule", {110, 110});
-  auto* on = Picture(*holder, "On", "ui/icons/check", {56, 56});
-  on->game_object()->get_component<engine::RectTransform>()->set_anchored_position({55, -55});
-  auto* off = Picture(*holder, "Off", "ui/icons/close", {56, 56});
-  off->game_object()->get_component<engine::RectTransform>()->set_anchored_position({55, -55});
-
-  auto* switcher = holder->game_object()->add_component<ButtonSwitcher>();
-  switcher->backImageOfButton = engine::Handle<engine::ui::Image>(face);
-  switcher->spriteOfActivatedButton = ArtList::GetSprite("ui/buttons/green");
-  switcher->spriteOfDisabledButton = ArtList::GetSprite("ui/buttons/grey");
-  switcher->activatedObject = on->game_object()->handle();
-  switcher->disabledObject = off->game_object()->handle();
-  auto* button = holder->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(face);
   engine::Handle<AutoBurstBubbleController> self(controller);
-  button->on_click.add([self] {
-    if (self) self->Switch();
-  });
-  controller->autoBurstBubbleButton = engine::Handle<ButtonSwitcher>(switcher);
-  holder->game_object()->set_active(false);
+  controller->autoBurstBubbleButton = engine::Handle<ButtonSwitcher>(
+      BoardSwitch::Build(*canvasRect, "AutoBurstSwitch", "ui/icons/capsule", {-40, -250}, [self] {
+        if (self) self->Switch();
+      }));
 
   engine::Transform* board = game.catController ? game.catController->catsParent.get() : nullptr;
   engine::GameObject* pin = engine::GameObject::create("AutoBurstPin", board);

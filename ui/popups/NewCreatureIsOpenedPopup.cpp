@@ -1,18 +1,100 @@
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 
+#include <string>
+
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
+#include "core/sound/SoundController.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "ui/GameHelper.h"
+#include "ui/GuiController.h"
 #include "ui/Localizator.h"
+#include "ui/NarrativeSteps.h"
+
+namespace {
+// After region 1 the evolution way is chosen; after the others a new region opens.
+constexpr int kChooseWayRegion = 1;
+constexpr int kShopForDiamondsCreature = 3;
+constexpr int kLastRegion = 4;
+constexpr float kPulseScale = 0.9f;
+constexpr float kPulseSeconds = 0.4f;
+constexpr int kPulseLoops = 4;
+const engine::Color kClosedCreature{0.15f, 0.12f, 0.25f, 0.55f};
+
+PlanetItemWrapper* CurrentPlanet() {
+  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+}
+}  // namespace
 
 void NewCreatureIsOpenedPopup::SetData(int value) {
-  idCat = value;
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  if (!planet || !CreaturesDB::Current() || value < 0 || value >= CreaturesDB::GetCountCreaturesInUniverse()) return;
+  idCreature = value;
+  PlanetItemWrapper* planet = CurrentPlanet();
+  if (!planet || !CreaturesDB::Current() || !CreaturesDB::FindCreatureInfo(value)) return;
+  const auto info = CreaturesDB::GetCreatureInfo(value);
   const TypeRace race = planet->PlanetProgressData->ActualRace();
+  if (engine::GameObject* share = shareButton.get()) share->set_active(false);
+  idRegion = info->IdRegion;
+  if (nextChooseWayImage) nextChooseWayImage->set_active(idRegion == kChooseWayRegion);
+  if (nextRegionImage) nextRegionImage->set_active(idRegion != kChooseWayRegion);
+  SoundController::Play2D(OpenSound);
+  const bool highest = value >= GameHelper::GetMaxCreatureId();
+  if (engine::GameObject* strip = ageOfCreaturesProgress.get()) strip->set_active(!highest);
+  if (!highest) {
+    FillStrip(idRegion, value % CreaturesInStrip);
+    const std::size_t next = static_cast<std::size_t>(idRegion + 1);
+    if (engine::ui::Image* icon = regionImageOnTheFirstWindow.get(); icon && next < iconsOfRegions.size())
+      icon->sprite = iconsOfRegions[next];
+  }
   if (creatureImage) creatureImage->sprite = CreaturesDB::GetSpriteOfCreature(value, race);
-  if (creatureName)
-    creatureName->set_text(Localizator::Translate(
-        CreaturesDB::GetTranslationKeyOfNameCreature(*CreaturesDB::GetCreatureInfo(value), race)));
+  if (creatureName) {
+    std::string name = Localizator::Translate(CreaturesDB::GetTranslationKeyOfNameCreature(*info, race));
+    const PlanetData* data = PlanetsDB::Current().GetPlanet(planet->GetIdPlanet());
+    if (planet->GetIdPlanet() != 0 && !(data && data->IsEventRewardPlanet))
+      name = Localizator::Translate("planet_prefix_" + std::to_string(planet->GetIdPlanet())) + "-" + name;
+    creatureName->set_text(name);
+  }
   AnalyticsReport::CatWasOpened(value);
+}
+
+void NewCreatureIsOpenedPopup::FillStrip(int region, int placeInRegion) {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+  for (std::size_t i = 0; i < stripCreatures.size(); ++i) {
+    engine::ui::Image* image = stripCreatures[i].get();
+    if (!image) continue;
+    const int id = region * CreaturesInStrip + static_cast<int>(i);
+    const bool exists = CreaturesDB::FindCreatureInfo(id) && id <= GameHelper::GetMaxCreatureId();
+    image->game_object()->set_active(exists);
+    if (!exists) continue;
+    image->sprite = CreaturesDB::GetSpriteOfCreature(id, race);
+    // Creatures still to come show as dark shapes.
+    image->color = static_cast<int>(i) <= placeInRegion ? engine::Color::white() : kClosedCreature;
+    if (i < stripCurrentMarks.size() && stripCurrentMarks[i])
+      stripCurrentMarks[i]->set_active(static_cast<int>(i) == placeInRegion);
+  }
+}
+
+void NewCreatureIsOpenedPopup::OnOpenWindowComplete() {
+  BasePopup::OnOpenWindowComplete();
+  engine::ui::Image* image = creatureImage.get();
+  if (!image) return;
+  pulse.kill();
+  pulse = engine::tweens::scale(*image->transform(), kPulseScale, kPulseSeconds)
+              .with_loops(kPulseLoops * 2, engine::LoopType::Yoyo);
+}
+
+void NewCreatureIsOpenedPopup::OnCloseWindowComplete() {
+  pulse.kill();
+  const int id = idCreature;
+  const int region = idRegion;
+  BasePopup::OnCloseWindowComplete();
+  if (GuiController* gui = GuiController::Instance())
+    if (UsersPathMainMenuButtons* buttons = gui->GetUsersPathMainMenuButtons()) buttons->Refresh();
+  if (id == kShopForDiamondsCreature && region == 0)
+    NarrativeSteps::ShowRewardStep(NarrativeSteps::Step::ShopForDiamonds, NarrativeSteps::StepDelay);
+  else if (region == kLastRegion)
+    NarrativeSteps::ShowStep(NarrativeSteps::Step::LastCreature, NarrativeSteps::StepDelay);
 }

@@ -1,23 +1,60 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "ui/popups/BasePopup.h"
 
-// Shows the player a creature seen for the first time: its picture and its name.
-class NewCreatureIsOpenedPopup : public PlainPopup {
+// Shows the player a creature seen for the first time: its picture, its name and the strip of its region's
+// creatures, opened up to this one, ending in what comes after the region (a new region, or the evolution
+// choice after region 1). The creature pulses once the window is open.
+class NewCreatureIsOpenedPopup : public BasePopup {
   ENGINE_COMPONENT(NewCreatureIsOpenedPopup, "GuiScripts.Popups.NewCreatureIsOpenedPopup")
 
  public:
   static constexpr const char* TemplatePath = "Popups/NewCreatureIsOpenedPopup";
+  static constexpr int CreaturesInStrip = 6;
+  static constexpr const char* OpenSound = "new_creature";
 
+  // Indexed by region + 1: the icon of the region that follows.
+  std::array<std::optional<engine::Sprite>, 5> iconsOfRegions;
   engine::Handle<engine::ui::Image> creatureImage;
   engine::Handle<engine::Text> creatureName;
+  // The region strip: its creatures, their opened and current marks, and what comes next.
+  engine::Handle<engine::GameObject> ageOfCreaturesProgress;
+  std::vector<engine::Handle<engine::ui::Image>> stripCreatures;
+  std::vector<engine::Handle<engine::GameObject>> stripCurrentMarks;
+  engine::Handle<engine::ui::Image> regionImageOnTheFirstWindow;
+  engine::Handle<engine::GameObject> nextRegionImage;
+  engine::Handle<engine::GameObject> nextChooseWayImage;
+  // The share button shows once a share card is ready; none is prepared yet.
+  engine::Handle<engine::GameObject> shareButton;
 
   void SetData(int idCat);
-  int GetIdCat() const { return idCat; }
+  int GetIdCat() const { return idCreature; }
+  int GetIdRegion() const { return idRegion; }
+  void PressOk() { PressYes(); }
+
+  void OnOpenWindowComplete() override;
+  void OnCloseWindowComplete() override;
+
+ protected:
+  void Initializing() override {}
+  void OnPressYes() override {}
+  void OnPressNo() override {}
+  void Disposing() override { pulse.kill(); }
 
  private:
-  int idCat = -1;
+  void FillStrip(int region, int placeInRegion);
+
+  int idCreature = -1;
+  int idRegion = -1;
+  engine::Tween pulse;
 };

@@ -1,5 +1,7 @@
 #include "ui/popups/PopupTemplates.h"
 
+#include <string>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -179,6 +181,55 @@ void RegisterNotice(const char* path, const char* titleKey) {
   });
 }
 
+// The creature in its rays with its name, and under it the strip of its region: six creatures in a row and the
+// sign of what follows the region.
+void FillNewCreaturePopup(NewCreatureIsOpenedPopup& popup, engine::RectTransform& window) {
+  PopupTemplates::AddText(window, "newCreatureTitle", {0, 450}, {840, 110}, 52);
+  AddPicture(window, "Rays", {0, 170}, {540, 540})->sprite = ArtList::GetSprite("ui/popup/rays");
+  popup.creatureImage = engine::Handle<engine::ui::Image>(AddPicture(window, "Creature", {0, 170}, {384, 384}));
+  auto* name = PopupTemplates::AddText(window, "", {0, -120}, {840, 90}, 48);
+  name->game_object()->remove_component(name->game_object()->get_component<LocalizeText>());
+  popup.creatureName = engine::Handle<engine::Text>(name);
+
+  auto* strip = engine::RectTransform::create("RegionStrip", window.transform());
+  strip->set_size({820, 150});
+  strip->set_anchored_position({0, -265});
+  auto* inset = strip->game_object()->add_component<engine::ui::Image>();
+  inset->sprite = ArtList::GetSprite("ui/popup/panel-inner");
+  inset->type = engine::ui::Image::Type::Sliced;
+  inset->raycast_target = false;
+  constexpr float kStep = 112;
+  constexpr float kFirstX = -350;
+  for (int i = 0; i < NewCreatureIsOpenedPopup::CreaturesInStrip; ++i) {
+    const engine::Vector2 at{kFirstX + kStep * static_cast<float>(i), 0};
+    auto* mark = AddPicture(*strip, ("Current" + std::to_string(i)).c_str(), at, {124, 124});
+    mark->sprite = ArtList::GetSprite("ui/buttons/menu-glow");
+    mark->game_object()->set_active(false);
+    popup.stripCurrentMarks.emplace_back(mark->game_object()->handle());
+    popup.stripCreatures.emplace_back(AddPicture(*strip, ("Creature" + std::to_string(i)).c_str(), at, {104, 104}));
+  }
+  const engine::Vector2 nextAt{kFirstX + kStep * NewCreatureIsOpenedPopup::CreaturesInStrip + 10, 0};
+  auto* nextRegion = AddPicture(*strip, "NextRegion", nextAt, {110, 110});
+  nextRegion->sprite = ArtList::GetSprite("ui/region/button");
+  auto* icon = AddPicture(*nextRegion->game_object()->get_component<engine::RectTransform>(), "Icon", {0, 0}, {80, 80});
+  popup.regionImageOnTheFirstWindow = engine::Handle<engine::ui::Image>(icon);
+  popup.nextRegionImage = nextRegion->game_object()->handle();
+  auto* nextChoice = AddPicture(*strip, "NextChooseWay", nextAt, {96, 96});
+  nextChoice->sprite = ArtList::GetSprite("ui/icons/exclamation");
+  popup.nextChooseWayImage = nextChoice->game_object()->handle();
+  popup.ageOfCreaturesProgress = strip->game_object()->handle();
+  for (std::size_t i = 0; i < popup.iconsOfRegions.size(); ++i)
+    popup.iconsOfRegions[i] = ArtList::GetSprite(("ui/region/age-" + std::to_string(i)).c_str());
+
+  engine::Handle<NewCreatureIsOpenedPopup> self(&popup);
+  PopupTemplates::AddButton(window, "ok", {0, -445},
+                            [self] {
+                              if (self) self->PressOk();
+                            })
+      ->game_object()
+      ->set_name("Ok");
+}
+
 void RegisterSmallPopups() {
   NoInternetPopup::RegisterTemplate();
   RegisterNotice<CreditsPopup>(CreditsPopup::TemplatePath, "creditsText");
@@ -217,23 +268,8 @@ void RegisterSmallPopups() {
             ->game_object()
             ->set_name("Ok");
       });
-  PopupTemplates::Register<NewCreatureIsOpenedPopup>(
-      NewCreatureIsOpenedPopup::TemplatePath, {860, 900},
-      [](NewCreatureIsOpenedPopup& popup, engine::RectTransform& window) {
-        PopupTemplates::AddText(window, "newCreatureTitle", {0, 350}, {800, 120}, 52);
-        AddPicture(window, "Rays", {0, 60}, {560, 560})->sprite = ArtList::GetSprite("ui/popup/rays");
-        popup.creatureImage = engine::Handle<engine::ui::Image>(AddPicture(window, "Creature", {0, 60}, {384, 384}));
-        auto* name = PopupTemplates::AddText(window, "", {0, -240}, {800, 100}, 48);
-        name->game_object()->remove_component(name->game_object()->get_component<LocalizeText>());
-        popup.creatureName = engine::Handle<engine::Text>(name);
-        engine::Handle<NewCreatureIsOpenedPopup> self(&popup);
-        PopupTemplates::AddButton(window, "ok", {0, -360},
-                                  [self] {
-                                    if (self) self->PressYes();
-                                  })
-            ->game_object()
-            ->set_name("Ok");
-      });
+  PopupTemplates::Register<NewCreatureIsOpenedPopup>(NewCreatureIsOpenedPopup::TemplatePath, {900, 1120},
+                                                     &FillNewCreaturePopup);
   PopupTemplates::Register<NoRoomPopup>(
       NoRoomPopup::TemplatePath, {800, 700}, [](NoRoomPopup& popup, engine::RectTransform& window) {
         auto* description = PopupTemplates::AddText(window, "", {0, 230}, {740, 140}, 46);

@@ -62,9 +62,10 @@ TEST(MainGameControllerStart, BringsTheSceneUpInItsOrderAndTheGameIsActiveBefore
     if (step == "GameController") guiBeforeGame = GuiController::Instance() != nullptr;
   });
   ASSERT_TRUE(game.StartGame());
-  EXPECT_THAT(steps, ElementsAre("Boosters", "Logger", "MoneyObjectsPool", "MergeCloudObjectsPool", "GuiController",
-                                 "GameController", "TestOnMobileController", "SparkObjectPool", "TutorialController",
-                                 "OfferPurchasesController", "GameEventSystem", "ComicsController"));
+  EXPECT_THAT(steps,
+              ElementsAre("Boosters", "Logger", "MoneyObjectsPool", "MergeCloudObjectsPool", "GuiController",
+                          "GameController", "TestOnMobileController", "SparkObjectPool", "TutorialController",
+                          "OfferPurchasesController", "GameEventSystem", "ComicsController", "CreaturePackController"));
   EXPECT_TRUE(boostersBeforeGui);
   EXPECT_TRUE(quietBeforeGui);
   EXPECT_TRUE(guiBeforeGame);

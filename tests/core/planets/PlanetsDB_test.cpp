@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "core/planets/RaceTree.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Templates.h"
+#include "planets/PlanetsController.h"
+#include "planets/SpaceMap.h"
+#include "planets/SpaceMapLayout.h"
 
 namespace {
 
@@ -48,6 +54,28 @@ TEST(PlanetsDBTest, UnknownIdsAreNullForSavesAndAFaultForCallers) {
     EXPECT_FALSE(db.IsEventRewardPlanet(id)) << id;
     EXPECT_THROW(db.GetPlanetByID(id), std::logic_error) << id;
   }
+}
+
+// A main planet waits for its own bundles without listening for a failure: only the reward planets may be
+// downloaded. And the space map has a place for every planet.
+TEST(PlanetsDBTest, OnlyRewardPlanetsComeFromTheContentHostAndTheMapHasAnAnchorPerPlanet) {
+  const PlanetsDB& db = PlanetsDB::Current();
+  for (int32_t id = 0; id < db.GetNumberOfPlanets(); ++id) {
+    const PlanetData& planet = db.GetPlanetByID(id);
+    if (!planet.IsEventRewardPlanet) {
+      EXPECT_FALSE(planet.UseRemoteAssets) << "main planet " << id;
+    }
+  }
+  EXPECT_EQ(SpaceMapLayout::Current().Anchors.size(), static_cast<std::size_t>(db.GetNumberOfPlanets()));
+
+  SpaceMap::RegisterTemplate();
+  engine::GameObject* map = engine::Templates::instantiate(SpaceMap::TemplatePath);
+  ASSERT_NE(map, nullptr);
+  const PlanetsController* planets = map->get_component<SpaceMap>()->planetsController.get();
+  ASSERT_NE(planets, nullptr);
+  ASSERT_TRUE(planets->anchorList);
+  EXPECT_EQ(planets->anchorList->transform()->child_count(), static_cast<std::size_t>(db.GetNumberOfPlanets()));
+  engine::Object::destroy_immediate(map);
 }
 
 TEST(RaceTreeTest, ParentsAndActiveRacesFollowTheEvolutionTree) {

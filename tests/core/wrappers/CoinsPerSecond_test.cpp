@@ -8,12 +8,12 @@
 
 #include "board/CreaturesDB.h"
 #include "core/GameTestSupport.h"
-#include "support/UseCreaturesDB.h"
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/StrangeChestController.h"
-#include "core/planets/PlanetsDB.h"
+#include "support/UseCreaturesDB.h"
 
 namespace {
 
@@ -314,6 +314,35 @@ TEST_F(CoinsPerSecondTest, TakingALevelRewardRaisesThePlanetsIncome) {
   level.GetReward();
   EXPECT_EQ(level.GetLevel(), 21);
   EXPECT_EQ(seenByLevelUp, 13) << "recomputed before the level-up is announced";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoinsPerSecondTest, TheTimersTheBoosterAndTheChestMultiply) {
+  Own(0);
+  Own(1);  // an event-reward planet
+  struct Case {
+    bool x2Timer, booster, chest;
+    int32_t planet;
+    double factor;
+  };
+  const Case cases[] = {
+      {false, false, false, 0, 1}, {true, false, false, 0, 2}, {false, true, false, 0, 2}, {true, true, false, 0, 4},
+      {false, false, true, 0, 2},  {true, true, true, 0, 8},   {false, false, true, 1, 1}, {false, true, true, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x2Timer << c.booster << c.chest << " planet " << c.planet);
+    timers.Timers.clear();
+    if (c.x2Timer) AddTimer(TypeTimer::DoubleCoinsTimer);
+    if (c.booster) AddTimer(TypeTimer::BoosterTimer, {static_cast<int32_t>(TypeBooster::Money2xTimer)});
+    if (c.chest) AddTimer(TypeTimer::StrangeChest);
+    StrangeChestController::LoadTimer();
+    PlayerData::DataPlanets->SetCurrentPlanet(c.planet);
+    BoostersController boosters;
+    EXPECT_EQ(CoinsPerSecond::GetFullBonusFactor() / CoinsPerSecond::GetGeneralBonusFactor(), c.factor);
+  }
 }
 
 }  // namespace

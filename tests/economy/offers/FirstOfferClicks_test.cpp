@@ -1,4 +1,5 @@
 // The first timed offer as a player meets it: region changes, the popup, its tab, a purchase or the time running out.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -90,6 +91,8 @@ class FirstOfferClicks : public ::testing::Test {
     PlayerData::DataStatistic->GetData().Session = session;
     PlanetProgressDataWrapper& progress = *PlayerData::DataPlanets->GetCurrentPlanet()->PlanetProgressData;
     progress.AddNewCreatureInRegion(1, 6);
+    // Visited before: the first arrival's new-age popup would cover the region buttons.
+    progress.SetRegionStatusAsShowed(1);
     for (int id = 0; progress.GetNumberOpenedCreatures() < creatures; ++id) progress.CreatureIsAppeared(id);
     GuiController::Instance()->GetMainGameWindow()->RefreshRegionButtons();
     game.Seconds(0.5);
@@ -147,11 +150,16 @@ TEST_F(FirstOfferClicks, TheOfferComesAtTheChangeIntoRegion0AndABuyEndsItWithout
   Keep(game.Screenshot(), "first-offer-popup.png");
 
   // Closed, it flies into its tab, which counts the day down; a tap on the tab opens it again.
+  engine::Transform* window = popup->windowRectTransform->transform();
+  const float startX = window->position().x;
   ASSERT_TRUE(game.Click(game.InPopup<FirstOfferPurchasePopup>("Close")));
+  game.Seconds(0.15);
+  EXPECT_GT(window->position().x, startX) << "on its way to the tab on the right";
   game.Seconds(1.5);
   EXPECT_TRUE(Tab().IsShown());
   EXPECT_TRUE(OfferTab().IsCounting());
-  EXPECT_EQ(OfferTab().timerText->text.substr(0, 3), "23:");
+  // Under a day: hours first; the divider blinks between ':' and a space.
+  EXPECT_THAT(OfferTab().timerText->text.substr(0, 3), ::testing::AnyOf("23:", "23 "));
   Keep(game.Screenshot(), "first-offer-tab.png");
   ASSERT_TRUE(game.Click(game.Find("MainCanvas/OfferTab")));
   game.Seconds(1);

@@ -143,6 +143,29 @@ TEST_F(RewardChest, TappingItOpensTheOfferAndAWatchedVideoPaysOneReward) {
   EXPECT_EQ(game.Popup<VAChestPopup>(), nullptr);
 }
 
+TEST_F(RewardChest, TheQuestsFreeChestPaysOnceWithoutAVideo) {
+  // Creatures on the board: an income, so that a coins reward shows too.
+  MakeReady();
+  chest->game_object()->set_active(false);
+  VAChestPopup* popup = VAChestPopup::Open();
+  ASSERT_NE(popup, nullptr);
+  game.Seconds(0.6);
+  const double coins = PlayerData::DataResources->Coins();
+  const uint64_t diamonds = PlayerData::DataResources->Diamonds();
+  const std::size_t creatures = Planet().GetData().PlanetResourceData.Cretures.size();
+  popup->GiveReward();
+  const double coinsAfter = PlayerData::DataResources->Coins();
+  const uint64_t diamondsAfter = PlayerData::DataResources->Diamonds();
+  const std::size_t creaturesAfter = Planet().GetData().PlanetResourceData.Cretures.size();
+  EXPECT_TRUE(coinsAfter > coins || diamondsAfter > diamonds || creaturesAfter > creatures);
+  popup->GiveReward();
+  EXPECT_EQ(PlayerData::DataResources->Coins(), coinsAfter);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamondsAfter);
+  EXPECT_EQ(Planet().GetData().PlanetResourceData.Cretures.size(), creaturesAfter);
+  EXPECT_EQ(game.InPopup<VAChestPopup>("MainRegion/Video"), nullptr) << "no video button on the result";
+  EXPECT_FALSE(PlayerData::IsRewardShowing);
+}
+
 class RewardChestClosedEarly : public RewardChest {
  protected:
   RewardChestClosedEarly() : RewardChest("close") {}

@@ -45,13 +45,14 @@ class SpaceSinks : public ::testing::Test {
     ASSERT_TRUE(game.StartGame());
     ASSERT_TRUE(NewCurrencySinksHelper::IsExperimentActive()) << "a new player joins the diamond sinks";
   }
+  // The map takes taps once it has zoomed out of the planet.
   void OpenSpace() {
     GuiController::Instance()->OpenSpaceScreen(true);
-    game.Seconds(0.5);
+    game.Seconds(1.5);
   }
   RoulettePopup* OpenRouletteByItsButton() {
     OpenSpace();
-    if (!game.Click(game.Find("SpaceMap/Content/NewCurrencySinks/RouletteButton"))) return nullptr;
+    if (!game.Click(game.Find("SpaceMap/Map/NewCurrencySinks/RouletteButton"))) return nullptr;
     game.Seconds(0.6);
     return game.Popup<RoulettePopup>();
   }

@@ -69,12 +69,14 @@ TEST_F(MergeBarTest, TheEighthCreatureFoundOutsideRegionZeroWaitsForRegionZero) 
   EXPECT_FALSE(PlayerData::DataStatistic->GetData().HasUnlockedMergeScale);
 
   gui->StartChangeRegion(0);
-  game.Frames(3);
+  game.Seconds(0.8);  // the background's change and the lay-out
   EXPECT_TRUE(BarShown()) << "region 0 unlocks it";
   EXPECT_TRUE(PlayerData::DataStatistic->GetData().HasUnlockedMergeScale);
 
+  // Region 1 seen before: no new-age popup hides the bar.
+  Planet().PlanetProgressData->SetRegionStatusAsShowed(1);
   gui->StartChangeRegion(1);
-  game.Frames(3);
+  game.Seconds(0.8);
   EXPECT_TRUE(BarShown()) << "once unlocked, every region";
 }
 

@@ -86,6 +86,8 @@ TEST_F(MoneyPanelTest, TheShopBadgeCallsForTheStrangeChestAndTheMegaTapOnceTheyA
   ASSERT_NE(panel, nullptr);
   PlayerStatisticData& statistics = PlayerData::DataStatistic->GetData();
   statistics.FirstSeenMegaTapInStore = true;
+  // The creature pack's own call (no session rule) is not what this looks at.
+  statistics.FirstSeenCreaturePackInStore[0] = true;
   statistics.Session = 2;
   panel->RefreshShopNotification();
   EXPECT_EQ(panel->notification->Shown(), PriorityNotification::Off) << "the chest wants four regions";

@@ -35,11 +35,11 @@ class ScreenFittingTest : public ::testing::Test {
   }
   ~ScreenFittingTest() override { engine::Log::set_echo(true); }
 
-  // The space map open over the board, its planets zoomable.
+  // The space map open over the board, its content zoomable.
   engine::Transform* OpenSpaceMap() {
     GuiController::Instance()->OpenSpaceScreen(true);
     game.Seconds(0.5);
-    engine::GameObject* planets = game.Find("SpaceMap/Content/Planets");
+    engine::GameObject* planets = game.Find("Scroll/Content");
     return planets ? &planets->transform() : nullptr;
   }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+// What the space map asks of the layers above it: the event worlds, the narrative tutorial and the diamond sinks'
+// popups. World ids are the event framework's world numbers (WorldOfRaptors 0, BugsWorld 1, Ocean 2, Avian 3).
+// app/ plugs the answers in; with nothing plugged in no world has data, nothing opens and no step shows.
+struct SpaceMapServiceAnswers {
+  // The world's save has data and a finished season reached the reward planet's score.
+  std::function<bool(int world)> IsRewardPlanetEarned;
+  // The world whose season starts next and its start in seconds since 1970; 0 when none is known.
+  std::function<std::pair<int, double>()> GetNextEventSeason;
+  // The world opens its planet (its first-open popup, its download) and calls onReady when it is shown.
+  std::function<void(int world, std::function<void()> onReady)> OpenEventWorld;
+  // The world's season-reward manager rewards its finished season, then runs onDone.
+  std::function<void(int world, std::function<void()> onDone)> RewardSeason;
+  // Downloads the world's schedule again; onInited runs when its season manager reports inited, and replaces an
+  // earlier one still waiting. False when the world has no season manager.
+  std::function<bool(int world, std::function<void()> onInited)> ReloadSeasonSchedule;
+  std::function<void(int world)> RefreshEventController;
+  std::function<void()> OpenGlobalLeaderboards;
+  // The events calendar; its action scrolls the map to the event corner.
+  std::function<void(std::function<void()> scrollToEvents)> OpenEventsCalendar;
+  // The event's popup introducing its reward planet; onClosed runs when it closes. Empty: the map's own one.
+  std::function<void(int idPlanet, std::function<void()> onClosed)> OpenRewardPlanetIntroduction;
+  // A narrative step of the tutorial after a delay in seconds; the narrative decides whether it was shown already.
+  std::function<void(int step, float delay)> ShowNarrativeStep;
+};
+
+class SpaceMapServices {
+ public:
+  // The narrative step of the first planet bought.
+  static constexpr int PlanetPurchaseStep = 5;
+
+  static void Set(SpaceMapServiceAnswers plugged) { answers = std::move(plugged); }
+  static const SpaceMapServiceAnswers& Get() { return answers; }
+
+  static bool IsRewardPlanetEarned(int world) {
+    return answers.IsRewardPlanetEarned && answers.IsRewardPlanetEarned(world);
+  }
+  static std::pair<int, double> GetNextEventSeason() {
+    return answers.GetNextEventSeason ? answers.GetNextEventSeason() : std::pair<int, double>{0, 0};
+  }
+  static void ShowNarrativeStep(int step, float delay) {
+    if (answers.ShowNarrativeStep) answers.ShowNarrativeStep(step, delay);
+  }
+
+ private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline SpaceMapServiceAnswers answers;
+};

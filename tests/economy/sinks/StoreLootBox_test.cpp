@@ -1,0 +1,136 @@
+// The store's free chest as a player opens it: the first gift, the four-hour lock, a later reward.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "board/GameController.h"
+#include "core/PlayerData.h"
+#include "core/time/TimeController.h"
+#include "economy/sinks/RewardStoreLootBox.h"
+#include "economy/sinks/SinkRewards.h"
+#include "economy/store/StoreDiamondPopup.h"
+#include "economy/store/TakeRewardsPopup.h"
+#include "engine/sdl/SdlImageCodec.h"
+#include "support/GameDriver.h"
+#include "ui/GameHelper.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+void Keep(const engine::Image& shot, const char* name) {
+  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
+    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
+}
+
+PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+
+class StoreLootBox : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(game.StartGame());
+    // Opened quietly, with creatures earning: an income and a creature range for the gift.
+    PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;
+    for (int id = progress.GetNumberOpenedCreatures(); id < 6; ++id) progress.AddNewCreatureInRegion(id / 6, id);
+    for (int i = 0; i < 3; ++i) GameController::Instance()->CreateCat(4, {0.3f * i, 0, 0}, false, -1);
+  }
+  // The store opened from the top bar's diamonds, where the chest is.
+  // The store opened from the top bar's diamonds, and the list turned with the wheel down to the chest, at the
+  // end of the diamonds.
+  StoreDiamondPopup* OpenStore() {
+    if (!game.Click(game.Find("TopBar/Diamonds"))) return nullptr;
+    game.Seconds(1);
+    StoreDiamondPopup* store = game.Popup<StoreDiamondPopup>();
+    engine::GameObject* view = game.InPopup<StoreDiamondPopup>("Scroll");
+    engine::GameObject* chest = game.InPopup<StoreDiamondPopup>("LootBox");
+    if (!store || !view || !chest) return nullptr;
+    for (int i = 0; i < 40; ++i) {
+      const engine::Rect shown = GameDriver::ScreenRect(*view);
+      const engine::Rect tile = GameDriver::ScreenRect(*chest);
+      if (tile.y > shown.y && tile.y + tile.height < shown.y + shown.height) break;
+      game.Wheel(GameDriver::CentreOf(*view), tile.y < shown.y ? -120.f : 120.f);
+    }
+    game.Seconds(0.5);
+    return store;
+  }
+  // Taps the reward list through to its end.
+  void TakeAll() {
+    for (int i = 0; i < 5 && game.Popup<TakeRewardsPopup>(); ++i) {
+      game.Click(game.InPopup<TakeRewardsPopup>("Next"));
+      game.Seconds(0.8);
+    }
+  }
+  static std::shared_ptr<TimerObject> Lock() {
+    return TimeController::Instance().GetTimer(TypeTimer::RewardStoreLootbox);
+  }
+
+  GameDriver game;
+};
+
+TEST_F(StoreLootBox, TheFirstOpeningGivesSixMinutesOfIncomeTwoDiamondsAndACreatureThenLocksFourHours) {
+  ASSERT_EQ(Lock(), nullptr) << "never opened";
+  ASSERT_NE(OpenStore(), nullptr);
+  Keep(game.Screenshot(), "store-loot-box.png");
+  PlayerResourcesDataWrapper& money = *PlayerData::DataResources;
+  money.GetDiamondFromSave();
+  const double coins = money.Coins();
+  const double income = SinkRewards::Income();
+  ASSERT_GT(income, 0);
+  const uint64_t diamonds = money.Diamonds();
+  const std::size_t creatures = Planet().GetData().PlanetResourceData.Cretures.size();
+
+  ASSERT_TRUE(game.Click(game.InPopup<StoreDiamondPopup>("LootBox/Open")));
+  game.Seconds(0.6);
+  TakeRewardsPopup* rewards = game.Popup<TakeRewardsPopup>();
+  ASSERT_NE(rewards, nullptr) << "the rewards show one after the other";
+  EXPECT_EQ(rewards->rewardText->text, "+" + GameHelper::FormatPrice(income * 360, true));
+  EXPECT_NEAR(money.Coins(), coins + income * 360, income * 2);
+  EXPECT_EQ(money.Diamonds(), diamonds + 2);
+  EXPECT_EQ(money.DiamondsInSafe(), static_cast<uint64_t>(2 * PlayerResourcesDataWrapper::DiamondSafeMultiplier));
+  EXPECT_EQ(Planet().GetData().PlanetResourceData.Cretures.size(), creatures + 1);
+  const int id = Planet().GetData().PlanetResourceData.Cretures.back()->Id;
+  EXPECT_GE(id, 2);
+  EXPECT_LE(id, 4) << "six opened: a creature from 2 to 4";
+  ASSERT_NE(Lock(), nullptr);
+  EXPECT_DOUBLE_EQ(Lock()->TimeEnd - Lock()->TimeStart, RewardStoreLootBox::lockTime);
+  Keep(game.Screenshot(), "store-loot-box-gift.png");
+  TakeAll();
+  EXPECT_EQ(game.Popup<TakeRewardsPopup>(), nullptr) << "three rewards, then it closes";
+
+  // Locked: the button does nothing and the store counts the time down.
+  engine::GameObject* locked = game.InPopup<StoreDiamondPopup>("LootBox/Locked");
+  ASSERT_NE(locked, nullptr);
+  EXPECT_FALSE(locked->get_component_in_children<engine::Text>()->text.empty());
+  Keep(game.Screenshot(), "store-loot-box-locked.png");
+  const uint64_t after = money.Diamonds();
+  ASSERT_TRUE(game.Click(locked));
+  game.Seconds(0.6);
+  EXPECT_EQ(game.Popup<TakeRewardsPopup>(), nullptr);
+  EXPECT_EQ(money.Diamonds(), after);
+}
+
+TEST_F(StoreLootBox, OnceTheLockIsOverALaterOpeningGivesOneRewardAndLocksAgain) {
+  auto lock = TimeController::Instance().CreateTimer(TypeTimer::RewardStoreLootbox, 1);
+  ASSERT_NE(lock, nullptr);
+  game.Seconds(2.5);
+  ASSERT_TRUE(Lock()->IsDone);
+  ASSERT_NE(OpenStore(), nullptr);
+  EXPECT_EQ(game.InPopup<StoreDiamondPopup>("LootBox/Locked"), nullptr) << "ready again";
+  const std::size_t creatures = Planet().GetData().PlanetResourceData.Cretures.size();
+  const uint64_t diamonds = PlayerData::DataResources->Diamonds();
+  ASSERT_TRUE(game.Click(game.InPopup<StoreDiamondPopup>("LootBox/Open")));
+  game.Seconds(0.6);
+  ASSERT_NE(game.Popup<TakeRewardsPopup>(), nullptr);
+  ASSERT_NE(Lock(), lock) << "a new lock";
+  EXPECT_FALSE(Lock()->IsDone);
+  EXPECT_DOUBLE_EQ(Lock()->TimeEnd - Lock()->TimeStart, RewardStoreLootBox::lockTime);
+  const bool oneCreature = Planet().GetData().PlanetResourceData.Cretures.size() == creatures + 1;
+  const bool someDiamonds = PlayerData::DataResources->Diamonds() > diamonds;
+  EXPECT_FALSE(oneCreature && someDiamonds) << "one reward only";
+  ASSERT_TRUE(game.Click(game.InPopup<TakeRewardsPopup>("Next")));
+  game.Seconds(0.8);
+  EXPECT_EQ(game.Popup<TakeRewardsPopup>(), nullptr) << "a list of one";
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "ui/NarrativeSteps.h"
+
+#include "core/PlayerData.h"
+#include "ui/popups/PopupSystem.h"
+
+namespace {
+// The owner of the popup-count handler while the branch choice waits.
+const char waitingKey = 0;
+constexpr int kBranchChoiceRegion = 2;
+}  // namespace
+
+bool NarrativeSteps::BranchChoiceCanShow() {
+  const IPopupController* popups = PopupSystem::Instance();
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  return planet && (!popups || popups->GetAmountActivePopups() == 0) &&
+         planet->PlanetProgressData->IsRegionShowed(kBranchChoiceRegion);
+}
+
+void NarrativeSteps::StopWaiting() {
+  waiting = false;
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(&waitingKey);
+}
+
+void NarrativeSteps::TryBranchChoice() {
+  if (BranchChoiceCanShow()) {
+    StopWaiting();
+    ShowStep(Step::BranchChoice, StepDelay);
+    return;
+  }
+  IPopupController* popups = PopupSystem::Instance();
+  if (waiting || !popups) return;
+  waiting = true;
+  popups->OnAmountActivePopupsChangingEvent().add(&waitingKey, [] {
+    if (!BranchChoiceCanShow()) return;
+    StopWaiting();
+    ShowStep(Step::BranchChoice, StepDelay);
+  });
+}
