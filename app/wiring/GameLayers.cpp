@@ -20,6 +20,7 @@
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
+#include "core/cloud/GamesAchievements.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -74,6 +75,8 @@
 #include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesAchievementsRoute.h"
+#include "platform/GamesAchievementsStandIn.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/InstallReferrerRoute.h"
 #include "platform/InstallReferrerStandIn.h"
@@ -153,6 +156,8 @@ void ConnectBuiltInServer() {
 void ConnectGamesServices() {
   platform::SavedGamesRoute::ensure_running();
   cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
+  platform::GamesAchievementsRoute::ensure_running();
+  cloud::GamesAchievements::Set(&platform::GamesAchievementsStandIn::instance());
   CloudRestoreRefund::Set([](std::function<void()> onContinue) {
     std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
   });
@@ -293,7 +298,10 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .ShowAchievements = {},
+      .ShowAchievements =
+          [] {
+            if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
+          },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
