@@ -27,6 +27,7 @@
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/NewCurrencySinksModel.h"
+#include "core/planets/PlanetResourceDataWrapper.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
@@ -110,6 +111,7 @@
 #include "tutorial/ComicsController.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
@@ -194,6 +196,26 @@ void ConnectTutorial() {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
   });
+}
+
+// The story character's lines that the board, the planets' field and the space map ask for. A game started
+// without its first minutes plays without the character too.
+void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
+  NarrativeTutorialController* story = NarrativeTutorialController::Instance();
+  if (!story || !FirstMinutesOn()) return;
+  if (withReward)
+    story->ShowRewardStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+  else
+    story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+}
+
+void ConnectNarrative() {
+  NarrativeSteps::SetShowStep([](NarrativeSteps::Step step, float delay, bool withReward) {
+    ShowNarrativeStep(static_cast<int32_t>(step), delay, withReward);
+  });
+  PlanetResourceDataWrapper::ShowChestTutorialStep = [] {
+    ShowNarrativeStep(static_cast<int32_t>(NarrativeStep::ChestTutorial), NarrativeSteps::StepDelay, false);
+  };
 }
 
 void ConnectEconomy() {
@@ -665,7 +687,7 @@ void ConnectSpaceMap() {
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
       .OpenEventsCalendar = {},
       .OpenRewardPlanetIntroduction = {},
-      .ShowNarrativeStep = {},
+      .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
   });
 }
 
@@ -686,6 +708,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectNarrative();
   ConnectBoard();
   ConnectCreatures();
   ConnectMoneyBox();
