@@ -206,8 +206,13 @@ std::string GameEventSystem::GetKeyOfGlobalLeaderboard() { return LeaderboardsMa
 
 void GameEventSystem::OpenGlobalLeaderboard(bool global) {
   if (!LeaderboardsManager::IsPlayerAuthenticated() || !SynchronizedTime::IsTimeSynced) return;
+  // A season of a world this build cannot open has no board to show: its tab's board never loads.
   LeaderboardsPopup::Open(
-      global, [] { return std::shared_ptr<ILeaderboardData>(GetEventData()); },
+      global,
+      [] {
+        return LeaderboardsPopup::IsEventAvailable() ? std::shared_ptr<ILeaderboardData>(GetEventData())
+                                                     : std::make_shared<LeaderboardData>();
+      },
       [] { return std::shared_ptr<ILeaderboardData>(GetGlobalData()); });
 }
 

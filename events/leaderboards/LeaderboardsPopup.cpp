@@ -193,8 +193,13 @@ void LeaderboardsPopup::SetLeaderboardData(bool global, Loader eventLoading, Loa
   }
 }
 
+bool LeaderboardsPopup::IsEventAvailable() {
+  return GameEventSystem::HasActiveEvent() &&
+         GameEventSystem::GetGameEventController(GameEventSystem::GetCurrentEvent()) != nullptr;
+}
+
 void LeaderboardsPopup::SwitchMode(bool global) {
-  if (!global && !GameEventSystem::HasActiveEvent()) return;
+  if (!global && !IsEventAvailable()) return;
   globalMode = global;
   RefreshTabs();
   Initializing();
@@ -205,7 +210,7 @@ void LeaderboardsPopup::RefreshTabs() {
   if (tabButtons[0]) tabButtons[0]->sprite = ArtList::GetSprite(tabSprites[globalMode ? 1 : 0]);
   if (tabButtons[1]) tabButtons[1]->sprite = ArtList::GetSprite(tabSprites[globalMode ? 0 : 1]);
   if (eventRewardContainer) eventRewardContainer->game_object()->set_active(!globalMode);
-  if (!GameEventSystem::HasActiveEvent() && tabButtons[1]) tabButtons[1]->sprite = ArtList::GetSprite(tabSprites[2]);
+  if (!IsEventAvailable() && tabButtons[1]) tabButtons[1]->sprite = ArtList::GetSprite(tabSprites[2]);
 }
 
 std::shared_ptr<ILeaderboardData> LeaderboardsPopup::GetCurrentLeaderboard() const {

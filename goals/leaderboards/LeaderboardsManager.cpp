@@ -131,13 +131,14 @@ void LeaderboardsManager::RequestProfiles(const std::string& key, std::vector<cl
       self->RequestProfiles(key, std::move(scores), budget - 1, data);
       return;
     }
-    if (auto target = data.lock()) self->CompletePage(key, scores, profiles, *target);
+    // The cache learns the profiles even when the board that asked is gone.
+    self->CompletePage(key, scores, profiles, data.lock().get());
   });
 }
 
 void LeaderboardsManager::CompletePage(const std::string& key, const std::vector<cloud::ScoreEntry>& scores,
                                        const std::vector<cloud::UserProfilePtr>& profiles,
-                                       ILoadingPlayersScoreData& data) {
+                                       ILoadingPlayersScoreData* data) {
   std::vector<LeaderboardItemPtr> rows;
   for (size_t i = 0; i < scores.size(); ++i) {
     if (i < profiles.size() && profiles[i]) {
@@ -152,9 +153,10 @@ void LeaderboardsManager::CompletePage(const std::string& key, const std::vector
   for (auto missing = static_cast<int64_t>(amountLoadingPlayers) - static_cast<int64_t>(scores.size()); missing > 0;
        --missing)
     rows.push_back(GenerateFakePlayerData());
+  if (!data) return;
   const size_t count = rows.size();
-  data.SetPlayers(std::move(rows));
-  data.SetPlayersLoadingStatus(true);
+  data->SetPlayers(std::move(rows));
+  data->SetPlayersLoadingStatus(true);
   Raise(OnLoadedPlayersScoresEvent);
   engine::Log::info(fmt::format("Leaderboard:  {0} players datas are complited!", count));
 }

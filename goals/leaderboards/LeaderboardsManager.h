@@ -57,7 +57,7 @@ class LeaderboardsManager : public std::enable_shared_from_this<LeaderboardsMana
   void RequestProfiles(const std::string& key, std::vector<cloud::ScoreEntry> scores, int budget,
                        std::weak_ptr<ILoadingPlayersScoreData> data);
   void CompletePage(const std::string& key, const std::vector<cloud::ScoreEntry>& scores,
-                    const std::vector<cloud::UserProfilePtr>& profiles, ILoadingPlayersScoreData& data);
+                    const std::vector<cloud::UserProfilePtr>& profiles, ILoadingPlayersScoreData* data);
   static void Raise(engine::Event<>& event);
 
   static inline CacheOfProfiles CacheOfProfilesStore;

@@ -9,6 +9,7 @@
 #include "core/PlayerData.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "engine/services/Config.h"
+#include "engine/core/Object.h"
 #include "goals/SocialNetworkModel.h"
 #include "goals/social/FriendListPopup.h"
 #include "platform/EmbeddedServer.h"
@@ -173,15 +174,17 @@ TEST_F(FriendsTest, TheInvitePanelClosesWhetherTheShareWorkedOrNot) {
   }
 }
 
-TEST_F(FriendsTest, AnswersAfterThePopupClosedReachNothingAndBadBodiesChangeNothing) {
+TEST_F(FriendsTest, AnswersAfterThePopupWentReachNothingAndBadBodiesChangeNothing) {
   FriendListPopup* popup = Open();
+  Frames(3);
   popup->LogInSocialNetwork();
-  popups().CloseAll();
-  Frames(40);
+  engine::Object::destroy(popup->game_object());
+  Frames(6);
   EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<FriendListPopup>(), nullptr);
   EXPECT_TRUE(SocialNetworkModel().IsLoggedIn());
   EXPECT_TRUE(resources.Friends.empty()) << "no popup listed them";
 
+  // A friends list whose entries have no id: logged, nothing listed.
   platform::EmbeddedServer::instance().add_prefix_route(
       "social/graph/", [](const platform::EmbeddedServer::Request&, engine::SchemeResponse& response) {
         response.body = R"({"data": [{"name": "no id"}]})";
@@ -191,8 +194,8 @@ TEST_F(FriendsTest, AnswersAfterThePopupClosedReachNothingAndBadBodiesChangeNoth
   EXPECT_FALSE(popup->logInPanel->active_self());
   EXPECT_TRUE(popup->createdItems.empty());
   EXPECT_TRUE(resources.Friends.empty());
-  EXPECT_THAT(log.with("SOCIAL: an answer of the social network that is not what was asked for"), SizeIs(2))
-      << "the friends list and the own profile";
+  EXPECT_THAT(log.with("SOCIAL: an answer of the social network that is not what was asked for"), SizeIs(1));
+  EXPECT_EQ(popup->myPanel->friendName->text, "You") << "the own profile had come before";
 }
 
 // Notes the graph requests it is asked for.

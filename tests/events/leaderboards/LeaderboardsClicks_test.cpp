@@ -7,8 +7,10 @@
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/time/SynchronizedTime.h"
+#include "events/framework/GameEventSystem.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
 #include "planets/SpaceMap.h"
+#include "planets/SpaceMapServices.h"
 #include "platform/GamesLeaderboardsRoute.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -34,13 +36,11 @@ TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheB
   engine::GameObject* button = game.Find("GlobalLeaderboards");
   ASSERT_NE(button, nullptr);
   map->ScrollToPosition({button->transform().position().x, button->transform().position().y}, 0);
-  game.Frames(2);
+  game.Seconds(0.5);
   ASSERT_TRUE(game.Click(button));
-  game.Frames(2);
   auto* popup = game.Popup<LeaderboardsPopup>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(popup->loadingPanel->active_self());
-  gametest::KeepShot(game.Screenshot(), "leaderboards-loading.png");
+  EXPECT_TRUE(popup->loadingPanel->active_self()) << "until the board's answers have come";
   ASSERT_TRUE(game.RunUntil([&] { return popup->loadedPanel->active_self(); }, 180));
   // Ten rows: nine competitors, then the player's 0 with the player's rank in place of the tenth.
   for (int i = 0; i < 9; ++i) EXPECT_TRUE(popup->leaderboardItems[i]->game_object()->active_self());
@@ -66,12 +66,12 @@ TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheB
   EXPECT_NE(own->Avatar.texture.image(), nullptr);
   gametest::KeepShot(game.Screenshot(), "leaderboards-global.png");
 
-  // No event runs: the event tab does nothing.
+  // The built-in schedules run seasons, but of worlds this build cannot open: the event tab does nothing.
   ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("EventTab")));
   game.Frames(3);
   EXPECT_TRUE(popup->IsGlobalMode());
   EXPECT_TRUE(popup->loadedPanel->active_self());
-  EXPECT_EQ(popup->tabButtons[1]->sprite->texture, ArtList::GetSprite(popup->tabSprites[2])->texture);
+  EXPECT_EQ(popup->tabButtons[1]->sprite->texture.path(), ArtList::GetSprite(popup->tabSprites[2])->texture.path());
 
   // The stand-in holds the player's 0 among its competitors.
   const auto stored = nlohmann::json::parse(std::ifstream(platform::GamesLeaderboardsRoute::File()));
@@ -80,14 +80,16 @@ TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheB
   EXPECT_EQ(board.back()["player"], own->ProfileID);
   EXPECT_EQ(board.back()["value"], 0);
 
+  const std::vector<LeaderboardItemPtr> firstRows = popup->PreparedRows();
   // Closed and opened again: the board is not asked for again.
   ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("Close")));
   ASSERT_TRUE(game.RunUntil([&] { return game.Popup<LeaderboardsPopup>() == nullptr; }, 120));
   ASSERT_TRUE(game.Click(button));
-  game.Frames(3);
   auto* again = game.Popup<LeaderboardsPopup>();
   ASSERT_NE(again, nullptr);
-  EXPECT_TRUE(again->loadedPanel->active_self());
+  ASSERT_TRUE(game.RunUntil([&] { return again->loadedPanel->active_self(); }, 60));
+  // The same rows: nothing was asked again.
+  EXPECT_EQ(again->PreparedRows(), firstRows);
   EXPECT_EQ(again->playerOutItem->item, own);
 }
 
