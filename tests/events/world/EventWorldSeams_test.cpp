@@ -6,6 +6,11 @@
 
 #include "app/startup/PauseNotifications.h"
 #include "board/MoneyBoxServices.h"
+#include "core/save/SPlayerPrefs.h"
+#include "core/save/SaveController.h"
+#include "core/save/SaveManagerBase.h"
+#include "core/save/SavesData.h"
+#include "engine/json/Json.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
@@ -107,6 +112,20 @@ TEST_F(EventWorldSeamsTest, AWorldWithAnUnrewardedSeasonLeavesANoticeForItsAmber
   PauseNotifications::Schedule("");
   ASSERT_TRUE(notices.scheduled.contains(6));
   EXPECT_EQ(notices.scheduled[6].DelayMs, 7200 * 1000);
+}
+
+TEST_F(EventWorldSeamsTest, ASnapshotTakesTheEventSaveWithItsLiveValues) {
+  GameEventSystem::Save();
+  World(TypeGameEvent::WorldOfRaptors).AddAmber(500, false);
+  SavesData saves;
+  PlayerData::GetSaveManager()->SaveWithSaveLoaderPlugin(saves);
+  ASSERT_EQ(saves.savesItems.size(), 4u);
+  const SavesItem& events = saves.savesItems[2];
+  EXPECT_EQ(events.Key, SPlayerPrefs::GetEncryptKey(GameEventSystem::SaveKey));
+  EXPECT_EQ(engine::json::parse_ordered(SPlayerPrefs::Decrypt(events.Value))["WorldOfRaptors"]["Amber"], 2500);
+  // The snapshot writes nothing: the stored save is the one before.
+  const auto stored = engine::json::parse_ordered(*SaveController::LoadPrefText(GameEventSystem::SaveKey));
+  EXPECT_EQ(stored["WorldOfRaptors"]["Amber"], 2000);
 }
 
 }  // namespace
