@@ -214,7 +214,9 @@ TEST_F(CreatureStoreClicks, ABoughtCreaturesPictureFloatsUpFromItsRowUnlessALess
   CatShopElem* row = Rows()[1];
   const engine::Vector3 from = row->catImage->transform()->position();
   ASSERT_TRUE(game.Click(CoinButton(1)));
-  game.Seconds(0.5);
+  game.Seconds(0.4);
+  KeepShot(game.Screenshot(), "creature-store-bubble.png");
+  game.Seconds(0.1);
   ASSERT_EQ(flying().size(), 1u);
   Bubble* bubble = flying().front();
   auto* picture = bubble->game_object()->get_component<engine::ui::Image>();
