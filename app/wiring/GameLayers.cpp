@@ -2,6 +2,7 @@
 
 #include "app/startup/MainGameController.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/resources/ResourcesManager.h"
+#include "core/save/SaveController.h"
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -79,6 +81,7 @@
 #include "platform/LocalMediationSdk.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/LocalPurchasingService.h"
+#include "platform/LocalShareSheet.h"
 #include "platform/PlacementPricesRoute.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/ProductAnalyticsStandIn.h"
@@ -119,9 +122,11 @@
 #include "ui/popups/NoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/popups/ReportPopup.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/share/IShareSheet.h"
 
 namespace app {
 
@@ -588,6 +593,19 @@ void ConnectGoals() {
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
 }
 
+// The report popup mails through the issue reporter.
+void ConnectReports() {
+  ReportPopup::SetReportSender([] { ReportController::SendReport(SaveController::GetSaveBytes()); });
+}
+
+// The share sheet is the local stand-in; its pictures are written by the backend's PNG codec.
+void ConnectSharing() {
+  ShareSheet::Set(&platform::LocalShareSheet::instance());
+  platform::LocalShareSheet::SetPngWriter([](const engine::Image& image, const std::filesystem::path& path) {
+    return engine::SdlImageCodec::save_png(image, path.string());
+  });
+}
+
 // The product analytics, attribution, the social network's purchase log and the plugin's events write their lines
 // to <data dir>/events.jsonl; the key list and the attribution start are answered by the built-in server.
 void ConnectAnalytics() {
@@ -684,6 +702,8 @@ void ConnectGameLayers() {
   ConnectRegionSwitch();
   ConnectExperiments();
   ConnectGoals();
+  ConnectSharing();
+  ConnectReports();
   ConnectServices();
   ConnectAnalytics();
   ConnectStore();

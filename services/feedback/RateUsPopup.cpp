@@ -1,0 +1,31 @@
+#include "services/feedback/RateUsPopup.h"
+
+#include "core/PlayerData.h"
+#include "core/links/LinkList.h"
+#include "engine/services/Platform.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace {
+constexpr int32_t kAgreedToRate = 1;
+constexpr int32_t kDeclined = 2;
+
+void RecordAnswer(int32_t answer) {
+  if (PlayerData::DataStatistic) PlayerData::DataStatistic->PlayerStatisticData().RateUs = answer;
+}
+}  // namespace
+
+void RateUsPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<RateUsPopup>(TemplatePath, {800, 460},
+                                        [](RateUsPopup& popup, engine::RectTransform& window) {
+                                          PopupTemplates::AddText(window, "rateUsRate", {0, 80}, {740, 200}, 44);
+                                          PopupTemplates::AddYesNo(popup, window, "rateUsRateYes", "rateUsLater");
+                                        });
+}
+
+void RateUsPopup::OnPressYes() {
+  RecordAnswer(kAgreedToRate);
+  engine::Platform::open_url(LinkList::Instance().GetActualLink(TypeLink::MarketGameLink));
+}
+
+void RateUsPopup::OnPressNo() { RecordAnswer(kDeclined); }
