@@ -26,6 +26,9 @@ namespace {
 constexpr const char* kTypeNames[] = {"TapCreature", "MergeCreatures", "BuyCreatures",  "GetCreatures",
                                       "GainMoney",   "BuyUpgrades",    "FinishMissions"};
 constexpr int kStars = 6;
+// Covers the quest while its reward shows when there is no blurred picture of the screen.
+constexpr engine::Color kRewardGround{0.98f, 0.95f, 0.9f, 1};
+constexpr float kGroundFade = 0.3f;
 
 std::string TypeName(QuestType type) {
   const int value = static_cast<int>(type);
@@ -65,7 +68,7 @@ void BuildQuest(QuestPopup& popup, engine::RectTransform& window) {
   popup.questProgressText = engine::Handle<engine::Text>(progress);
   popup.questRewardImage =
       engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(q, "RewardIcon", {-90, 70}, {80, 80}));
-  engine::Text* reward = PlainText(q, "RewardText", {60, 70}, {260, 80}, 46);
+  engine::Text* reward = PlainText(q, "RewardText", {80, 70}, {260, 80}, 46);
   reward->alignment = engine::TextAlign::Left;
   popup.questRewardText = engine::Handle<engine::Text>(reward);
   auto* goTo = PopupTemplates::AddButton(q, "questGoTo", {0, -50}, [self] {
@@ -114,7 +117,10 @@ void BuildWait(QuestPopup& popup, engine::RectTransform& window) {
 void BuildReward(QuestPopup& popup, engine::RectTransform& window) {
   auto* backdrop = engine::RectTransform::create("RewardsBackground", window.transform());
   backdrop->stretch();
+  // Inside the panel's frame.
+  backdrop->set_size_delta({-70, -70});
   auto* raw = backdrop->game_object()->add_component<engine::RawImage>();
+  raw->color = kRewardGround;
   raw->set_alpha(0);
   raw->raycast_target = false;
   popup.rewardsBackground = engine::Handle<engine::RawImage>(raw);
@@ -130,6 +136,26 @@ void BuildReward(QuestPopup& popup, engine::RectTransform& window) {
 }
 
 }  // namespace
+
+void QuestPopup::ShowRewardGround(bool shown, float delay) {
+  if (StaticBlur* blur = StaticBlur::Instance()) {
+    if (shown && rewardsBackground) blur->Blur(rewardsBackground.get());
+    if (!shown)
+      tweens.push_back(engine::tweens::delayed_call(delay, [] {
+        if (StaticBlur* later = StaticBlur::Instance()) later->Unblur();
+      }));
+    return;
+  }
+  engine::Handle<engine::RawImage> ground = rewardsBackground;
+  if (!ground) return;
+  tweens.push_back(engine::tweens::to<float>([ground] { return ground ? ground->alpha() : 0.f; },
+                                             [ground](float a) {
+                                               if (ground) ground->set_alpha(a);
+                                             },
+                                             shown ? 1.f : 0.f, kGroundFade)
+                       .with_delay(delay)
+                       .alive_while([ground] { return static_cast<bool>(ground); }));
+}
 
 void QuestPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -239,7 +265,7 @@ void QuestPopup::CollectReward() {
     tweens.push_back(
         engine::tweens::scale(*rewardText->transform(), 1.f, 1.f).with_delay(0.8f).with_ease(engine::Ease::OutElastic));
   }
-  if (StaticBlur* blur = StaticBlur::Instance(); blur && rewardsBackground) blur->Blur(rewardsBackground.get());
+  ShowRewardGround(true, 0);
   giveChest = QuestsHelper::GetPackProgress() == QuestsModel::PackSize - 1;
   QuestsHelper::CollectReward(*quest);
   engine::Handle<QuestPopup> self(this);
@@ -260,10 +286,8 @@ void QuestPopup::FinishRewarding() {
               engine::tweens::scale(*self->chestImage->transform(), 0.f, 1.f).with_ease(engine::Ease::InElastic));
           self->GiveChest();
         }));
-  } else if (StaticBlur::Instance()) {
-    tweens.push_back(engine::tweens::delayed_call(1.f, [] {
-      if (StaticBlur* later = StaticBlur::Instance()) later->Unblur();
-    }));
+  } else {
+    ShowRewardGround(false, 1.f);
   }
   if (rewardImage)
     tweens.push_back(engine::tweens::scale(*rewardImage->transform(), 0.f, 1.f).with_ease(engine::Ease::InElastic));
@@ -280,8 +304,9 @@ void QuestPopup::FinishRewarding() {
 
 void QuestPopup::GiveChest() {
   if (VAChestPopup* chest = VAChestPopup::Open()) {
-    chest->ClosedEvent.add([](BasePopup*) {
-      if (StaticBlur* blur = StaticBlur::Instance()) blur->Unblur();
+    engine::Handle<QuestPopup> self(this);
+    chest->ClosedEvent.add([self](BasePopup*) {
+      if (self) self->ShowRewardGround(false, 0);
     });
     chest->GiveReward();
   }

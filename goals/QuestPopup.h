@@ -73,6 +73,8 @@ class QuestPopup : public BasePopup {
   void FinishRewarding();
   void GiveChest();
   void ShowReward(const QuestData& quest, engine::ui::Image* image, engine::Text* text) const;
+  // The blurred picture of the screen behind the reward, or a plain ground where there is none.
+  void ShowRewardGround(bool shown, float delay);
 
   QuestData data;
   bool giveChest = false;

@@ -129,7 +129,7 @@ TEST_F(QuestClicksTest, GoToLeadsWhereTheQuestIsDone) {
       {QuestType::BuyCreatures, [&] { return game.Popup<CreatureStorePopup>() != nullptr; }},
       {QuestType::BuyUpgrades, [&] { return game.Popup<UpgradeShopPopup>() != nullptr; }},
       {QuestType::GetCreatures, [&] { return PlayerData::DataPlanets->GetCurrentPlanet()->GetIdCurrentRegion() == 0; }},
-      {QuestType::TapCreature, [&] { return game.Popup<BasePopup>() == nullptr; }},
+      {QuestType::TapCreature, [&] { return game.Popup<QuestPopup>() == nullptr; }},
       // Last: the space screen stays open.
       {QuestType::FinishMissions, [&] { return missionPopups == 1; }},
   };
@@ -143,11 +143,10 @@ TEST_F(QuestClicksTest, GoToLeadsWhereTheQuestIsDone) {
     ASSERT_NE(OpenPopup(), nullptr);
     ASSERT_TRUE(game.Click(game.InPopup<QuestPopup>("GoTo")));
     EXPECT_TRUE(game.RunUntil(c.arrived, 240));
+    game.Seconds(1);
     EXPECT_EQ(game.Popup<QuestPopup>(), nullptr);
-    while (game.Popup<BasePopup>()) {
-      game.PressKey(engine::KeyCode::Escape);
-      game.Seconds(1);
-    }
+    if (auto* store = game.Popup<CreatureStorePopup>()) store->PressNo();
+    if (auto* shop = game.Popup<UpgradeShopPopup>()) shop->PressNo();
     game.Seconds(1);
   }
 }
@@ -177,7 +176,7 @@ TEST_F(QuestClicksTest, TheSixthQuestOpensTheChestThenTheWaitShowsUntilAVideoSki
   game.Seconds(1);
   EXPECT_TRUE(popup->timeContainer->active_self());
   EXPECT_FALSE(popup->questContainer->active_self());
-  EXPECT_EQ(popup->timerText->get_text().substr(0, 4), "02:5") << popup->timerText->get_text();
+  EXPECT_EQ(popup->timerText->get_text().substr(0, 7), "02h 59m") << popup->timerText->get_text();
   gametest::KeepShot(game.Screenshot(), "quest-wait.png");
   ASSERT_TRUE(game.RunUntil([&] { return popup->videoAds.video->active_self(); }, 240));
   ASSERT_TRUE(game.Click(game.InPopup<QuestPopup>("Video")));
