@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
+#include "platform/PngCodec.h"
 #include "platform/ShareDialog.h"
 
 namespace platform {
@@ -99,15 +101,18 @@ std::string LocalShareSheet::SaveTexture(const engine::Texture& texture) {
     engine::Log::error("SHARE: only a drawn picture can be saved");
     return {};
   }
-  if (!pngWriter) {
-    engine::Log::error("SHARE: no PNG writer");
-    return {};
-  }
+  const std::vector<std::uint8_t> png = PngCodec::EncodePng(*image);
   const std::filesystem::path folder = engine::Platform::data_folder() / FolderName;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path path = folder / PictureName();
-  if (error || !pngWriter(*image, path)) {
+  bool written = false;
+  if (!error && !png.empty()) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    written = static_cast<bool>(out.flush());
+  }
+  if (!written) {
     engine::Log::errorf("SHARE: the picture could not be written to {}", engine::Log::printable(path.string()));
     return {};
   }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/Image.h"
 #include "ui/share/IShareSheet.h"
 
 namespace platform {
@@ -21,11 +20,7 @@ class LocalShareSheet : public IShareSheet {
   static constexpr const char* FolderName = "shares";
   static constexpr double DefaultAnswerSeconds = 1;
 
-  using PngWriter = std::function<bool(const engine::Image& image, const std::filesystem::path& path)>;
-
   static LocalShareSheet& instance();
-  // PNG files are the backend's: app/ hands in the writer.
-  static void SetPngWriter(PngWriter writer) { pngWriter = std::move(writer); }
 
   void ShareTexture(const engine::Texture& texture, const std::string& subject, const std::string& text,
                     std::function<void(ShareResultCode)> done) override;
@@ -51,8 +46,6 @@ class LocalShareSheet : public IShareSheet {
   std::deque<Outcome> script;
   std::string scriptText;
   bool scriptRead = false;
-  // ProcessState: wiring; app/ sets it again after a reset.
-  static inline PngWriter pngWriter;
 };
 
 }  // namespace platform
