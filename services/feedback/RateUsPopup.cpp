@@ -3,7 +3,7 @@
 #include "core/PlayerData.h"
 #include "core/links/LinkList.h"
 #include "engine/services/Platform.h"
-#include "ui/popups/PopupTemplates.h"
+#include "services/feedback/RateUsQuestion.h"
 
 namespace {
 constexpr int32_t kAgreedToRate = 1;
@@ -15,12 +15,7 @@ void RecordAnswer(int32_t answer) {
 }  // namespace
 
 void RateUsPopup::RegisterTemplate() {
-  if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<RateUsPopup>(TemplatePath, {800, 460},
-                                        [](RateUsPopup& popup, engine::RectTransform& window) {
-                                          PopupTemplates::AddText(window, "rateUsRate", {0, 80}, {740, 200}, 44);
-                                          PopupTemplates::AddYesNo(popup, window, "rateUsRateYes", "rateUsLater");
-                                        });
+  RegisterRateUsQuestion<RateUsPopup>("rateUsRate", "rateUsRateYes", "rateUsLater");
 }
 
 void RateUsPopup::OnPressYes() {
