@@ -67,6 +67,7 @@
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
 #include "planets/SpaceMapServices.h"
+#include "planets/missions/MissionPopup.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -329,7 +330,7 @@ void ConnectServices() {
       .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
-      .OpenMissionPopup = {},
+      .OpenMissionPopup = []() -> BasePopup* { return MissionPopup::Open(); },
       .OpenSettings = &OpenSettingsPopup,
       .OpenStore = &OpenDiamondStore,
       .ShowComicsPage = &ShowComicsPage,
