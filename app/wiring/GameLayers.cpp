@@ -1,6 +1,7 @@
 #include "app/wiring/GameLayers.h"
 
 #include "app/startup/MainGameController.h"
+#include "app/wiring/EventWorldsWiring.h"
 
 #include <optional>
 #include <string>
@@ -62,7 +63,6 @@
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
-#include "events/world/EventDataWrapper.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
@@ -174,8 +174,10 @@ void ConnectSaves() {
              GameEventSystem::LoadSaves();
              GameEventSystem::InitSeasonManagers();
            },
-       .Save = &GameEventSystem::Save},
-      {.Load = &ExperimentsSystem::LoadSaves, .Save = &ExperimentsSystem::Save},
+       .Save = &GameEventSystem::Save,
+       .Key = GameEventSystem::SaveKey,
+       .GetSave = &GameEventSystem::GetSave},
+      {.Load = &ExperimentsSystem::LoadSaves, .Save = &ExperimentsSystem::Save, .Key = "", .GetSave = {}},
   });
 }
 
@@ -537,16 +539,7 @@ void ConnectMoneyBox() {
             });
           },
       .OfferContinueX2 = &DoubleMoneyManager::TryOpenOfferContinueX2Popup,
-      .AddAbsenceToAmberBoxes =
-          [](double timeOfAbsenceInSec) {
-            if (timeOfAbsenceInSec <= 0) return;
-            for (TypeGameEvent world : AllGameEvents) {
-              if (!GameEventSystem::IsGameEventInProgress(world)) continue;
-              auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
-              if (WorldData* record = data ? data->GetData() : nullptr)
-                record->TimeOfWorkingAmberBox += timeOfAbsenceInSec;
-            }
-          },
+      .AddAbsenceToAmberBoxes = &EventWorldsWiring::AddAbsenceToAmberBoxes,
   });
 }
 
@@ -604,9 +597,8 @@ void ConnectAnalytics() {
     platform::ProductAnalyticsStandIn& analytics = platform::ProductAnalyticsStandIn::instance();
     return analytics.IsStarted() ? analytics.DeviceId() : std::string();
   });
-  // The raptor world's session count comes with its statistics.
   Analytics::SetGameEventAnalytics(
-      {.CountEventSession = {},
+      {.CountEventSession = &EventWorldsWiring::CountEventSession,
        .AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
@@ -689,6 +681,7 @@ void ConnectGameLayers() {
   ConnectAnalytics();
   ConnectStore();
   ConnectSpaceMap();
+  EventWorldsWiring::Connect();
 }
 
 }  // namespace app
