@@ -20,6 +20,7 @@
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
+#include "core/cloud/GamesLeaderboards.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -66,6 +67,8 @@
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
+#include "goals/social/FriendListPopup.h"
+#include "goals/social/SocialNetworkSdk.h"
 #include "planets/SpaceMapServices.h"
 #include "planets/missions/MissionPopup.h"
 #include "platform/AnalyticsKeysRoute.h"
@@ -74,6 +77,8 @@
 #include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesLeaderboardsRoute.h"
+#include "platform/GamesLeaderboardsStandIn.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/InstallReferrerRoute.h"
 #include "platform/InstallReferrerStandIn.h"
@@ -82,11 +87,14 @@
 #include "platform/LocalPurchasingService.h"
 #include "platform/PlacementPricesRoute.h"
 #include "platform/PluginEventsStandIn.h"
+#include "platform/PngCodec.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/QorvexaNativeLibraryStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
 #include "platform/SeasonSchedulesRoute.h"
+#include "platform/SocialNetworkRoute.h"
+#include "platform/SocialNetworkStandIn.h"
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
@@ -156,6 +164,14 @@ void ConnectGamesServices() {
   CloudRestoreRefund::Set([](std::function<void()> onContinue) {
     std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
   });
+  // Leaderboards and players' pictures, kept by the built-in server under "gameservices/".
+  platform::PngCodec::Set([](std::span<const std::uint8_t> png) { return engine::SdlImageCodec::decode_png(png); },
+                          [](const engine::Image& image) { return engine::SdlImageCodec::encode_png(image); });
+  platform::GamesLeaderboardsRoute::ensure_running();
+  cloud::GamesLeaderboards::Set(&platform::GamesLeaderboardsStandIn::instance());
+  // The social network: log-in, friends and the invite share, by the built-in server under "social/".
+  platform::SocialNetworkRoute::ensure_running();
+  SocialNetworkSdk::Set(&platform::SocialNetworkStandIn::instance());
 }
 
 void ConnectPlayerData() {
@@ -299,6 +315,7 @@ void ConnectHud() {
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
+      .OpenFriends = [] { FriendListPopup::Open(); },
   });
 }
 
