@@ -69,6 +69,13 @@ TEST_F(QuestClicksTest, TheButtonComesWithItsQuestAndAPlayerCollectsIt) {
   EXPECT_FALSE(button->IsActive()) << "a new player has not met the quests";
   MeetTheButton();
   ASSERT_TRUE(button->IsActive());
+  // A quest that is not done at once (a coins quest under a coin a second would be).
+  QuestData& first = *QuestsHelper::GetCurrentQuest();
+  first.Type = QuestType::TapCreature;
+  first.N = 5;
+  first.Progress = 0;
+  first.TypeMoneyReward = TypeMoney::Diamond;
+  first.RewardCount = 2;
   EXPECT_TRUE(button->view->active_self());
   EXPECT_EQ(button->buttonImage->sprite->texture, button->importantSprite->texture) << "never seen";
 
