@@ -67,6 +67,7 @@
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
 #include "planets/SpaceMapServices.h"
+#include "planets/collection/WikiPopup.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -265,11 +266,12 @@ void OpenDiamondStore(bool toCoins) {
     store->OpenToDiamonds();
 }
 
-// The collection and the achievements screen come with their subsystems.
+// The achievements screen comes with its subsystem.
 void ConnectHud() {
   HudServices::Set({
       .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
-      .OpenCollection = {},
+      // The event reward planet's own collection comes with the event worlds; until then the encyclopedia.
+      .OpenCollection = [](bool /*eventRewardPlanet*/) { WikiPopup::Open(); },
       .OpenBoostersStore =
           [] {
             IPopupController* popups = PopupSystem::Instance();
@@ -650,7 +652,8 @@ void ConnectSpaceMap() {
           },
       .RefreshEventController =
           [](int world) {
-            if (EventController* controller = GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
+            if (EventController* controller =
+                    GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
               controller->Refresh();
           },
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
