@@ -9,6 +9,7 @@
 #include "core/planets/PlanetImprovementsDataWrapper.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/MergeBarShown.h"
 #include "ui/hud/LevelProgressTooltip.h"
 #include "ui/hud/MergeProgressBar.h"
 #include "ui/hud/MergeScaleController.h"
@@ -22,11 +23,7 @@ class LevelTooltipTest : public ::testing::Test {
   LevelTooltipTest() {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
-    PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;
-    for (int id = progress.GetNumberOpenedCreatures(); id < 8; ++id)
-      progress.AddNewCreatureInRegion(id / PlanetProgressDataWrapper::CreaturesInRegion, id);
-    MergeScaleController::Refresh();
-    game.Step();
+    gametest::ShowMergeBar(game);
     bar = MergeScaleController::Instance()->mergeProgress.get();
     tooltip = bar->tooltip.get();
   }

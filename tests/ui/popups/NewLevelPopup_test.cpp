@@ -9,6 +9,7 @@
 #include "core/links/LinkList.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/MergeBarShown.h"
 #include "ui/ShareCards.h"
 #include "ui/art/ArtList.h"
 #include "ui/hud/MergeScaleController.h"
@@ -23,11 +24,7 @@ class NewLevelPopupTest : public ::testing::Test {
   NewLevelPopupTest() {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
-    PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;
-    for (int id = progress.GetNumberOpenedCreatures(); id < 8; ++id)
-      progress.AddNewCreatureInRegion(id / PlanetProgressDataWrapper::CreaturesInRegion, id);
-    MergeScaleController::Refresh();
-    game.Step();
+    gametest::ShowMergeBar(game);
   }
   ~NewLevelPopupTest() override {
     ShareCards::Set({});
