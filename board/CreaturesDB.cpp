@@ -251,31 +251,7 @@ std::string CreaturesDB::GetTranslationKeyOfDescruptionCreature(const CreatureDB
   return Key(creature.Description, creature, race);
 }
 
-std::string_view CreaturesDB::RaceName(TypeRace race) {
-  switch (race) {
-    case TypeRace::Simple:
-      return "Simple";
-    case TypeRace::Hybrids:
-      return "Hybrids";
-    case TypeRace::Robots:
-      return "Robots";
-    case TypeRace::Chaos:
-      return "Chaos";
-    case TypeRace::Biomass:
-      return "Biomass";
-    case TypeRace::Templars:
-      return "Templars";
-    case TypeRace::Bugs:
-      return "Bugs";
-    case TypeRace::Merfolk:
-      return "Merfolk";
-    case TypeRace::Dragons:
-      return "Dragons";
-    case TypeRace::Avians:
-      return "Avians";
-  }
-  return "Simple";
-}
+std::string_view CreaturesDB::RaceName(TypeRace race) { return RaceTree::RaceName(race); }
 
 void CreaturesDB::Reset() {
   SetSource({});

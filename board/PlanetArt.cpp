@@ -46,6 +46,11 @@ std::optional<engine::Sprite> PlanetArt::RegionBackground(int32_t idPlanet, int 
   return Picture(idPlanet, name, BackgroundPixels, BackgroundPixelsPerUnit);
 }
 
+std::optional<engine::Sprite> PlanetArt::RegionPreview(int32_t /*idPlanet*/, int idRegion) {
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  return planet ? RegionBackground(planet->GetIdPlanet(), idRegion) : std::nullopt;
+}
+
 std::optional<engine::Sprite> PlanetArt::BubbleSprite(int32_t idPlanet, int idRegion) {
   if (idRegion == 0) return BoardPicture("board/capsule", CapsulePixels, CapsulePixelsPerUnit);
   const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);

@@ -25,6 +25,9 @@ class PlanetArt {
                                                float pixelsPerUnit);
   // The background of a region for the race, else the region's first picture.
   static std::optional<engine::Sprite> RegionBackground(int32_t idPlanet, int idRegion);
+  // The picture that stands for a region away from the board: the region's background on the current planet,
+  // in its race, whatever planet is asked about.
+  static std::optional<engine::Sprite> RegionPreview(int32_t idPlanet, int idRegion);
   // Region 0 has the capsule; regions 1 to 3 the planet's region bubbles.
   static std::optional<engine::Sprite> BubbleSprite(int32_t idPlanet, int idRegion);
   static std::optional<engine::Sprite> BubbleRechargeSprite(int32_t idPlanet);

@@ -31,7 +31,6 @@
 #include "ui/region/RegionButtonsController.h"
 #include "ui/widgets/AnimateButton.h"
 #include "ui/widgets/MyStandaloneInputModule.h"
-#include "ui/widgets/Tooltip.h"
 
 namespace {
 
@@ -104,6 +103,9 @@ RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindo
   auto* controller = row->game_object()->add_component<RegionButtonsController>();
   controller->buttonsContainer =
       engine::Handle<engine::CanvasGroup>(row->game_object()->add_component<engine::CanvasGroup>());
+  controller->enabledButtonSprite = ArtList::GetSprite("ui/region/button-selected");
+  controller->disabledButtonSprite = ArtList::GetSprite("ui/region/button");
+  controller->newAgeButtonSprite = ArtList::GetSprite("ui/region/button-new");
   const float step = RegionButtonsController::ButtonSpacing;
   for (int i = 0; i < RegionButtonsController::NumberOfButtons; ++i) {
     auto* rect = Rect("Region" + std::to_string(i), row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * step, 10},
@@ -112,11 +114,14 @@ RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindo
     auto* regionButton = rect->game_object()->add_component<RegionButton>();
     regionButton->idRegion = i;
     regionButton->frame = engine::Handle<engine::ui::Image>(frame);
+    // The glow of a region never shown lights the frame from behind the icon.
+    auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 190});
+    auto* glowImage = Picture(*glow, "ui/buttons/menu-glow");
+    glowImage->raycast_target = false;
+    glowImage->color.a = 0.55f;
+    glow->game_object()->set_active(false);
     auto* icon = Rect("Age", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110});
     Picture(*icon, ("ui/region/age-" + std::to_string(i)).c_str())->raycast_target = false;
-    auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 190});
-    Picture(*glow, "ui/buttons/menu-glow")->raycast_target = false;
-    glow->game_object()->set_active(false);
     regionButton->glow = glow->game_object()->handle();
     auto* attention = Rect("Attention", rect->transform(), {1, 1}, {0.5f, 0.5f}, {-15, -15}, {56, 56});
     Picture(*attention, "ui/icons/exclamation")->raycast_target = false;
@@ -260,6 +265,38 @@ DiamondPanelGlare* BuildDiamondGlare(engine::Transform& counter) {
   return sweep;
 }
 
+// The level tooltip under the merge bar: a dark bubble with the planet's level data, or the note of a waiting level.
+LevelProgressTooltip* BuildLevelTooltip(engine::RectTransform& bar) {
+  auto* tip = Rect("Tooltip", bar.transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -50}, {660, 250});
+  auto* bubble = Picture(*tip, "ui/popup/tooltip", true);
+  bubble->color = {0.2f, 0.18f, 0.32f, 0.96f};
+  bubble->raycast_target = false;
+  auto* tooltip = tip->game_object()->add_component<LevelProgressTooltip>();
+  auto* data = Stretched("Data", tip->transform());
+  const auto line = [&](const char* name, float y, float size, engine::TextAlign align) {
+    auto* rect = Rect(name, data->transform(), {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {600, 50});
+    return engine::Handle<engine::Text>(Label(*rect, "", size, align));
+  };
+  tooltip->nameAndLevelPlanetText = line("NameAndLevel", -40, 38, engine::TextAlign::Left);
+  tooltip->incomePlanetText = line("Income", -95, 34, engine::TextAlign::Left);
+  tooltip->mergesNextLevelText = line("MergesNextLevel", -150, 34, engine::TextAlign::Left);
+  tooltip->progressText = line("Progress", -205, 36, engine::TextAlign::Left);
+  auto* sale = Rect("Sale", data->transform(), {1, 0}, {0.5f, 0.5f}, {-70, 70}, {110, 110});
+  Picture(*sale, "ui/badges/star")->raycast_target = false;
+  auto* salePercent = Stretched("Percent", sale->transform());
+  tooltip->salePercentText = engine::Handle<engine::Text>(Label(*salePercent, "", 28));
+  tooltip->salePercentText->color = {0.35f, 0.2f, 0.05f, 1};
+  sale->game_object()->set_active(false);
+  tooltip->saleGameObject = sale->game_object()->handle();
+  tooltip->dataContainer = data->game_object()->handle();
+  auto* newLevel = Stretched("NewLevel", tip->transform());
+  Label(*newLevel, "", 38)->game_object()->add_component<LocalizeText>()->Id = "mergeBarNewLevel";
+  newLevel->game_object()->set_active(false);
+  tooltip->newLevelContainer = newLevel->game_object()->handle();
+  tip->game_object()->set_active(false);
+  return tooltip;
+}
+
 // The merge bar under the counters: the level badge, the fill and its glow, and the tooltip below it.
 void BuildMergeBar(GuiController& gui, engine::RectTransform& bar) {
   // Right of the board's capsule indicator.
@@ -283,21 +320,7 @@ void BuildMergeBar(GuiController& gui, engine::RectTransform& bar) {
   auto* level = Stretched("Level", badge->transform());
   auto* levelText = Label(*level, "1", 50);
 
-  auto* tip = Rect("Tooltip", rect->transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -50}, {620, 130});
-  Picture(*tip, "ui/popup/tooltip", true)->raycast_target = false;
-  auto* tooltip = tip->game_object()->add_component<LevelProgressTooltip>();
-  tooltip->tooltip = engine::Handle<Tooltip>(tip->game_object()->add_component<Tooltip>());
-  auto* progress = Stretched("Progress", tip->transform());
-  const engine::Color ink{0.22f, 0.2f, 0.35f, 1};
-  tooltip->progressText = engine::Handle<engine::Text>(Label(*progress, "", 38));
-  tooltip->progressText->color = ink;
-  tooltip->progressInfo = progress->game_object()->handle();
-  auto* newLevel = Stretched("NewLevel", tip->transform());
-  auto* newLevelText = Label(*newLevel, "", 38);
-  newLevelText->color = ink;
-  newLevelText->game_object()->add_component<LocalizeText>()->Id = "mergeBarNewLevel";
-  tooltip->newLevelInfo = newLevel->game_object()->handle();
-  tip->game_object()->set_active(false);
+  auto* tooltip = BuildLevelTooltip(*rect);
 
   auto* mergeBar = rect->game_object()->add_component<MergeProgressBar>();
   mergeBar->scalingProgressBar = engine::Handle<ScalingProgressBar>(fillBar);

@@ -74,6 +74,7 @@
 #include "goals/social/FriendListPopup.h"
 #include "goals/social/SocialNetworkSdk.h"
 #include "planets/SpaceMapServices.h"
+#include "planets/collection/WikiPopup.h"
 #include "planets/missions/MissionPopup.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
@@ -140,7 +141,9 @@
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/ShareCards.h"
 #include "ui/share/IShareSheet.h"
+#include "ui/share/ShareManager.h"
 
 namespace app {
 
@@ -232,6 +235,28 @@ void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
     story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
 }
 
+// The planet-level popup's card and share go through the share manager; the card is handed over once, when it
+// is drawn.
+void ConnectShareCards() {
+  ShareCards::Set({
+      .CreatePlanetLevelCard =
+          [](int idPlanet, int level, std::function<void(const engine::Sprite&)> ready) {
+            static const char waiting = 0;
+            ShareManager::ShareTexturePreparedEvent.remove_all_of(&waiting);
+            ShareManager::ShareTexturePreparedEvent.add(&waiting, [ready](const engine::Sprite& card) {
+              ShareManager::ShareTexturePreparedEvent.remove_all_of(&waiting);
+              if (ready) ready(card);
+            });
+            ShareManager::CreatePlanetLevelCard(idPlanet, level);
+          },
+      .GetActualSprite = [] { return ShareManager::GetActualSprite(); },
+      .Share =
+          [](const std::string& titleKey, const std::string& message, std::function<void()> done) {
+            ShareManager::Share(titleKey, message, std::move(done));
+          },
+  });
+}
+
 void ConnectNarrative() {
   NarrativeSteps::SetShowStep([](NarrativeSteps::Step step, float delay, bool withReward) {
     ShowNarrativeStep(static_cast<int32_t>(step), delay, withReward);
@@ -316,11 +341,12 @@ void OpenDiamondStore(bool toCoins) {
     store->OpenToDiamonds();
 }
 
-// The collection and the achievements screen come with their subsystems.
+// The achievements screen comes with its subsystem.
 void ConnectHud() {
   HudServices::Set({
       .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
-      .OpenCollection = {},
+      // The event reward planet's own collection comes with the event worlds; until then the encyclopedia.
+      .OpenCollection = [](bool /*eventRewardPlanet*/) { WikiPopup::Open(); },
       .OpenBoostersStore =
           [] {
             IPopupController* popups = PopupSystem::Instance();
@@ -703,7 +729,8 @@ void ConnectSpaceMap() {
           },
       .RefreshEventController =
           [](int world) {
-            if (EventController* controller = GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
+            if (EventController* controller =
+                    GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
               controller->Refresh();
           },
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
@@ -731,6 +758,7 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectNarrative();
+  ConnectShareCards();
   ConnectBoard();
   ConnectCreatures();
   ConnectMoneyBox();

@@ -107,3 +107,7 @@ void PlanetLevelDataWrapper::Dispose() {
   ProgresChangeEvent.clear();
   mergeScaleImprovement = nullptr;
 }
+
+int PlanetLevelDataWrapper::GetBonusPercent() const {
+  return static_cast<int>(std::lround((GetPlanetLevelBonusMultiply() - 1) * 100));
+}

@@ -35,6 +35,8 @@ class PlanetLevelDataWrapper {
   float GetProgress() const;
   // The income factor of the planet's level, as shown to the player.
   float GetPlanetLevelBonusMultiply() const;
+  // The income bonus in whole percent, as the player reads it: the level less one.
+  int GetBonusPercent() const;
 
   void CheckConditionsOfFullness();
   void AddMerge();

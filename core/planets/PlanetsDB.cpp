@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/planets/RaceTree.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -37,4 +38,10 @@ const PlanetData* PlanetsDB::GetPlanet(int32_t id) const {
 bool PlanetsDB::IsEventRewardPlanet(int32_t id) const {
   const PlanetData* planet = GetPlanet(id);
   return planet && planet->IsEventRewardPlanet;
+}
+
+std::string PlanetsDB::GetRegionNameKey(int idRegion, TypeRace race) {
+  std::string key = "RegionName" + std::to_string(idRegion);
+  if (race != TypeRace::Simple) key += "_" + std::string(RaceTree::RaceName(race));
+  return key;
 }

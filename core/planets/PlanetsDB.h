@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/json/Record.h"
+#include "core/data/TypeRace.h"
 #include "core/planets/PlanetData.h"
+#include "engine/json/Record.h"
 
 // The table of every planet the game knows, read from its data asset on first use.
 class PlanetsDB {
@@ -20,6 +22,8 @@ class PlanetsDB {
   const PlanetData* GetPlanet(int32_t id) const;
   int32_t GetNumberOfPlanets() const { return static_cast<int32_t>(Planets.size()); }
   bool IsEventRewardPlanet(int32_t id) const;
+  // The translation key of a region's name in a race: "RegionName2", "RegionName2_Hybrids".
+  static std::string GetRegionNameKey(int idRegion, TypeRace race);
 
   std::vector<PlanetData> Planets;  // index = planet id
 };

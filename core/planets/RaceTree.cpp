@@ -23,3 +23,29 @@ void RaceTree::SetAllActiveRacesOnPlanet(TypeRace actualRace, std::vector<TypeRa
     race = parent;
   }
 }
+
+std::string_view RaceTree::RaceName(TypeRace race) {
+  switch (race) {
+    case TypeRace::Simple:
+      return "Simple";
+    case TypeRace::Hybrids:
+      return "Hybrids";
+    case TypeRace::Robots:
+      return "Robots";
+    case TypeRace::Chaos:
+      return "Chaos";
+    case TypeRace::Biomass:
+      return "Biomass";
+    case TypeRace::Templars:
+      return "Templars";
+    case TypeRace::Bugs:
+      return "Bugs";
+    case TypeRace::Merfolk:
+      return "Merfolk";
+    case TypeRace::Dragons:
+      return "Dragons";
+    case TypeRace::Avians:
+      return "Avians";
+  }
+  return "Simple";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/data/TypeRace.h"
@@ -17,4 +18,6 @@ class RaceTree {
   static bool IsEventRace(TypeRace race) { return race >= TypeRace::Bugs && race <= TypeRace::Avians; }
   // The highest creature id of a race: the event races stop at 12, the others at 24.
   static int32_t GetMaxCreature(TypeRace race) { return IsEventRace(race) ? 12 : 24; }
+  // The race's name as the keys and bundle names spell it ("Hybrids").
+  static std::string_view RaceName(TypeRace race);
 };

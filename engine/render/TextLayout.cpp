@@ -75,6 +75,10 @@ std::vector<std::vector<Piece>> break_lines(const IFontMetrics& metrics, const s
 TextLayout TextLayout::build(const IFontMetrics& metrics, std::string_view text, float font_size, Color color,
                              bool rich, float wrap_width) {
   std::vector<TextSpan> spans = rich ? rich_text::parse(text, color) : std::vector<TextSpan>{{std::string(text), color}};
+  // Fonts have no glyph for a tab: it is two spaces wide.
+  for (auto& span : spans)
+    for (std::size_t at = span.text.find('\t'); at != std::string::npos; at = span.text.find('\t', at + 2))
+      span.text.replace(at, 1, "  ");
   TextLayout layout;
   layout.line_height = metrics.line_height(font_size);
   float y = 0;

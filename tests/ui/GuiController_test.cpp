@@ -289,8 +289,8 @@ TEST_F(GuiControllerTest, TheNewAgePopupMarksItsRegionShownAndNamesIt) {
   auto* popup = Popups().OpenPopup<NewAgePopup>();
   popup->SetAgeInfo(1);
   EXPECT_TRUE(Planet().PlanetProgressData->IsRegionShowed(1));
-  EXPECT_EQ(popup->ageName->get_text(), "Jungle");
-  EXPECT_TRUE(popup->ageBackground->sprite.has_value()) << "the region's own picture";
+  EXPECT_EQ(popup->nameOfAge->get_text(), "Jungle");
+  EXPECT_TRUE(popup->bakgroundImage->sprite.has_value()) << "the region's own picture";
   ClickClose<NewAgePopup>("Ok");
 }
 

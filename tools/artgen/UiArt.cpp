@@ -456,7 +456,8 @@ Canvas space_background() {
 Canvas region_frame(int kind) {
   Canvas c = square(128);
   if (kind == 1) c.glow(circle({0, 0}, 0.82f), hex(0xfff3a0), 0.06f, 0.9f);
-  Col ring = kind == 2 ? hex(0x8a8aa0) : kind == 1 ? kGold : hex(0x6f8cff);
+  if (kind == 3) c.glow(circle({0, 0}, 0.82f), hex(0xa0ffd8), 0.06f, 0.9f);
+  Col ring = kind == 2 ? hex(0x8a8aa0) : kind == 1 ? kGold : kind == 3 ? hex(0x3ee0a0) : hex(0x6f8cff);
   Sdf r = circle({0, 0}, 0.82f);
   c.fill(grow(r, 0.06f), kInk);
   c.fill(r, shaded(r, look(ring, 0.8f)));
@@ -679,6 +680,7 @@ void add_ui_art(std::vector<Picture>& out) {
   out.push_back(
       {"ui/region/button-selected", 128, 128, {}, [] { return region_frame(1); }, "region button, the region shown"});
   out.push_back({"ui/region/button-locked", 128, 128, {}, [] { return region_frame(2); }, "region button, not opened"});
+  out.push_back({"ui/region/button-new", 128, 128, {}, [] { return region_frame(3); }, "region button, never shown"});
   for (int a = 0; a < 5; ++a)
     out.push_back({"ui/region/age-" + std::to_string(a),
                    128,

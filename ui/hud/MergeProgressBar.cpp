@@ -65,7 +65,8 @@ void MergeProgressBar::UpdateValue() {
   if (levelBadgeImage && sprite < levelBadgeSprites.size()) levelBadgeImage->sprite = levelBadgeSprites[sprite];
   if (progressGlow) progressGlow->set_active(waits);
   if (!waits) {
-    if (tooltip) tooltip->Close();
+    // The note of a waiting level goes with the level; the data part stays and follows the merges.
+    if (tooltip && tooltip->IsNewLevelInfoShown()) tooltip->Close();
     canceled = true;
     AnimateBar(false);
     return;
@@ -91,7 +92,7 @@ void MergeProgressBar::CheckStatus() {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   if (planet->PlanetLevelData->IsRewardGotten()) {
-    if (tooltip) tooltip->Show();
+    if (tooltip) tooltip->Show(planet);
     return;
   }
   if (tooltip) tooltip->Close();
@@ -143,8 +144,6 @@ void MergeProgressBar::StopLooping() {
 void MergeProgressBar::ScheduleTooltip() {
   if (canceled || !tooltip || tooltip->IsShown()) return;
   canceled = true;
+  // It grows in from nothing.
   tooltip->ShowNewLevelInfo();
-  engine::Transform& t = *tooltip->transform();
-  t.set_local_scale({0, 0, 0});
-  engine::tweens::scale(t, 1.f, 0.4f).with_ease(engine::Ease::InOutFlash);
 }

@@ -1,6 +1,8 @@
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
@@ -24,7 +26,6 @@ constexpr int kLastRegion = 4;
 constexpr float kPulseScale = 0.9f;
 constexpr float kPulseSeconds = 0.4f;
 constexpr int kPulseLoops = 4;
-const engine::Color kClosedCreature{0.15f, 0.12f, 0.25f, 0.55f};
 
 PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
@@ -73,21 +74,16 @@ void NewCreatureIsOpenedPopup::PressConfirmShare() {
 }
 
 void NewCreatureIsOpenedPopup::FillStrip(int region, int placeInRegion) {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
-  for (std::size_t i = 0; i < stripCreatures.size(); ++i) {
-    engine::ui::Image* image = stripCreatures[i].get();
-    if (!image) continue;
-    const int id = region * CreaturesInStrip + static_cast<int>(i);
-    const bool exists = CreaturesDB::FindCreatureInfo(id) && id <= GameHelper::GetMaxCreatureId();
-    image->game_object()->set_active(exists);
-    if (!exists) continue;
-    image->sprite = CreaturesDB::GetSpriteOfCreature(id, race);
-    // Creatures still to come show as dark shapes.
-    image->color = static_cast<int>(i) <= placeInRegion ? engine::Color::white() : kClosedCreature;
-    if (i < stripCurrentMarks.size() && stripCurrentMarks[i])
-      stripCurrentMarks[i]->set_active(static_cast<int>(i) == placeInRegion);
+  if (!creatureScroll) return;
+  std::vector<std::shared_ptr<CreatureDBItem>> creatures;
+  for (int i = 0; i < CreaturesInStrip; ++i) {
+    const int id = region * CreaturesInStrip + i;
+    if (id > GameHelper::GetMaxCreatureId()) break;
+    auto info = CreaturesDB::FindCreatureInfo(id);
+    if (!info) break;
+    creatures.push_back(std::move(info));
   }
+  creatureScroll->SetNewCats(creatures, placeInRegion);
 }
 
 void NewCreatureIsOpenedPopup::OnOpenWindowComplete() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/share/ShareCardPart.h"
+#include "ui/region/CreatureScrollManager.h"
 
 // Shows the player a creature seen for the first time: its picture, its name and the strip of its region's
 // creatures, opened up to this one, ending in what comes after the region (a new region, or the evolution
@@ -30,6 +31,8 @@ class NewCreatureIsOpenedPopup : public BasePopup {
   engine::Handle<engine::Text> creatureName;
   // The region strip: its creatures, their opened and current marks, and what comes next.
   engine::Handle<engine::GameObject> ageOfCreaturesProgress;
+  engine::Handle<CreatureScrollManager> creatureScroll;
+  // The strip cells' pictures and current marks, for a look from outside.
   std::vector<engine::Handle<engine::ui::Image>> stripCreatures;
   std::vector<engine::Handle<engine::GameObject>> stripCurrentMarks;
   engine::Handle<engine::ui::Image> regionImageOnTheFirstWindow;

@@ -205,14 +205,29 @@ void FillNewCreaturePopup(NewCreatureIsOpenedPopup& popup, engine::RectTransform
   inset->raycast_target = false;
   constexpr float kStep = 112;
   constexpr float kFirstX = -350;
+  auto* scroll = strip->game_object()->add_component<CreatureScrollManager>();
   for (int i = 0; i < NewCreatureIsOpenedPopup::CreaturesInStrip; ++i) {
     const engine::Vector2 at{kFirstX + kStep * static_cast<float>(i), 0};
-    auto* mark = AddPicture(*strip, ("Current" + std::to_string(i)).c_str(), at, {124, 124});
+    auto* cell = engine::RectTransform::create("Cell" + std::to_string(i), strip->transform());
+    cell->set_size({kStep, 124});
+    cell->set_anchored_position(at);
+    auto* item = cell->game_object()->add_component<CreatureScrollItem>();
+    auto* mark = AddPicture(*cell, "Current", {0, 0}, {124, 124});
     mark->sprite = ArtList::GetSprite("ui/buttons/menu-glow");
     mark->game_object()->set_active(false);
+    item->glow = engine::Handle<engine::ui::Image>(mark);
+    for (const bool shine : {false, true}) {
+      auto* divide = AddPicture(*cell, shine ? "ShineDivide" : "Divide", {kStep / 2, -50}, {10, 10});
+      divide->color = shine ? engine::Color{1, 0.85f, 0.3f, 1} : engine::Color{0.6f, 0.6f, 0.7f, 0.6f};
+      (shine ? item->shineDivide : item->simpleDivide) = divide->game_object()->handle();
+    }
+    auto* creature = AddPicture(*cell, "Creature", {0, 0}, {104, 104});
+    item->creatureImage = engine::Handle<engine::ui::Image>(creature);
+    scroll->items.emplace_back(item);
     popup.stripCurrentMarks.emplace_back(mark->game_object()->handle());
-    popup.stripCreatures.emplace_back(AddPicture(*strip, ("Creature" + std::to_string(i)).c_str(), at, {104, 104}));
+    popup.stripCreatures.emplace_back(creature);
   }
+  popup.creatureScroll = engine::Handle<CreatureScrollManager>(scroll);
   const engine::Vector2 nextAt{kFirstX + kStep * NewCreatureIsOpenedPopup::CreaturesInStrip + 10, 0};
   auto* nextRegion = AddPicture(*strip, "NextRegion", nextAt, {110, 110});
   nextRegion->sprite = ArtList::GetSprite("ui/region/button");
@@ -239,40 +254,8 @@ void RegisterSmallPopups() {
   RegisterNotice<SpaceLockedPopup>(SpaceLockedPopup::TemplatePath, "spaceLocked");
   RegisterNotice<StartCollectFailedPopup>(StartCollectFailedPopup::TemplatePath, "collectFailed");
   AdsLockedPopup::RegisterTemplate();
-  PopupTemplates::Register<NewLevelPopup>(
-      NewLevelPopup::TemplatePath, {800, 620}, [](NewLevelPopup& popup, engine::RectTransform& window) {
-        engine::Handle<NewLevelPopup> self(&popup);
-        engine::RectTransform& page = popup.share.Build(popup, window, {180, -200}, [self] {
-          if (self) self->PressConfirmShare();
-        });
-        PopupTemplates::AddText(page, "newLevelTitle", {0, 200}, {740, 120}, 52);
-        auto* badge = AddPicture(page, "Badge", {0, 30}, {200, 200});
-        badge->sprite = ArtList::GetSprite("ui/bars/level-badge");
-        auto* level = PopupTemplates::AddText(*badge->game_object()->get_component<engine::RectTransform>(), "", {0, 0},
-                                              {200, 200}, 80);
-        level->game_object()->remove_component(level->game_object()->get_component<LocalizeText>());
-        popup.levelText = engine::Handle<engine::Text>(level);
-        auto* ok = PopupTemplates::AddButton(page, "ok", {0, -200}, [self] {
-          if (self) self->PressYes();
-        });
-        ok->game_object()->set_name("Ok");
-        popup.share.okButton = engine::Handle<engine::Button>(ok);
-      });
-  PopupTemplates::Register<NewAgePopup>(
-      NewAgePopup::TemplatePath, {860, 1000}, [](NewAgePopup& popup, engine::RectTransform& window) {
-        PopupTemplates::AddText(window, "newAgeTitle", {0, 400}, {800, 120}, 52);
-        popup.ageBackground = engine::Handle<engine::ui::Image>(AddPicture(window, "Background", {0, 40}, {540, 540}));
-        auto* name = PopupTemplates::AddText(window, "", {0, -300}, {800, 100}, 48);
-        name->game_object()->remove_component(name->game_object()->get_component<LocalizeText>());
-        popup.ageName = engine::Handle<engine::Text>(name);
-        engine::Handle<NewAgePopup> self(&popup);
-        PopupTemplates::AddButton(window, "ok", {0, -420},
-                                  [self] {
-                                    if (self) self->PressYes();
-                                  })
-            ->game_object()
-            ->set_name("Ok");
-      });
+  PopupTemplates::Register<NewLevelPopup>(NewLevelPopup::TemplatePath, {800, 1000}, &NewLevelPopup::BuildTemplate);
+  PopupTemplates::Register<NewAgePopup>(NewAgePopup::TemplatePath, {860, 1120}, &NewAgePopup::BuildTemplate);
   PopupTemplates::Register<NewCreatureIsOpenedPopup>(NewCreatureIsOpenedPopup::TemplatePath, {900, 1120},
                                                      &FillNewCreaturePopup);
   PopupTemplates::Register<NoRoomPopup>(

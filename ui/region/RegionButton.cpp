@@ -4,7 +4,6 @@
 
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
-#include "ui/art/ArtList.h"
 
 void RegionButton::SetGlow(bool value) {
   if (glow) glow->set_active(value);
@@ -26,7 +25,8 @@ void RegionButton::SetStoreBoxCount(int count) {
   if (show && storeBoxText) storeBoxText->set_text(std::to_string(count));
 }
 
-void RegionButton::SetSelected(bool value) {
-  selected = value;
-  if (frame) frame->sprite = ArtList::GetSprite(value ? "ui/region/button-selected" : "ui/region/button");
+void RegionButton::SetSelected(bool value) { selected = value; }
+
+void RegionButton::SetBackground(const std::optional<engine::Sprite>& sprite) {
+  if (frame && sprite) frame->sprite = sprite;
 }

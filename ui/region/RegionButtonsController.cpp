@@ -31,14 +31,26 @@ void RegionButtonsController::ShowLockButton(int /*idLockedRegion*/) {
 }
 
 void RegionButtonsController::SetActiveRegionButton(int idRegionButton, bool withAnim) {
+  engine::RectTransform::force_update_canvases();
   activeButton = idRegionButton;
-  for (std::size_t i = 0; i < regionButtons.size(); ++i)
-    if (regionButtons[i]) regionButtons[i]->SetSelected(static_cast<int>(i) == idRegionButton);
-  if (!arrow || idRegionButton < 0 || idRegionButton >= static_cast<int>(regionButtons.size()) ||
-      !regionButtons[idRegionButton])
+  PlanetItemWrapper* planet = CurrentPlanet();
+  for (std::size_t i = 0; i < regionButtons.size(); ++i) {
+    RegionButton* button = regionButtons[i].get();
+    if (!button) continue;
+    const int region = static_cast<int>(i);
+    button->SetSelected(region == idRegionButton);
+    if (!planet || !planet->PlanetProgressData->IsRegionOpened(region)) continue;
+    const bool visited = planet->PlanetProgressData->IsRegionShowed(region);
+    button->SetGlow(!visited);
+    button->SetBackground(visited ? disabledButtonSprite : newAgeButtonSprite);
+  }
+  if (idRegionButton < 0 || idRegionButton >= static_cast<int>(regionButtons.size()) || !regionButtons[idRegionButton])
     return;
+  regionButtons[idRegionButton]->SetBackground(enabledButtonSprite);
+  if (!arrow) return;
   auto* target = regionButtons[idRegionButton]->game_object()->get_component<engine::RectTransform>();
   if (!target) return;
+  // The row runs across the screen, so the arrow follows along it.
   const float x = target->anchored_position().x;
   arrowTween.kill();
   if (!withAnim) {
@@ -50,7 +62,7 @@ void RegionButtonsController::SetActiveRegionButton(int idRegionButton, bool wit
                                          [rect](float v) {
                                            if (rect) rect->set_anchored_position({v, rect->anchored_position().y});
                                          },
-                                         x, 0.5f)
+                                         x, ArrowSeconds)
                    .alive_while([rect] { return static_cast<bool>(rect); });
 }
 

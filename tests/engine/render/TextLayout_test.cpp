@@ -65,6 +65,7 @@ TEST(TextLayout, WrapsAtWordsWithinTheWidth) {
       {"aaa    bbb", 20, {"aaa", "bbb"}},
       {"a\n  b", 100, {"a", "  b"}},  // explicit breaks keep their indent
       {"", 10, {""}},
+      {"a\t\tb", 100, {"a    b"}},  // a tab is whitespace two spaces wide
   };
   for (const auto& c : cases) {
     auto layout = TextLayout::build(metrics, c.text, 10, Color::white(), true, c.width);

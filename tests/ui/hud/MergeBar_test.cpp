@@ -124,7 +124,7 @@ TEST_F(MergeBarTest, ATapWithoutAWaitingLevelShowsTheProgress) {
   const int level = Level().GetLevel();
   ASSERT_TRUE(game.Click(game.Find("MergeBar/Frame")));
   game.Seconds(0.5);
-  EXPECT_NE(game.Find("MergeBar/Tooltip/Progress"), nullptr);
+  EXPECT_NE(game.Find("MergeBar/Tooltip/Data/Progress"), nullptr);
   EXPECT_EQ(Level().GetLevel(), level);
 }
 

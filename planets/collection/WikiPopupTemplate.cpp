@@ -1,0 +1,204 @@
+// The collection's window: the title with the count of opened cells, the settings and close buttons, and the
+// scrolling tree: one column per race, a heading per region, a cell per creature, lines between the cells.
+#include <array>
+#include <string>
+
+#include "core/planets/RaceTree.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "planets/collection/RegionWikiItem.h"
+#include "planets/collection/WikiPopup.h"
+#include "ui/art/ArtList.h"
+#include "ui/popups/PopupTemplates.h"
+
+namespace {
+
+using engine::Vector2;
+
+// The race columns and the first creature each has a skin for.
+struct Column {
+  TypeRace race;
+  int firstCreature;
+};
+// Each race stands between the two it branches into.
+constexpr std::array<Column, 6> kColumns{{{TypeRace::Biomass, 6},
+                                          {TypeRace::Simple, 0},
+                                          {TypeRace::Robots, 0},
+                                          {TypeRace::Chaos, 12},
+                                          {TypeRace::Hybrids, 0},
+                                          {TypeRace::Templars, 18}}};
+constexpr int kRegions = 5;
+constexpr int kPerRegion = 6;
+constexpr float kColumnStep = 160;
+constexpr float kHeading = 70;
+constexpr float kRow = 150;
+constexpr float kCell = 128;
+constexpr float kTopPadding = 20;
+const Vector2 kWindow{1040, 1800};
+const Vector2 kViewport{1000, 1540};
+constexpr engine::Color kLineOn{1, 0.78f, 0.25f, 1};
+constexpr engine::Color kLineOff{0.55f, 0.52f, 0.68f, 0.8f};
+
+engine::RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 position, Vector2 size) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->set_anchors({0.5f, 1}, {0.5f, 1});
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  return rect;
+}
+
+float ColumnX(std::size_t column) { return (static_cast<float>(column) - 2.5f) * kColumnStep; }
+
+engine::Handle<WikiLineItem> Line(engine::RectTransform& content, float x, float fromY, float toY) {
+  const float top = fromY - kCell / 2, bottom = toY + kCell / 2;
+  auto* rect = Node("Line", content.transform(), {x, (top + bottom) / 2}, {10, top - bottom});
+  // Behind the cells and the headings it passes.
+  rect->transform()->set_as_first_sibling();
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->raycast_target = false;
+  auto* glow = engine::RectTransform::create("Glow", rect->transform());
+  glow->set_size({24, top - bottom});
+  auto* glowImage = glow->game_object()->add_component<engine::ui::Image>();
+  glowImage->color = {1, 0.85f, 0.4f, 0.35f};
+  glowImage->raycast_target = false;
+  glow->game_object()->set_active(false);
+  auto* line = rect->game_object()->add_component<WikiLineItem>();
+  line->activeLineColor = kLineOn;
+  line->inactiveLineColor = kLineOff;
+  image->color = kLineOff;
+  return engine::Handle<WikiLineItem>(line);
+}
+
+CreatureWikiItem* Cell(WikiPopup& popup, engine::RectTransform& content, int id, TypeRace race, Vector2 at) {
+  auto* rect = Node("Creature" + std::to_string(id) + "_" + std::to_string(static_cast<int>(race)), content.transform(),
+                    at, {kCell, kCell});
+  auto* glow = engine::RectTransform::create("Glow", rect->transform());
+  glow->set_size({200, 200});
+  auto* glowImage = glow->game_object()->add_component<engine::ui::Image>();
+  glowImage->sprite = ArtList::GetSprite("ui/buttons/menu-glow");
+  glowImage->raycast_target = false;
+  glow->game_object()->set_active(false);
+  auto* slot = rect->game_object()->add_component<engine::ui::Image>();
+  slot->sprite = ArtList::GetSprite("ui/popup/slot");
+  slot->type = engine::ui::Image::Type::Sliced;
+  auto* question = PopupTemplates::AddPlainText(*rect, "Question", {0, 0}, {kCell, kCell}, 64);
+  question->set_text("?");
+  question->color.a = 0.5f;
+  auto* picture = PopupTemplates::AddPicture(*rect, "Picture", {0, 0}, {kCell - 14, kCell - 14});
+  picture->game_object()->set_active(false);
+  auto* widget = rect->game_object()->add_component<CreatureFromAssetBundle>();
+  widget->creatureImage = engine::Handle<engine::ui::Image>(picture);
+  widget->idCreature = id;
+  widget->typeRace = race;
+  auto* reward =
+      PopupTemplates::AddPicture(*rect, "Reward", {kCell / 2 - 14, kCell / 2 - 14}, {60, 60}, "ui/badges/count");
+  PopupTemplates::AddPicture(*reward->game_object()->get_component<engine::RectTransform>(), "Icon", {0, 0}, {44, 44});
+  auto* icon = reward->game_object()->add_component<RewardIcon>();
+  icon->iconSprites = {ArtList::GetSprite("ui/currency/coin"), ArtList::GetSprite("ui/currency/diamond")};
+  reward->game_object()->set_active(false);
+
+  auto* cell = rect->game_object()->add_component<CreatureWikiItem>();
+  cell->creature = engine::Handle<CreatureFromAssetBundle>(widget);
+  cell->question = question->game_object()->handle();
+  cell->glow = engine::Handle<CreatureGlow>(glow->game_object()->add_component<CreatureGlow>());
+  cell->rewardIcon = engine::Handle<RewardIcon>(icon);
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(slot);
+  engine::Handle<CreatureWikiItem> target(cell);
+  button->on_click.add([target] {
+    if (target) target->Press();
+  });
+  popup.creatures.emplace_back(cell);
+  return cell;
+}
+
+void FillTree(WikiPopup& popup, engine::RectTransform& content) {
+  std::array<float, kColumns.size()> lastY{};
+  std::array<bool, kColumns.size()> started{};
+  float y = -kTopPadding;
+  for (int region = 0; region < kRegions; ++region) {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+      if (kColumns[c].firstCreature > region * kPerRegion + kPerRegion - 1 ||
+          region * kPerRegion > RaceTree::GetMaxCreature(kColumns[c].race))
+        continue;
+      auto* rect = Node("Region" + std::to_string(region) + "_" + std::to_string(c), content.transform(),
+                        {ColumnX(c), y - kHeading / 2}, {kColumnStep - 4, kHeading});
+      auto* heading = rect->game_object()->add_component<RegionWikiItem>();
+      heading->idRegion = region;
+      heading->typeRace = kColumns[c].race;
+      heading->activeTextColor = PopupTemplates::InkColor;
+      heading->inactiveTextColor = {PopupTemplates::InkColor.r, PopupTemplates::InkColor.g, PopupTemplates::InkColor.b,
+                                    0.35f};
+      auto* text = PopupTemplates::AddPlainText(*rect, "Name", {0, 0}, {kColumnStep - 4, kHeading}, 24);
+      text->wrap = true;
+      text->color = heading->inactiveTextColor;
+      heading->text = engine::Handle<engine::Text>(text);
+      heading->Init();
+      popup.regions.emplace_back(heading);
+    }
+    y -= kHeading;
+    for (int level = 0; level < kPerRegion; ++level) {
+      const int id = region * kPerRegion + level;
+      const float at = y - kRow / 2;
+      for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        if (id < kColumns[c].firstCreature || id > RaceTree::GetMaxCreature(kColumns[c].race)) continue;
+        CreatureWikiItem* cell = Cell(popup, content, id, kColumns[c].race, {ColumnX(c), at});
+        if (started[c]) cell->SetWikiLines({Line(content, ColumnX(c), lastY[c], at)});
+        started[c] = true;
+        lastY[c] = at;
+      }
+      y -= kRow;
+    }
+  }
+  content.set_size_delta({0, -y + kTopPadding});
+}
+
+}  // namespace
+
+void WikiPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<WikiPopup>(TemplatePath, kWindow, [](WikiPopup& popup, engine::RectTransform& window) {
+    engine::Handle<WikiPopup> self(&popup);
+    PopupTemplates::AddText(window, "wikiTitle", {0, 830}, {600, 100}, 58);
+    popup.openedText =
+        engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Opened", {0, 760}, {400, 60}, 40));
+    PopupTemplates::AddClose(popup, window, {450, 830});
+    auto* settings = PopupTemplates::AddPicture(window, "Settings", {-450, 830}, {100, 100}, "ui/icons/settings");
+    settings->raycast_target = true;
+    auto* settingsButton = settings->game_object()->add_component<engine::Button>();
+    settingsButton->target_graphic = engine::Handle<engine::Graphic>(settings);
+    settingsButton->on_click.add([self] {
+      if (self) self->PressSettings();
+    });
+
+    auto* view = engine::RectTransform::create("Scroll", window.transform());
+    view->set_size(kViewport);
+    view->set_anchored_position({0, -85});
+    auto* inset = view->game_object()->add_component<engine::ui::Image>();
+    inset->sprite = ArtList::GetSprite("ui/popup/panel-inner");
+    inset->type = engine::ui::Image::Type::Sliced;
+    auto* scroll = view->game_object()->add_component<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movement_type = engine::ScrollRect::MovementType::Clamped;
+    auto* content = engine::RectTransform::create("Content", view->transform());
+    content->set_anchors({0, 1}, {1, 1});
+    content->set_pivot({0.5f, 1});
+    content->set_anchored_position({0, 0});
+    scroll->content = engine::Handle<engine::RectTransform>(content);
+    popup.scrollRect = engine::Handle<engine::ScrollRect>(scroll);
+    popup.content = engine::Handle<engine::RectTransform>(content);
+    FillTree(popup, *content);
+
+    // The collected diamonds fly above the tree.
+    auto* flight = engine::RectTransform::create("RewardCanvas", window.transform());
+    flight->stretch();
+    auto* canvas = flight->game_object()->add_component<engine::Canvas>();
+    canvas->override_sorting = true;
+    canvas->set_sorting_order(120);
+    popup.rewardCanvas = engine::Handle<engine::Canvas>(canvas);
+  });
+}
