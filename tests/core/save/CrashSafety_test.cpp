@@ -77,7 +77,10 @@ TEST(CrashSafety, AStoreKilledInTheMiddleOfSavesAlwaysReloads) {
 
   std::string exe = fs::read_symlink("/proc/self/exe").string();
   std::string filter = "--gtest_filter=CrashSafetyChild.SavesUntilKilled";
-  std::string env = std::string(ChildFolderVariable) + "=" + folder.string();
+  // Appended piece by piece: g++ 12 sees a false out-of-bounds copy in the one-line sum (-Warray-bounds).
+  std::string env = ChildFolderVariable;
+  env += '=';
+  env += folder.string();
   std::mt19937 random(12345);
   long long last = -1;
   for (int run = 0; run < 40; ++run) {
