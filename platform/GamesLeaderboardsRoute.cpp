@@ -1,7 +1,6 @@
 #include "platform/GamesLeaderboardsRoute.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "engine/services/Random.h"
 #include "platform/AvatarPicture.h"
 #include "platform/PngCodec.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -35,18 +35,11 @@ void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
   response.body = body.dump();
 }
 
-void KeepAside(const fs::path& file) {
-  const auto now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  fs::path aside = file;
-  aside += fmt::format(".corrupt-{}", now);
-  std::error_code ec;
-  fs::rename(file, aside, ec);
-  if (ec)
-    engine::Log::errorf("LEADERBOARDS: the leaderboards store is unreadable and could not be kept aside: {}",
-                        ec.message());
+void KeepStoreAside(const fs::path& file) {
+  if (auto aside = KeepAside(file))
+    engine::Log::errorf("LEADERBOARDS: the leaderboards store is unreadable; kept as {}", aside->filename().string());
   else
-    engine::Log::errorf("LEADERBOARDS: the leaderboards store is unreadable; kept as {}", aside.filename().string());
+    engine::Log::error("LEADERBOARDS: the leaderboards store is unreadable and could not be kept aside");
 }
 
 std::uint64_t SeedOf(const std::string& key) {
@@ -128,7 +121,7 @@ GamesLeaderboardsRoute::Boards GamesLeaderboardsRoute::Load(int64_t* nextOrder) 
   }
   if (!readable) {
     in.close();
-    KeepAside(file);
+    KeepStoreAside(file);
     boards.clear();
     return boards;
   }
@@ -143,24 +136,7 @@ bool GamesLeaderboardsRoute::Store(const Boards& boards, int64_t nextOrder) {
     for (const auto& e : entries) items.push_back({{"player", e.Player}, {"value", e.Value}, {"order", e.Order}});
     list[key] = std::move(items);
   }
-  const fs::path file = File();
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  fs::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"boards", list}, {"next", nextOrder}}.dump(1);
-    out.flush();
-    if (!out) {
-      fs::remove(scratch, ec);
-      return false;
-    }
-  }
-  // Renamed over, so a failed write leaves the last store whole.
-  fs::rename(scratch, file, ec);
-  if (ec) fs::remove(scratch, ec);
-  return !ec;
+  return WriteWhole(File(), nlohmann::json{{"boards", list}, {"next", nextOrder}}.dump(1));
 }
 
 std::vector<GamesLeaderboardsRoute::Entry> GamesLeaderboardsRoute::Ranked(std::vector<Entry> entries) {

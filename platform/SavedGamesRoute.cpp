@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Platform.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -48,26 +49,6 @@ std::optional<std::string> NameOf(const EmbeddedServer::Request& request, engine
     return std::nullopt;
   }
   return name;
-}
-
-// Written beside and renamed over, so a failed write leaves the last one whole.
-bool WriteWhole(const fs::path& file, const std::string& bytes) {
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  fs::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      fs::remove(scratch, ec);
-      return false;
-    }
-  }
-  fs::rename(scratch, file, ec);
-  if (ec) fs::remove(scratch, ec);
-  return !ec;
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#include "platform/WholeFile.h"
+
+#include <chrono>
+#include <fstream>
+#include <system_error>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+bool WriteWhole(const fs::path& file, const std::string& bytes) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  fs::path scratch = file;
+  scratch += ".tmp";
+  {
+    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      fs::remove(scratch, ec);
+      return false;
+    }
+  }
+  fs::rename(scratch, file, ec);
+  if (ec) fs::remove(scratch, ec);
+  return !ec;
+}
+
+std::optional<fs::path> KeepAside(const fs::path& file) {
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  fs::path aside = file;
+  aside += ".corrupt-" + std::to_string(now);
+  std::error_code ec;
+  fs::rename(file, aside, ec);
+  if (ec) return std::nullopt;
+  return aside;
+}
+
+}  // namespace platform
