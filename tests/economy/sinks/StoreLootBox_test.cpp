@@ -85,7 +85,8 @@ TEST_F(StoreLootBox, TheFirstOpeningGivesSixMinutesOfIncomeTwoDiamondsAndACreatu
   TakeRewardsPopup* rewards = game.Popup<TakeRewardsPopup>();
   ASSERT_NE(rewards, nullptr) << "the rewards show one after the other";
   EXPECT_EQ(rewards->rewardText->text, "+" + GameHelper::FormatPrice(income * 360, true));
-  EXPECT_NEAR(money.Coins(), coins + income * 360, income * 2);
+  // The creatures on the board go on earning meanwhile; a critical coin is worth several seconds of income.
+  EXPECT_NEAR(money.Coins(), coins + income * 360, income * 12);
   EXPECT_EQ(money.Diamonds(), diamonds + 2);
   EXPECT_EQ(money.DiamondsInSafe(), static_cast<uint64_t>(2 * PlayerResourcesDataWrapper::DiamondSafeMultiplier));
   EXPECT_EQ(Planet().GetData().PlanetResourceData.Cretures.size(), creatures + 1);
