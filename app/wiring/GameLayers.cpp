@@ -107,6 +107,7 @@
 #include "tutorial/ComicsController.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialServices.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
@@ -184,10 +185,16 @@ void ConnectResources() {
   ResourcesManager::SetRemoteBundleDownload(&downloads);
 }
 
+// The first mission's lesson waits for the mission popup, which comes with the space missions.
 void ConnectTutorial() {
   TutorialState::SetTutorialActiveQuery([] {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
+  });
+  TutorialServices::Set({
+      .GetOpenMissionPopup = {},
+      .MissionStartedEvent = {},
+      .AnyEventWorldOpen = [] { return GameEventSystem::AnyEventsControllerIsActive(); },
   });
 }
 
