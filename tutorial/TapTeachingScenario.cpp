@@ -15,6 +15,8 @@ PlayerStatisticDataWrapper* Statistics() { return PlayerData::DataStatistic.get(
 
 }  // namespace
 
+Cat* TapTeachingScenario::ChosenCreature() const { return chosen.get(); }
+
 bool TapTeachingScenario::TryToActivateTutorialScenario() {
   QuickBuyButton::ButtonDeactivated.remove_all_of(this);
   QuickBuyButton::ButtonDeactivated.add(this, [this] { StartCheck(); });

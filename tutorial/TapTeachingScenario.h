@@ -20,7 +20,7 @@ class TapTeachingScenario : public ScenarioBase {
   TypeTutorialScenario GetTypeTutorialScenario() const override { return TypeTutorialScenario::TapTeaching; }
   bool TryToActivateTutorialScenario() override;
 
-  Cat* ChosenCreature() const { return chosen.get(); }
+  Cat* ChosenCreature() const;
   bool IsRunning() const { return running; }
 
  protected:

@@ -50,6 +50,7 @@ class AsteroidMinigame : public ::testing::Test {
                                                  });
     engine::GameObject* prefab = engine::Templates::instantiate(kMissionTemplate, nullptr);
     prefab->set_active(false);
+    prefab->get_component<TestMissionPopup>()->templatePath = kMissionTemplate;
     PopupSystem::Instance()->RegisterPopups({prefab->get_component<TestMissionPopup>()});
   }
   TestMissionPopup* OpenMission() {

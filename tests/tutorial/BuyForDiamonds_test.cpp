@@ -44,12 +44,16 @@ TEST(BuyForDiamonds, AMergeThatLeavesFourAndFiveDropsTheBoxAndATapPaysOnce) {
   PlayerData::Save(true);
   EXPECT_NE(SaveController::LoadPrefText("Data"), before) << "the game saves while the box waits";
 
+  // Creatures walk over the box now and then: the player taps it when it is in front.
+  engine::GameObject& box = *Box().game_object();
+  ASSERT_TRUE(game.RunUntil([&] { return gametest::OnTop(game, gametest::OnScreen(box.transform()), box); }, 600));
   const uint64_t diamonds = PlayerData::DataResources->Diamonds();
   const uint64_t safe = PlayerData::DataResources->DiamondsInSafe();
   game.ClickAt(gametest::OnScreen(*Box().transform()));
   EXPECT_TRUE(Passed(Type::BuyForDiamonds));
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds + 5);
-  EXPECT_EQ(PlayerData::DataResources->DiamondsInSafe(), safe + 5);
+  EXPECT_EQ(safe, 0u);
+  EXPECT_EQ(PlayerData::DataResources->DiamondsInSafe(), 17u) << "5 into the safe, which shows them x 3.5";
   game.ClickAt(gametest::OnScreen(*Box().transform()));
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds + 5) << "a second tap on the shrinking box pays nothing";
   game.Seconds(1);

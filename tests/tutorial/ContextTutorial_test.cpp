@@ -107,13 +107,15 @@ TEST_F(ContextTutorial, ARechargingBubbleGivesNoEggHintAndAPopupSendsAnyHintAway
   slot.ChargeTime = 1000;
   game.Seconds(6);
   EXPECT_FALSE(Hints().IsActive()) << "still recharging";
-  game.Seconds(4.2);
-  ASSERT_EQ(Hints().CurrentHint(), Hint::CreatureTap);
+  slot.ChargeTime = 0;
+  game.Seconds(0.1);
+  ASSERT_EQ(Hints().CurrentHint(), Hint::BubbleIndicatorTap) << "the recharge over";
+  game.Seconds(1.1);
   OpenQuestion(game);
   EXPECT_FALSE(Hints().IsActive());
   EXPECT_EQ(Hints().Counter(), 0);
-  game.Seconds(0.2);
   EXPECT_TRUE(OffScreen(Hand().GetPosition()) || !Hand().IsShown()) << "sent away in 0.6 s";
+  EXPECT_EQ(Hand().Rotation(), 0.f);
 }
 
 TEST_F(ContextTutorial, ClosingTheShopAfterTheFirstRegionBubblesStartsTheEggHintInRegionOneOnly) {

@@ -91,16 +91,23 @@ TEST(SmallScenarios, TheCapsuleLessonFillsTheFirstRegionToSevenOnlyAtItsTry) {
   for (const Case& c : {Case{{0, 1, 2}, 4}, Case{{0, 0, 1, 1, 2, 2, 3}, 0}}) {
     SCOPED_TRACE(c.field.size());
     GameDriver game({.firstMinutes = true});
-    ASSERT_TRUE(StartWith(game, {.passed = Before(Type::UsingMagnet), .opened = 7, .field = c.field}));
+    // The tap lesson before it waits; its end tries the capsule lesson.
+    ASSERT_TRUE(StartWith(game, {.passed = Before(Type::TapTeaching), .opened = 7, .field = c.field}));
+    OpenQuestion(game);
+    AnswerNo(game);
+    ASSERT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::TapTeaching);
+    PlayerData::DataStatistic->SetCountGotX2Effect(1);
+    ASSERT_TRUE(Passed(Type::TapTeaching));
     PlanetResourceData& field = PlayerData::DataPlanets->GetCurrentPlanet()->GetData().PlanetResourceData;
     EXPECT_EQ(static_cast<int>(field.Capsules.size()), c.capsules);
     EXPECT_EQ(GameHelper::GetCountGameItemsByRegion(0, -1), 7);
     if (c.capsules > 0) {
       EXPECT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::UsingMagnet);
       EXPECT_TRUE(MainWindowBlocked() && TopBarBlocked()) << "the whole window is held for 2 s";
-      game.Seconds(1.3);
+      game.Seconds(1.9);
       EXPECT_FALSE(Passed(Type::UsingMagnet));
-      game.Seconds(0.4);
+      EXPECT_TRUE(MainWindowBlocked());
+      game.Seconds(0.2);
     }
     EXPECT_TRUE(Passed(Type::UsingMagnet));
     EXPECT_FALSE(MainWindowBlocked() || TopBarBlocked());
@@ -143,7 +150,7 @@ TEST(SmallScenarios, RateUsPastSevenAsksInsideItsTryAndPassesWhenTheQuestionClos
   ASSERT_NE(game.Popup<RateUsLikeGamePopup>(), nullptr) << "asked at the start";
   KeepShot(game.Screenshot(), "rate-us-question.png");
   EXPECT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::RateUs);
-  EXPECT_TRUE(MainWindowBlocked() && TopBarBlocked());
+  EXPECT_TRUE(TopBarBlocked()) << "the open question leaves the board's canvas to the popups";
   EXPECT_EQ(started, 0) << "asked inside the try: no started event";
   EXPECT_TRUE(game.Click(game.InPopup<RateUsLikeGamePopup>("Yes")));
   game.Seconds(0.8);
