@@ -41,6 +41,8 @@ struct HudServiceAnswers {
   // Gives the settings' consent button its behaviour (it shows only to players in the EU); unanswered, it stays
   // hidden.
   std::function<void(engine::GameObject& button)> AttachConsentButton;
+  // Opens the social network's friends (the settings' Friends button).
+  std::function<void()> OpenFriends;
 };
 
 class HudServices {

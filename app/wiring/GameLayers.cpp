@@ -2,6 +2,7 @@
 
 #include "app/startup/GameScenes.h"
 #include "app/startup/MainGameController.h"
+#include "app/wiring/EventWorldsWiring.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
+#include "core/cloud/GamesLeaderboards.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -63,10 +65,11 @@
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
-#include "events/world/EventDataWrapper.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
+#include "goals/social/FriendListPopup.h"
+#include "goals/social/SocialNetworkSdk.h"
 #include "planets/SpaceMapServices.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
@@ -74,6 +77,8 @@
 #include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesLeaderboardsRoute.h"
+#include "platform/GamesLeaderboardsStandIn.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/InstallReferrerRoute.h"
 #include "platform/InstallReferrerStandIn.h"
@@ -82,11 +87,14 @@
 #include "platform/LocalPurchasingService.h"
 #include "platform/PlacementPricesRoute.h"
 #include "platform/PluginEventsStandIn.h"
+#include "platform/PngCodec.h"
 #include "platform/ProductAnalyticsStandIn.h"
 #include "platform/QorvexaNativeLibraryStandIn.h"
 #include "platform/RemoteBundlesRoute.h"
 #include "platform/SavedGamesRoute.h"
 #include "platform/SeasonSchedulesRoute.h"
+#include "platform/SocialNetworkRoute.h"
+#include "platform/SocialNetworkStandIn.h"
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
 #include "services/AdsBehaviour.h"
@@ -157,6 +165,14 @@ void ConnectGamesServices() {
   CloudRestoreRefund::Set([](std::function<void()> onContinue) {
     std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
   });
+  // Leaderboards and players' pictures, kept by the built-in server under "gameservices/".
+  platform::PngCodec::Set([](std::span<const std::uint8_t> png) { return engine::SdlImageCodec::decode_png(png); },
+                          [](const engine::Image& image) { return engine::SdlImageCodec::encode_png(image); });
+  platform::GamesLeaderboardsRoute::ensure_running();
+  cloud::GamesLeaderboards::Set(&platform::GamesLeaderboardsStandIn::instance());
+  // The social network: log-in, friends and the invite share, by the built-in server under "social/".
+  platform::SocialNetworkRoute::ensure_running();
+  SocialNetworkSdk::Set(&platform::SocialNetworkStandIn::instance());
 }
 
 void ConnectPlayerData() {
@@ -175,8 +191,10 @@ void ConnectSaves() {
              GameEventSystem::LoadSaves();
              GameEventSystem::InitSeasonManagers();
            },
-       .Save = &GameEventSystem::Save},
-      {.Load = &ExperimentsSystem::LoadSaves, .Save = &ExperimentsSystem::Save},
+       .Save = &GameEventSystem::Save,
+       .Key = GameEventSystem::SaveKey,
+       .GetSave = &GameEventSystem::GetSave},
+      {.Load = &ExperimentsSystem::LoadSaves, .Save = &ExperimentsSystem::Save, .Key = "", .GetSave = {}},
   });
 }
 
@@ -304,6 +322,7 @@ void ConnectHud() {
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
+      .OpenFriends = [] { FriendListPopup::Open(); },
   });
 }
 
@@ -544,16 +563,7 @@ void ConnectMoneyBox() {
             });
           },
       .OfferContinueX2 = &DoubleMoneyManager::TryOpenOfferContinueX2Popup,
-      .AddAbsenceToAmberBoxes =
-          [](double timeOfAbsenceInSec) {
-            if (timeOfAbsenceInSec <= 0) return;
-            for (TypeGameEvent world : AllGameEvents) {
-              if (!GameEventSystem::IsGameEventInProgress(world)) continue;
-              auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
-              if (WorldData* record = data ? data->GetData() : nullptr)
-                record->TimeOfWorkingAmberBox += timeOfAbsenceInSec;
-            }
-          },
+      .AddAbsenceToAmberBoxes = &EventWorldsWiring::AddAbsenceToAmberBoxes,
   });
 }
 
@@ -611,9 +621,8 @@ void ConnectAnalytics() {
     platform::ProductAnalyticsStandIn& analytics = platform::ProductAnalyticsStandIn::instance();
     return analytics.IsStarted() ? analytics.DeviceId() : std::string();
   });
-  // The raptor world's session count comes with its statistics.
   Analytics::SetGameEventAnalytics(
-      {.CountEventSession = {},
+      {.CountEventSession = &EventWorldsWiring::CountEventSession,
        .AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
@@ -696,6 +705,7 @@ void ConnectGameLayers() {
   ConnectAnalytics();
   ConnectStore();
   ConnectSpaceMap();
+  EventWorldsWiring::Connect();
 }
 
 }  // namespace app

@@ -133,8 +133,12 @@ void SaveManagerBase::SaveWithSaveLoaderPlugin(::SavesData& saves) const {
   };
   add(SaveController::GetSaves(DataKey, *SaveData));
   add(SaveController::GetSaves(HistoryKey, *HistorySaveData));
-  // The event and experiments saves belong to layers above; what is stored is what they hold.
+  // The event and experiments saves belong to layers above: their own export when plugged in, else what is stored.
   for (const char* key : {"GameEventSysyemDataSaveKey", "ExperimnetDataSaveKey"}) {
+    if (const auto* snapshot = SideSaves::SnapshotOf(key)) {
+      add((*snapshot)());
+      continue;
+    }
     auto text = SaveController::LoadPrefText(key);
     add(text ? SPlayerPrefs::GetEncryptSave(key, *text) : std::pair<std::string, std::string>{});
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,10 @@ class SideSaves {
   struct Entry {
     std::function<void()> Load;
     std::function<void()> Save;
+    // The key the save is stored under and, for a snapshot, its stored key name and encrypted text with the
+    // live values in; without it a snapshot takes what is stored.
+    const char* Key = "";
+    std::function<std::pair<std::string, std::string>()> GetSave;
   };
 
   static void Set(std::vector<Entry> plugged) { entries = std::move(plugged); }
@@ -22,6 +28,12 @@ class SideSaves {
   static void SaveAll() {
     for (const Entry& e : entries)
       if (e.Save) e.Save();
+  }
+  // Null when no plugged save of that key answers a snapshot itself.
+  static const std::function<std::pair<std::string, std::string>()>* SnapshotOf(std::string_view key) {
+    for (const Entry& e : entries)
+      if (e.GetSave && key == e.Key) return &e.GetSave;
+    return nullptr;
   }
 
  private:

@@ -9,5 +9,8 @@ struct AvianWorldRow {
                                       .FirstCreaturesKey = "AmountOfBoughtFirstCreatures",
                                       .CreaturesKey = "Creatures",
                                       .CollectionKey = "CreaturesCollectionList",
-                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures"};
+                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures",
+                                      .FirstOfferTimer = TypeTimer::AvianEventFirstOfferPurchase,
+                                      .SecondOfferTimer = TypeTimer::AvianEventSecondOfferPurchase,
+                                      .AnalyticsPrefix = "oe_event_"};
 };

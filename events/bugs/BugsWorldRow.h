@@ -9,5 +9,9 @@ struct BugsWorldRow {
                                       .FirstCreaturesKey = "AmountOfBoughtFirstBugs",
                                       .CreaturesKey = "Bugs",
                                       .CollectionKey = "BugsCollectionList",
-                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstBugs"};
+                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstBugs",
+                                      .FirstOfferTimer = TypeTimer::BugEventFirstOfferPurchase,
+                                      .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
+                                      .MigratesLegacyScore = false,
+                                      .AnalyticsPrefix = "dw_event_"};
 };

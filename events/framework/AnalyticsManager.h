@@ -5,12 +5,18 @@
 
 #include "engine/core/ProcessState.h"
 #include "events/framework/IAnalytics.h"
+#include "events/framework/WorldRows.h"
+#include "events/world/EventAnalytics.h"
 
-// The worlds' analytics that add user properties. Only the Ocean world registers its own, when that world comes.
+// The worlds' analytics that add user properties: made on first use for the worlds whose traits register them.
 class AnalyticsManager {
  public:
   static AnalyticsManager& Instance() {
-    if (!instance) instance = std::make_unique<AnalyticsManager>();
+    if (!instance) {
+      instance = std::make_unique<AnalyticsManager>();
+      for (const WorldTraits* traits : WorldRows::All)
+        if (traits->RegistersAnalytics) instance->Register(std::make_unique<EventAnalytics>(*traits));
+    }
     return *instance;
   }
   // Every registered analytics of the world `gameEventName` adds its properties.

@@ -5,6 +5,7 @@
 
 #include "core/values/SDouble.h"
 #include "engine/core/Event.h"
+#include "events/framework/SeasonInfo.h"
 #include "events/world/SeasonData.h"
 #include "events/world/TypeGameEvent.h"
 
@@ -43,6 +44,18 @@ class BaseGameEventDataWrapper {
   virtual void PreSavingProcess() = 0;
   virtual void Disposing() = 0;
   virtual bool HasAnyData() = 0;
+  // The amber box: seconds filled while the game was away, the amber it holds, whether a video doubled it.
+  virtual double GetTimeOfWorkingAmberBox() const = 0;
+  virtual double GetAmberInAmberBox() const = 0;
+  virtual bool IsX2Used() const = 0;
+  virtual void UseX2() = 0;
+  virtual int GetTimesOfCompletion() const = 0;
+  virtual bool IsComplited() const = 0;
+  virtual bool CanContinue() const = 0;
+  // Starts the season's record and a fresh board; a season already recorded changes nothing.
+  virtual void StartNewSeason(const SeasonInfo& seasonInfoData) = 0;
+  // Pays amber from the amber box.
+  virtual void AddAmber(double getAmberInAmberBox) = 0;
 
  protected:
   std::optional<SDouble> sScore;

@@ -14,6 +14,7 @@
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSaveManager.h"
 #include "events/framework/SeasonManagersController.h"
+#include "events/leaderboards/LeaderboardsPopup.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
 
 std::map<TypeGameEvent, engine::Handle<EventController>> GameEventSystem::controllers;
@@ -205,48 +206,57 @@ std::string GameEventSystem::GetKeyOfGlobalLeaderboard() { return LeaderboardsMa
 
 void GameEventSystem::OpenGlobalLeaderboard(bool global) {
   if (!LeaderboardsManager::IsPlayerAuthenticated() || !SynchronizedTime::IsTimeSynced) return;
-  // The popup asks for the tab it shows first at once.
-  if (global) {
-    GetGlobalData();
-  } else {
-    GetEventData();
-  }
+  // A season of a world this build cannot open has no board to show: its tab's board never loads.
+  LeaderboardsPopup::Open(
+      global,
+      [] {
+        return LeaderboardsPopup::IsEventAvailable() ? std::shared_ptr<ILeaderboardData>(GetEventData())
+                                                     : std::make_shared<LeaderboardData>();
+      },
+      [] { return std::shared_ptr<ILeaderboardData>(GetGlobalData()); });
 }
+
+namespace {
+// The page and the own row of a board, each asked once.
+void LoadBoard(const std::string& key, const std::shared_ptr<LeaderboardData>& board) {
+  auto manager = LeaderboardsManager::Create();
+  manager->LoadPlayersScoreAndProfile(key, board);
+  manager->LoadPlayerScoreAndProfile(key, board);
+}
+}  // namespace
 
 std::shared_ptr<LeaderboardData> GameEventSystem::GetEventData() {
   const TypeGameEvent type = GetCurrentEvent();
   const ISeasonManager* manager = GetSeasonManager(type);
   const SeasonInfo* season = manager ? manager->GetCorrectLeaderboard() : nullptr;
-  // Nothing runs (the leaderboards popup opens without an event): an empty board, asked for again next time.
+  // Nothing runs (the leaderboards popup opens without an event): an empty board that never loads, asked for
+  // again next time.
   if (!season) return std::make_shared<LeaderboardData>();
   BaseGameEventDataWrapper* wrapper = GetGameEventData(type);
   if (eventData) {
-    if (auto* own = eventData->GetCurrentPlayerScores(); own && wrapper) **own = BoardScore(wrapper->GetScoreInfo());
+    if (auto own = eventData->GetCurrentPlayerScores(); own && wrapper)
+      own->Score = BoardScore(wrapper->GetScoreInfo());
     return eventData;
   }
-  auto board = std::make_shared<LeaderboardData>();
-  board->SeasonNumber = season->Id + 1;
+  auto board = std::make_shared<LeaderboardData>(season->Id + 1);
   board->PlayerId = LocalPlayerId();
   board->LeaderboardKey = season->LeaderboardKey;
-  if (wrapper) {
-    board->CurrentPlayerScore = BoardScore(wrapper->GetScoreInfo());
-    LeaderboardsManager::UpdateLeaderboard(season->LeaderboardKey, *board->CurrentPlayerScore);
-  }
+  if (wrapper) LeaderboardsManager::UpdateLeaderboard(season->LeaderboardKey, wrapper->GetScoreInfo());
+  LoadBoard(season->LeaderboardKey, board);
   eventData = board;
   return eventData;
 }
 
 std::shared_ptr<LeaderboardData> GameEventSystem::GetGlobalData() {
   if (globalData) {
-    if (auto* own = globalData->GetCurrentPlayerScores()) **own = BoardScore(GetGlobalScore());
+    if (auto own = globalData->GetCurrentPlayerScores()) own->Score = BoardScore(GetGlobalScore());
     return globalData;
   }
   SyncGlobalScore();
-  auto board = std::make_shared<LeaderboardData>();
-  board->SeasonNumber = 0;
+  auto board = std::make_shared<LeaderboardData>(0);
   board->PlayerId = LocalPlayerId();
   board->LeaderboardKey = GetKeyOfGlobalLeaderboard();
-  board->CurrentPlayerScore = BoardScore(GetGlobalScore());
+  LoadBoard(board->LeaderboardKey, board);
   globalData = board;
   return globalData;
 }

@@ -71,9 +71,9 @@ class GameEventSystem {
   static void SyncGlobalScore();
 
   static std::string GetKeyOfGlobalLeaderboard();
-  // Signed in and synchronised only: loads the board of the tab shown first (the popup comes with the leaderboards).
+  // Signed in and synchronised only: the leaderboards popup on the global tab or the event tab.
   static void OpenGlobalLeaderboard(bool global);
-  // The current event's season board; an empty board, not kept, while no season can be shown.
+  // The current event's season board; an empty board, not kept and never loaded, while no season can be shown.
   static std::shared_ptr<LeaderboardData> GetEventData();
   static std::shared_ptr<LeaderboardData> GetGlobalData();
   // The worlds' user properties, in the order of the types.

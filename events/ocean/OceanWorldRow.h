@@ -9,5 +9,8 @@ struct OceanWorldRow {
                                       .FirstCreaturesKey = "AmountOfBoughtFirstCreatures",
                                       .CreaturesKey = "Creatures",
                                       .CollectionKey = "CreaturesCollectionList",
-                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures"};
+                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures",
+                                      .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
+                                      .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
+                                      .AnalyticsPrefix = "oe_event_"};
 };

@@ -9,5 +9,11 @@ struct RaptorsWorldRow {
                                       .FirstCreaturesKey = "AmountOfBoughtFirstRaptors",
                                       .CreaturesKey = "Raptors",
                                       .CollectionKey = "RaptorsCollectionList",
-                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstRaptors"};
+                                      .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstRaptors",
+                                      .FirstOfferTimer = TypeTimer::RaptorEventFirstOfferPurchase,
+                                      .SecondOfferTimer = TypeTimer::RaptorEventSecondOfferPurchase,
+                                      .ShortSeasonStart = 1565913600,
+                                      .ShortSeasonRewardScore = 5370,
+                                      .AnalyticsPrefix = "dw_event_",
+                                      .CountsSessionsAndAds = true};
 };

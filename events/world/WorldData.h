@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct WorldData {
   WorldStatisticData StatisticData;
   WorldStatisticData GlobalStatisticData;
   std::vector<WorldEggItem> Eggs;
-  std::vector<WorldCreatureItem> Creatures;
+  // Shared, so a creature on the board keeps its own record while the list changes.
+  std::vector<std::shared_ptr<WorldCreatureItem>> Creatures;
   std::vector<WorldCollectionItem> CreaturesCollectionList{WorldCollectionItem{0, true}};
   std::vector<SeasonData> SeasonsData;
   double TimeOfWorkingAmberBox = 0;

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/data/TypeTimer.h"
 #include "events/world/TypeGameEvent.h"
 
 // What tells one event world from another in the shared world module: its type, where its record sits in the
-// event save, and the four keys whose names differ between the worlds' records.
+// event save, the four keys whose names differ between the worlds' records, and the few rules that differ.
 struct WorldTraits {
   TypeGameEvent Type = TypeGameEvent::WorldOfRaptors;
   // The world's field in the event save record ("WorldOfRaptors", "BugsWorld", "OceanEvent", "AvianEvent").
@@ -16,4 +17,19 @@ struct WorldTraits {
   const char* CollectionKey = "";
   // The statistics' count of first-level creatures over all seasons.
   const char* AllSeasonsFirstCreaturesKey = "";
+
+  // The world's two offers; a new season drops both timers.
+  TypeTimer FirstOfferTimer = TypeTimer::None;
+  TypeTimer SecondOfferTimer = TypeTimer::None;
+  // A season that started at this second (0: none) earned the reward planet from a lower score.
+  double ShortSeasonStart = 0;
+  double ShortSeasonRewardScore = 0;
+  // Saves from before seasons kept one score; it becomes the world's first season.
+  bool MigratesLegacyScore = true;
+  // The start of the analytics' user-property keys.
+  const char* AnalyticsPrefix = "";
+  // The world's analytics add their user properties (one world at most per prefix).
+  bool RegistersAnalytics = false;
+  // The session start and the ads plugin count sessions and ads in this world's statistics.
+  bool CountsSessionsAndAds = false;
 };

@@ -33,7 +33,7 @@ class EventWorldsRunTest : public GameRunTest {
     record.BugsWorld.Amber = 4321.5;
     record.BugsWorld.SeasonsData = {{0, 0, 3, 300}, {0, 1, -1, 700.25}};
     record.WorldOfRaptors.SeasonsData = {{2, 1, -1, 12}};
-    record.WorldOfRaptors.Creatures = {{3, MyVector3(1, 2, 0)}};
+    record.WorldOfRaptors.Creatures = {std::make_shared<WorldCreatureItem>(WorldCreatureItem{3, MyVector3(1, 2, 0)})};
     const std::string text = engine::json::to_string(record);
     engine::Platform::set_data_folder(folder);
     engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
@@ -72,6 +72,26 @@ TEST_F(EventWorldsRunTest, WithoutASettingTheBuiltInServerWritesTheSchedules) {
   EXPECT_EQ(Count(run.log, "Season info of BugsWorld: bugs_season_"), 3u) << run.log;
   EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 0 posted to \"glimmora_all_events\""), 1u) << run.log;
   EXPECT_TRUE(StoredRecord(folder, Key).is_object());
+}
+
+TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxAndNoWorldPropertyIsSent) {
+  ASSERT_EQ(RunGame(folder, 3).exitCode, 0) << "a first game and its save";
+  // The built-in server's schedules have a season of each world running now.
+  ASSERT_TRUE(EditStoredRecord(folder, "Data", [](nlohmann::json& save) {
+    save["LastSaveSynchronized"] = save["LastSaveSynchronized"].get<double>() - 3600;
+  }));
+  GameRun run = RunGame(folder, 3);
+  ASSERT_EQ(run.exitCode, 0) << run.log;
+  const nlohmann::json events = StoredRecord(folder, Key);
+  for (const char* world : {"WorldOfRaptors", "BugsWorld"}) {
+    const double box = events[world]["TimeOfWorkingAmberBox"].get<double>();
+    // The hour, within the whole seconds of the clocks between the runs.
+    EXPECT_GE(box, 3590) << world;
+    EXPECT_LT(box, 3660) << world << ": the time away, not more";
+  }
+  EXPECT_EQ(events["OceanEvent"]["TimeOfWorkingAmberBox"], 0) << "not in this build";
+  EXPECT_EQ(Read(folder / "events.jsonl").find("dw_event_"), std::string::npos);
+  EXPECT_NE(Read(folder / "events.jsonl").find("user_properties"), std::string::npos);
 }
 
 }  // namespace

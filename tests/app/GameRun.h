@@ -91,6 +91,21 @@ inline nlohmann::json StoredRecord(const fs::path& folder, const char* key) {
   return nlohmann::json::parse(*text, nullptr, false);
 }
 
+// Changes a stored record as the next start reads it; false when there is none or it is no JSON.
+inline bool EditStoredRecord(const fs::path& folder, const char* key,
+                             const std::function<void(nlohmann::json&)>& change) {
+  nlohmann::json record = StoredRecord(folder, key);
+  if (record.is_discarded() || record.is_null()) return false;
+  change(record);
+  engine::Platform::set_data_folder(folder);
+  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
+  const bool saved = SaveController::SavePrefText(key, record.dump());
+  engine::Preferences::flush();
+  engine::Preferences::set_store(nullptr);
+  engine::Platform::reset();
+  return saved;
+}
+
 // A test of runs of the built game: skipped while the game is not built, with a fresh folder of its own and the
 // log quiet, since each run's own log is what the test reads.
 class GameRunTest : public ::testing::Test {

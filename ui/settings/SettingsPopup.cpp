@@ -166,13 +166,17 @@ void SettingsPopup::RegisterTemplate() {
         popup.heightRestoreButton = 110;
         // The restore button is always hidden, so the consent button takes its place. Its click is the
         // behaviour's own.
-        engine::GameObject* consent = AddAction(window, "Consent", "settingsConsent", {0, -410}, [] {});
+        engine::GameObject* consent = AddAction(window, "Consent", "settingsConsent", {-200, -410}, [] {});
         popup.consentButton = consent->handle();
         if (const auto& attach = HudServices::Get().AttachConsentButton) {
           attach(*consent);
         } else {
           consent->set_active(false);
         }
+        // The social network's friends, beside the consent button.
+        AddAction(window, "Friends", "settingsFriends", {200, -410}, [] {
+          if (const auto& open = HudServices::Get().OpenFriends) open();
+        });
         AddAction(window, "Close", "close", {0, -530}, [self] {
           if (self) self->PressNo();
         });

@@ -107,7 +107,7 @@ TEST_F(GameEventSaveTest, UntouchedWorldsGoBackAsTheyWereLoaded) {
   const ordered_json before = engine::json::parse_ordered(Fixture);
   auto* raptors = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(TypeGameEvent::WorldOfRaptors);
   ASSERT_NE(raptors, nullptr);
-  raptors->GetData()->Amber = 55;
+  raptors->AddAmber(45, false);
   GameEventSystem::Save();
   const ordered_json after = StoredDom();
   EXPECT_EQ(after["BugsWorld"].dump(), before["BugsWorld"].dump());

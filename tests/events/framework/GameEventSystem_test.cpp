@@ -114,7 +114,7 @@ TEST_F(GameEventSystemTest, TheEventBoardIsThePreviousSeasonsWhileTheActualOneIs
   GameEventSystem::GetSeasonManagersController().AddSeasonManager(TypeGameEvent::WorldOfRaptors, manager, "");
   auto board = GameEventSystem::GetEventData();
   EXPECT_EQ(board->LeaderboardKey, "old");
-  EXPECT_EQ(board->SeasonNumber, 1);
+  EXPECT_EQ(board->Season(), 1);
   EXPECT_EQ(GameEventSystem::GetEventData(), board);
   EXPECT_THAT(log.with("LEADERBOARDS: score 0 posted to \"old\""), ::testing::SizeIs(1));
 }

@@ -1,0 +1,67 @@
+#include "app/wiring/EventWorldsWiring.h"
+
+#include "app/startup/PauseNotifications.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/framework/OpenEventWorlds.h"
+#include "events/world/EventDataWrapper.h"
+#include "services/ads/AdsWorldCounts.h"
+
+namespace app::EventWorldsWiring {
+
+namespace {
+
+EventDataWrapper* World(TypeGameEvent type) { return GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type); }
+
+// The worlds that count sessions and ads, running now (and, for ads, with their board open).
+template <class Count>
+void CountInWorlds(bool onlyOpen, Count count) {
+  for (TypeGameEvent type : AllGameEvents) {
+    if (!GameEventSystem::IsGameEventInProgress(type) || (onlyOpen && !OpenEventWorlds::IsOpen(type))) continue;
+    EventDataWrapper* world = World(type);
+    if (world && world->Traits().CountsSessionsAndAds) count(*world->GetStatiscticDataSetter());
+  }
+}
+
+}  // namespace
+
+void AddAbsenceToAmberBoxes(double timeOfAbsenceInSec) {
+  for (TypeGameEvent type : AllGameEvents) {
+    if (!GameEventSystem::IsGameEventInProgress(type)) continue;
+    if (EventDataWrapper* world = World(type)) world->AddTimeOfWorkingAmberBox(timeOfAbsenceInSec);
+  }
+}
+
+void CountEventSession() {
+  CountInWorlds(false, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventSessionCount(); });
+}
+
+void CountRewardedVideo() {
+  CountInWorlds(true, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventAdRewardWatched(); });
+}
+
+void CountInterstitial() {
+  CountInWorlds(true, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventAdInterstitialWatched(); });
+}
+
+bool HasUnrewardedSeason(int world) {
+  BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
+  return data && data->GetUnrewardedSeason();
+}
+
+double AmberBoxSecondsLeft(int world) {
+  BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
+  return data ? EventDataWrapper::GetMaxWorkingTimeAmberBox() - data->GetTimeOfWorkingAmberBox() : 0;
+}
+
+void Connect() {
+  PauseNotifications::Sources sources = PauseNotifications::DefaultSources();
+  sources.IsEventInProgress = [](int world) {
+    return GameEventSystem::IsGameEventInProgress(static_cast<TypeGameEvent>(world));
+  };
+  sources.HasUnrewardedSeason = &HasUnrewardedSeason;
+  sources.AmberBoxSecondsLeft = &AmberBoxSecondsLeft;
+  PauseNotifications::SetSources(std::move(sources));
+  AdsWorldCounts::Set({.CheckReward = &CountRewardedVideo, .CheckInterstitial = &CountInterstitial});
+}
+
+}  // namespace app::EventWorldsWiring

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace app {
+
+// What the layers below ask of the event worlds' rules: the time away for the amber boxes, the session and ad
+// counts, and the pause notices of the amber boxes.
+namespace EventWorldsWiring {
+
+// Every world in progress gets the time away in its amber box.
+void AddAbsenceToAmberBoxes(double timeOfAbsenceInSec);
+// The worlds that count sessions, while in progress.
+void CountEventSession();
+// The worlds that count ads, while in progress and open.
+void CountRewardedVideo();
+void CountInterstitial();
+// The notices' questions about world `world` (its TypeGameEvent value).
+bool HasUnrewardedSeason(int world);
+double AmberBoxSecondsLeft(int world);
+
+// Plugs the answers that have no other home (the pause notices, the ads' counts).
+void Connect();
+
+}  // namespace EventWorldsWiring
+}  // namespace app

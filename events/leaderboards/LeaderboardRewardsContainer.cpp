@@ -1,0 +1,49 @@
+#include "events/leaderboards/LeaderboardRewardsContainer.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+#include "core/planets/PlanetsDB.h"
+#include "economy/Balance.h"
+#include "engine/core/Log.h"
+#include "events/framework/GameEventSystem.h"
+#include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
+
+int32_t LeaderboardRewardsContainer::RewardPlanetOf(TypeGameEvent typeEvent) {
+  switch (typeEvent) {
+    case TypeGameEvent::WorldOfRaptors:
+      return 7;
+    case TypeGameEvent::BugsWorld:
+      return 5;
+    case TypeGameEvent::Ocean:
+      return 6;
+    case TypeGameEvent::Avian:
+      return 8;
+  }
+  throw std::logic_error("New event type is not handled");
+}
+
+void LeaderboardRewardsContainer::SetData(int64_t score, TypeGameEvent typeEvent) {
+  const auto progress = static_cast<float>(static_cast<double>(score) / Balance::GetEventFullRewardScore());
+  if (progressbar) {
+    progressbar->set_value(0);
+    progressbar->set_value(progress);
+  }
+  if (typeEvent == TypeGameEvent::WorldOfRaptors) {
+    const ISeasonManager* manager = GameEventSystem::GetSeasonManager(TypeGameEvent::WorldOfRaptors);
+    const SeasonInfo* season = manager ? manager->GetActualSeason() : nullptr;
+    if (season && season->StartDate == FirstRaptorsSeasonStart && progressbar)
+      progressbar->set_value(static_cast<float>(static_cast<double>(score) / FirstRaptorsSeasonBarScore));
+  }
+  engine::Log::info(fmt::format("Event leaderboard progress: {0}", progress));
+  for (size_t i = 0; i < rewardIndicators.size(); ++i)
+    if (rewardIndicators[i])
+      rewardIndicators[i]->sprite =
+          ArtList::GetSprite(rewardIndicatorSprites[progress * 5 > static_cast<float>(i) ? 1 : 0]);
+  const int32_t planet = RewardPlanetOf(typeEvent);
+  if (planetImage)
+    if (const PlanetData* data = PlanetsDB::Current().GetPlanet(planet))
+      planetImage->sprite = ArtList::GetSprite(data->PlanetSprite);
+  if (planetText) planetText->text = Localizator::Translate(fmt::format("planet_name_{0}", planet + 1));
+}

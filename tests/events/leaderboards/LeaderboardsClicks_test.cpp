@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/cloud/GamesServices.h"
+#include "core/cloud/SocialServicesInitializer.h"
+#include "core/time/SynchronizedTime.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/leaderboards/LeaderboardsPopup.h"
+#include "planets/SpaceMap.h"
+#include "planets/SpaceMapServices.h"
+#include "platform/GamesLeaderboardsRoute.h"
+#include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "ui/GuiController.h"
+#include "ui/ISpaceMap.h"
+#include "ui/art/ArtList.h"
+
+namespace {
+
+using gametest::GameDriver;
+
+// The player opens the all-events board from the space map of a new game.
+TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheBottom) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  ASSERT_TRUE(
+      game.RunUntil([] { return SocialServicesInitializer::IsAuthenticated() && SynchronizedTime::IsTimeSynced; }));
+  GuiController* gui = GuiController::Instance();
+  gui->OpenSpaceScreen(true);
+  game.Seconds(2);
+  auto* map = dynamic_cast<SpaceMap*>(gui->GetSpaceMap());
+  ASSERT_NE(map, nullptr);
+  engine::GameObject* button = game.Find("GlobalLeaderboards");
+  ASSERT_NE(button, nullptr);
+  map->ScrollToPosition({button->transform().position().x, button->transform().position().y}, 0);
+  game.Seconds(0.5);
+  ASSERT_TRUE(game.Click(button));
+  auto* popup = game.Popup<LeaderboardsPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->loadingPanel->active_self()) << "until the board's answers have come";
+  ASSERT_TRUE(game.RunUntil([&] { return popup->loadedPanel->active_self(); }, 180));
+  // Ten rows: nine competitors, then the player's 0 with the player's rank in place of the tenth.
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(popup->leaderboardItems[i]->game_object()->active_self());
+  EXPECT_FALSE(popup->leaderboardItems[9]->game_object()->active_self());
+  ASSERT_TRUE(popup->playerOutItem->game_object()->active_self());
+  const LeaderboardItemPtr own = popup->playerOutItem->item;
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->Rank, 31);
+  EXPECT_EQ(own->Score, 0);
+  EXPECT_EQ(own->Name, "You");
+  EXPECT_EQ(own->ProfileID, cloud::GamesServices::Get()->LocalUserId());
+  // The creature pictures turn into avatars, but for the competitors who have none.
+  game.Seconds(1.5);
+  int avatars = 0;
+  for (int i = 0; i < 9; ++i) {
+    const LeaderboardItemPtr& row = popup->leaderboardItems[i]->item;
+    const bool hasPicture = platform::GamesLeaderboardsRoute::HasPicture(row->ProfileID);
+    EXPECT_EQ(row->Avatar.texture.image() != nullptr, hasPicture) << row->ProfileID;
+    avatars += hasPicture;
+    EXPECT_EQ(popup->leaderboardItems[i]->playerImage->sprite->texture, row->Avatar.texture);
+  }
+  EXPECT_GT(avatars, 0);
+  EXPECT_NE(own->Avatar.texture.image(), nullptr);
+  gametest::KeepShot(game.Screenshot(), "leaderboards-global.png");
+
+  // The built-in schedules run seasons, but of worlds this build cannot open: the event tab does nothing.
+  ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("EventTab")));
+  game.Frames(3);
+  EXPECT_TRUE(popup->IsGlobalMode());
+  EXPECT_TRUE(popup->loadedPanel->active_self());
+  EXPECT_EQ(popup->tabButtons[1]->sprite->texture.path(), ArtList::GetSprite(popup->tabSprites[2])->texture.path());
+
+  // The stand-in holds the player's 0 among its competitors.
+  const auto stored = nlohmann::json::parse(std::ifstream(platform::GamesLeaderboardsRoute::File()));
+  const auto& board = stored["boards"]["glimmora_all_events"];
+  EXPECT_EQ(board.size(), 31u);
+  EXPECT_EQ(board.back()["player"], own->ProfileID);
+  EXPECT_EQ(board.back()["value"], 0);
+
+  const std::vector<LeaderboardItemPtr> firstRows = popup->PreparedRows();
+  // Closed and opened again: the board is not asked for again.
+  ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("Close")));
+  ASSERT_TRUE(game.RunUntil([&] { return game.Popup<LeaderboardsPopup>() == nullptr; }, 120));
+  ASSERT_TRUE(game.Click(button));
+  auto* again = game.Popup<LeaderboardsPopup>();
+  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(game.RunUntil([&] { return again->loadedPanel->active_self(); }, 60));
+  // The same rows: nothing was asked again.
+  EXPECT_EQ(again->PreparedRows(), firstRows);
+  EXPECT_EQ(again->playerOutItem->item, own);
+}
+
+}  // namespace
