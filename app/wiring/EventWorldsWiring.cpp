@@ -4,6 +4,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/EventWorldController.h"
 #include "services/ads/AdsWorldCounts.h"
 
 namespace app::EventWorldsWiring {
@@ -54,6 +55,7 @@ double AmberBoxSecondsLeft(int world) {
 }
 
 void Connect() {
+  EventWorldController::RegisterTemplates();
   PauseNotifications::Sources sources = PauseNotifications::DefaultSources();
   sources.IsEventInProgress = [](int world) {
     return GameEventSystem::IsGameEventInProgress(static_cast<TypeGameEvent>(world));

@@ -17,7 +17,8 @@ void CountInterstitial();
 bool HasUnrewardedSeason(int world);
 double AmberBoxSecondsLeft(int world);
 
-// Plugs the answers that have no other home (the pause notices, the ads' counts).
+// Plugs the answers that have no other home (the pause notices, the ads' counts) and registers the worlds'
+// controllers.
 void Connect();
 
 }  // namespace EventWorldsWiring

@@ -10,6 +10,7 @@ struct AvianWorldRow {
                                       .CreaturesKey = "Creatures",
                                       .CollectionKey = "CreaturesCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures",
+                                      .ControllerName = "AvianEventController",
                                       .FirstOfferTimer = TypeTimer::AvianEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::AvianEventSecondOfferPurchase,
                                       .AnalyticsPrefix = "oe_event_"};

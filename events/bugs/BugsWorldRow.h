@@ -10,6 +10,7 @@ struct BugsWorldRow {
                                       .CreaturesKey = "Bugs",
                                       .CollectionKey = "BugsCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstBugs",
+                                      .ControllerName = "BugsWorldEventController",
                                       .FirstOfferTimer = TypeTimer::BugEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
                                       .MigratesLegacyScore = false,

@@ -10,6 +10,7 @@ struct OceanWorldRow {
                                       .CreaturesKey = "Creatures",
                                       .CollectionKey = "CreaturesCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures",
+                                      .ControllerName = "OceanEventController",
                                       .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
                                       .AnalyticsPrefix = "oe_event_"};

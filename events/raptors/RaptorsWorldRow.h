@@ -10,6 +10,7 @@ struct RaptorsWorldRow {
                                       .CreaturesKey = "Raptors",
                                       .CollectionKey = "RaptorsCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstRaptors",
+                                      .ControllerName = "WorldOfRaptorsEventController",
                                       .FirstOfferTimer = TypeTimer::RaptorEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::RaptorEventSecondOfferPurchase,
                                       .ShortSeasonStart = 1565913600,

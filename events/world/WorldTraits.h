@@ -18,6 +18,8 @@ struct WorldTraits {
   // The statistics' count of first-level creatures over all seasons.
   const char* AllSeasonsFirstCreaturesKey = "";
 
+  // The name of the world's controller object.
+  const char* ControllerName = "";
   // The world's two offers; a new season drops both timers.
   TypeTimer FirstOfferTimer = TypeTimer::None;
   TypeTimer SecondOfferTimer = TypeTimer::None;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,7 +63,14 @@ TEST_F(EventWorldsRunTest, SchedulesAreLoggedTheScoreIsPostedOnceAndTheEventSave
   EXPECT_EQ(Count(run.log, "Season info of Ocean"), 0u) << run.log;
   EXPECT_EQ(Count(run.log, "line 2 \"r3,1.9.2019,32.9.2019\""), 1u) << run.log;
   EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 1012 posted to \"glimmora_all_events\""), 1u) << run.log;
-  EXPECT_EQ(StoredRecord(folder, Key), nlohmann::json::parse(fixture));
+  // The raptor world's creature (15 amber a second) earned through the run; everything else is as it was.
+  nlohmann::json stored = StoredRecord(folder, Key);
+  const double earned = stored["WorldOfRaptors"]["Amber"].get<double>() - 2000;
+  EXPECT_GT(earned, 0);
+  EXPECT_LE(earned, 6 * 15);
+  EXPECT_EQ(std::fmod(earned, 15), 0);
+  stored["WorldOfRaptors"]["Amber"] = 2000;
+  EXPECT_EQ(stored, nlohmann::json::parse(fixture));
 }
 
 TEST_F(EventWorldsRunTest, WithoutASettingTheBuiltInServerWritesTheSchedules) {

@@ -66,12 +66,14 @@ TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheB
   EXPECT_NE(own->Avatar.texture.image(), nullptr);
   gametest::KeepShot(game.Screenshot(), "leaderboards-global.png");
 
-  // The built-in schedules run seasons, but of worlds this build cannot open: the event tab does nothing.
+  // The built-in schedules run a season of a world this build opens: the event tab shows that season's board.
   ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("EventTab")));
   game.Frames(3);
-  EXPECT_TRUE(popup->IsGlobalMode());
-  EXPECT_TRUE(popup->loadedPanel->active_self());
-  EXPECT_EQ(popup->tabButtons[1]->sprite->texture.path(), ArtList::GetSprite(popup->tabSprites[2])->texture.path());
+  EXPECT_FALSE(popup->IsGlobalMode());
+  ASSERT_TRUE(game.RunUntil([&] { return popup->loadedPanel->active_self(); }, 180));
+  EXPECT_NE(popup->tabButtons[1]->sprite->texture.path(), ArtList::GetSprite(popup->tabSprites[2])->texture.path());
+  ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("GlobalTab")));
+  ASSERT_TRUE(game.RunUntil([&] { return popup->IsGlobalMode() && popup->loadedPanel->active_self(); }, 180));
 
   // The stand-in holds the player's 0 among its competitors.
   const auto stored = nlohmann::json::parse(std::ifstream(platform::GamesLeaderboardsRoute::File()));
