@@ -21,6 +21,7 @@
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
+#include "core/cloud/GamesAchievements.h"
 #include "core/cloud/GamesLeaderboards.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
@@ -28,6 +29,7 @@
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/NewCurrencySinksModel.h"
+#include "core/planets/PlanetResourceDataWrapper.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
@@ -77,6 +79,8 @@
 #include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesAchievementsRoute.h"
+#include "platform/GamesAchievementsStandIn.h"
 #include "platform/GamesLeaderboardsRoute.h"
 #include "platform/GamesLeaderboardsStandIn.h"
 #include "platform/GamesServicesStandIn.h"
@@ -116,6 +120,7 @@
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialServices.h"
+#include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
@@ -162,6 +167,8 @@ void ConnectBuiltInServer() {
 void ConnectGamesServices() {
   platform::SavedGamesRoute::ensure_running();
   cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
+  platform::GamesAchievementsRoute::ensure_running();
+  cloud::GamesAchievements::Set(&platform::GamesAchievementsStandIn::instance());
   CloudRestoreRefund::Set([](std::function<void()> onContinue) {
     std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
   });
@@ -214,6 +221,26 @@ void ConnectTutorial() {
       .MissionStartedEvent = {},
       .AnyEventWorldOpen = [] { return GameEventSystem::AnyEventsControllerIsActive(); },
   });
+}
+
+// The story character's lines that the board, the planets' field and the space map ask for. A game started
+// without its first minutes plays without the character too.
+void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
+  NarrativeTutorialController* story = NarrativeTutorialController::Instance();
+  if (!story || !FirstMinutesOn()) return;
+  if (withReward)
+    story->ShowRewardStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+  else
+    story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+}
+
+void ConnectNarrative() {
+  NarrativeSteps::SetShowStep([](NarrativeSteps::Step step, float delay, bool withReward) {
+    ShowNarrativeStep(static_cast<int32_t>(step), delay, withReward);
+  });
+  PlanetResourceDataWrapper::ShowChestTutorialStep = [] {
+    ShowNarrativeStep(static_cast<int32_t>(NarrativeStep::ChestTutorial), NarrativeSteps::StepDelay, false);
+  };
 }
 
 void ConnectEconomy() {
@@ -318,7 +345,10 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .ShowAchievements = {},
+      .ShowAchievements =
+          [] {
+            if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
+          },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
@@ -673,7 +703,7 @@ void ConnectSpaceMap() {
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
       .OpenEventsCalendar = {},
       .OpenRewardPlanetIntroduction = {},
-      .ShowNarrativeStep = {},
+      .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
   });
 }
 
@@ -694,6 +724,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectNarrative();
   ConnectBoard();
   ConnectCreatures();
   ConnectMoneyBox();
