@@ -73,6 +73,7 @@
 #include "goals/social/FriendListPopup.h"
 #include "goals/social/SocialNetworkSdk.h"
 #include "planets/SpaceMapServices.h"
+#include "planets/missions/MissionPopup.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -386,7 +387,7 @@ void ConnectServices() {
       .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
-      .OpenMissionPopup = {},
+      .OpenMissionPopup = []() -> BasePopup* { return MissionPopup::Open(); },
       .OpenSettings = &OpenSettingsPopup,
       .OpenStore = &OpenDiamondStore,
       .ShowComicsPage = &ShowComicsPage,
