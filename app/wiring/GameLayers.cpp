@@ -211,15 +211,21 @@ void ConnectResources() {
   ResourcesManager::SetRemoteBundleDownload(&downloads);
 }
 
-// The first mission's lesson waits for the mission popup, which comes with the space missions.
+// The first mission's lesson waits for the space missions' popup and its mission start.
 void ConnectTutorial() {
   TutorialState::SetTutorialActiveQuery([] {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
   });
   TutorialServices::Set({
-      .GetOpenMissionPopup = {},
-      .MissionStartedEvent = {},
+      .GetOpenMissionPopup = []() -> BasePopup* {
+        const IPopupController* popups = PopupSystem::Instance();
+        return popups ? popups->GetActivePopup<MissionPopup>() : nullptr;
+      },
+      .MissionStartedEvent = [](BasePopup* popup) -> engine::Event<>* {
+        auto* mission = dynamic_cast<MissionPopup*>(popup);
+        return mission ? &mission->MissionStartedEvent : nullptr;
+      },
       .AnyEventWorldOpen = [] { return GameEventSystem::AnyEventsControllerIsActive(); },
   });
 }
