@@ -7,13 +7,13 @@
 
 #include "LessonGame.h"
 #include "core/data/TypeMoney.h"
+#include "services/feedback/RateUsLikeGamePopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
 #include "tutorial/BuyImprovementScenario.h"
 #include "tutorial/RateUsScenario.h"
 #include "tutorial/UsingMagnetScenario.h"
 #include "ui/GameHelper.h"
-#include "ui/popups/RateUsLikeGamePopup.h"
 #include "ui/popups/ReportPopup.h"
 
 namespace {
@@ -154,7 +154,9 @@ TEST(SmallScenarios, RateUsPastSevenAsksInsideItsTryAndPassesWhenTheQuestionClos
   EXPECT_EQ(started, 0) << "asked inside the try: no started event";
   EXPECT_TRUE(game.Click(game.InPopup<RateUsLikeGamePopup>("Yes")));
   game.Seconds(0.8);
-  EXPECT_TRUE(Passed(Type::RateUs));
+  EXPECT_TRUE(Passed(Type::RateUs)) << "the question closed; the rating that follows is not awaited";
+  PopupSystem::Instance()->CloseAll();
+  game.Seconds(0.8);
   EXPECT_FALSE(MainWindowBlocked() || TopBarBlocked());
 }
 
