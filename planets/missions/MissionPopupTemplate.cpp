@@ -26,7 +26,6 @@ constexpr const char* CreatureRewardTemplate = "Missions/CreatureReward";
 constexpr const char* AsteroidTemplate = "Missions/Asteroid";
 constexpr const char* BadgeTemplate = "Missions/AsteroidReward";
 constexpr engine::Color RowColor{0.16f, 0.14f, 0.32f, 0.94f};
-constexpr engine::Color SpecialAsteroid{1, 0.85f, 0.3f, 1};
 constexpr float RowWidth = 920;
 constexpr int RowHeight = 330;
 constexpr int ActiveRowHeight = 300;
@@ -143,15 +142,14 @@ void RegisterAsteroid() {
     rect->set_size({120, 120});
     auto* asteroid = root.add_component<AsteroidMinigame::Asteroid>();
     auto* image = Part("Image", rect->transform(), {0, 0}, {120, 120});
-    asteroid->asteroidImage = engine::Handle<engine::ui::Image>(Picture(*image, "planets/asteroid", true));
+    asteroid->asteroidImage = engine::Handle<engine::ui::Image>(Picture(*image, "missions/rock-0", true));
     for (const char* art : {"ui/popup/rays", "effects/glow"}) {
       auto* burst = Part(art == std::string("effects/glow") ? "Burst1" : "Burst0", rect->transform(), {0, 0}, {110, 110});
       asteroid->explosionImages.emplace_back(Picture(*burst, art, false));
       burst->game_object()->set_active(false);
     }
-    const auto rock = ArtList::GetSprite("planets/asteroid");
-    asteroid->spriteVariations.assign(AsteroidMinigame::Asteroid::SpriteCount, rock);
-    asteroid->specialColor = SpecialAsteroid;
+    for (int k = 0; k < AsteroidMinigame::Asteroid::SpriteCount; ++k)
+      asteroid->spriteVariations.push_back(ArtList::GetSprite("missions/rock-" + std::to_string(k)));
     engine::Handle<AsteroidMinigame::Asteroid> self(asteroid);
     root.add_component<engine::Button>()->on_click.add([self] {
       if (self) self->OnClick();
@@ -182,7 +180,9 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
   game->rewardTemplate = BadgeTemplate;
   popup.asteroidMinigame = engine::Handle<AsteroidMinigame::AsteroidMinigameManager>(game);
 
-  const auto starfield = ArtList::GetSprite("ui/hud/space-background");
+  // Flying, the starfield scrolls and wraps round; standing, the still backdrop of the space map shows.
+  const auto starfield = ArtList::GetSprite("missions/starfield");
+  const auto backdrop = ArtList::GetSprite("ui/hud/space-background");
   for (const char* name : {"Stars", "StarsWrap"}) {
     auto* stars = Part(name, space->transform(), {0, 0}, {920, 1000});
     stars->stretch();
@@ -192,10 +192,8 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
     (std::string(name) == "Stars" ? game->spaceImage : game->spaceImageWrap) = engine::Handle<engine::RawImage>(image);
   }
   popup.environmantImage = game->spaceImage;
-  if (starfield) {
-    popup.environmantFlyTexture2D = starfield->texture;
-    popup.environmantIdleTexture2D = starfield->texture;
-  }
+  if (starfield) popup.environmantFlyTexture2D = starfield->texture;
+  if (backdrop) popup.environmantIdleTexture2D = backdrop->texture;
 
   auto* play = Part("PlayArea", space->transform(), {0, 0}, {920, 1000});
   play->stretch();
@@ -217,14 +215,13 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
   for (float x : {-28.f, 0.f, 28.f}) {
     auto* fire = Part("Fire", rocket->transform(), {x, -50}, {34, 90});
     fire->set_pivot({0.5f, 1});
-    auto* flame = Picture(*fire, "effects/glow", false);
+    auto* flame = Picture(*fire, "missions/flame", false);
     flame->preserve_aspect = false;
-    flame->color = {1, 0.55f, 0.15f, 0.95f};
     fire->transform()->set_local_scale({0, 0, 0});
     animator->fireImages.emplace_back(flame);
   }
   auto* body = Part("Image", rocket->transform(), {0, MissionPopup::IdleRocketY}, MissionPopup::idleRocketSize);
-  popup.rocketImage = engine::Handle<engine::ui::Image>(Picture(*body, "ui/region/age-4", false));
+  popup.rocketImage = engine::Handle<engine::ui::Image>(Picture(*body, "missions/rocket-idle", false));
 
   auto* asteroids = Part("Asteroids", space->transform(), {0, 0}, {920, 1000});
   game->asteroidContainer = engine::Handle<engine::RectTransform>(asteroids);
@@ -270,7 +267,7 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
     if (self) self->Skip30Minutes();
   });
   skip->game_object()->set_name("Skip");
-  Picture(*Part("Video", skip->transform(), {-185, 0}, {80, 80}), "ui/icons/video", false);
+  Picture(*Part("Video", skip->transform(), {-112, 0}, {64, 64}), "ui/icons/video", false);
   popup.skipButton = skip->game_object()->handle();
   engine::Button* boost = PopupTemplates::AddButton(*panel, "missionBoost", {230, -690}, [self] {
     if (self) self->OpenMissionBoostPopup();
@@ -318,8 +315,8 @@ void MissionPopup::RegisterTemplate() {
     AddSpace(popup, *active);
     AddPanels(popup, *active);
     AddList(popup, window);
-    const auto rocket = ArtList::GetSprite("ui/region/age-4");
-    popup.simpleRocketSprites = {rocket, rocket};
-    popup.rareRocketSprites = {rocket, rocket};
+    popup.simpleRocketSprites = {ArtList::GetSprite("missions/rocket-fly"), ArtList::GetSprite("missions/rocket-idle")};
+    popup.rareRocketSprites = {ArtList::GetSprite("missions/rare-rocket-fly"),
+                               ArtList::GetSprite("missions/rare-rocket-idle")};
   });
 }

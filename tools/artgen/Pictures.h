@@ -27,6 +27,8 @@ void add_board_art(std::vector<Picture>& out);
 void add_ui_art(std::vector<Picture>& out);
 // The planet pictures of the space map (planets/planet_N).
 void add_planet_art(std::vector<Picture>& out);
+// The mission popup and its asteroid game (missions/...).
+void add_mission_art(std::vector<Picture>& out);
 
 // What one planet bundle holds: its region backgrounds, coin set, bubbles and capsule-upgrade picture.
 struct PlanetBundleArt {

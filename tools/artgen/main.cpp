@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
   add_board_art(pictures);
   add_ui_art(pictures);
   add_planet_art(pictures);
+  add_mission_art(pictures);
   std::vector<Canvas> drawn(pictures.size(), Canvas(1, 1, 1));
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     jobs.push_back([&, i] {
