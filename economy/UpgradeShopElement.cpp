@@ -16,6 +16,7 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/ImprovementsController.h"
+#include "economy/UpgradeShopPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -29,13 +30,16 @@
 #include "ui/hud/MagnetController.h"
 #include "ui/hud/MergeScaleController.h"
 #include "ui/hud/MoneyVisual.h"
+#include "ui/popups/PopupSystem.h"
 
 namespace {
 
 // Kinds whose lack in the catalogue was logged already: once a run is enough.
 std::bitset<32> reportedMissing;
-[[maybe_unused]] const bool joinedProcessState =
-    engine::ProcessState::join("UpgradeShopElement", [] { reportedMissing.reset(); });
+[[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("UpgradeShopElement", [] {
+  reportedMissing.reset();
+  UpgradeShopElement::FirstRegionBubbleShopClosedEvent.clear();
+});
 
 PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
@@ -243,6 +247,16 @@ void UpgradeShopElement::SetVisible(bool visible) {
   }).alive_while([mark] { return bool(mark); });
 }
 
+void UpgradeShopElement::TellWhenShopCloses() {
+  IPopupController* popups = PopupSystem::Instance();
+  UpgradeShopPopup* shop = popups ? popups->GetActivePopup<UpgradeShopPopup>() : nullptr;
+  if (!shop) return;
+  // Once per shop, however often the row is tapped.
+  shop->ClosedEvent.remove_all_of(&FirstRegionBubbleShopClosedEvent);
+  shop->ClosedEvent.add(&FirstRegionBubbleShopClosedEvent,
+                        [](BasePopup* closed) { FirstRegionBubbleShopClosedEvent.invoke(closed); });
+}
+
 void UpgradeShopElement::Buy() {
   const double now = engine::Time::unscaled_time();
   if (now < blockedUntil) return;
@@ -253,6 +267,7 @@ void UpgradeShopElement::Buy() {
   if (!record || !planet || !money) return;
   const int before = record->Level();
   const bool wasBought = record->IsBoughtForUsing();
+  if (typeImprovement == TypeImprovement::CapsuleRegion2 && !wasBought) TellWhenShopCloses();
   const ImprovementLevelInfo* level = wasBought ? record->GetNextLevelInfo() : record->GetCurrentLevelInfo();
   if (!level) return;
   const ImprovementLevelInfo bought = *level;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+class BasePopup;
 class ImprovementDataItemWrapper;
 class MoneyVisual;
 
@@ -24,6 +25,9 @@ class UpgradeShopElement : public engine::Component {
  public:
   // A second tap within this time is ignored.
   static constexpr double TapGuardSeconds = 0.1;
+
+  // The open shop has closed after a tap on the first purchase of the region-2 bubbles; the shop.
+  static inline engine::Event<BasePopup*> FirstRegionBubbleShopClosedEvent;
 
   engine::Event<> BuySuccessEvent;
   engine::Event<const ImprovementLevelInfo&> BuyFailedEvent;
@@ -70,6 +74,7 @@ class UpgradeShopElement : public engine::Component {
   // The current planet's record of the kind, taken once.
   ImprovementDataItemWrapper* Record();
   bool ReportMissingKind();
+  void TellWhenShopCloses();
   void SetInteractive(bool value);
 
   ImprovementDataItemWrapper* improvementData = nullptr;

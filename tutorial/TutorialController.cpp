@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "tutorial/ContextTutorialController.h"
 #include "tutorial/ITutorialScenario.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/story/NarrativeTutorialController.h"
@@ -71,6 +72,7 @@ bool TutorialController::TryStartScenario(TypeTutorialScenario type) {
   scenario->TutorialScenarioStartedEvent.add(this, [this](TypeTutorialScenario t) { TutorialScenarioStarted(t); });
   scenario->TutorialScenarioFinishedEvent.add(this, [this](TypeTutorialScenario t) { TutorialScenarioFinished(t); });
   activeScenario = type;
+  HandToScenario();
   if (scenario->TryToActivateTutorialScenario()) return true;
   // A finish inside the try may have marked the next scenario; that mark stays.
   if (activeScenario == type) activeScenario = TypeTutorialScenario::None;
@@ -82,6 +84,11 @@ void TutorialController::TutorialScenarioStarted(TypeTutorialScenario type) {
   PlayerData::Save(true);
   engine::Log::infof("{}", NameOf(type));
   activeScenario = type;
+  HandToScenario();
+}
+
+void TutorialController::HandToScenario() {
+  if (ContextTutorialController* hints = ContextTutorialController::Instance()) hints->YieldToScenario();
 }
 
 void TutorialController::TutorialScenarioFinished(TypeTutorialScenario type) {

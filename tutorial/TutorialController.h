@@ -47,6 +47,8 @@ class TutorialController : public engine::Component {
   bool TryStartScenario(TypeTutorialScenario type);
   void TutorialScenarioStarted(TypeTutorialScenario type);
   void TutorialScenarioFinished(TypeTutorialScenario type);
+  // An idle hint that runs gives the hand up at once.
+  static void HandToScenario();
 
   static inline engine::Handle<TutorialController> instance;
   TypeTutorialScenario activeScenario = TypeTutorialScenario::None;

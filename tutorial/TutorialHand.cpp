@@ -119,6 +119,16 @@ void TutorialHand::SetPosition(engine::Vector2 screen) {
   handTransform->set_anchored_position(position / (scale > 0 ? scale : 1));
 }
 
+void TutorialHand::Rotate(float degrees) {
+  if (handTransform) handTransform->transform()->set_local_rotation_z(Rotation() + degrees);
+}
+
+void TutorialHand::ResetRotation() {
+  if (handTransform) handTransform->transform()->set_local_rotation_z(0);
+}
+
+float TutorialHand::Rotation() const { return handTransform ? handTransform->transform()->local_rotation_z() : 0; }
+
 float TutorialHand::PictureScale() const {
   return simpleHandTransform ? simpleHandTransform->transform()->local_scale().x : 1;
 }

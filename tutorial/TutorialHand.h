@@ -53,6 +53,10 @@ class TutorialHand : public engine::Component {
   bool IsShown() const;
   engine::Vector2 GetPosition() const { return position; }
   void SetPosition(engine::Vector2 screen);
+  // Turns the hand about the screen axis, added to its rotation; ResetRotation turns it back upright.
+  void Rotate(float degrees);
+  void ResetRotation();
+  float Rotation() const;
   float PictureScale() const;
   bool IsMarkerShown() const;
   engine::GameObject* ExampleCat() const;

@@ -36,8 +36,17 @@
 #include "services/ads/PanelRelateToBannerController.h"
 #include "services/ads/PlacementPriceReceiver.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
+#include "tutorial/AsteroidMinigameScenario.h"
+#include "tutorial/BuyCatScenario.h"
+#include "tutorial/BuyForDiamondsScenario.h"
+#include "tutorial/BuyImprovementScenario.h"
+#include "tutorial/ContextTutorialController.h"
 #include "tutorial/MergeScenario.h"
+#include "tutorial/RateUsScenario.h"
+#include "tutorial/TapTeachingScenario.h"
+#include "tutorial/TravelBetweenRegionScenario.h"
 #include "tutorial/TutorialHand.h"
+#include "tutorial/UsingMagnetScenario.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
@@ -51,8 +60,19 @@ namespace {
 
 constexpr float FakeTimeLoad = 2.f;
 
+constexpr float DiamondBoxRestY = -0.5f;  // a little under the board's middle
+
+template <class Scenario>
+Scenario* AddScenario(engine::GameObject& controller, const char* name, TutorialHand* hand) {
+  auto* object = engine::GameObject::create(name);
+  object->transform().set_parent(&controller.transform(), false);
+  auto* scenario = object->add_component<Scenario>();
+  scenario->tutorialHand = engine::Handle<TutorialHand>(hand);
+  return scenario;
+}
+
 // The tutorial's order is the order of its scenario objects below the controller; the lesson of the first merge
-// comes first.
+// comes first, the diamond box before seven opened creatures would pass it unseen, the first mission last.
 TutorialController* BuildTutorial(bool withLessons) {
   auto* object = engine::GameObject::create("TutorialController");
   auto* tutorial = object->add_component<TutorialController>();
@@ -61,9 +81,19 @@ TutorialController* BuildTutorial(bool withLessons) {
   tutorial->narrativeTutorialController =
       engine::Handle<NarrativeTutorialController>(NarrativeTutorialController::Build(hand));
   if (!withLessons) return tutorial;
-  auto* merge = engine::GameObject::create("MergeScenario");
-  merge->transform().set_parent(&object->transform(), false);
-  merge->add_component<MergeScenario>()->tutorialHand = engine::Handle<TutorialHand>(hand);
+  AddScenario<MergeScenario>(*object, "MergeScenario", hand);
+  AddScenario<BuyCatScenario>(*object, "BuyCatScenario", hand);
+  AddScenario<BuyImprovementScenario>(*object, "BuyImprovementScenario", hand);
+  auto* diamonds = AddScenario<BuyForDiamondsScenario>(*object, "BuyForDiamondsScenario", hand);
+  if (engine::GameObject* board = engine::GameObject::find("GameObjects"))
+    diamonds->BuildBox(&board->transform(), DiamondBoxRestY);
+  AddScenario<TapTeachingScenario>(*object, "TapTeachingScenario", hand);
+  AddScenario<UsingMagnetScenario>(*object, "UsingMagnetScenario", hand);
+  AddScenario<TravelBetweenRegionScenario>(*object, "TravelBetweenRegionScenario", hand);
+  AddScenario<RateUsScenario>(*object, "RateUsScenario", hand);
+  AddScenario<AsteroidMinigameScenario>(*object, "AsteroidMinigameScenario", hand);
+  auto* hints = engine::GameObject::create("ContextTutorialController")->add_component<ContextTutorialController>();
+  hints->tutorialHand = engine::Handle<TutorialHand>(hand);
   return tutorial;
 }
 

@@ -123,6 +123,7 @@
 #include "tutorial/ComicsController.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/TutorialServices.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
@@ -217,10 +218,22 @@ void ConnectResources() {
   ResourcesManager::SetRemoteBundleDownload(&downloads);
 }
 
+// The first mission's lesson waits for the space missions' popup and its mission start.
 void ConnectTutorial() {
   TutorialState::SetTutorialActiveQuery([] {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
+  });
+  TutorialServices::Set({
+      .GetOpenMissionPopup = []() -> BasePopup* {
+        const IPopupController* popups = PopupSystem::Instance();
+        return popups ? popups->GetActivePopup<MissionPopup>() : nullptr;
+      },
+      .MissionStartedEvent = [](BasePopup* popup) -> engine::Event<>* {
+        auto* mission = dynamic_cast<MissionPopup*>(popup);
+        return mission ? &mission->MissionStartedEvent : nullptr;
+      },
+      .AnyEventWorldOpen = [] { return GameEventSystem::AnyEventsControllerIsActive(); },
   });
 }
 

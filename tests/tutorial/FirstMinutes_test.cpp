@@ -161,8 +161,9 @@ TEST(FirstMinutes, ANewPlayerMeetsTheComicTheCharacterAndTheMergeLessonAndASecon
   ASSERT_TRUE(SaveController::SavePrefText("Data", stored));
   auto record = SaveController::LoadPrefData<SaveData>("Data");
   ASSERT_TRUE(record);
+  // The purchase lesson passes as soon as the merge lesson has; the gift waits for more creatures.
   EXPECT_EQ(record->ProgressData.PassedTutorialScenarios,
-            std::vector<TypeTutorialScenario>{TypeTutorialScenario::Merge});
+            (std::vector<TypeTutorialScenario>{TypeTutorialScenario::Merge, TypeTutorialScenario::BuyCat}));
   EXPECT_TRUE(record->ProgressData.IsStepShown[0] && record->ProgressData.IsStepShown[1]) << "the steps seen";
   EXPECT_TRUE(record->StatisticData.ShownIntroComics);
   ASSERT_TRUE(second.StartGame());

@@ -1,0 +1,26 @@
+#include "tutorial/BuyImprovementScenario.h"
+
+#include "core/PlayerData.h"
+#include "core/data/TypeMoney.h"
+#include "ui/GuiController.h"
+#include "ui/menu/UsersPathMainMenuButtons.h"
+
+bool BuyImprovementScenario::TryToActivateTutorialScenario() {
+  if (OpenedOnCurrentPlanet() > Threshold) {
+    Gift();
+    return true;
+  }
+  WaitForOpenedCreatures(Threshold, [this] {
+    RaiseStarted();
+    Gift();
+  });
+  return false;
+}
+
+void BuyImprovementScenario::Gift() {
+  if (PlayerResourcesDataWrapper* money = PlayerData::DataResources.get())
+    money->AddMoney(GiftCoins, TypeMoney::Coin, true);
+  if (GuiController* gui = GuiController::Instance())
+    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->Refresh();
+  RaiseFinished();
+}

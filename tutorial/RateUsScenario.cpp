@@ -1,0 +1,53 @@
+#include "tutorial/RateUsScenario.h"
+
+#include "board/CatController.h"
+#include "services/feedback/RateUsLikeGamePopup.h"
+#include "ui/GuiController.h"
+#include "ui/popups/PopupSystem.h"
+
+bool RateUsScenario::TryToActivateTutorialScenario() {
+  if (OpenedOnCurrentPlanet() > Threshold) {
+    ShowPopup();
+    return true;
+  }
+  WaitForOpenedCreatures(Threshold, [this] { WaitForCalmMerge(); });
+  return false;
+}
+
+void RateUsScenario::WaitForCalmMerge() {
+  CatController::CatsMergedEvent.remove_all_of(this);
+  CatController::CatsMergedEvent.add(this, [this](int32_t) {
+    if (AnyPopupOpen()) return;
+    CatController::CatsMergedEvent.remove_all_of(this);
+    RaiseStarted();
+    ShowPopup();
+  });
+}
+
+void RateUsScenario::ShowPopup() {
+  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, false);
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) {
+    PopupClosed();
+    return;
+  }
+  RateUsLikeGamePopup::RegisterTemplate();
+  BasePopup* popup = popups->OpenPopup<RateUsLikeGamePopup>();
+  rateUsPopup = engine::Handle<BasePopup>(popup);
+  engine::Handle<RateUsScenario> self(this);
+  popup->OpenedEvent.add([self] {
+    BasePopup* shown = self ? self->rateUsPopup.get() : nullptr;
+    if (!shown) return;
+    shown->ClosedEvent.add([self](BasePopup*) {
+      if (self) self->PopupClosed();
+    });
+  });
+}
+
+void RateUsScenario::PopupClosed() {
+  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  rateUsPopup = {};
+  RaiseFinished();
+}
+
+void RateUsScenario::StopOwnListening() { CatController::CatsMergedEvent.remove_all_of(this); }

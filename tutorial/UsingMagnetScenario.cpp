@@ -1,0 +1,41 @@
+#include "tutorial/UsingMagnetScenario.h"
+
+#include "board/GameController.h"
+#include "engine/tween/Tweens.h"
+#include "ui/GameHelper.h"
+#include "ui/GuiController.h"
+
+bool UsingMagnetScenario::TryToActivateTutorialScenario() {
+  if (OpenedOnCurrentPlanet() > Threshold) {
+    FillRegion();
+    return true;
+  }
+  WaitForOpenedCreatures(Threshold, [this] {
+    RaiseStarted();
+    RaiseFinished();
+  });
+  return false;
+}
+
+void UsingMagnetScenario::FillRegion() {
+  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, false);
+  const int missing = FilledRegionItems - GameHelper::GetCountGameItemsByRegion(0, -1);
+  if (missing <= 0) {
+    UnblockAndFinish();
+    return;
+  }
+  if (GameController* game = GameController::Instance())
+    for (int i = 0; i < missing; ++i) game->CreateNewCapsule();
+  engine::Handle<UsingMagnetScenario> self(this);
+  unblock = engine::tweens::delayed_call(
+      BlockSeconds,
+      [self] {
+        if (self) self->UnblockAndFinish();
+      },
+      true);
+}
+
+void UsingMagnetScenario::UnblockAndFinish() {
+  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  RaiseFinished();
+}
