@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -25,6 +26,7 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Config.h"
 #include "engine/services/Services.h"
 #include "platform/LocalNotificationStore.h"
 
@@ -194,6 +196,8 @@ inline int run_app(int argc, const char* const* argv) {
   bool ok = true;
   try {
     engine::Services::start(cli.options, engine::Resources::root());
+    if (const char* firstMinutes = std::getenv("GLIMMORA_FIRST_MINUTES"))
+      engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
     struct StopServices {
       ~StopServices() { engine::Services::stop(); }
     } stop_services;

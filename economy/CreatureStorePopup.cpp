@@ -86,6 +86,13 @@ void CreatureStorePopup::RegisterTemplate() {
         popup.scrollRect = engine::Handle<engine::ScrollRect>(scroll);
         popup.rowsParent = scroll->content;
         AddChestRow(popup, *scroll->content);
+        // Over the list, so a bubble is drawn on top of the rows; it takes no touches.
+        for (int i = 0; i < BubblePoolSize; ++i) {
+          engine::ui::Image* picture = ShopRowParts::Picture(window, "Bubble", {0, 0}, {170, 170});
+          picture->raycast_target = false;
+          popup.bubbles.emplace_back(picture->game_object()->add_component<Bubble>());
+          picture->game_object()->set_active(false);
+        }
       });
 }
 
@@ -205,6 +212,8 @@ void CreatureStorePopup::Initializing() {
   if (!statistics->HasSeenChestInCreatureStore() && progress->LootboxUnlockCounter() > 1)
     statistics->SetHasSeenChestInCreatureStore(true);
   ShowCatElements(planet->PlanetProgressData->GetNumberAvailableCreaturesInStore());
+  for (const auto& bubble : bubbles)
+    if (bubble) bubble->game_object()->set_active(false);
   if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
   if (progress->IsTypeTutorialScenarioPassed(TypeTutorialScenario::TapTeaching)) numberOfBuyingCreaturesLastTime = 0;
   if (!progress->HasSeenCreatureShop() && PlayerData::DataResources) {
@@ -360,6 +369,21 @@ void CreatureStorePopup::CatBoughtHandler(CatShopElem* elem, bool premium) {
   idOfBuyingCat = -1;
   if (PlayerData::DataProgress) PlayerData::DataProgress->UnlockAchievements();
   if (GameController* board = GameController::Instance()) board->CatBoughtHandler(elem->idCat, premium);
+  if (!TutorialState::IsTutorialActive()) ShowBoughtBubble(*elem);
+}
+
+void CreatureStorePopup::ShowBoughtBubble(const CatShopElem& elem) {
+  if (!elem.catImage || bubbles.empty()) return;
+  // A free bubble if there is one; with all five flying, the oldest is cut and starts again.
+  Bubble* chosen = bubbles.front().get();
+  for (const auto& bubble : bubbles)
+    if (bubble && !bubble->IsPlaying()) {
+      chosen = bubble.get();
+      break;
+    }
+  if (!chosen) return;
+  const engine::Transform& picture = *elem.catImage->transform();
+  chosen->ShowAt(picture.position(), picture.local_scale(), elem.catImage->sprite);
 }
 
 void CreatureStorePopup::ShowAds(CatShopElem* elem) {

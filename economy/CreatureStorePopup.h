@@ -6,6 +6,7 @@
 
 #include "core/data/TypeAdWarning.h"
 #include "core/data/TypeMoney.h"
+#include "economy/Bubble.h"
 #include "economy/CatShopElem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -27,6 +28,7 @@ class CreatureStorePopup : public BasePopup {
   static constexpr int ChestDiamonds = 15;
   // The first opening of a run offers the video on the second-last row; later ones on the third-last this often.
   static constexpr float ThirdLastVideoChance = 0.7f;
+  static constexpr int BubblePoolSize = 5;
 
   static void RegisterTemplate();
   // Opens it through the popup system (null without one).
@@ -57,6 +59,8 @@ class CreatureStorePopup : public BasePopup {
   engine::Handle<engine::GameObject> chestBuyButton;
   TypeAdWarning typeAdWarning = TypeAdWarning::CreaturesStore;
   std::vector<engine::Handle<CatShopElem>> shopElements;
+  // The pictures that float up from a row when its creature is bought.
+  std::vector<engine::Handle<Bubble>> bubbles;
 
   engine::GameObject* GetBuyForCoinsButtonInTheFirstElement() const;
   void BuyCreaturesChest();
@@ -83,6 +87,7 @@ class CreatureStorePopup : public BasePopup {
 
  private:
   CatShopElem* MakeRow(bool premium);
+  void ShowBoughtBubble(const CatShopElem& elem);
   static void MakeChest(int creatures);
 
   bool disposed = false;

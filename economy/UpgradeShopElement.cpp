@@ -7,6 +7,7 @@
 
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "board/MutagenController.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
@@ -25,6 +26,7 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
+#include "ui/hud/MagnetController.h"
 #include "ui/hud/MergeScaleController.h"
 #include "ui/hud/MoneyVisual.h"
 
@@ -269,6 +271,9 @@ void UpgradeShopElement::Buy() {
     record->SetAsBought();
     if (typeImprovement == TypeImprovement::MergeScale) MergeScaleController::Refresh();
     ImprovementsController::Refresh();
+    // A first magnet or mutagen level shows its button or indicator at once, not at the next start.
+    MagnetController::Refresh(false);
+    MutagenController::Refresh();
     BuySuccessEvent.invoke();
     isBought = true;
     statistics.ValueOfBoughtImprovements += 1;

@@ -5,18 +5,27 @@
 
 #include "core/data/TypeAchievement.h"
 
-// The achievements service; its watchers come with the achievements.
+// Unlocks achievement levels: saved in the player's achievement data first, reported to the games services as 100 %
+// while signed in; a start that begins signed in re-reports the levels the platform lists as not done. Its watchers
+// (one per type with levels left) decide when a level is reached.
 class AchievementController {
  public:
-  static void Init(bool isAuthenticated);
+  static void Init(bool withSync);
   static void Destroy();
   static AchievementController* Instance() { return instance.get(); }
   static bool IsInited() { return instance != nullptr; }
   bool IsAuthenticated() const { return authenticated; }
 
-  // Unlocks one level: saved once per key in the player's achievement data, then the unlock is announced with the
-  // new number of unlocked levels. Nothing is reported to the games services yet.
+  // A saved key does nothing. The record is saved before the type's watcher is refreshed and the unlock is
+  // announced last, so a cascade unlocks each level once and every announcement carries the final count.
   static void Achieve(TypeAchievement type, const std::string& key);
+  // Starts or refreshes the type's watcher while levels remain, else stops it.
+  static void RefreshActualAchievements(TypeAchievement type);
+  static void StartWatching();
+  static void SyncAchievements();
+  // -1 when the type has no watcher.
+  static float GetProgress(TypeAchievement type);
+  static float GetTargetValue(TypeAchievement type, int level);
 
  private:
   static std::unique_ptr<AchievementController> instance;

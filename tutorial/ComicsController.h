@@ -1,20 +1,46 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-// Shows a story comic page once per player. The pages and their panels come with the tutorial; until then a
-// page that may show is left for later and stays unseen.
+namespace engine {
+class Canvas;
+class CanvasScaler;
+class GraphicRaycaster;
+}  // namespace engine
+class ComicsPage;
+
+// Shows a story comic page once per player: page 0 the intro at a new player's first start, page 1 the space
+// page at the first opening of the space map. The story character goes on when a page ends.
 class ComicsController : public engine::Component {
   ENGINE_COMPONENT(ComicsController, "Tutorial.ComicsController")
 
  public:
+  static constexpr float NarrativeDelay = 1.8f;
+
   // None before the main scene's set-up has run Init.
   static ComicsController* Instance() { return instance.get(); }
 
+  // The comics canvas with its two pages on this controller's object, switched off.
+  void BuildPages();
   void Init() { instance = engine::Handle<ComicsController>(this); }
   void ShowComicsPage(int page);
 
+  ComicsPage* Page(int page) const;
+  bool IsShowing() const;
+
+  void on_destroy() override;
+
  private:
+  void PageFinished(int page);
+  void TrySpaceStep();
+
   static inline engine::Handle<ComicsController> instance;
+  std::vector<engine::Handle<ComicsPage>> pages;
+  engine::Handle<engine::Canvas> canvas;
+  engine::Handle<engine::CanvasScaler> canvasScaler;
+  engine::Handle<engine::GraphicRaycaster> graphicRaycaster;
+  bool waitingForSpaceStep = false;
 };

@@ -6,18 +6,32 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-// The main scene's tutorial controller: the running scenario, which the back key and the other callers ask
-// about, and whether the game may start as usual. The scenarios themselves come with the tutorial.
+class ITutorialScenario;
+class NarrativeTutorialController;
+class TutorialHand;
+
+// The main scene's tutorial: an ordered list of scenarios tried one at a time. A finished scenario is saved as
+// passed and the next one not passed is tried at once; while one is marked active, nothing is saved and the back
+// key, interstitials and several offers stay off.
 class TutorialController : public engine::Component {
   ENGINE_COMPONENT(TutorialController, "Tutorial.TutorialController")
 
  public:
+  // Set in the scene before Init.
+  engine::Handle<TutorialHand> tutorialHand;
+  engine::Handle<NarrativeTutorialController> narrativeTutorialController;
+
   // None before the main scene has made one.
   static TutorialController* Instance() { return instance.get(); }
+
+  // Publishes the story character and collects the scenarios of this object and its active descendants, in
+  // hierarchy order: that is the tutorial's order.
+  void Init();
 
   bool IsTutorialActive() const { return activeScenario != TypeTutorialScenario::None; }
   TypeTutorialScenario GetActiveTypeTutorialScenario() const { return activeScenario; }
   void SetActiveScenario(TypeTutorialScenario scenario) { activeScenario = scenario; }
+  const std::vector<TypeTutorialScenario>& Order() const { return allTutorialScenarios; }
 
   // Every scenario of the order is in the saved passed list (counted, not compared).
   bool IsTutorialPass() const;
@@ -29,11 +43,13 @@ class TutorialController : public engine::Component {
   void awake() override { instance = engine::Handle<TutorialController>(this); }
 
  private:
-  // The scenario of that type takes over; false when there is none to start.
+  // The scenario of that type takes over; false when there is none or it waits.
   bool TryStartScenario(TypeTutorialScenario type);
+  void TutorialScenarioStarted(TypeTutorialScenario type);
+  void TutorialScenarioFinished(TypeTutorialScenario type);
 
   static inline engine::Handle<TutorialController> instance;
   TypeTutorialScenario activeScenario = TypeTutorialScenario::None;
-  // The scenarios in the order they are offered; none is built yet.
   std::vector<TypeTutorialScenario> allTutorialScenarios;
+  std::vector<ITutorialScenario*> tutorialScenarios;
 };

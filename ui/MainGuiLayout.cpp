@@ -374,7 +374,8 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
   });
   BuildMergeBar(gui, *bar);
   gui.topPanel = engine::Handle<TopPanelInfo>(top);
-  gui.blockPanelOfTopbarCanvas = BlockPanel(root->transform())->handle();
+  // Over the bar alone: a blocked top bar leaves the menu and the board below it usable.
+  gui.blockPanelOfTopbarCanvas = BlockPanel(bar->transform())->handle();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StartupHooks.h"
+#include "engine/services/Config.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,6 +33,9 @@
 #include "services/ads/OfferContinueX2Popup.h"
 #include "services/ads/PanelRelateToBannerController.h"
 #include "services/ads/PlacementPriceReceiver.h"
+#include "tutorial/MergeScenario.h"
+#include "tutorial/TutorialHand.h"
+#include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
 #include "ui/art/ArtList.h"
@@ -42,6 +46,22 @@
 namespace {
 
 constexpr float FakeTimeLoad = 2.f;
+
+// The tutorial's order is the order of its scenario objects below the controller; the lesson of the first merge
+// comes first.
+TutorialController* BuildTutorial(bool withLessons) {
+  auto* object = engine::GameObject::create("TutorialController");
+  auto* tutorial = object->add_component<TutorialController>();
+  TutorialHand* hand = TutorialHand::Build();
+  tutorial->tutorialHand = engine::Handle<TutorialHand>(hand);
+  tutorial->narrativeTutorialController =
+      engine::Handle<NarrativeTutorialController>(NarrativeTutorialController::Build(hand));
+  if (!withLessons) return tutorial;
+  auto* merge = engine::GameObject::create("MergeScenario");
+  merge->transform().set_parent(&object->transform(), false);
+  merge->add_component<MergeScenario>()->tutorialHand = engine::Handle<TutorialHand>(hand);
+  return tutorial;
+}
 
 // A screen canvas over the space backdrop, with a planet and one centred text.
 engine::Text* MakeScreenText(const char* canvasName, float fontSize) {
@@ -119,18 +139,23 @@ void BuildMainScene() {
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
-  main->tutorialController = engine::Handle<TutorialController>(
-      engine::GameObject::create("TutorialController")->add_component<TutorialController>());
+  main->tutorialController = engine::Handle<TutorialController>(BuildTutorial(FirstMinutesOn()));
   main->offerPurchasesController = engine::Handle<OfferPurchasesController>(
       engine::GameObject::create("OfferPurchasesController")->add_component<OfferPurchasesController>());
-  main->comicsController = engine::Handle<ComicsController>(
-      engine::GameObject::create("ComicsController")->add_component<ComicsController>());
+  auto* comics = engine::RectTransform::create("ComicsController")->game_object()->add_component<ComicsController>();
+  if (FirstMinutesOn()) comics->BuildPages();
+  main->comicsController = engine::Handle<ComicsController>(comics);
   engine::GameObject::create("AutoSaver")->add_component<AutoSaver>();
   engine::GameObject::create("ImprovementsController")->add_component<ImprovementsController>();
   DeveloperControls::Build();
 }
 
 }  // namespace
+
+bool FirstMinutesOn() {
+  const engine::Config& config = engine::Config::instance();
+  return config.get_bool(FirstMinutesSetting, config.builtin_string(FirstMinutesSetting) != "off");
+}
 
 void RegisterGameScenes() {
   using namespace GameSceneNames;

@@ -4,6 +4,11 @@
 // is up, before the first scene is built.
 void RegisterGameScenes();
 const char* FirstSceneName();
+// A new player's first minutes (the tutorial's lessons, the story comics and the story character's lines). Off with
+// "FirstMinutes": false in the configuration, or the built-in value "off" (the test runs and
+// GLIMMORA_FIRST_MINUTES=off), for a plain board.
+bool FirstMinutesOn();
+inline constexpr const char* FirstMinutesSetting = "FirstMinutes";
 
 namespace GameSceneNames {
 inline constexpr const char* Consent = "Consent";

@@ -38,7 +38,7 @@ void MainGameController::awake() {
   Step("TestOnMobileController");
   if (gameController && gameController->sparkObjectPool) gameController->sparkObjectPool->Init();
   Step("SparkObjectPool");
-  // The tutorial's scenarios start from its own Init when they come.
+  if (tutorialController) tutorialController->Init();
   Step("TutorialController");
   if (offerPurchasesController) offerPurchasesController->Init();
   Step("OfferPurchasesController");

@@ -1,5 +1,6 @@
 #include "app/wiring/GameLayers.h"
 
+#include "app/startup/GameScenes.h"
 #include "app/startup/MainGameController.h"
 #include "app/wiring/EventWorldsWiring.h"
 
@@ -20,6 +21,7 @@
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
+#include "core/cloud/GamesAchievements.h"
 #include "core/cloud/GamesLeaderboards.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
@@ -27,6 +29,7 @@
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/NewCurrencySinksModel.h"
+#include "core/planets/PlanetResourceDataWrapper.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
@@ -76,6 +79,8 @@
 #include "platform/ConsentLibraryStandIn.h"
 #include "platform/CurrencyRatesRoute.h"
 #include "platform/EmbeddedServer.h"
+#include "platform/GamesAchievementsRoute.h"
+#include "platform/GamesAchievementsStandIn.h"
 #include "platform/GamesLeaderboardsRoute.h"
 #include "platform/GamesLeaderboardsStandIn.h"
 #include "platform/GamesServicesStandIn.h"
@@ -114,6 +119,7 @@
 #include "tutorial/ComicsController.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
+#include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
@@ -160,6 +166,8 @@ void ConnectBuiltInServer() {
 void ConnectGamesServices() {
   platform::SavedGamesRoute::ensure_running();
   cloud::GamesServices::Set(&platform::GamesServicesStandIn::instance());
+  platform::GamesAchievementsRoute::ensure_running();
+  cloud::GamesAchievements::Set(&platform::GamesAchievementsStandIn::instance());
   CloudRestoreRefund::Set([](std::function<void()> onContinue) {
     std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
   });
@@ -206,6 +214,26 @@ void ConnectTutorial() {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
   });
+}
+
+// The story character's lines that the board, the planets' field and the space map ask for. A game started
+// without its first minutes plays without the character too.
+void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
+  NarrativeTutorialController* story = NarrativeTutorialController::Instance();
+  if (!story || !FirstMinutesOn()) return;
+  if (withReward)
+    story->ShowRewardStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+  else
+    story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+}
+
+void ConnectNarrative() {
+  NarrativeSteps::SetShowStep([](NarrativeSteps::Step step, float delay, bool withReward) {
+    ShowNarrativeStep(static_cast<int32_t>(step), delay, withReward);
+  });
+  PlanetResourceDataWrapper::ShowChestTutorialStep = [] {
+    ShowNarrativeStep(static_cast<int32_t>(NarrativeStep::ChestTutorial), NarrativeSteps::StepDelay, false);
+  };
 }
 
 void ConnectEconomy() {
@@ -310,7 +338,10 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .ShowAchievements = {},
+      .ShowAchievements =
+          [] {
+            if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
+          },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = {},
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
@@ -379,8 +410,8 @@ void ConnectBoard() {
             TutorialController* tutorial = TutorialController::Instance();
             return !tutorial || tutorial->CanStartNormalGame();
           },
-      // No tutorial scenario brings the first capsules yet: without this a new game's board would stay empty.
-      .FirstCapsulesFromTutorial = [] { return false; },
+      // The merge lesson brings a new game's first creatures; capsules come once it made creature 1.
+      .FirstCapsulesFromTutorial = &FirstMinutesOn,
       .CheckFullOfTheFirstRegion =
           [] {
             if (RegionButtonsController* row = MainWindowRegionRow()) row->CheckFullOfTheFirstRegion();
@@ -665,7 +696,7 @@ void ConnectSpaceMap() {
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
       .OpenEventsCalendar = {},
       .OpenRewardPlanetIntroduction = {},
-      .ShowNarrativeStep = {},
+      .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
   });
 }
 
@@ -686,6 +717,7 @@ void ConnectGameLayers() {
   ConnectResources();
   ConnectEconomy();
   ConnectTutorial();
+  ConnectNarrative();
   ConnectBoard();
   ConnectCreatures();
   ConnectMoneyBox();

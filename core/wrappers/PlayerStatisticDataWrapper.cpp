@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AnalyticsReport.h"
+#include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "core/wrappers/QuestProgress.h"
@@ -44,6 +45,7 @@ void PlayerStatisticDataWrapper::NewSession() {
   ++playerStatisticData->Session;
   playerStatisticData->spendCrystalsAtLastSession = 0;
   playerStatisticData->spendCoinsAtLastSession = 0;
+  if (playerStatisticData->Session > 1 && PlayerData::DataAchievement) PlayerData::DataAchievement->SayAboutReturnToTheGame();
   SynchronizedTime::OnSynchronized.remove_all_of(this);
 }
 

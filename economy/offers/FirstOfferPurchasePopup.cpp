@@ -1,6 +1,6 @@
 #include "economy/offers/FirstOfferPurchasePopup.h"
 
-#include <regex>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -56,17 +56,25 @@ void FirstOfferPurchasePopup::RegisterTemplate() {
 }
 
 std::string FirstOfferPurchasePopup::FormerPrice(const std::string& price) {
-  static const std::regex number(R"([0-9]*\.?[0-9]+)");
-  std::smatch match;
-  if (price.empty() || !std::regex_search(price, match, number)) return {};
+  // The first number in the text: digits with an optional fraction, or a bare fraction such as ".99".
+  const auto digit = [&](std::size_t i) { return i < price.size() && std::isdigit(static_cast<unsigned char>(price[i])); };
+  std::size_t begin = 0;
+  while (begin < price.size() && !digit(begin) && !(price[begin] == '.' && digit(begin + 1))) ++begin;
+  if (begin == price.size()) return {};
+  std::size_t end = begin;
+  while (digit(end)) ++end;
+  if (end < price.size() && price[end] == '.' && digit(end + 1)) {
+    ++end;
+    while (digit(end)) ++end;
+  }
   float value = 0;
   try {
-    value = std::stof(match.str());
+    value = std::stof(price.substr(begin, end - begin));
   } catch (const std::exception&) {
     return {};
   }
   // The number takes its own place, so a currency before or after it, and the currency code, stay where they are.
-  return match.prefix().str() + fmt::format("{:.2f}", value / 70 * 100) + match.suffix().str();
+  return price.substr(0, begin) + fmt::format("{:.2f}", value / 70 * 100) + price.substr(end);
 }
 
 void FirstOfferPurchasePopup::start() {

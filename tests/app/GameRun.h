@@ -56,6 +56,8 @@ inline GameRun RunGame(const fs::path& folder, double seconds, const std::functi
     close(fds[0]);
     dup2(fds[1], 1);
     dup2(fds[1], 2);
+    // A plain board: the runs that play a new player's first minutes switch them on in `prepare`.
+    setenv("GLIMMORA_FIRST_MINUTES", "off", 1);
     if (prepare) prepare();
     execv(args[0], args.data());
     _exit(127);

@@ -64,43 +64,8 @@ bool Same(engine::Color a, engine::Color b) {
   return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
 }
 
-// Creatures put on the board as a bought or unpacked one is, by level (region 0 holds levels 0 to 5), at points of the
-// life zone given as shares of its width and height from its bottom-left.
-struct Placed {
-  int level;
-  float across, up;
-};
-
-std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
-  const engine::Vector3 low = CatsLifeZone::GetMinPointOfCatsLifeZone();
-  const engine::Vector3 high = CatsLifeZone::GetMaxPointOfCatsLifeZone();
-  std::vector<Cat*> cats;
-  for (const Placed& p : creatures) {
-    const engine::Vector3 at{low.x + (high.x - low.x) * p.across, low.y + (high.y - low.y) * p.up, 0};
-    cats.push_back(GameController::Instance()->GetCreateGameItemsLogic()->CreateCat(p.level, at, false, false, -1));
-  }
-  return cats;
-}
-
-// Creatures put on the board open every level up to theirs: the new-creature popups, the interstitial the first
-// creature 3 or 5 of the first planet brings (closed with its button) and the creature upgrade a new creature is
-// sometimes offered are answered as a player does.
-void DismissNewCreatures(GameDriver& game) {
-  game.Seconds(0.5);
-  for (int i = 0; i < 20; ++i) {
-    if (game.Popup<NewCreatureIsOpenedPopup>()) {
-      game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
-    } else if (game.Popup<UpgradeCreaturePopup>()) {
-      game.Click(game.InPopup<UpgradeCreaturePopup>("MainRegion/No"));
-    } else if (game.Find("LocalAd")) {
-      // Its close button comes after a while; until then the ad plays.
-      if (engine::GameObject* close = game.Find("LocalAd/Close")) game.Click(close);
-    } else {
-      return;
-    }
-    game.Seconds(1);
-  }
-}
+using gametest::DismissNewCreatures;
+using gametest::Place;
 
 class BoardScreenshots : public ::testing::Test {
  protected:

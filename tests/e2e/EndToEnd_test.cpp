@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -276,6 +276,7 @@ int run_headless(const std::vector<std::string>& args) {
   if (pid == 0) {
     unsetenv("SDL_VIDEODRIVER");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("GLIMMORA_FIRST_MINUTES", "off", 1);  // a plain new board
     int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
@@ -327,8 +328,8 @@ TEST(EndToEnd, TheExecutablesHeadlessShotShowsTheQuitQuestionAndATapOnYesQuits) 
 
   // An hour's run that a tap ends at 2 s: the shot is the frame it quit in.
   std::filesystem::remove(shot);
-  ASSERT_EQ(run_headless({"--run-for", "3600", "--input", yes, "--screenshot", shot, "--data-dir",
-                          (folder / "data").string()}),
+  ASSERT_EQ(run_headless(
+                {"--run-for", "3600", "--input", yes, "--screenshot", shot, "--data-dir", (folder / "data").string()}),
             0);
   auto quit = engine::SdlImageCodec::load_png(shot);
   ASSERT_TRUE(quit) << "the run that quit still wrote its shot";

@@ -7,6 +7,7 @@
 
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
+#include "core/TutorialState.h"
 #include "core/data/TypeTutorialScenario.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
@@ -193,6 +194,42 @@ TEST_F(CreatureStoreClicks, ACoinPurchaseSpendsCountsTwiceForTheQuestAndSendsASt
   EXPECT_GT(Rows()[1]->coinPrice, price) << "the row shows the new price at once";
   EXPECT_NE(game.Popup<CreatureStorePopup>(), nullptr) << "the store stays open";
   QuestProgress::TrackProgressEvent.remove_all_of(&owner);
+}
+
+TEST_F(CreatureStoreClicks, ABoughtCreaturesPictureFloatsUpFromItsRowUnlessALessonLeads) {
+  OpenCreatures(4);
+  PlayerData::DataProgress->SetHasSeenCreatureShop(true);
+  SetMoney(1e6, 0);
+  CreatureStorePopup* store = OpenByTheMenu();
+  ASSERT_NE(store, nullptr);
+  ASSERT_EQ(store->bubbles.size(), static_cast<std::size_t>(CreatureStorePopup::BubblePoolSize));
+  const auto flying = [store] {
+    std::vector<Bubble*> shown;
+    for (const auto& bubble : store->bubbles)
+      if (bubble && bubble->game_object()->active_self()) shown.push_back(bubble.get());
+    return shown;
+  };
+  EXPECT_TRUE(flying().empty());
+
+  CatShopElem* row = Rows()[1];
+  const engine::Vector3 from = row->catImage->transform()->position();
+  ASSERT_TRUE(game.Click(CoinButton(1)));
+  game.Seconds(0.5);
+  ASSERT_EQ(flying().size(), 1u);
+  Bubble* bubble = flying().front();
+  auto* picture = bubble->game_object()->get_component<engine::ui::Image>();
+  ASSERT_TRUE(picture->sprite.has_value());
+  EXPECT_TRUE(picture->sprite->texture == row->catImage->sprite->texture) << "the row's own creature";
+  EXPECT_GT(bubble->transform()->position().y, from.y);
+  EXPECT_NEAR(bubble->transform()->position().x, from.x, 0.01);
+  game.Seconds(0.7);
+  EXPECT_TRUE(flying().empty()) << "gone after its second";
+
+  TutorialState::SetTutorialActiveQuery([] { return true; });
+  ASSERT_TRUE(game.Click(CoinButton(1)));
+  game.Seconds(0.2);
+  EXPECT_TRUE(flying().empty()) << "no bubble while a lesson leads";
+  TutorialState::SetTutorialActiveQuery({});
 }
 
 TEST_F(CreatureStoreClicks, AFullRegionOpensTheNoRoomPopupAndSpendsNothing) {

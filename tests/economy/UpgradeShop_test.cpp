@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "board/IndicatorProgress.h"
+#include "board/MutagenController.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/time/DoubleCoinsTimer.h"
@@ -18,6 +20,8 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
+#include "ui/helpers/ButtonSwitcher.h"
+#include "ui/hud/MagnetController.h"
 #include "ui/hud/MoneyVisual.h"
 #include "ui/popups/DoubleCoinsPopup.h"
 
@@ -195,6 +199,28 @@ TEST_F(UpgradeShopClicks, TheFirstPurchaseBuysLevelZeroTheSecondLevelOneAndCapsu
   EXPECT_DOUBLE_EQ(PlayerData::DataResources->Coins(), 2000000 - 1415000.0);
   EXPECT_EQ(PlayerData::DataStatistic->GetData().ValueOfBoughtImprovements, 3);
   EXPECT_EQ(PlayerData::DataStatistic->GetData().UpgradesPurchasedDaily, 3);
+}
+
+TEST_F(UpgradeShopClicks, AFirstMagnetOrMutagenLevelShowsItsButtonOrIndicatorAtOnce) {
+  Unlock(T::Magnet);
+  Unlock(T::Mutagen);
+  SetCoins(1e9);
+  SetDiamonds(1e6);
+  ASSERT_NE(MagnetController::Instance(), nullptr);
+  ASSERT_NE(MutagenController::Current(), nullptr);
+  engine::GameObject* magnet = MagnetController::Instance()->magnetButton->game_object();
+  engine::GameObject* mutagen = MutagenController::Current()->mutagenProgress->game_object();
+  ASSERT_FALSE(magnet->active_self());
+  ASSERT_FALSE(mutagen->active_self());
+  ASSERT_NE(OpenByTheMenu(), nullptr);
+
+  Tap(BuyButton("Magnet"));
+  ASSERT_TRUE(Record(T::Magnet).IsBoughtForUsing());
+  EXPECT_TRUE(magnet->active_self()) << "no restart needed";
+  EXPECT_FALSE(mutagen->active_self());
+  Tap(BuyButton("Mutagen"));
+  ASSERT_TRUE(Record(T::Mutagen).IsBoughtForUsing());
+  EXPECT_TRUE(mutagen->active_self());
 }
 
 TEST_F(UpgradeShopClicks, WhileOpenTheRowsFollowTheBalanceWithinThreeSeconds) {

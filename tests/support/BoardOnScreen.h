@@ -1,16 +1,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
 #include "board/Cat.h"
 #include "board/CatController.h"
+#include "board/CatsLifeZone.h"
+#include "board/CreateGameItemsLogic.h"
 #include "board/GameController.h"
+#include "economy/UpgradeCreaturePopup.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "support/GameDriver.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace gametest {
 
@@ -67,6 +72,44 @@ inline bool DragMerge(GameDriver& game, Cat& one, Cat& other) {
     if (game.RunUntil([&] { return board.CountMergedCats() == merged + 1; }, 120)) return true;
   }
   return false;
+}
+
+// Creatures put on the board as a bought or unpacked one is, by level (region 0 holds levels 0 to 5), at points of the
+// life zone given as shares of its width and height from its bottom-left.
+struct Placed {
+  int level;
+  float across, up;
+};
+
+inline std::vector<Cat*> Place(const std::vector<Placed>& creatures) {
+  const engine::Vector3 low = CatsLifeZone::GetMinPointOfCatsLifeZone();
+  const engine::Vector3 high = CatsLifeZone::GetMaxPointOfCatsLifeZone();
+  std::vector<Cat*> cats;
+  for (const Placed& p : creatures) {
+    const engine::Vector3 at{low.x + (high.x - low.x) * p.across, low.y + (high.y - low.y) * p.up, 0};
+    cats.push_back(GameController::Instance()->GetCreateGameItemsLogic()->CreateCat(p.level, at, false, false, -1));
+  }
+  return cats;
+}
+
+// Creatures put on the board open every level up to theirs: the new-creature popups, the interstitial the first
+// creature 3 or 5 of the first planet brings (closed with its button) and the creature upgrade a new creature is
+// sometimes offered are answered as a player does.
+inline void DismissNewCreatures(GameDriver& game) {
+  game.Seconds(0.5);
+  for (int i = 0; i < 20; ++i) {
+    if (game.Popup<NewCreatureIsOpenedPopup>()) {
+      game.Click(game.InPopup<NewCreatureIsOpenedPopup>("Ok"));
+    } else if (game.Popup<UpgradeCreaturePopup>()) {
+      game.Click(game.InPopup<UpgradeCreaturePopup>("MainRegion/No"));
+    } else if (game.Find("LocalAd")) {
+      // Its close button comes after a while; until then the ad plays.
+      if (engine::GameObject* close = game.Find("LocalAd/Close")) game.Click(close);
+    } else {
+      return;
+    }
+    game.Seconds(1);
+  }
 }
 
 }  // namespace gametest

@@ -27,6 +27,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/services/Config.h"
 #include "engine/services/HeadlessPlatformBackend.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
@@ -74,6 +75,8 @@ class GameDriver {
     Mode mode = Mode::Headless;
     int width = 540;  // window mode; headless screens are 540 x 960
     int height = 960;
+    // A new game plays the tutorial's lessons and the story comics; off, it starts on a plain board.
+    bool firstMinutes = false;
   };
 
   static constexpr float kFrame = engine::HeadlessApp::kFrame;
@@ -81,6 +84,7 @@ class GameDriver {
   GameDriver() : GameDriver(Options{}) {}
   explicit GameDriver(Options options) : options_(options) {
     GameTest::ResetGame();
+    engine::Config::instance().set_builtin(FirstMinutesSetting, options_.firstMinutes ? "on" : "off");
     engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
     // In both modes the machine is the headless one: addresses the game opens are recorded, never handed to the
     // desktop's browser or mail client.

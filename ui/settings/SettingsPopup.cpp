@@ -35,6 +35,7 @@ void SettingsPopup::Initializing() {
   if (soundButton) soundButton->ToggleEvent.add(this, [this] { ToggleSound(); });
   Refresh();
   if (restoreButton) restoreButton->set_active(false);
+  if (PlayerData::DataAchievement) PlayerData::DataAchievement->OpenSettings();
 }
 
 void SettingsPopup::Refresh() {

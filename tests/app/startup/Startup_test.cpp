@@ -16,6 +16,7 @@
 #include "economy/Balance.h"
 #include "engine/core/GameObject.h"
 #include "engine/json/Json.h"
+#include "engine/services/Config.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Text.h"
 #include "ui/Localizator.h"
@@ -30,6 +31,8 @@ namespace {
 class StartupTest : public gametest::GameTest {
  protected:
   StartupTest() {
+    // A plain new board: the first minutes have their own tests.
+    engine::Config::instance().set_builtin(FirstMinutesSetting, "off");
     RegisterGameScenes();
     engine::SceneManager::scene_loaded().add([this](const std::string& name) {
       scenesLoaded.push_back(name);

@@ -14,6 +14,7 @@
 #include "core/save/SaveController.h"
 #include "core/save/SaveTestSupport.h"
 #include "engine/json/Json.h"
+#include "engine/services/Config.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Preferences.h"
@@ -35,6 +36,8 @@ void Write(const fs::path& file, const std::string& text) { std::ofstream(file, 
 class DamagedSavesTest : public savetest::SaveTest {
  protected:
   DamagedSavesTest() {
+    // A plain new board: the first minutes have their own tests.
+    engine::Config::instance().set_builtin(FirstMinutesSetting, "off");
     RegisterGameScenes();
     storeFolder = dataFolder / "store";
   }

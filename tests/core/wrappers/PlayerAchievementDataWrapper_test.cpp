@@ -42,6 +42,8 @@ class AchievementsTest : public gametest::GameTest {
     PlayerData::LoadSaves();
     PlayerData::Init();
     ASSERT_TRUE(PlayerData::IsInited());
+    // The wrapper on its own: no watcher unlocks anything behind these tests.
+    AchievementController::Destroy();
   }
   static Wrapper& Achievements() { return *PlayerData::DataAchievement; }
 

@@ -109,7 +109,8 @@ TEST(FirstOfferTexts, TheFormerPriceIsThePriceOverSevenTenthsInItsOwnPlace) {
     const char* price;
     const char* former;
   } cases[] = {{"0.99 €", "1.41 €"},      {"$1.99", "$2.84"}, {"$4.99 USD", "$7.13 USD"},
-               {"149 RUB", "212.86 RUB"}, {"", ""},           {"free", ""}};
+               {"149 RUB", "212.86 RUB"}, {"", ""},           {"free", ""},
+               {".99 €", "1.41 €"},       {"7. €", "10.00. €"}};
   for (const Case& c : cases) EXPECT_EQ(FirstOfferPurchasePopup::FormerPrice(c.price), c.former) << c.price;
 }
 

@@ -83,7 +83,9 @@ TEST_F(SettingsPopupTest, SignedInTheAchievementsButtonShowsTheScreenAndTellsThe
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Press("Achievements"));
   EXPECT_EQ(achievementScreens, 1);
-  EXPECT_EQ(unlockNotices, std::vector<int32_t>{-1});
+  // Opening the settings unlocks its level (1); the screen's -1 unlocks the first unlock-count level (2) in the
+  // watcher that hears it before this test does.
+  EXPECT_EQ(unlockNotices, (std::vector<int32_t>{1, 2, -1}));
 }
 
 TEST_F(SettingsPopupTest, CreditsAndReportOpenTheirPopupsAndTheRestoreButtonIsHidden) {
@@ -124,7 +126,7 @@ TEST_F(SignedOutSettingsTest, TheAchievementsAndSavesButtonsDoNothing) {
   ASSERT_TRUE(Press("Saves"));
   game.Seconds(0.6);
   EXPECT_EQ(achievementScreens, 0);
-  EXPECT_TRUE(unlockNotices.empty());
+  EXPECT_EQ(unlockNotices, std::vector<int32_t>{1}) << "only the settings' own level, saved and not reported";
   EXPECT_EQ(game.Popup<platform::SavedGamesSelectPopup>(), nullptr);
 }
 

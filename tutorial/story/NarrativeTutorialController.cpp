@@ -1,0 +1,246 @@
+#include "tutorial/story/NarrativeTutorialController.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/PlayerData.h"
+#include "core/data/TypeMoney.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tutorial/PlainShape.h"
+#include "tutorial/TutorialHand.h"
+#include "ui/GuiController.h"
+#include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
+#include "ui/menu/UsersPathMainMenuButtons.h"
+
+namespace {
+
+constexpr int kNarrativeCanvasOrder = 900;  // over the popups, under the hand
+constexpr const char* kTextKeyPrefix = "Tutorial.Narrative.";
+
+// The story character, drawn plainly: a round-eared little robot.
+void DrawCharacter(engine::RectTransform& character) {
+  const engine::Color body{0.36f, 0.62f, 0.95f, 1};
+  const engine::Color dark{0.12f, 0.2f, 0.38f, 1};
+  PlainShape(*character.transform(), "Body", {0, 110}, {240, 220}, dark);
+  PlainShape(*character.transform(), "BodyFill", {0, 110}, {228, 208}, body);
+  PlainShape(*character.transform(), "Head", {0, 300}, {200, 170}, dark);
+  PlainShape(*character.transform(), "HeadFill", {0, 300}, {188, 158}, {0.55f, 0.76f, 1, 1});
+  PlainShape(*character.transform(), "EyeLeft", {-45, 310}, {36, 44}, dark);
+  PlainShape(*character.transform(), "EyeRight", {45, 310}, {36, 44}, dark);
+  PlainShape(*character.transform(), "Mouth", {0, 255}, {70, 12}, dark);
+  PlainShape(*character.transform(), "Antenna", {0, 405}, {10, 50}, dark);
+  PlainShape(*character.transform(), "AntennaTip", {0, 435}, {30, 30}, {1, 0.8f, 0.2f, 1});
+  PlainShape(*character.transform(), "Belly", {0, 110}, {120, 90}, {0.9f, 0.95f, 1, 1});
+}
+
+}  // namespace
+
+NarrativeTutorialController* NarrativeTutorialController::Build(TutorialHand* tutorialHand) {
+  auto* root = engine::RectTransform::create("NarrativeTutorialCanvas");
+  auto* canvas = root->game_object()->add_component<engine::Canvas>();
+  canvas->set_sorting_order(kNarrativeCanvasOrder);
+  auto* scaler = root->game_object()->add_component<engine::CanvasScaler>();
+  scaler->reference_resolution = {1080, 1920};
+  auto* raycaster = root->game_object()->add_component<engine::GraphicRaycaster>();
+  auto* controller = root->game_object()->add_component<NarrativeTutorialController>();
+  controller->tutorialCanvas = engine::Handle<engine::Canvas>(canvas);
+  controller->tutorialCanvasScaler = engine::Handle<engine::CanvasScaler>(scaler);
+  controller->tutorialCanvasRaycaster = engine::Handle<engine::GraphicRaycaster>(raycaster);
+  controller->hand = engine::Handle<TutorialHand>(tutorialHand);
+
+  auto* container = engine::RectTransform::create("Container", root->transform());
+  container->set_anchors({0, 0}, {1, 1});
+  container->set_size_delta({0, 0});
+  controller->tutorialContainer = engine::Handle<engine::GameObject>(container->game_object());
+  // The whole screen is the button: a tap anywhere closes the step once it may.
+  auto* shade = container->game_object()->add_component<engine::ui::Image>();
+  shade->color = {0, 0, 0, 0.25f};
+  auto* button = container->game_object()->add_component<engine::Button>();
+  engine::Handle<NarrativeTutorialController> self(controller);
+  button->on_click.add([self] {
+    if (self) self->OnClick();
+  });
+
+  auto* character = engine::RectTransform::create("Character", container->transform());
+  character->set_anchors({0.5f, 0}, {0.5f, 0});
+  character->set_pivot({0.5f, 0});
+  character->set_size({260, 460});
+  character->set_anchored_position({-330, 0});
+  DrawCharacter(*character);
+  controller->characterTransform = engine::Handle<engine::RectTransform>(character);
+
+  auto* bubble = engine::RectTransform::create("Bubble", character->transform());
+  bubble->set_pivot({0, 0});
+  bubble->set_size({640, 280});
+  bubble->set_anchored_position({40, 300});
+  auto* bubbleImage = bubble->game_object()->add_component<engine::ui::Image>();
+  bubbleImage->color = {0.2f, 0.22f, 0.3f, 1};
+  bubbleImage->raycast_target = false;
+  PlainShape(*bubble->transform(), "Paper", {0, 0}, {628, 268}, {1, 1, 0.97f, 1});
+  PlainShape(*bubble->transform(), "Tail", {-300, -140}, {60, 40}, {1, 1, 0.97f, 1});
+  auto* textRect = engine::RectTransform::create("Message", bubble->transform());
+  textRect->set_size({580, 240});
+  auto* text = textRect->game_object()->add_component<engine::Text>();
+  text->font_size = 40;
+  text->color = {0.15f, 0.15f, 0.22f, 1};
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  controller->messageText = engine::Handle<engine::Text>(text);
+  controller->bubbleTransform = engine::Handle<engine::RectTransform>(bubble);
+
+  auto* diamondBackground = engine::RectTransform::create("DiamondBackground", root->transform());
+  diamondBackground->set_anchors({0, 0}, {1, 1});
+  diamondBackground->set_size_delta({0, 0});
+  auto* diamond = engine::RectTransform::create("Diamond", diamondBackground->transform());
+  diamond->set_size({110, 110});
+  auto* diamondImage = diamond->game_object()->add_component<engine::ui::Image>();
+  diamondImage->sprite = ArtList::GetSprite("ui/currency/diamond");
+  diamondImage->raycast_target = false;
+  controller->diamondBackground = engine::Handle<engine::GameObject>(diamondBackground->game_object());
+  controller->diamondTransform = engine::Handle<engine::RectTransform>(diamond);
+  diamondBackground->game_object()->set_active(false);
+
+  container->game_object()->set_active(false);
+  canvas->set_enabled(false);
+  scaler->set_enabled(false);
+  raycaster->set_enabled(false);
+  return controller;
+}
+
+bool NarrativeTutorialController::HasSeen(NarrativeStep step) {
+  PlayerProgressDataWrapper* progress = PlayerData::DataProgress.get();
+  if (!progress) return true;
+  try {
+    return progress->HasSeenNarrativeStep(static_cast<int32_t>(step));
+  } catch (const std::logic_error&) {
+    if (!damagedSaveLogged)
+      engine::Log::errorf("NarrativeTutorial: the saved steps end before step {}; it counts as seen",
+                          NarrativeStepName(step));
+    damagedSaveLogged = true;
+    return true;
+  }
+}
+
+void NarrativeTutorialController::SetHandPictures(bool visible) {
+  TutorialHand* tutorialHand = hand.get();
+  if (!tutorialHand) return;
+  for (engine::ui::Image* image : tutorialHand->game_object()->get_components_in_children<engine::ui::Image>(true))
+    image->set_enabled(visible);
+}
+
+void NarrativeTutorialController::ShowStep(NarrativeStep step, std::function<void()> callback,
+                                           std::function<void()> finishCallback, float delay) {
+  if (HasSeen(step)) return;
+  shown = false;
+  if (callback) callback();
+  if (engine::Text* text = messageText.get())
+    text->text = Localizator::Translate(std::string(kTextKeyPrefix) + NarrativeStepName(step));
+  if (engine::GameObject* container = tutorialContainer.get()) container->set_active(true);
+  if (engine::Canvas* canvas = tutorialCanvas.get()) canvas->set_enabled(true);
+  if (engine::CanvasScaler* scaler = tutorialCanvasScaler.get()) scaler->set_enabled(true);
+  if (engine::GraphicRaycaster* raycaster = tutorialCanvasRaycaster.get()) raycaster->set_enabled(true);
+  SetHandPictures(false);
+
+  if (engine::RectTransform* character = characterTransform.get()) {
+    characterTween.kill();
+    const engine::Vector2 at = character->anchored_position();
+    character->set_anchored_position({at.x, -CharacterRise});
+    engine::Handle<engine::RectTransform> c(character);
+    characterTween = engine::tweens::to<float>([c] { return c ? c->anchored_position().y : 0.0f; },
+                                               [c](float y) {
+                                                 if (c) c->set_anchored_position({c->anchored_position().x, y});
+                                               },
+                                               0.0f, CharacterRiseTime)
+                         .with_ease(engine::Ease::OutExpo)
+                         .alive_while([c] { return bool(c); });
+  }
+  if (engine::RectTransform* bubble = bubbleTransform.get()) {
+    bubbleTween.kill();
+    bubble->transform()->set_local_scale({0, 0, 1});
+    engine::Handle<engine::RectTransform> b(bubble);
+    bubbleTween = engine::tweens::scale(*bubble->transform(), 1.0f, BubbleTime)
+                      .with_delay(BubbleDelay)
+                      .with_ease(engine::Ease::OutBounce)
+                      .alive_while([b] { return bool(b); });
+  }
+  delayTween.kill();
+  engine::Handle<NarrativeTutorialController> self(this);
+  delayTween = engine::tweens::delayed_call(
+                   delay,
+                   [self, finishCallback = std::move(finishCallback)] {
+                     if (!self) return;
+                     self->shown = true;
+                     if (finishCallback) finishCallback();
+                   },
+                   true)
+                   .alive_while([self] { return bool(self); });
+  if (PlayerProgressDataWrapper* progress = PlayerData::DataProgress.get())
+    progress->SetNarrativeStepSeen(static_cast<int32_t>(step));
+  if (step == NarrativeStep::ChestTutorial) {
+    GuiController* gui = GuiController::Instance();
+    if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
+  }
+}
+
+void NarrativeTutorialController::ShowRewardStep(NarrativeStep step, std::function<void()> callback,
+                                                 std::function<void()> finishCallback, float delay) {
+  if (HasSeen(step)) return;
+  engine::GameObject* background = diamondBackground.get();
+  engine::RectTransform* diamond = diamondTransform.get();
+  if (background && diamond) {
+    background->set_active(true);
+    diamond->set_anchored_position({60, -250});
+    diamond->transform()->set_local_scale({0, 0, 1});
+    engine::Handle<engine::RectTransform> d(diamond);
+    engine::Handle<engine::GameObject> bg(background);
+    engine::tweens::scale(*diamond->transform(), 1.0f, 0.8f)
+        .with_delay(RewardDelay)
+        .with_loops(2, engine::LoopType::Yoyo)
+        .alive_while([d] { return bool(d); });
+    engine::tweens::to<engine::Vector2>([d] { return d ? d->anchored_position() : engine::Vector2{}; },
+                                        [d](engine::Vector2 p) {
+                                          if (d) d->set_anchored_position(p);
+                                        },
+                                        {60, 250}, RewardFlight)
+        .with_delay(RewardDelay)
+        .on_complete([bg] {
+          if (PlayerResourcesDataWrapper* resources = PlayerData::DataResources.get()) {
+            resources->AddMoney(1, TypeMoney::Diamond, true);
+            resources->AddDiamondsInSafe(1);
+          }
+          if (bg) bg->set_active(false);
+        });
+  }
+  ShowStep(step, std::move(callback), std::move(finishCallback), delay);
+}
+
+void NarrativeTutorialController::OnClick() {
+  if (!shown) return;
+  if (engine::GameObject* container = tutorialContainer.get()) container->set_active(false);
+  if (engine::Canvas* canvas = tutorialCanvas.get()) canvas->set_enabled(false);
+  if (engine::CanvasScaler* scaler = tutorialCanvasScaler.get()) scaler->set_enabled(false);
+  if (engine::GraphicRaycaster* raycaster = tutorialCanvasRaycaster.get()) raycaster->set_enabled(false);
+  SetHandPictures(true);
+}
+
+bool NarrativeTutorialController::IsShowing() const {
+  const engine::GameObject* container = tutorialContainer.get();
+  return container && container->active_self();
+}
+
+std::string NarrativeTutorialController::Message() const {
+  const engine::Text* text = messageText.get();
+  return text ? text->text : std::string();
+}
