@@ -37,7 +37,10 @@ struct DisplayReset {
 // Images rendered by the game (share cards) are drawn off-screen by SDL in either mode.
 inline void wire_offscreen_images() {
   engine::RenderSystem::set_offscreen_factory([](int width, int height) -> std::unique_ptr<engine::IRenderer> {
-    return engine::SdlRenderer::create_offscreen(width, height);
+    // The art is found under the assets folder, as the frames' renderer finds it.
+    engine::SdlRendererOptions options;
+    options.assets_root = engine::Resources::root().string();
+    return engine::SdlRenderer::create_offscreen(width, height, options);
   });
 }
 

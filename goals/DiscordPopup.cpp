@@ -1,6 +1,8 @@
 #include "goals/DiscordPopup.h"
 
+#include "core/links/LinkList.h"
 #include "engine/core/Templates.h"
+#include "engine/services/Platform.h"
 #include "ui/popups/PopupTemplates.h"
 
 void DiscordPopup::RegisterTemplate() {
@@ -9,11 +11,23 @@ void DiscordPopup::RegisterTemplate() {
                                          [](DiscordPopup& popup, engine::RectTransform& window) {
                                            PopupTemplates::AddText(window, "communityInvite", {0, 80}, {760, 240}, 44);
                                            engine::Handle<DiscordPopup> self(&popup);
-                                           PopupTemplates::AddButton(window, "ok", {0, -160},
+                                           PopupTemplates::AddButton(window, "communityJoin", {-180, -160},
                                                                      [self] {
-                                                                       if (self) self->PressYes();
+                                                                       if (self) self->GoToDiscord();
                                                                      })
+                                               ->game_object()
+                                               ->set_name("Join");
+                                           PopupTemplates::AddButton(
+                                               window, "ok", {180, -160},
+                                               [self] {
+                                                 if (self) self->PressYes();
+                                               },
+                                               PopupTemplates::NoButtonArt)
                                                ->game_object()
                                                ->set_name("Ok");
                                          });
+}
+
+void DiscordPopup::GoToDiscord() {
+  engine::Platform::open_url(LinkList::Instance().GetActualLink(TypeLink::DiscordLink));
 }

@@ -22,20 +22,6 @@ namespace {
 // ProcessState: a handle; it empties with its object at an engine teardown.
 engine::Handle<ConsentDialog> open;
 
-engine::Button* AddButton(engine::Transform* parent, const char* name, const std::string& label,
-                          engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                          engine::Color labelColor = engine::Color::white()) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->color = color;
-  auto* button = rect->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(image);
-  AddOverlayText(rect->transform(), "Label", label, {0, 0}, size, 52)->color = labelColor;
-  return button;
-}
-
 }  // namespace
 
 ConsentDialog* ConsentDialog::Open(Options options) {
@@ -49,17 +35,18 @@ ConsentDialog* ConsentDialog::Open(Options options) {
 
   auto* dialog = root->game_object()->add_component<ConsentDialog>();
   engine::Handle<ConsentDialog> self(dialog);
-  AddButton(panel->transform(), "Allow", "Allow", {0, -120}, {600, 130}, {0.2f, 0.62f, 0.32f, 1})->on_click.add([self] {
-    if (self) self->Answer(true);
-  });
-  AddButton(panel->transform(), "DontAllow", "Don't allow", {0, -290}, {600, 130}, {0.42f, 0.44f, 0.52f, 1})
+  AddOverlayButton(panel->transform(), "Allow", "Allow", {0, -120}, {600, 130}, {0.2f, 0.62f, 0.32f, 1})
+      ->on_click.add([self] {
+        if (self) self->Answer(true);
+      });
+  AddOverlayButton(panel->transform(), "DontAllow", "Don't allow", {0, -290}, {600, 130}, {0.42f, 0.44f, 0.52f, 1})
       ->on_click.add([self] {
         if (self) self->Answer(false);
       });
   if (!options.policyUrl.empty()) {
     const std::string url = options.policyUrl;
-    auto* link = AddButton(panel->transform(), "PrivacyPolicy", "Privacy policy", {0, -430}, {500, 90},
-                           {0.16f, 0.2f, 0.36f, 1}, {0.55f, 0.75f, 1, 1});
+    auto* link = AddOverlayButton(panel->transform(), "PrivacyPolicy", "Privacy policy", {0, -430}, {500, 90},
+                                  {0.16f, 0.2f, 0.36f, 1}, {0.55f, 0.75f, 1, 1});
     link->on_click.add([url] { engine::Platform::open_url(url); });
   }
   dialog->options = std::move(options);

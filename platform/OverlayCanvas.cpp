@@ -36,4 +36,18 @@ engine::Text* AddOverlayText(engine::Transform* parent, const char* name, const 
   return label;
 }
 
+engine::Button* AddOverlayButton(engine::Transform* parent, const char* name, const std::string& label,
+                                 engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                 engine::Color labelColor) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->color = color;
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  AddOverlayText(rect->transform(), "Label", label, {0, 0}, size, 52)->color = labelColor;
+  return button;
+}
+
 }  // namespace platform

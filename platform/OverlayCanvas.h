@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -15,5 +16,10 @@ engine::RectTransform* OpenOverlayCanvas(const char* name, int sortingOrder, eng
 // A centred white label that lets touches through.
 engine::Text* AddOverlayText(engine::Transform* parent, const char* name, const std::string& text,
                              engine::Vector2 position, engine::Vector2 size, float fontSize);
+
+// A flat button of one colour with a centred label; the caller joins its click.
+engine::Button* AddOverlayButton(engine::Transform* parent, const char* name, const std::string& label,
+                                 engine::Vector2 position, engine::Vector2 size, engine::Color color,
+                                 engine::Color labelColor = engine::Color::white());
 
 }  // namespace platform

@@ -10,7 +10,7 @@
 // interface and shows each step once per player; app/ plugs it in. Nothing plugged in: no story is told.
 class NarrativeSteps {
  public:
-  enum class Step : int32_t { BranchChoice = 3, LastCreature = 7, ShopForDiamonds = 8 };
+  enum class Step : int32_t { BranchChoice = 3, MissionLaunch = 6, LastCreature = 7, ShopForDiamonds = 8 };
   static constexpr float StepDelay = 1.8f;
 
   using Show = std::function<void(Step step, float delay, bool withReward)>;

@@ -26,6 +26,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "goals/IdleController.h"
+#include "goals/QuestsButton.h"
 #include "planets/SpaceMap.h"
 #include "services/PolicyChecker.h"
 #include "services/RemoteSettingsInitializer.h"
@@ -33,6 +35,7 @@
 #include "services/ads/OfferContinueX2Popup.h"
 #include "services/ads/PanelRelateToBannerController.h"
 #include "services/ads/PlacementPriceReceiver.h"
+#include "services/feedback/RateUsLikeGamePopup.h"
 #include "tutorial/MergeScenario.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/story/NarrativeTutorialController.h"
@@ -42,6 +45,7 @@
 #include "ui/hud/AutoBurstBubbleController.h"
 #include "ui/hud/MagnetController.h"
 #include "ui/popups/BackPressHandler.h"
+#include "ui/share/ShareManager.h"
 
 namespace {
 
@@ -108,6 +112,8 @@ void BuildMainScene() {
   SpaceMap::RegisterTemplate();
   AdsWarningPopup::RegisterTemplate();
   OfferContinueX2Popup::RegisterTemplate();
+  // The tutorial's rate-us step opens the question by its type.
+  RateUsLikeGamePopup::RegisterTemplate();
   auto* main = engine::GameObject::create("MainGameController")->add_component<MainGameController>();
   GameController* game = BoardScene::Build();
   main->gameController = engine::Handle<GameController>(game);
@@ -134,7 +140,10 @@ void BuildMainScene() {
   MagnetController::Build(*game);
   // The reward chest flies over the board.
   VAChestGameObject::Build();
+  ShareManager::Create();
+  engine::GameObject::create("IdleController")->add_component<IdleController>();
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
+  QuestsButton::Build(*gui->GetMainGameWindow()->transform());
   main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
   app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(

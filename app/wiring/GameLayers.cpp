@@ -31,6 +31,7 @@
 #include "core/experiments/models/NewCurrencySinksModel.h"
 #include "core/planets/PlanetResourceDataWrapper.h"
 #include "core/resources/ResourcesManager.h"
+#include "core/save/SaveController.h"
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -73,6 +74,7 @@
 #include "goals/social/FriendListPopup.h"
 #include "goals/social/SocialNetworkSdk.h"
 #include "planets/SpaceMapServices.h"
+#include "planets/missions/MissionPopup.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
 #include "platform/AttributionStandIn.h"
@@ -89,6 +91,7 @@
 #include "platform/LocalMediationSdk.h"
 #include "platform/LocalNotificationStore.h"
 #include "platform/LocalPurchasingService.h"
+#include "platform/LocalShareSheet.h"
 #include "platform/PlacementPricesRoute.h"
 #include "platform/PluginEventsStandIn.h"
 #include "platform/PngCodec.h"
@@ -133,9 +136,11 @@
 #include "ui/popups/NoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/popups/ReportPopup.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/share/IShareSheet.h"
 
 namespace app {
 
@@ -379,7 +384,7 @@ void ConnectServices() {
       .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
-      .OpenMissionPopup = {},
+      .OpenMissionPopup = []() -> BasePopup* { return MissionPopup::Open(); },
       .OpenSettings = &OpenSettingsPopup,
       .OpenStore = &OpenDiamondStore,
       .ShowComicsPage = &ShowComicsPage,
@@ -629,6 +634,14 @@ void ConnectGoals() {
   QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
 }
 
+// The report popup mails through the issue reporter.
+void ConnectReports() {
+  ReportPopup::SetReportSender([] { ReportController::SendReport(SaveController::GetSaveBytes()); });
+}
+
+// The share sheet is the local stand-in; its pictures are written with the stand-ins' PNG codec.
+void ConnectSharing() { ShareSheet::Set(&platform::LocalShareSheet::instance()); }
+
 // The product analytics, attribution, the social network's purchase log and the plugin's events write their lines
 // to <data dir>/events.jsonl; the key list and the attribution start are answered by the built-in server.
 void ConnectAnalytics() {
@@ -725,6 +738,8 @@ void ConnectGameLayers() {
   ConnectRegionSwitch();
   ConnectExperiments();
   ConnectGoals();
+  ConnectSharing();
+  ConnectReports();
   ConnectServices();
   ConnectAnalytics();
   ConnectStore();

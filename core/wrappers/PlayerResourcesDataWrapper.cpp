@@ -73,7 +73,7 @@ void PlayerResourcesDataWrapper::AddMoney(double count, TypeMoney typeGoods, boo
       statistics->EcGoldDaily += count;
       statistics->EcGoldOverall += count;
     }
-    QuestProgress::TrackProgress(QuestType::GainMoney, TruncateToInt32(count));
+    QuestProgress::TrackProgress(QuestType::GainMoney, TruncateToInt64(count));
   } else if (typeGoods == TypeMoney::Diamond) {
     SetDiamonds(sDiamond.Value() + count);
     if (PlayerStatisticData* statistics = Statistics(); statistics && visual) {

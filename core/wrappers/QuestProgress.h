@@ -10,9 +10,9 @@
 // listen: app/ joins QuestsHelper.TrackProgress at start-up.
 class QuestProgress {
  public:
-  static inline engine::Event<QuestType, int32_t> TrackProgressEvent;
+  static inline engine::Event<QuestType, int64_t> TrackProgressEvent;
 
-  static void TrackProgress(QuestType type, int32_t value) { TrackProgressEvent.invoke(type, value); }
+  static void TrackProgress(QuestType type, int64_t value) { TrackProgressEvent.invoke(type, value); }
 
  private:
   // Forgotten between tests with the rest of the game's process-wide state.

@@ -13,6 +13,8 @@
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
 #include "ui/NarrativeSteps.h"
+#include "ui/share/ShareManager.h"
+#include "ui/share/SharedStoreLinks.h"
 
 namespace {
 // After region 1 the evolution way is chosen; after the others a new region opens.
@@ -35,7 +37,11 @@ void NewCreatureIsOpenedPopup::SetData(int value) {
   if (!planet || !CreaturesDB::Current() || !CreaturesDB::FindCreatureInfo(value)) return;
   const auto info = CreaturesDB::GetCreatureInfo(value);
   const TypeRace race = planet->PlanetProgressData->ActualRace();
-  if (engine::GameObject* share = shareButton.get()) share->set_active(false);
+  share.Reset();
+  if (value >= FirstSharedCreature) {
+    share.WaitForCard();
+    ShareManager::CreateCartOfCreature(value);
+  }
   idRegion = info->IdRegion;
   if (nextChooseWayImage) nextChooseWayImage->set_active(idRegion == kChooseWayRegion);
   if (nextRegionImage) nextRegionImage->set_active(idRegion != kChooseWayRegion);
@@ -57,6 +63,13 @@ void NewCreatureIsOpenedPopup::SetData(int value) {
     creatureName->set_text(name);
   }
   AnalyticsReport::CatWasOpened(value);
+}
+
+void NewCreatureIsOpenedPopup::PressConfirmShare() {
+  share.ConfirmShare();
+  ShareManager::Share("", SharedStoreLinks::Fill(Localizator::Translate("Share_Message")), [] {
+    if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->PlayerStatisticData().ValueOfAmountSharing;
+  });
 }
 
 void NewCreatureIsOpenedPopup::FillStrip(int region, int placeInRegion) {

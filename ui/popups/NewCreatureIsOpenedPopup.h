@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/share/ShareCardPart.h"
 
 // Shows the player a creature seen for the first time: its picture, its name and the strip of its region's
 // creatures, opened up to this one, ending in what comes after the region (a new region, or the evolution
@@ -34,13 +35,17 @@ class NewCreatureIsOpenedPopup : public BasePopup {
   engine::Handle<engine::ui::Image> regionImageOnTheFirstWindow;
   engine::Handle<engine::GameObject> nextRegionImage;
   engine::Handle<engine::GameObject> nextChooseWayImage;
-  // The share button shows once a share card is ready; none is prepared yet.
+  // The share button shows once the creature's share card is drawn (creatures above 6).
   engine::Handle<engine::GameObject> shareButton;
+  ShareCardPart share;
+  static constexpr int FirstSharedCreature = 7;
 
   void SetData(int idCat);
   int GetIdCat() const { return idCreature; }
   int GetIdRegion() const { return idRegion; }
   void PressOk() { PressYes(); }
+  // The share page: the card with the store links, paid with a minute of income; the statistics count it.
+  void PressConfirmShare();
 
   void OnOpenWindowComplete() override;
   void OnCloseWindowComplete() override;
@@ -49,7 +54,10 @@ class NewCreatureIsOpenedPopup : public BasePopup {
   void Initializing() override {}
   void OnPressYes() override {}
   void OnPressNo() override {}
-  void Disposing() override { pulse.kill(); }
+  void Disposing() override {
+    pulse.kill();
+    share.StopWaiting();
+  }
 
  private:
   void FillStrip(int region, int placeInRegion);

@@ -184,14 +184,19 @@ void RegisterNotice(const char* path, const char* titleKey) {
 // The creature in its rays with its name, and under it the strip of its region: six creatures in a row and the
 // sign of what follows the region.
 void FillNewCreaturePopup(NewCreatureIsOpenedPopup& popup, engine::RectTransform& window) {
-  PopupTemplates::AddText(window, "newCreatureTitle", {0, 450}, {840, 110}, 52);
-  AddPicture(window, "Rays", {0, 170}, {540, 540})->sprite = ArtList::GetSprite("ui/popup/rays");
-  popup.creatureImage = engine::Handle<engine::ui::Image>(AddPicture(window, "Creature", {0, 170}, {384, 384}));
-  auto* name = PopupTemplates::AddText(window, "", {0, -120}, {840, 90}, 48);
+  engine::Handle<NewCreatureIsOpenedPopup> self(&popup);
+  engine::RectTransform& page = popup.share.Build(popup, window, {180, -445}, [self] {
+    if (self) self->PressConfirmShare();
+  });
+  popup.shareButton = popup.share.shareButton;
+  PopupTemplates::AddText(page, "newCreatureTitle", {0, 450}, {840, 110}, 52);
+  AddPicture(page, "Rays", {0, 170}, {540, 540})->sprite = ArtList::GetSprite("ui/popup/rays");
+  popup.creatureImage = engine::Handle<engine::ui::Image>(AddPicture(page, "Creature", {0, 170}, {384, 384}));
+  auto* name = PopupTemplates::AddText(page, "", {0, -120}, {840, 90}, 48);
   name->game_object()->remove_component(name->game_object()->get_component<LocalizeText>());
   popup.creatureName = engine::Handle<engine::Text>(name);
 
-  auto* strip = engine::RectTransform::create("RegionStrip", window.transform());
+  auto* strip = engine::RectTransform::create("RegionStrip", page.transform());
   strip->set_size({820, 150});
   strip->set_anchored_position({0, -265});
   auto* inset = strip->game_object()->add_component<engine::ui::Image>();
@@ -221,13 +226,11 @@ void FillNewCreaturePopup(NewCreatureIsOpenedPopup& popup, engine::RectTransform
   for (std::size_t i = 0; i < popup.iconsOfRegions.size(); ++i)
     popup.iconsOfRegions[i] = ArtList::GetSprite(("ui/region/age-" + std::to_string(i)).c_str());
 
-  engine::Handle<NewCreatureIsOpenedPopup> self(&popup);
-  PopupTemplates::AddButton(window, "ok", {0, -445},
-                            [self] {
-                              if (self) self->PressOk();
-                            })
-      ->game_object()
-      ->set_name("Ok");
+  auto* ok = PopupTemplates::AddButton(page, "ok", {0, -445}, [self] {
+    if (self) self->PressOk();
+  });
+  ok->game_object()->set_name("Ok");
+  popup.share.okButton = engine::Handle<engine::Button>(ok);
 }
 
 void RegisterSmallPopups() {
@@ -238,20 +241,22 @@ void RegisterSmallPopups() {
   AdsLockedPopup::RegisterTemplate();
   PopupTemplates::Register<NewLevelPopup>(
       NewLevelPopup::TemplatePath, {800, 620}, [](NewLevelPopup& popup, engine::RectTransform& window) {
-        PopupTemplates::AddText(window, "newLevelTitle", {0, 200}, {740, 120}, 52);
-        auto* badge = AddPicture(window, "Badge", {0, 30}, {200, 200});
+        engine::Handle<NewLevelPopup> self(&popup);
+        engine::RectTransform& page = popup.share.Build(popup, window, {180, -200}, [self] {
+          if (self) self->PressConfirmShare();
+        });
+        PopupTemplates::AddText(page, "newLevelTitle", {0, 200}, {740, 120}, 52);
+        auto* badge = AddPicture(page, "Badge", {0, 30}, {200, 200});
         badge->sprite = ArtList::GetSprite("ui/bars/level-badge");
         auto* level = PopupTemplates::AddText(*badge->game_object()->get_component<engine::RectTransform>(), "", {0, 0},
                                               {200, 200}, 80);
         level->game_object()->remove_component(level->game_object()->get_component<LocalizeText>());
         popup.levelText = engine::Handle<engine::Text>(level);
-        engine::Handle<NewLevelPopup> self(&popup);
-        PopupTemplates::AddButton(window, "ok", {0, -200},
-                                  [self] {
-                                    if (self) self->PressYes();
-                                  })
-            ->game_object()
-            ->set_name("Ok");
+        auto* ok = PopupTemplates::AddButton(page, "ok", {0, -200}, [self] {
+          if (self) self->PressYes();
+        });
+        ok->game_object()->set_name("Ok");
+        popup.share.okButton = engine::Handle<engine::Button>(ok);
       });
   PopupTemplates::Register<NewAgePopup>(
       NewAgePopup::TemplatePath, {860, 1000}, [](NewAgePopup& popup, engine::RectTransform& window) {

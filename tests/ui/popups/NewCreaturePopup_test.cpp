@@ -70,7 +70,8 @@ TEST_F(NewCreaturePopupTest, CreatureSevenShowsItsRegionOpenedUpToItAndTheChoice
   }
   EXPECT_TRUE(popup->nextChooseWayImage->active_self()) << "after region 1 the way of evolution is chosen";
   EXPECT_FALSE(popup->nextRegionImage->active_self());
-  EXPECT_FALSE(popup->shareButton && popup->shareButton->active_self());
+  ASSERT_TRUE(popup->shareButton);
+  EXPECT_TRUE(popup->shareButton->active_self()) << "creatures above 6 get their share card";
   gametest::KeepShot(game.Screenshot(), "new-creature-7.png");
   CloseWithOk();
   EXPECT_TRUE(steps.empty());
@@ -86,6 +87,7 @@ TEST_F(NewCreaturePopupTest, CreatureThreeShowsTheNextRegionAndLeadsToTheDiamond
   EXPECT_EQ(popup->regionImageOnTheFirstWindow->sprite->texture.path(), popup->iconsOfRegions[1]->texture.path())
       << "region 1's icon";
   EXPECT_EQ(popup->stripCurrentMarks[3]->active_self(), true);
+  EXPECT_FALSE(popup->shareButton->active_self()) << "no share card for the first six creatures";
   CloseWithOk();
   EXPECT_EQ(steps, std::vector<int>{-static_cast<int>(NarrativeSteps::Step::ShopForDiamonds)});
 }

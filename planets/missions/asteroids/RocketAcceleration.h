@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace AsteroidMinigame {
+
+// A developer's button: it writes the running mission's timer to the log and changes nothing.
+class RocketAcceleration : public engine::Component {
+  ENGINE_COMPONENT(RocketAcceleration, "AsteroidMinigame.RocketAcceleration")
+
+ public:
+  void OnClick();
+};
+
+}  // namespace AsteroidMinigame

@@ -1,0 +1,20 @@
+#include "services/feedback/RateUsLikeGamePopup.h"
+
+#include "services/feedback/RateUsQuestion.h"
+#include "services/feedback/RateUsRatePopup.h"
+#include "services/feedback/RateUsSendFeedbackPopup.h"
+#include "ui/popups/PopupSystem.h"
+
+void RateUsLikeGamePopup::RegisterTemplate() {
+  RegisterRateUsQuestion<RateUsLikeGamePopup>("rateUsLikeGame", "yes", "no");
+}
+
+void RateUsLikeGamePopup::OnPressYes() {
+  RateUsRatePopup::RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<RateUsRatePopup>();
+}
+
+void RateUsLikeGamePopup::OnPressNo() {
+  RateUsSendFeedbackPopup::RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<RateUsSendFeedbackPopup>();
+}
