@@ -98,6 +98,9 @@ TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxAndNoWorldProp
     EXPECT_LT(box, 3660) << world << ": the time away, not more";
   }
   EXPECT_EQ(events["OceanEvent"]["TimeOfWorkingAmberBox"], 0) << "not in this build";
+  // Each run's session start came while the raptor season ran; the other worlds count no sessions.
+  EXPECT_EQ(events["WorldOfRaptors"]["GlobalStatisticData"]["EventSessionCount"], 2) << run.log;
+  EXPECT_EQ(events["BugsWorld"]["GlobalStatisticData"]["EventSessionCount"], 0);
   EXPECT_EQ(Read(folder / "events.jsonl").find("dw_event_"), std::string::npos);
   EXPECT_NE(Read(folder / "events.jsonl").find("user_properties"), std::string::npos);
 }

@@ -72,6 +72,7 @@ TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheB
   EXPECT_FALSE(popup->IsGlobalMode());
   ASSERT_TRUE(game.RunUntil([&] { return popup->loadedPanel->active_self(); }, 180));
   EXPECT_NE(popup->tabButtons[1]->sprite->texture.path(), ArtList::GetSprite(popup->tabSprites[2])->texture.path());
+  gametest::KeepShot(game.Screenshot(), "leaderboards-event.png");
   ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("GlobalTab")));
   ASSERT_TRUE(game.RunUntil([&] { return popup->IsGlobalMode() && popup->loadedPanel->active_self(); }, 180));
 
