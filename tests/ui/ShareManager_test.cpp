@@ -229,7 +229,7 @@ TEST_F(ShareManagerTest, TheLevelPopupOffersThePlanetsCardAndAClosedCallerIsNeve
   ASSERT_TRUE(game.RunUntil(
       [&] {
         auto* popup = game.Popup<NewLevelPopup>();
-        return popup && popup->IsAvailableForBackPressing() && popup->share.shareButton->active_self();
+        return popup && popup->IsAvailableForBackPressing() && popup->IsShareButtonShown();
       },
       120));
   EXPECT_EQ(ShareManager::current()->nameCreature->get_text(), Localizator::Translate("planet_name_1"));
