@@ -53,6 +53,7 @@ class NewLevelPopupTest : public ::testing::Test {
 };
 
 TEST_F(NewLevelPopupTest, TheFirstLevelUpShowsNoBonusBeforeAndOnePercentAfterAndWithoutACardNoShare) {
+  ShareCards::Set({});  // no share manager: no card is ever drawn
   NewLevelPopup* popup = TakeLevel();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetLevel(), 2);
