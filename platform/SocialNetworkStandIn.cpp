@@ -10,6 +10,7 @@
 #include "platform/PngCodec.h"
 #include "platform/SocialNetworkRoute.h"
 #include "platform/WebCalls.h"
+#include "ui/share/IShareSheet.h"
 
 namespace platform {
 
@@ -114,6 +115,18 @@ void SocialNetworkStandIn::Api(const std::string& query, std::function<void(cons
 
 void SocialNetworkStandIn::ShareLink(const std::string& contentUrl, const std::string& title,
                                      const std::string& description, std::function<void(const SocialResult&)> done) {
+  // On a desktop the link goes out through the share sheet, which shows it and lets the player share or cancel.
+  if (IShareSheet* sheet = ShareSheet::Get()) {
+    sheet->ShareText(title, description + "\n" + contentUrl, [done = std::move(done)](ShareResultCode code) {
+      SocialResult result;
+      if (code == ShareResultCode::Cancel)
+        result.Cancelled = true;
+      else if (code != ShareResultCode::Success)
+        result.Error = "the link was not shared";
+      if (done) done(result);
+    });
+    return;
+  }
   Get("share?link=" + engine::percent_encode(contentUrl) + "&title=" + engine::percent_encode(title) +
           "&description=" + engine::percent_encode(description),
       [done = std::move(done)](const engine::WebRequest& answer) {

@@ -19,6 +19,7 @@
 #include "support/KeepShot.h"
 #include "ui/popups/PopupTestSupport.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/share/IShareSheet.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ TEST(FriendsClicks, TheSettingsFriendsButtonLogsInListsTheFriendsRaisesTheIncome
   ASSERT_TRUE(popup->shareInvitePopup->game_object()->active_self());
   gametest::KeepShot(game.Screenshot(), "friends-invite.png");
   ASSERT_TRUE(game.Click(game.InPopup<FriendListPopup>("InvitePanel/Share")));
+  // The link goes out through the share sheet, where the player shares it.
+  ASSERT_TRUE(game.RunUntil([&] { return game.Find("ShareSheet/Panel/Share") != nullptr; }, 60));
+  gametest::KeepShot(game.Screenshot(), "friends-invite-sheet.png");
+  ASSERT_TRUE(game.Click(game.Find("ShareSheet/Panel/Share")));
   EXPECT_TRUE(game.RunUntil([&] { return !popup->shareInvitePopup->game_object()->active_self(); }));
 
   // Logging out takes the rows away and keeps the friends and their bonus.
@@ -153,6 +158,24 @@ TEST_F(FriendsTest, TheLogInFollowsTheScriptAndAFailedOrCancelledOneLeavesThePan
 }
 
 TEST_F(FriendsTest, TheInvitePanelClosesWhetherTheShareWorkedOrNot) {
+  // Through the share sheet, whatever the player answers there.
+  ASSERT_NE(ShareSheet::Get(), nullptr);
+  engine::Config::instance().load_text(R"({"ShareScript": "shared 0.1, cancelled 0.1, failed 0.1"})", "test settings");
+  for (int answer = 0; answer < 3; ++answer) {
+    SCOPED_TRACE(answer);
+    FriendListPopup* popup = Open();
+    popup->OpenInvitePopup();
+    popup->shareInvitePopup->ShareInvite();
+    EXPECT_TRUE(popup->shareInvitePopup->game_object()->active_self()) << "until the answer";
+    Frames(30);
+    EXPECT_FALSE(popup->shareInvitePopup->game_object()->active_self());
+    popups().CloseAll();
+    Frames(40);
+  }
+  engine::Config::instance().clear();
+  // Without a sheet, through the social network's own share route.
+  IShareSheet* sheet = ShareSheet::Get();
+  ShareSheet::Set(nullptr);
   for (bool works : {true, false}) {
     SCOPED_TRACE(works);
     platform::EmbeddedServer::instance().add_route(
@@ -172,6 +195,7 @@ TEST_F(FriendsTest, TheInvitePanelClosesWhetherTheShareWorkedOrNot) {
     popups().CloseAll();
     Frames(40);
   }
+  ShareSheet::Set(sheet);
 }
 
 TEST_F(FriendsTest, AnswersAfterThePopupWentReachNothingAndBadBodiesChangeNothing) {
