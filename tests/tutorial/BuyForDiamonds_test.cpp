@@ -44,12 +44,15 @@ TEST(BuyForDiamonds, AMergeThatLeavesFourAndFiveDropsTheBoxAndATapPaysOnce) {
   PlayerData::Save(true);
   EXPECT_NE(SaveController::LoadPrefText("Data"), before) << "the game saves while the box waits";
 
-  // Creatures walk over the box now and then: the player taps it when it is in front.
+  // Creatures walk over the box now and then: the player taps it when it is in front, and again when one walked
+  // in between pressing and letting go.
   engine::GameObject& box = *Box().game_object();
-  ASSERT_TRUE(game.RunUntil([&] { return gametest::OnTop(game, gametest::OnScreen(box.transform()), box); }, 600));
   const uint64_t diamonds = PlayerData::DataResources->Diamonds();
   const uint64_t safe = PlayerData::DataResources->DiamondsInSafe();
-  game.ClickAt(gametest::OnScreen(*Box().transform()));
+  for (int tap = 0; tap < 10 && !Passed(Type::BuyForDiamonds); ++tap) {
+    ASSERT_TRUE(game.RunUntil([&] { return gametest::OnTop(game, gametest::OnScreen(box.transform()), box); }, 600));
+    game.ClickAt(gametest::OnScreen(*Box().transform()));
+  }
   EXPECT_TRUE(Passed(Type::BuyForDiamonds));
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds + 5);
   EXPECT_EQ(safe, 0u);
