@@ -67,7 +67,8 @@
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
-#include "events/framework/OpenEventWorlds.h"
+#include "events/world/offers/EventOfferGrants.h"
+#include "events/world/store/EventStoreContainer.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
@@ -322,7 +323,7 @@ void ConnectStore() {
   static PurchasingLink purchasing;
   Store::SetService(&purchasing);
   StoreServices::Set({
-      .AddAmberToOpenWorlds = &OpenEventWorlds::AddAmberToOpenWorlds,
+      .AddAmberToOpenWorlds = &EventOfferGrants::Grant,
       // Started: a grant's creatures and boxes are laid out once.
       .IsMainSceneUp =
           [] {
@@ -330,8 +331,7 @@ void ConnectStore() {
             return game && game->IsStarted();
           },
       .GrantSpecial = &SpecialGrants::Grant,
-      // The worlds' amber sections come with the worlds.
-      .CreateEventSection = {},
+      .CreateEventSection = &EventStoreContainer::CreateSection,
   });
   // The creature store's chest and the space store ship's fall onto the board.
   const auto chest = [](int creatures) {

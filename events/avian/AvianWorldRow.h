@@ -13,5 +13,6 @@ struct AvianWorldRow {
                                       .ControllerName = "AvianEventController",
                                       .FirstOfferTimer = TypeTimer::AvianEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::AvianEventSecondOfferPurchase,
+                                      .StoreSectionTitleKey = "AvianEvent.Store.Title",
                                       .AnalyticsPrefix = "oe_event_"};
 };

@@ -13,6 +13,7 @@ struct BugsWorldRow {
                                       .ControllerName = "BugsWorldEventController",
                                       .FirstOfferTimer = TypeTimer::BugEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
+                                      .StoreSectionTitleKey = "BugsEvent.Store.Title",
                                       .MigratesLegacyScore = false,
                                       .AnalyticsPrefix = "dw_event_"};
 };

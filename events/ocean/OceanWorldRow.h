@@ -13,5 +13,6 @@ struct OceanWorldRow {
                                       .ControllerName = "OceanEventController",
                                       .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
+                                      .StoreSectionTitleKey = "OceanEvent.Store.Title",
                                       .AnalyticsPrefix = "oe_event_"};
 };

@@ -13,6 +13,7 @@ struct RaptorsWorldRow {
                                       .ControllerName = "WorldOfRaptorsEventController",
                                       .FirstOfferTimer = TypeTimer::RaptorEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::RaptorEventSecondOfferPurchase,
+                                      .StoreSectionTitleKey = "RaptorsEvent.Store.Title",
                                       .ShortSeasonStart = 1565913600,
                                       .ShortSeasonRewardScore = 5370,
                                       .AnalyticsPrefix = "dw_event_",

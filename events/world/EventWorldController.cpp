@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
+#include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,8 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/offers/EventOfferPurchasesController.h"
+#include "ui/popups/PopupSystem.h"
 
 namespace {
 // The top level pays no new-level reward.
@@ -29,6 +32,7 @@ void EventWorldController::RegisterTemplates() {
       auto* controller = root.add_component<EventWorldController>();
       controller->traits = traits;
       controller->typeGameEvent = traits->Type;
+      EventOfferPurchasesController::AddTo(root, *traits);
       root.set_active(false);
     });
   }
@@ -48,6 +52,7 @@ void EventWorldController::StartEvent() {
   TimeController::Instance().OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [this](int id) { OpenNewCreature(id); });
   ticking = true;
+  if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
   // A season that is not running has no start popup seen yet.
   if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
 }
@@ -80,6 +85,13 @@ void EventWorldController::OpenNewCreature(int id) {
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
+
+void EventWorldController::OpenAmberStore() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  StoreDiamondPopup::RegisterTemplate();
+  if (auto* store = popups->OpenPopup<StoreDiamondPopup>()) store->OpenToEventInapps(static_cast<int>(typeGameEvent));
+}
 
 void EventWorldController::on_enable() {
   const TypeGameEvent type = typeGameEvent;

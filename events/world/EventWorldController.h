@@ -26,6 +26,8 @@ class EventWorldController : public EventController {
   void EndEvent() override;
   void Refresh() override {}
   void OpenLeaderboard();
+  // The diamond store with this world's amber first.
+  void OpenAmberStore();
 
   void on_enable() override;
   void on_disable() override;

@@ -23,6 +23,8 @@ struct WorldTraits {
   // The world's two offers; a new season drops both timers.
   TypeTimer FirstOfferTimer = TypeTimer::None;
   TypeTimer SecondOfferTimer = TypeTimer::None;
+  // The title of the world's amber section in the diamond store.
+  const char* StoreSectionTitleKey = "";
   // A season that started at this second (0: none) earned the reward planet from a lower score.
   double ShortSeasonStart = 0;
   double ShortSeasonRewardScore = 0;

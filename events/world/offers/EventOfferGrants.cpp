@@ -1,0 +1,42 @@
+#include "events/world/offers/EventOfferGrants.h"
+
+#include "engine/core/Log.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/framework/OpenEventWorlds.h"
+#include "events/framework/WorldRows.h"
+#include "events/world/EventDataWrapper.h"
+#include "events/world/offers/EventOfferPurchasesController.h"
+
+const WorldTraits* EventOfferGrants::LastProposer(bool secondOffer) {
+  const WorldTraits* proposer = nullptr;
+  double latest = 0;
+  for (const WorldTraits* traits : WorldRows::All) {
+    std::shared_ptr<TimerObject> timer = EventOfferPurchasesController::GetOfferTimer(*traits, secondOffer);
+    if (!timer || (proposer && timer->TimeStart <= latest)) continue;
+    proposer = traits;
+    latest = timer->TimeStart;
+  }
+  return proposer;
+}
+
+void EventOfferGrants::Grant(double amber, bool secondOffer) {
+  for (TypeGameEvent type : AllGameEvents)
+    if (OpenEventWorlds::IsOpen(type)) return OpenEventWorlds::AddAmberToOpenWorlds(amber, secondOffer);
+  const WorldTraits* proposer = LastProposer(secondOffer);
+  EventDataWrapper* data = proposer && GameEventSystem::IsLoaded()
+                               ? GameEventSystem::GetGameEventDataAs<EventDataWrapper>(proposer->Type)
+                               : nullptr;
+  if (!data) {
+    engine::Log::errorf("EVENTS: the amber offer {} was bought with no event world open and none proposed it",
+                        secondOffer ? 2 : 1);
+    return;
+  }
+  data->AddAmber(amber, false);
+  if (EventStatisticDataWrapper* statistics = data->GetStatiscticData()) {
+    if (secondOffer) {
+      statistics->SetDwEventSecondOfferIsBought();
+    } else {
+      statistics->SetDwEventFirstOfferIsBought();
+    }
+  }
+}

@@ -1,0 +1,108 @@
+#include "events/world/offers/EventOfferPurchaseTab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "events/world/offers/EventFirstOfferPopup.h"
+#include "events/world/offers/EventOfferPurchasesController.h"
+#include "events/world/offers/EventSecondOfferPopup.h"
+#include "ui/art/ArtList.h"
+#include "ui/localization/LocalizeText.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/PopupTemplates.h"
+#include "ui/sound/TapSound.h"
+
+namespace {
+
+// One tab on the right edge, its right side just inside the screen when shown.
+EventOfferPurchaseTab* BuildTab(engine::RectTransform& canvas, const char* name, float y,
+                                EventOfferPurchasesController& offers, bool second) {
+  auto* rect = engine::RectTransform::create(name, canvas.transform());
+  rect->set_anchors({1, 0.5f}, {1, 0.5f});
+  rect->set_pivot({1, 0.5f});
+  rect->set_size({200, 160});
+  rect->set_anchored_position({0, y});
+  auto* image = rect->game_object()->add_component<engine::ui::Image>();
+  image->sprite = ArtList::GetSprite("ui/hud/tab");
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  rect->game_object()->add_component<TapSound>();
+  auto* label = PopupTemplates::AddPlainText(*rect, "Label", {42, 0}, {110, 70}, 30);
+  label->color = engine::Color::white();
+  label->game_object()->add_component<LocalizeText>()->Id = "offerTab";
+  auto* script = rect->game_object()->add_component<TabButtonSpript>();
+  script->showedXPosition = -10;
+  script->hiddenXPosition = 230;
+  script->animationTime = 0.4f;
+
+  auto* tab = rect->game_object()->add_component<EventOfferPurchaseTab>();
+  tab->traits = offers.traits;
+  tab->second = second;
+  // The offer's amber over the tab, the countdown on a plate under it.
+  auto* art = PopupTemplates::AddPicture(*rect, "OfferArt", {-20, 95}, {90, 90}, "ui/currency/amber");
+  tab->ches = engine::Handle<engine::RectTransform>(art->game_object()->get_component<engine::RectTransform>());
+  auto* plate = engine::RectTransform::create("TimerPlate", rect->transform());
+  plate->set_size({250, 64});
+  plate->set_anchored_position({-20, -100});
+  auto* plateImage = plate->game_object()->add_component<engine::ui::Image>();
+  plateImage->sprite = ArtList::GetSprite("ui/hud/counter");
+  plateImage->type = engine::ui::Image::Type::Sliced;
+  plateImage->raycast_target = false;
+  tab->timer = engine::Handle<engine::RectTransform>(plate);
+  auto* timerText = PopupTemplates::AddPlainText(*plate, "Timer", {0, 0}, {240, 60}, 32);
+  timerText->color = engine::Color::white();
+  tab->timerText = engine::Handle<engine::Text>(timerText);
+
+  engine::Handle<EventOfferPurchaseTab> self(tab);
+  button->on_click.add([self] {
+    if (self) self->OpenOfferPopup();
+  });
+  tab->Attach();
+  return tab;
+}
+
+}  // namespace
+
+void EventOfferPurchaseTab::BuildTabs(engine::GameObject& root, EventOfferPurchasesController& offers) {
+  auto* canvasRect = engine::RectTransform::create("OfferTabs", &root.transform());
+  auto* canvas = canvasRect->game_object()->add_component<engine::Canvas>();
+  canvas->set_render_mode(engine::Canvas::RenderMode::ScreenOverlay);
+  canvas->override_sorting = true;
+  canvas->set_sorting_order(CanvasSortingOrder);
+  canvasRect->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
+  canvasRect->game_object()->add_component<engine::GraphicRaycaster>();
+  EventOfferPurchaseTab* first = BuildTab(*canvasRect, "FirstOfferTab", 330, offers, false);
+  EventOfferPurchaseTab* second = BuildTab(*canvasRect, "SecondOfferTab", 60, offers, true);
+  offers.offerFirstPurchaseTab =
+      engine::Handle<TabButtonSpript>(first->game_object()->get_component<TabButtonSpript>());
+  offers.offerSecondPurchaseTab =
+      engine::Handle<TabButtonSpript>(second->game_object()->get_component<TabButtonSpript>());
+}
+
+std::shared_ptr<TimerObject> EventOfferPurchaseTab::GetTimer() {
+  return traits ? EventOfferPurchasesController::GetOfferTimer(*traits, second) : nullptr;
+}
+
+bool EventOfferPurchaseTab::IsNoAds() {
+  return traits && EventOfferPurchasesController::IsOfferBought(*traits, second);
+}
+
+void EventOfferPurchaseTab::OnStopTimer() {
+  if (traits) EventOfferPurchasesController::StopOfferPurchase(*traits, second);
+}
+
+void EventOfferPurchaseTab::OpenOfferPopup() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || !traits) return;
+  // The tab shows only while its world is open, and a popup opened without a world takes the open one.
+  if (second) {
+    EventSecondOfferPopup::RegisterTemplate();
+    popups->OpenPopup<EventSecondOfferPopup>();
+  } else {
+    EventFirstOfferPopup::RegisterTemplate();
+    popups->OpenPopup<EventFirstOfferPopup>();
+  }
+}
