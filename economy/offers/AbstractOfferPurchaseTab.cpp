@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
+#include "ui/art/ArtList.h"
+#include "ui/popups/PopupTemplates.h"
 
 std::string AbstractOfferPurchaseTab::TimerString(double secondsLeft) {
   const TimeLeft left(secondsLeft);
@@ -30,6 +33,22 @@ void AbstractOfferPurchaseTab::Attach() {
   }
   if (ches) ches->transform()->set_local_scale({0, 0, 0});
   if (timer) timer->transform()->set_local_scale({0, 0, 0});
+}
+
+void AbstractOfferPurchaseTab::AddArtAndCountdown(engine::RectTransform& tab, const char* art) {
+  auto* picture = PopupTemplates::AddPicture(tab, "OfferArt", {-20, 100}, {90, 90}, art);
+  ches = engine::Handle<engine::RectTransform>(picture->game_object()->get_component<engine::RectTransform>());
+  auto* plate = engine::RectTransform::create("TimerPlate", tab.transform());
+  plate->set_size({230, 64});
+  plate->set_anchored_position({-10, -100});
+  auto* plateImage = plate->game_object()->add_component<engine::ui::Image>();
+  plateImage->sprite = ArtList::GetSprite("ui/hud/counter");
+  plateImage->type = engine::ui::Image::Type::Sliced;
+  plateImage->raycast_target = false;
+  timer = engine::Handle<engine::RectTransform>(plate);
+  auto* text = PopupTemplates::AddPlainText(*plate, "Timer", {0, 0}, {220, 60}, 34);
+  text->color = engine::Color::white();
+  timerText = engine::Handle<engine::Text>(text);
 }
 
 void AbstractOfferPurchaseTab::ShownHandler() {

@@ -39,6 +39,9 @@ class AbstractOfferPurchaseTab : public engine::Component {
   // Takes the tab script of its object and listens to its first show and first hide; once, when the tab's parts
   // are set (start does it otherwise).
   void Attach();
+  // Builds the tab's parts on `tab`: the offer's picture over it (`ches`) and the countdown on a plate under it
+  // (`timer`, `timerText`).
+  void AddArtAndCountdown(engine::RectTransform& tab, const char* art);
 
  private:
   void ShownHandler();

@@ -5,11 +5,8 @@
 #include "economy/offers/FirstOfferPurchasePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "ui/MainGameWindow.h"
-#include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
 
 FirstOfferPurchaseTab* FirstOfferPurchaseTab::AddTo(MainGameWindow& window) {
   TabButtonSpript* tabScript = window.offerPurchaseTab.get();
@@ -19,20 +16,7 @@ FirstOfferPurchaseTab* FirstOfferPurchaseTab::AddTo(MainGameWindow& window) {
   auto* tab = object->add_component<FirstOfferPurchaseTab>();
   auto* rect = object->get_component<engine::RectTransform>();
 
-  // The offer's art over the tab, the countdown on a plate under it.
-  auto* art = PopupTemplates::AddPicture(*rect, "OfferArt", {-20, 100}, {90, 90}, "ui/icons/video");
-  tab->ches = engine::Handle<engine::RectTransform>(art->game_object()->get_component<engine::RectTransform>());
-  auto* plate = engine::RectTransform::create("TimerPlate", rect->transform());
-  plate->set_size({230, 64});
-  plate->set_anchored_position({-10, -100});
-  auto* plateImage = plate->game_object()->add_component<engine::ui::Image>();
-  plateImage->sprite = ArtList::GetSprite("ui/hud/counter");
-  plateImage->type = engine::ui::Image::Type::Sliced;
-  plateImage->raycast_target = false;
-  tab->timer = engine::Handle<engine::RectTransform>(plate);
-  auto* text = PopupTemplates::AddPlainText(*plate, "Timer", {0, 0}, {220, 60}, 34);
-  text->color = engine::Color::white();
-  tab->timerText = engine::Handle<engine::Text>(text);
+  tab->AddArtAndCountdown(*rect, "ui/icons/video");
 
   engine::Handle<FirstOfferPurchaseTab> self(tab);
   if (auto* button = object->get_component<engine::Button>())

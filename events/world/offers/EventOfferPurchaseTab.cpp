@@ -41,20 +41,7 @@ EventOfferPurchaseTab* BuildTab(engine::RectTransform& canvas, const char* name,
   auto* tab = rect->game_object()->add_component<EventOfferPurchaseTab>();
   tab->traits = offers.traits;
   tab->second = second;
-  // The offer's amber over the tab, the countdown on a plate under it.
-  auto* art = PopupTemplates::AddPicture(*rect, "OfferArt", {-20, 95}, {90, 90}, "ui/currency/amber");
-  tab->ches = engine::Handle<engine::RectTransform>(art->game_object()->get_component<engine::RectTransform>());
-  auto* plate = engine::RectTransform::create("TimerPlate", rect->transform());
-  plate->set_size({250, 64});
-  plate->set_anchored_position({-20, -100});
-  auto* plateImage = plate->game_object()->add_component<engine::ui::Image>();
-  plateImage->sprite = ArtList::GetSprite("ui/hud/counter");
-  plateImage->type = engine::ui::Image::Type::Sliced;
-  plateImage->raycast_target = false;
-  tab->timer = engine::Handle<engine::RectTransform>(plate);
-  auto* timerText = PopupTemplates::AddPlainText(*plate, "Timer", {0, 0}, {240, 60}, 32);
-  timerText->color = engine::Color::white();
-  tab->timerText = engine::Handle<engine::Text>(timerText);
+  tab->AddArtAndCountdown(*rect, "ui/currency/amber");
 
   engine::Handle<EventOfferPurchaseTab> self(tab);
   button->on_click.add([self] {

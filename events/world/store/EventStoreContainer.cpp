@@ -3,6 +3,7 @@
 #include "core/PlayerData.h"
 #include "core/sound/SoundController.h"
 #include "economy/NoDiamondsPopup.h"
+#include "economy/ShopRowParts.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -13,8 +14,8 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
-#include "ui/sound/TapSound.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ constexpr float kSpacing = 15;
 
 EventStoreElement* BuildTile(engine::RectTransform& row, const std::string& name, const EventStoreContainer::Pack& pack,
                              TypeGameEvent world) {
-  auto* rect = engine::RectTransform::create(name, row.transform());
-  rect->set_size(kTileSize);
-  auto* slot = rect->game_object()->add_component<engine::ui::Image>();
-  slot->sprite = ArtList::GetSprite("ui/popup/slot");
-  slot->type = engine::ui::Image::Type::Sliced;
-  slot->raycast_target = false;
+  engine::RectTransform* rect = ShopRowParts::Row(row, name, kTileSize);
   auto* element = rect->game_object()->add_component<EventStoreElement>();
   element->world = world;
   element->factor = pack.Factor;
@@ -49,22 +45,16 @@ EventStoreElement* BuildTile(engine::RectTransform& row, const std::string& name
   element->amberCountText =
       engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*rect, "Amount", {0, -40}, {280, 60}, 42));
 
-  auto* buy = engine::RectTransform::create("Buy", rect->transform());
-  buy->set_size({240, 100});
-  buy->set_anchored_position({0, -135});
-  auto* back = buy->game_object()->add_component<engine::ui::Image>();
-  back->type = engine::ui::Image::Type::Sliced;
+  engine::Button* button =
+      PlainWidgets::Button(*rect, "Buy", "", {0, -135}, {240, 100}, PopupTemplates::ButtonArt, [self] {
+        if (self) self->Select();
+      });
+  element->buyButtonComponent = engine::Handle<engine::Button>(button);
+  element->buyButtonBackImage =
+      engine::Handle<engine::ui::Image>(button->game_object()->get_component<engine::ui::Image>());
   element->unlockedButtonSprite = ArtList::GetSprite(PopupTemplates::ButtonArt);
   element->lockedButtonSprite = ArtList::GetSprite("ui/buttons/grey");
-  back->sprite = element->unlockedButtonSprite;
-  element->buyButtonBackImage = engine::Handle<engine::ui::Image>(back);
-  auto* button = buy->game_object()->add_component<engine::Button>();
-  button->target_graphic = engine::Handle<engine::Graphic>(back);
-  element->buyButtonComponent = engine::Handle<engine::Button>(button);
-  buy->game_object()->add_component<TapSound>();
-  button->on_click.add([self] {
-    if (self) self->Select();
-  });
+  auto* buy = button->game_object()->get_component<engine::RectTransform>();
   PopupTemplates::AddPicture(*buy, "Diamond", {-70, 0}, {56, 56}, "ui/currency/diamond");
   auto* price = PopupTemplates::AddPlainText(*buy, "Price", {25, 0}, {140, 90}, 44);
   price->color = engine::Color::white();
