@@ -15,5 +15,10 @@ struct BugsWorldRow {
                                       .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
                                       .StoreSectionTitleKey = "BugsEvent.Store.Title",
                                       .MigratesLegacyScore = false,
-                                      .AnalyticsPrefix = "dw_event_"};
+                                      .AnalyticsPrefix = "dw_event_",
+                                      .RewardPlanetId = 5,
+                                      .RewardPlanetRace = TypeRace::Bugs,
+                                      .TextKeyPrefix = "BugsEvent",
+                                      .RankLabelKey = "RaptorsEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Bugs Enemy Event"};
 };

@@ -1,9 +1,13 @@
 #include "events/world/EventWorldController.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "events/framework/GameEventSystem.h"
@@ -12,6 +16,7 @@
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
+#include "events/world/reward/RewardSeasonManager.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace {
@@ -51,6 +56,7 @@ void EventWorldController::StartEvent() {
   subscribedData->GetAmberPerSecond()->Calculate();
   TimeController::Instance().OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [this](int id) { OpenNewCreature(id); });
+  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
   // A season that is not running has no start popup seen yet.
@@ -91,6 +97,22 @@ void EventWorldController::OpenAmberStore() {
   if (!popups) return;
   StoreDiamondPopup::RegisterTemplate();
   if (auto* store = popups->OpenPopup<StoreDiamondPopup>()) store->OpenToEventInapps(static_cast<int>(typeGameEvent));
+}
+
+void EventWorldController::Reward(std::function<void()> callback) {
+  try {
+    auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent);
+    if (!data) throw std::logic_error("the world has no save wrapper");
+    // A manager made on another wrapper (the event save was reloaded since) would write into a gone record.
+    if (!rewardSeasonManager || !rewardSeasonManager->IsOn(*data))
+      rewardSeasonManager = std::make_shared<RewardSeasonManager>(*data);
+    rewardSeasonManager->Reward(std::move(callback));
+    // The next season's start popup shows again.
+    data->SetFirstSeenEventPopup(false);
+  } catch (const std::exception& error) {
+    engine::Log::error(
+        fmt::format("{0}: {1}", traits ? traits->RewardFailureText : "Unable to create rewards", error.what()));
+  }
 }
 
 void EventWorldController::on_enable() {
