@@ -2,7 +2,7 @@
 
 #include "events/world/WorldTraits.h"
 
-// The Ocean world.
+// The Ocean world: the record keys Avian shares, and the only world whose analytics are sent.
 struct OceanWorldRow {
   static constexpr WorldTraits Traits{.Type = TypeGameEvent::Ocean,
                                       .SaveRootKey = "OceanEvent",
@@ -13,5 +13,6 @@ struct OceanWorldRow {
                                       .ControllerName = "OceanEventController",
                                       .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
-                                      .AnalyticsPrefix = "oe_event_"};
+                                      .AnalyticsPrefix = "oe_event_",
+                                      .RegistersAnalytics = true};
 };
