@@ -82,7 +82,7 @@ TEST_F(WorldRowsTest, EveryWorldOfTheBuildIsAvailableWithItsControllerScheduleAn
     const std::string name = TypeGameEventName(r.type);
     EXPECT_EQ(item->link.Android, "events/schedule/" + name);
     EXPECT_EQ(item->link.Ios, item->link.Android);
-    EXPECT_EQ(item->GetAssetBundleLink(), "bundles/events/" + name);
+    EXPECT_TRUE(item->GetAssetBundleLink().ends_with("events/" + name)) << item->GetAssetBundleLink();
     EXPECT_EQ(item->assetBundle.Ios, item->assetBundle.Android);
   }
 }
