@@ -26,16 +26,17 @@ constexpr double Day = 24 * Hour;
 struct WorldSchedule {
   const char* world;
   const char* keyPrefix;
-  // Seconds from now: the finished season's start and end, then the running one's.
-  double finishedStart, finishedEnd, runningStart, runningEnd;
+  // Seconds from now: the finished season's start and end, then the current one's (running, or still to come).
+  double finishedStart, finishedEnd, currentStart, currentEnd;
 };
 
-// Staggered so that the worlds' seasons end on different days and at different hours.
+// Staggered so that the worlds' seasons end on different days and at different hours; Avian's next season starts
+// in a few days, so the calendar has a start to count down to.
 constexpr std::array<WorldSchedule, 4> Worlds = {{
     {"WorldOfRaptors", "raptors_season_", -20 * Day, -6 * Day, -5 * Day, 1 * Day + 3 * Hour},
     {"BugsWorld", "bugs_season_", -17 * Day, -3 * Day, -2 * Day - 6 * Hour, 3 * Day + 8 * Hour},
     {"Ocean", "ocean_season_", -25 * Day, -11 * Day, -9 * Day, 5 * Day + 2 * Hour},
-    {"Avian", "avian_season_", -16 * Day, -2 * Day, -1 * Day - 12 * Hour, 2 * Day + 14 * Hour},
+    {"Avian", "avian_season_", -16 * Day, -2 * Day, 3 * Day + 5 * Hour, 17 * Day + 5 * Hour},
 }};
 
 // "D.M.YYYY H:MM:SS" of the UTC time, as the schedules write dates.
@@ -61,7 +62,7 @@ std::optional<std::string> SeasonSchedulesRoute::Generate(std::string_view world
   // Season numbers move on with the clock, so each run's keys name the weeks it falls in.
   const long long week = static_cast<long long>(std::floor(now / (7 * Day)));
   return fmt::format("{0}{1},{2},{3}\n{0}{4},{5},{6}\n{0}{7}", w->keyPrefix, week - 1, Date(now + w->finishedStart),
-                     Date(now + w->finishedEnd), week, Date(now + w->runningStart), Date(now + w->runningEnd),
+                     Date(now + w->finishedEnd), week, Date(now + w->currentStart), Date(now + w->currentEnd),
                      week + 1);
 }
 

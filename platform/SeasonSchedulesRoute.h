@@ -10,8 +10,9 @@
 namespace platform {
 
 // The stand-in of the maker's season schedules: "events/schedule/<world>" answers the world's schedule text, written
-// relative to the server's own clock (a finished season, one running now that ends within days, and the key of the
-// next one), staggered between the worlds. The "SeasonSchedulesFolder" setting names a folder of fixed files
+// relative to the server's own clock (a finished season, one running now that ends within days or, for Avian, one
+// that starts in a few days, and the key of the next one), staggered between the worlds. The "SeasonSchedulesFolder"
+// setting names a folder of fixed files
 // (<world>.txt) to serve instead. Only the four world names are answered.
 class SeasonSchedulesRoute {
  public:

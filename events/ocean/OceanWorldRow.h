@@ -2,7 +2,7 @@
 
 #include "events/world/WorldTraits.h"
 
-// The Ocean world.
+// The Ocean world: the record keys Avian shares, and the only world whose analytics are sent.
 struct OceanWorldRow {
   static constexpr WorldTraits Traits{.Type = TypeGameEvent::Ocean,
                                       .SaveRootKey = "OceanEvent",
@@ -14,5 +14,6 @@ struct OceanWorldRow {
                                       .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
                                       .StoreSectionTitleKey = "OceanEvent.Store.Title",
-                                      .AnalyticsPrefix = "oe_event_"};
+                                      .AnalyticsPrefix = "oe_event_",
+                                      .RegistersAnalytics = true};
 };

@@ -78,13 +78,15 @@ TEST_F(EventWorldsRunTest, WithoutASettingTheBuiltInServerWritesTheSchedules) {
   ASSERT_EQ(run.exitCode, 0) << run.log;
   EXPECT_EQ(Count(run.log, "Season info of WorldOfRaptors: raptors_season_"), 3u) << run.log;
   EXPECT_EQ(Count(run.log, "Season info of BugsWorld: bugs_season_"), 3u) << run.log;
+  EXPECT_EQ(Count(run.log, "Season info of Ocean: ocean_season_"), 3u) << run.log;
+  EXPECT_EQ(Count(run.log, "Season info of Avian: avian_season_"), 3u) << run.log;
   EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 0 posted to \"glimmora_all_events\""), 1u) << run.log;
   EXPECT_TRUE(StoredRecord(folder, Key).is_object());
 }
 
-TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxAndNoWorldPropertyIsSent) {
+TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxesAndOnlyOceanPropertiesAreSent) {
   ASSERT_EQ(RunGame(folder, 3).exitCode, 0) << "a first game and its save";
-  // The built-in server's schedules have a season of each world running now.
+  // The built-in server's schedules have a season of each world but Avian running now.
   ASSERT_TRUE(EditStoredRecord(folder, "Data", [](nlohmann::json& save) {
     save["LastSaveSynchronized"] = save["LastSaveSynchronized"].get<double>() - 3600;
   }));
@@ -97,11 +99,15 @@ TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxAndNoWorldProp
     EXPECT_GE(box, 3590) << world;
     EXPECT_LT(box, 3660) << world << ": the time away, not more";
   }
-  EXPECT_EQ(events["OceanEvent"]["TimeOfWorkingAmberBox"], 0) << "not in this build";
+  const double ocean = events["OceanEvent"]["TimeOfWorkingAmberBox"].get<double>();
+  EXPECT_GE(ocean, 3590);
+  EXPECT_LT(ocean, 3660);
+  EXPECT_EQ(events["AvianEvent"]["TimeOfWorkingAmberBox"], 0) << "its season starts in days";
   // Each run's session start came while the raptor season ran; the other worlds count no sessions.
   EXPECT_EQ(events["WorldOfRaptors"]["GlobalStatisticData"]["EventSessionCount"], 2) << run.log;
   EXPECT_EQ(events["BugsWorld"]["GlobalStatisticData"]["EventSessionCount"], 0);
   EXPECT_EQ(Read(folder / "events.jsonl").find("dw_event_"), std::string::npos);
+  EXPECT_NE(Read(folder / "events.jsonl").find("\"oe_event_open_count\""), std::string::npos) << "Ocean's alone";
   EXPECT_NE(Read(folder / "events.jsonl").find("user_properties"), std::string::npos);
 }
 

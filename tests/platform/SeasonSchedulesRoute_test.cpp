@@ -43,31 +43,44 @@ class SeasonSchedulesRouteTest : public ::testing::Test {
   EmbeddedServer server;
 };
 
-TEST_F(SeasonSchedulesRouteTest, EachWorldHasAFinishedSeasonOneRunningForDaysAndTheNextOnesKey) {
-  double runningEnds[4] = {};
+TEST_F(SeasonSchedulesRouteTest, EachWorldHasAFinishedSeasonACurrentOneForDaysAndTheNextOnesKey) {
+  struct Case {
+    const char* world;
+    bool running;  // else the current season is still to come
+  };
+  const Case cases[] = {{"WorldOfRaptors", true}, {"BugsWorld", true}, {"Ocean", true}, {"Avian", false}};
+  double currentEnds[4] = {};
   int i = 0;
-  for (const char* world : {"WorldOfRaptors", "BugsWorld", "Ocean", "Avian"}) {
-    SCOPED_TRACE(world);
-    auto answer = Get(world);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.world);
+    auto answer = Get(c.world);
     ASSERT_EQ(answer->result(), WebRequest::Result::Success);
     SeasonManager manager(TypeGameEvent::WorldOfRaptors);
     manager.OnLoaded({WWWLoaderResultStatus::Success, answer->text()});
     ASSERT_EQ(manager.GetSeasons().size(), 3u);
     const SeasonInfo& finished = manager.GetSeasons()[0];
-    const SeasonInfo& running = manager.GetSeasons()[1];
+    const SeasonInfo& current = manager.GetSeasons()[1];
     EXPECT_TRUE(finished.IsFinished(Now));
-    EXPECT_TRUE(running.IsInProgress(Now));
-    EXPECT_GT(running.EndDate - Now, 3600);
-    EXPECT_LT(running.EndDate - Now, 7 * Day);
-    EXPECT_LT(finished.EndDate, running.StartDate);
+    EXPECT_EQ(current.IsInProgress(Now), c.running);
+    EXPECT_EQ(current.WillBeStart(Now), !c.running);
+    if (c.running) {
+      EXPECT_GT(current.EndDate - Now, 3600);
+      EXPECT_LT(current.EndDate - Now, 7 * Day);
+    } else {
+      // Days away, so the calendar counts down to it.
+      EXPECT_GT(current.StartDate - Now, Day);
+      EXPECT_LT(current.StartDate - Now, 7 * Day);
+      EXPECT_GT(current.EndDate - current.StartDate, 7 * Day);
+    }
+    EXPECT_LT(finished.EndDate, current.StartDate);
     EXPECT_FALSE(manager.GetSeasons()[2].IsDated());
     EXPECT_FALSE(manager.GetSeasons()[2].LeaderboardKey.empty());
-    ASSERT_EQ(manager.GetActualSeason(), &running);
-    runningEnds[i++] = running.EndDate;
+    ASSERT_EQ(manager.GetActualSeason(), &current);
+    currentEnds[i++] = current.EndDate;
   }
   // Staggered: no two worlds end their seasons together.
   for (int a = 0; a < 4; ++a)
-    for (int b = a + 1; b < 4; ++b) EXPECT_NE(runningEnds[a], runningEnds[b]);
+    for (int b = a + 1; b < 4; ++b) EXPECT_NE(currentEnds[a], currentEnds[b]);
 }
 
 TEST_F(SeasonSchedulesRouteTest, AFolderSettingServesFixedFilesAndOnlyWorldNamesAreAnswered) {

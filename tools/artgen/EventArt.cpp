@@ -21,6 +21,8 @@ struct WorldTheme {
 const WorldTheme kWorlds[] = {
     {"WorldOfRaptors", 8, 0x2f6b4a, 0x8a6a3a, 0xffb347},
     {"BugsWorld", 6, 0x3a5a8c, 0x6a8a3a, 0xb8ff6a},
+    {"Ocean", 7, 0x1f4f8a, 0xc9b27a, 0x5fe0d0},
+    {"Avian", 9, 0x6fa8dc, 0x7a9a5a, 0xffd24a},
 };
 
 Canvas background(const WorldTheme& w) {

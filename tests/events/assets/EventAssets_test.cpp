@@ -139,7 +139,7 @@ TEST_F(EventAssetsTest, ANameThatNamesNoPictureLeavesThePictureAsAuthored) {
 namespace {
 
 TEST_F(EventAssetsTest, TheShippedWorldBundlesHoldAWholeArtSet) {
-  for (const char* world : {"WorldOfRaptors", "BugsWorld"}) {
+  for (const char* world : {"WorldOfRaptors", "BugsWorld", "Ocean", "Avian"}) {
     SCOPED_TRACE(world);
     auto bundle = engine::AssetBundle::load_from_folder(std::string("events/") + world);
     ASSERT_NE(bundle, nullptr);

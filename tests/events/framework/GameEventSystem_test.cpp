@@ -134,14 +134,19 @@ class FakeAnalytics : public IAnalytics {
 };
 
 TEST_F(GameEventSystemTest, UserPropertiesComeFromTheRegisteredWorldsInTheOrderOfTheTypes) {
-  UserProperties none = UserProperties::object();
-  GameEventSystem::AddGameEventParamentrsToAnalytics(none);
-  EXPECT_TRUE(none.empty());
+  // Of the build's own, only the Ocean world's analytics are registered.
+  UserProperties own = UserProperties::object();
+  GameEventSystem::AddGameEventParamentrsToAnalytics(own);
+  EXPECT_EQ(own.size(), 22u);
   AnalyticsManager::Instance().Register(std::make_unique<FakeAnalytics>(TypeGameEvent::Avian));
   AnalyticsManager::Instance().Register(std::make_unique<FakeAnalytics>(TypeGameEvent::Ocean));
   UserProperties dic = UserProperties::object();
   GameEventSystem::AddGameEventParamentrsToAnalytics(dic);
-  EXPECT_EQ(dic.dump(), R"({"Ocean":1,"Avian":1})");
+  // Ocean's two in the order they were registered, then Avian's.
+  UserProperties expected = own;
+  expected["Ocean"] = 1;
+  expected["Avian"] = 1;
+  EXPECT_EQ(dic.dump(), expected.dump());
 }
 
 TEST_F(GameEventSystemTest, TheAllEventsBoardOpensOnlySignedInOnASynchronisedClock) {

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/save/SaveController.h"
+#include "events/framework/GameEventDB.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventAnalytics.h"
 #include "events/world/EventWorldTest.h"
@@ -174,10 +176,42 @@ TEST_F(EventStatisticsTest, TheAnalyticsWriteTwentyTwoKeysUnderTheWorldsPrefixIn
   EXPECT_EQ(ocean["oe_event_progress"], -1);
 }
 
-TEST_F(EventStatisticsTest, NoWorldAddsUserPropertiesYet) {
-  UserProperties dic = UserProperties::object();
-  GameEventSystem::AddGameEventParamentrsToAnalytics(dic);
-  EXPECT_TRUE(dic.empty());
+TEST_F(EventStatisticsTest, OnlyTheOceanWorldsTwentyTwoValuesReachTheUserPropertiesWhicheverWorldsRun) {
+  struct Case {
+    const char* name;
+    std::vector<TypeGameEvent> available;
+  };
+  const Case cases[] = {
+      {"all four",
+       {TypeGameEvent::WorldOfRaptors, TypeGameEvent::BugsWorld, TypeGameEvent::Ocean, TypeGameEvent::Avian}},
+      {"only Ocean", {TypeGameEvent::Ocean}},
+      {"only Avian", {TypeGameEvent::Avian}}};
+  std::vector<GameEventDBItem>& rows = GameEventDB::Current().GameEvents;
+  const std::vector<GameEventDBItem> shipped = rows;  // the table outlives the test
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (GameEventDBItem& row : rows)
+      row.isAvailable = std::find(c.available.begin(), c.available.end(), row.Name) != c.available.end();
+    GameEventSystem::LoadSaves();
+    // Each world opened a different number of times, so each value says whose it is.
+    int opens = 1;
+    for (TypeGameEvent type : AllGameEvents) {
+      World(type).StartNewSeason(Season(0));
+      for (int i = 0; i < opens; ++i) Stats(type).AddDwEventOpenCount();
+      opens += 2;
+    }
+    UserProperties dic = UserProperties::object();
+    GameEventSystem::AddGameEventParamentrsToAnalytics(dic);
+    ASSERT_EQ(dic.size(), 22u);
+    for (const auto& [key, value] : dic.items()) EXPECT_TRUE(key.starts_with("oe_event_")) << key;
+    EXPECT_EQ(dic["oe_event_open_count"], 5) << "Ocean's, not Avian's 7";
+    EXPECT_EQ(dic["oe_event_open_count_all_seasons"], 5);
+    // Asked again, the same one analytics answers: nothing is added twice.
+    UserProperties again = UserProperties::object();
+    GameEventSystem::AddGameEventParamentrsToAnalytics(again);
+    EXPECT_EQ(again, dic);
+  }
+  rows = shipped;
 }
 
 }  // namespace

@@ -38,14 +38,15 @@ class EventWorldControllerTest : public ::testing::Test {
 
 TEST_F(EventWorldControllerTest, EveryWorldOfTheBuildStartsClosedUnderItsOwnName) {
   for (const auto& [type, name] : {std::pair{TypeGameEvent::WorldOfRaptors, "WorldOfRaptorsEventController"},
-                                   std::pair{TypeGameEvent::BugsWorld, "BugsWorldEventController"}}) {
+                                   std::pair{TypeGameEvent::BugsWorld, "BugsWorldEventController"},
+                                   std::pair{TypeGameEvent::Ocean, "OceanEventController"},
+                                   std::pair{TypeGameEvent::Avian, "AvianEventController"}}) {
     EventWorldController* controller = Controller(type);
     ASSERT_NE(controller, nullptr) << name;
     EXPECT_EQ(controller->game_object()->name(), name);
     EXPECT_FALSE(controller->game_object()->active_self());
     EXPECT_EQ(controller->typeGameEvent, type);
   }
-  EXPECT_EQ(Controller(TypeGameEvent::Ocean), nullptr) << "not in this build";
   EXPECT_FALSE(GameEventSystem::AnyEventsControllerIsActive());
 }
 
@@ -81,6 +82,25 @@ TEST_F(EventWorldControllerTest, ANewLevelPaysFifteenMinutesOfTheIncomeButTheTop
   world.TryAddCreatureToCollection(7);
   EXPECT_EQ(world.Amber(), before);
   EXPECT_EQ(PlayerData::DataStatistic->GetData().CurrentGameEventProgress, progress + 1);
+}
+
+TEST_F(EventWorldControllerTest, TheOceanAndAvianWorldsEarnFromTheStartWhetherTheirSeasonRunsOrNot) {
+  // Ocean's season runs; Avian's starts in days, and its creatures earn all the same.
+  EXPECT_TRUE(GameEventSystem::IsGameEventInProgress(TypeGameEvent::Ocean));
+  EXPECT_FALSE(GameEventSystem::IsGameEventInProgress(TypeGameEvent::Avian));
+  for (TypeGameEvent type : {TypeGameEvent::Ocean, TypeGameEvent::Avian}) {
+    SCOPED_TRACE(TypeGameEventName(type));
+    EventDataWrapper& world = World(type);
+    world.AddNewCreature(Creature(2));  // 7 a second
+    game.Frames(70);
+    double before = world.Amber();
+    game.Seconds(1.05);
+    EXPECT_EQ(world.Amber(), before + 7);
+    before = world.Amber();
+    world.TryAddCreatureToCollection(3);
+    EXPECT_EQ(world.Amber(), before + 7 * 15 * 60);
+  }
+  EXPECT_EQ(World(TypeGameEvent::WorldOfRaptors).GetAmberPerSecondValue(), 0) << "each world its own creatures";
 }
 
 TEST_F(EventWorldControllerTest, AnOpenWorldTakesTheStoresAmberOffers) {

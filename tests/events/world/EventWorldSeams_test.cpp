@@ -38,10 +38,11 @@ class EventWorldSeamsTest : public ::testing::Test {
   EventWorldSeamsTest() {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
-    // Both worlds of the build have a season running now.
+    // Three worlds of the build have a season running now; Avian's is still to come.
     EXPECT_TRUE(game.RunUntil([] {
       return GameEventSystem::IsGameEventInProgress(TypeGameEvent::WorldOfRaptors) &&
-             GameEventSystem::IsGameEventInProgress(TypeGameEvent::BugsWorld);
+             GameEventSystem::IsGameEventInProgress(TypeGameEvent::BugsWorld) &&
+             GameEventSystem::IsGameEventInProgress(TypeGameEvent::Ocean);
     }));
   }
   ~EventWorldSeamsTest() override {
@@ -63,7 +64,8 @@ TEST_F(EventWorldSeamsTest, TimeAwayFillsTheBoxesOfTheRunningWorldsUpToTwoHours)
   MoneyBoxServices::AddAbsenceToAmberBoxes(3600);
   EXPECT_EQ(World(TypeGameEvent::WorldOfRaptors).GetTimeOfWorkingAmberBox(), 3600);
   EXPECT_EQ(World(TypeGameEvent::BugsWorld).GetTimeOfWorkingAmberBox(), 3600);
-  EXPECT_EQ(World(TypeGameEvent::Ocean).GetTimeOfWorkingAmberBox(), 0) << "not in this build";
+  EXPECT_EQ(World(TypeGameEvent::Ocean).GetTimeOfWorkingAmberBox(), 3600);
+  EXPECT_EQ(World(TypeGameEvent::Avian).GetTimeOfWorkingAmberBox(), 0) << "its season starts in days";
   MoneyBoxServices::AddAbsenceToAmberBoxes(5000);
   MoneyBoxServices::AddAbsenceToAmberBoxes(-100);
   EXPECT_EQ(World(TypeGameEvent::WorldOfRaptors).GetTimeOfWorkingAmberBox(), 7200);
