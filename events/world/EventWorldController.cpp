@@ -17,7 +17,6 @@
 #include "events/world/board/EventPool.h"
 #include "events/world/board/EventWorldScreen.h"
 #include "events/world/board/GameElementsController.h"
-#include "events/world/board/Portal.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "ui/GuiController.h"
 #include "ui/popups/ILonelyPopupsManager.h"
@@ -84,7 +83,6 @@ void EventWorldController::StartEvent() {
     if (self) self->OpenNewCreature(id);
   });
   ticking = true;
-  if (traits && traits->Type == TypeGameEvent::WorldOfRaptors) Portal::Create(typeGameEvent);
 
   GuiController* gui = GuiController::Instance();
   if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {

@@ -52,8 +52,6 @@ class EventWorldController : public EventController, public IPlanetController {
   void RebuildPlanet() override;
   // The egg button, after it checked the amber: an egg, or the no-room popup on a full board.
   void BuyEgg(double price);
-  // The egg button, when the next egg costs more than the player holds.
-  void ShowVAChest() {}
   // The chest's prize: an egg on the board.
   Egg* CreateAndGetCreatureForVAChest();
 
