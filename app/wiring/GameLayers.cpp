@@ -69,6 +69,8 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/store/EventStoreContainer.h"
+#include "events/framework/IPlanetController.h"
+#include "events/framework/OpenEventWorlds.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
@@ -700,7 +702,12 @@ void ConnectSpaceMap() {
             const auto [world, start] = GameEventSystem::GetNextEventSeason();
             return std::pair<int, double>{static_cast<int>(world), start};
           },
-      .OpenEventWorld = {},
+      .OpenEventWorld =
+          [](int world, std::function<void()> onReady) {
+            if (auto* planet = GameEventSystem::GetGameEventControllerAs<IPlanetController>(
+                    static_cast<TypeGameEvent>(world)))
+              planet->OpenPlanet(std::move(onReady));
+          },
       .RewardSeason = {},
       .ReloadSeasonSchedule =
           [](int world, std::function<void()> onInited) {

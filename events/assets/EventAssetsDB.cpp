@@ -1,10 +1,31 @@
 #include "events/assets/EventAssetsDB.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
+
+namespace {
+// Width and height from a PNG's header; zero (the whole texture once drawn) for anything else.
+engine::Vector2 PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!std::equal(std::begin(signature), std::end(signature), header)) return {};
+  auto word = [&](int at) {
+    return static_cast<float>((std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
+                              (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]));
+  };
+  return {word(16), word(20)};
+}
+}  // namespace
 
 void EventAssetsDB::Reset() {
   current.reset();
@@ -43,7 +64,10 @@ std::shared_ptr<EventAssetsDB> EventAssetsDB::InitializeFromBundle(engine::Asset
                             engine::Log::printable(name));
       continue;
     }
-    made.sprites.emplace(name, engine::Sprite::create(engine::Texture::from_path(file->string())));
+    // The picture's own size, read now: a texture knows its size only once drawn.
+    const engine::Vector2 size = PngSize(*file);
+    made.sprites.emplace(name,
+                         engine::Sprite::create(engine::Texture::from_path(file->string()), {0, 0, size.x, size.y}));
   }
   made.Initialize();
   return current;

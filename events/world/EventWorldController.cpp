@@ -10,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/scene2d/Camera.h"
+#include "events/assets/EventArtDownload.h"
+#include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/framework/WorldRows.h"
@@ -17,11 +20,28 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/reward/RewardSeasonManager.h"
+#include "events/world/board/EventPool.h"
+#include "events/world/board/EventWorldScreen.h"
+#include "events/world/board/GameElementsController.h"
+#include "events/world/popups/EventSeasonPopups.h"
+#include "ui/GuiController.h"
+#include "ui/popups/ILonelyPopupsManager.h"
+#include "ui/popups/INoRoomData.h"
+#include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace {
 // The top level pays no new-level reward.
 constexpr int LastRewardedLevel = 6;
+
+// The full-board popup shows the world's first creature.
+class FirstCreatureNoRoomData : public INoRoomData {
+ public:
+  std::optional<engine::Sprite> GetNewSprite() const override {
+    const auto art = EventAssetsDB::Current();
+    return art ? art->GetCreatureSkin(0) : std::nullopt;
+  }
+};
 }  // namespace
 
 std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
@@ -29,6 +49,7 @@ std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
 }
 
 void EventWorldController::RegisterTemplates() {
+  EventSeasonPopups::RegisterTemplates();
   for (const WorldTraits* traits : WorldRows::All) {
     const std::string path = TemplatePath(*traits);
     if (engine::Templates::has(path)) continue;
@@ -38,7 +59,9 @@ void EventWorldController::RegisterTemplates() {
       controller->traits = traits;
       controller->typeGameEvent = traits->Type;
       EventOfferPurchasesController::AddTo(root, *traits);
+      // Closed first, so the screen's parts wake only when the world opens, its art current by then.
       root.set_active(false);
+      EventWorldScreen::Build(root, *controller);
     });
   }
 }
@@ -53,14 +76,47 @@ void EventWorldController::StartEvent() {
   EventWorld::Balance::Init();
   subscribedData = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent);
   if (!subscribedData) return;
+  for (const auto& canvas : canvases)
+    if (canvas) canvas->world_camera = engine::Handle<engine::Camera>(engine::Camera::main());
+  if (EventPool* objects = pool.get()) objects->Init();
+  gameElementsController = std::make_unique<GameElementsController>(pool.get(), subscribedData);
   subscribedData->GetAmberPerSecond()->Calculate();
-  TimeController::Instance().OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
-  subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [this](int id) { OpenNewCreature(id); });
-  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
+  // Guarded by handles: a controller whose world was never opened was never woken, so it hears no on_destroy.
+  engine::Handle<EventWorldController> self(this);
+  TimeController::Instance().OnUpdateEvent.add(this, [self] {
+    if (self) self->OnUpdateTimeController();
+  });
+  subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [self](int id) {
+    if (self) self->OpenNewCreature(id);
+  });
   ticking = true;
+  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
-  // A season that is not running has no start popup seen yet.
-  if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
+
+  GuiController* gui = GuiController::Instance();
+  if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {
+    ISeasonManager* seasons = GameEventSystem::GetSeasonManager(typeGameEvent);
+    if (!seasons) return;
+    const SeasonInfo* season = seasons->GetActualSeason();
+    const double left = season ? season->EndDate - TimeController::Instance().GetCurrentTime() : EndsSoonSeconds + 1;
+    if (!subscribedData->IsEventEndsSoonPopup() && left <= EndsSoonSeconds && gui)
+      gui->OnOpenSpaceScreenEvent.add(&endsSoonPopupOwner, [self] {
+        if (self) self->OpenEventEndsSoonPopup();
+      });
+  } else {
+    // A season that is not running has no start popup seen yet.
+    subscribedData->SetFirstSeenEventPopup(false);
+  }
+  if (subscribedData->IsFirstSeenEventPopup()) return;
+  PlanetItemWrapper* first = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanetByIndex(0) : nullptr;
+  if (first && first->PlanetProgressData &&
+      first->PlanetProgressData->GetNumberOpenedRegions() > RegionsBeforeStartPopup) {
+    OpenStartEventPopup();
+  } else if (gui) {
+    gui->OnOpenSpaceScreenEvent.add(&startPopupOwner, [self] {
+      if (self) self->OpenStartEventPopup();
+    });
+  }
 }
 
 void EventWorldController::EndEvent() {
@@ -88,6 +144,125 @@ void EventWorldController::OpenNewCreature(int id) {
   const double amber = data->GetAmberPerSecondValue() * 15 * 60;
   data->AddAmber(amber, false);
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().CurrentGameEventProgress;
+}
+
+void EventWorldController::OpenStartEventPopup() {
+  if (GuiController* gui = GuiController::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
+  QueueSeasonPopup(
+      EventSeasonPopups::TypeOf<EventStartEventPopup>(typeGameEvent),
+      [](EventDataWrapper& world) { world.SetFirstSeenEventPopup(true); },
+      // A player who joined on the planet meanwhile is not invited again.
+      [](EventDataWrapper& world) { return !world.IsFirstSeenEventPopup(); });
+}
+
+void EventWorldController::OpenEventEndsSoonPopup() {
+  EventDataWrapper* data = Data();
+  // Not before the start popup was seen: tried again at the next opening of the space map.
+  if (!data || !data->IsFirstSeenEventPopup()) return;
+  if (GuiController* gui = GuiController::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);
+  QueueSeasonPopup(EventSeasonPopups::TypeOf<EventEndsSoonPopup>(typeGameEvent),
+                   [](EventDataWrapper& world) { world.SetEventEndsSoonPopup(true); });
+}
+
+void EventWorldController::QueueSeasonPopup(const PopupType& popup, void (*onOpening)(EventDataWrapper&),
+                                            bool (*stillWanted)(EventDataWrapper&)) {
+  IPopupController* popups = PopupSystem::Instance();
+  ILonelyPopupsManager* queue = popups ? popups->GetLonelyPopupsManager() : nullptr;
+  if (!queue) return;
+  const TypeGameEvent type = typeGameEvent;
+  queue->OpenLonelyPopup(
+      popup,
+      [type, stillWanted] {
+        if (!GameEventSystem::IsGameEventSystemInited() || !GameEventSystem::IsGameEventInProgress(type)) return false;
+        auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type);
+        return !stillWanted || (world && stillWanted(*world));
+      },
+      [type, onOpening](BasePopup*) {
+        // The flag is set only when the popup really opens.
+        if (auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type)) onOpening(*world);
+      },
+      0);
+}
+
+void EventWorldController::OpenPlanet(std::function<void()> callback) {
+  EventDataWrapper* data = Data();
+  if (!data) return;
+  if (data->GetUnrewardedSeason()) {
+    DownloadAndOpen(std::move(callback));
+    return;
+  }
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  BasePopup* popup = popups->OpenPopup(EventSeasonPopups::TypeOf<EventFirstOpenPlanetPopup>(typeGameEvent));
+  if (!popup) return;
+  engine::Handle<EventWorldController> self(this);
+  // Closing it any other way leaves the world closed.
+  popup->YesEvent.add([self, callback = std::move(callback)] {
+    if (!self) return;
+    self->JoinSeason();
+    self->DownloadAndOpen(callback);
+  });
+}
+
+void EventWorldController::JoinSeason() {
+  EventDataWrapper* data = Data();
+  ISeasonManager* seasons = GameEventSystem::GetSeasonManager(typeGameEvent);
+  const SeasonInfo* season = seasons ? seasons->GetActualSeason() : nullptr;
+  if (!data || !season) return;
+  data->StartNewSeason(*season);
+  data->SetFirstTimeOfOpeninigEventPlanet(true);
+  data->SetFirstSeenEventPopup(true);
+}
+
+void EventWorldController::DownloadAndOpen(std::function<void()> callback) {
+  engine::Handle<EventWorldController> self(this);
+  // A failed download ends in the popup's no-internet popup, the world closed.
+  EventArtDownload::Start(typeGameEvent, [self, callback = std::move(callback)] {
+    if (!self) return;
+    self->ShowWorld();
+    if (callback) callback();
+  });
+}
+
+void EventWorldController::ShowWorld() {
+  game_object()->set_active(true);
+  if (gameElementsController) gameElementsController->LoadElements();
+  if (EventDataWrapper* data = Data()) data->GetStatiscticData()->AddDwEventOpenCount();
+  if (GuiController* gui = GuiController::Instance())
+    if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(false);
+}
+
+void EventWorldController::ClosePlanet() {
+  if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) EndEvent();
+  if (gameElementsController) gameElementsController->UnloadElements();
+  game_object()->set_active(false);
+  if (GuiController* gui = GuiController::Instance()) {
+    gui->OpenSpaceScreen(false);
+    if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(true);
+  }
+}
+
+void EventWorldController::RebuildPlanet() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->RebuildPlanet();
+}
+
+void EventWorldController::BuyEgg(double price) {
+  EventDataWrapper* data = Data();
+  if (!data) return;
+  if (data->GetAmountGameItems() < EventDataWrapper::MaxAmountGameItemsOnPlanet) {
+    data->RemoveAmber(price);
+    data->AddABoughtOfEgg();
+    if (gameElementsController) gameElementsController->CreateEgg();
+    return;
+  }
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  if (auto* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(FirstCreatureNoRoomData());
+}
+
+Egg* EventWorldController::CreateAndGetCreatureForVAChest() {
+  return gameElementsController ? gameElementsController->CreateAndGetEgg() : nullptr;
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
@@ -139,5 +314,11 @@ void EventWorldController::on_disable() { OpenEventWorlds::Leave(typeGameEvent);
 void EventWorldController::on_destroy() {
   EventController::on_destroy();
   EndEvent();
+  if (GuiController* gui = GuiController::Instance()) {
+    gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
+    gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);
+  }
+  if (gameElementsController) gameElementsController->Dispose();
+  gameElementsController.reset();
   subscribedData = nullptr;
 }

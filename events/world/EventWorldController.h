@@ -3,27 +3,43 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/ui/Canvas.h"
 #include "events/framework/EventController.h"
 #include "events/framework/IRewardSeasonManager.h"
+#include "events/framework/IPlanetController.h"
 #include "events/world/WorldTraits.h"
+#include "events/world/board/EventPool.h"
 
 class EventDataWrapper;
+class Egg;
+class GameElementsController;
 class RewardSeasonManager;
+struct PopupType;
 
 // One event world's controller, the same for every world: from the start of the main scene it pays the world's
-// amber every second and fifteen minutes of income for every new level, whether the world is open or not. Its
-// object is active exactly while the world is open.
-class EventWorldController : public EventController, public IRewardSeasonManager {
+// amber every second and fifteen minutes of income for every new level, whether the world is open or not, and
+// queues the season's popups. Its object, the world's screen, is active exactly while the world is open.
+class EventWorldController : public EventController, public IRewardSeasonManager, public IPlanetController {
   ENGINE_COMPONENT(EventWorldController, "EventWorldController")
 
  public:
+  // A season's last stretch, checked once at the start: the ends-soon popup.
+  static constexpr double EndsSoonSeconds = 172800;
+  // The start popup comes at once for a player whose first planet has more regions open than this.
+  static constexpr int RegionsBeforeStartPopup = 2;
+
   // "events/controllers/<save root key>".
   static std::string TemplatePath(const WorldTraits& traits);
-  // A template per world, its object inactive (the world closed).
+  // A template per world, its object inactive (the world closed), and the worlds' season popups.
   static void RegisterTemplates();
 
   const WorldTraits* traits = nullptr;
+  // Template references.
+  std::vector<engine::Handle<engine::Canvas>> canvases;
+  engine::Handle<EventPool> pool;
 
   void StartEvent() override;
   // Stops the amber tick and the new-level reward (the season is over and the player left the world).
@@ -36,22 +52,47 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void Reward(std::function<void()> callback) override;
   RewardSeasonManager* GetRewardSeasonManager() const { return rewardSeasonManager.get(); }
 
+  // Asks to join a season not joined yet, fetches the world's art, then shows the board.
+  void OpenPlanet(std::function<void()> callback) override;
+  // Back to the space map; the tick stops when the season is over.
+  void ClosePlanet() override;
+  void RebuildPlanet() override;
+  // The egg button, after it checked the amber: an egg, or the no-room popup on a full board.
+  void BuyEgg(double price);
+  // The chest's prize: an egg on the board.
+  Egg* CreateAndGetCreatureForVAChest();
+
   void on_enable() override;
   void on_disable() override;
   void on_destroy() override;
 
   // Seconds until the next amber tick.
   float GetTimeToNextTick() const { return addCoinsPerSecondTime; }
+  // Null when the event save was replaced since the world started.
+  EventDataWrapper* GetData() const { return Data(); }
+  GameElementsController* GetGameElementsController() const { return gameElementsController.get(); }
+  EventPool* GetPool() const { return pool.get(); }
 
  private:
-  // Null when the event save was replaced since the world started.
   EventDataWrapper* Data() const;
   void OnUpdateTimeController();
   void OpenNewCreature(int id);
+  void OpenStartEventPopup();
+  void OpenEventEndsSoonPopup();
+  // Opens only while the event system is inited, the season runs and `stillWanted` (when given) holds.
+  void QueueSeasonPopup(const PopupType& popup, void (*onOpening)(EventDataWrapper&),
+                        bool (*stillWanted)(EventDataWrapper&) = nullptr);
+  void JoinSeason();
+  void DownloadAndOpen(std::function<void()> callback);
+  void ShowWorld();
 
   float addCoinsPerSecondTime = 1.0f;
   // The wrapper the handlers were given to, so they are taken back from that one alone.
   EventDataWrapper* subscribedData = nullptr;
   bool ticking = false;
   std::shared_ptr<RewardSeasonManager> rewardSeasonManager;
+  std::unique_ptr<GameElementsController> gameElementsController;
+  // Owners of the two space-map handlers, so each is taken back alone.
+  char startPopupOwner = 0;
+  char endsSoonPopupOwner = 0;
 };

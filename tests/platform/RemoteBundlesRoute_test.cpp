@@ -73,4 +73,33 @@ TEST_F(RemoteBundlesRouteTest, ABundleRemovedAfterStartAnswers404) {
   EXPECT_EQ(Fetch(EmbeddedServer::url("bundles/planets/far.manifest"))->response_code(), 404);
 }
 
+TEST_F(RemoteBundlesRouteTest, AGroupWithoutManifestFilesAnswersAVersionThatFollowsTheBundlesContent) {
+  Write(folder / "shipped/world/bundle.json", R"({"assets":[{"name":"a","file":"a.json"}]})");
+  Write(folder / "shipped/world/a.json", R"({"x":1})");
+  RemoteBundlesRoute::add_group(server, "events", folder / "shipped");
+  auto bundle = Fetch(EmbeddedServer::url("bundles/events/world"));
+  ASSERT_EQ(bundle->result(), WebRequest::Result::Success);
+  EXPECT_EQ(bundle->text(), engine::AssetBundleCache::pack_folder(folder / "shipped/world"));
+
+  const std::string first = Fetch(EmbeddedServer::url("bundles/events/world.manifest"))->text();
+  EXPECT_TRUE(first.starts_with("ManifestFileVersion: 0\nVersion: ")) << first;
+  EXPECT_EQ(Fetch(EmbeddedServer::url("bundles/events/world.manifest"))->text(), first) << "the same content";
+  Write(folder / "shipped/world/a.json", R"({"x":2})");
+  EXPECT_NE(Fetch(EmbeddedServer::url("bundles/events/world.manifest"))->text(), first) << "new art, new version";
+
+  fs::remove_all(folder / "shipped/world");
+  EXPECT_EQ(Fetch(EmbeddedServer::url("bundles/events/world.manifest"))->response_code(), 404);
+}
+
+TEST(RemoteBundlesRouteGame, TheWorldsBundlesAreServedFromTheGamesOwnFolder) {
+  EmbeddedServer server;
+  server.start();
+  RemoteBundlesRoute::add_group(server, RemoteBundlesRoute::EventGroup, RemoteBundlesRoute::event_bundles_folder());
+  for (const char* world : {"WorldOfRaptors", "BugsWorld"}) {
+    auto bundle = Fetch(EmbeddedServer::url(std::string("bundles/events/") + world));
+    EXPECT_EQ(bundle->result(), WebRequest::Result::Success) << world;
+  }
+  server.stop();
+}
+
 }  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "events/world/TypeGameEvent.h"
+#include "ui/popups/PlainPopup.h"
+#include "ui/popups/PopupType.h"
+
+// A world's season popups. Their texts and buttons come from their templates (the world's text keys); their
+// openers decide what Yes does. Each world has its own type of each, so the one-at-a-time queue, which keeps one
+// request per type, holds the start popups of two worlds side by side.
+class EventSeasonPopup : public PlainPopup {
+ public:
+  virtual TypeGameEvent World() const = 0;
+};
+
+// The invitation to a new season, queued at the world's start.
+class EventStartEventPopup : public EventSeasonPopup {
+ public:
+  static constexpr const char* Role = "StartEventPopup";
+  static constexpr const char* TextRole = "SeasonStartPopup";
+};
+
+// The season's last two days, queued once per season.
+class EventEndsSoonPopup : public EventSeasonPopup {
+ public:
+  static constexpr const char* Role = "EventEndsSoonPopup";
+  static constexpr const char* TextRole = Role;
+};
+
+// The question on the first opening of the world in a season: Yes joins it.
+class EventFirstOpenPlanetPopup : public EventSeasonPopup {
+ public:
+  static constexpr const char* Role = "FirstOpenEventPlanetPopup";
+  static constexpr const char* TextRole = Role;
+};
+
+namespace EventSeasonPopups {
+// "GameEventSystem.GameEvents.<world's save key>.<role>".
+std::string FullName(const char* role, TypeGameEvent world);
+// "Popups/Events/<world's save key>/<role>".
+std::string TemplatePath(const char* role, TypeGameEvent world);
+// "<world's text prefix>.<text role>.<part>".
+std::string TextKey(const char* role, TypeGameEvent world, const char* part);
+// The templates of every world's three popups.
+void RegisterTemplates();
+}  // namespace EventSeasonPopups
+
+// The popup of a role in one world.
+template <class RolePopup, TypeGameEvent W>
+class EventSeasonPopupOf final : public RolePopup {
+ public:
+  static const char* type_name_static() {
+    static const std::string name = EventSeasonPopups::FullName(RolePopup::Role, W);
+    return name.c_str();
+  }
+  const char* type_name() const override { return type_name_static(); }
+  TypeGameEvent World() const override { return W; }
+};
+
+namespace EventSeasonPopups {
+// The popup type of a role in a world known at run time.
+template <class RolePopup>
+PopupType TypeOf(TypeGameEvent world) {
+  switch (world) {
+    case TypeGameEvent::BugsWorld:
+      return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::BugsWorld>>();
+    case TypeGameEvent::Ocean:
+      return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::Ocean>>();
+    case TypeGameEvent::Avian:
+      return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::Avian>>();
+    case TypeGameEvent::WorldOfRaptors:
+      break;
+  }
+  return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::WorldOfRaptors>>();
+}
+}  // namespace EventSeasonPopups
