@@ -68,6 +68,7 @@
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
+#include "events/planets/EventPlanetsOnMap.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
@@ -726,6 +727,7 @@ void ConnectSpaceMap() {
       .OpenEventsCalendar = {},
       .OpenRewardPlanetIntroduction = {},
       .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
+      .BuildEventPlanets = &EventPlanetsOnMap::Build,
   });
 }
 

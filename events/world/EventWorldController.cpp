@@ -10,6 +10,7 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/Portal.h"
 
 namespace {
 // The top level pays no new-level reward.
@@ -48,6 +49,7 @@ void EventWorldController::StartEvent() {
   TimeController::Instance().OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [this](int id) { OpenNewCreature(id); });
   ticking = true;
+  if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
   // A season that is not running has no start popup seen yet.
   if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
 }
