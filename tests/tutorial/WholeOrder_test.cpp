@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "LessonGame.h"
-#include "engine/services/Random.h"
 #include "planets/missions/MissionPopup.h"
 #include "platform/LocalAdOverlay.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
@@ -61,9 +60,7 @@ void MergeTwo(GameDriver& game, int id) {
 }
 
 TEST(WholeOrder, FromFourOpenedCreaturesThroughEveryLesson) {
-  // The creatures' walks are drawn at random: one seed, so that a fault shows the same way every time.
-  engine::Random::instance().seed(7);
-  GameDriver game({.firstMinutes = true});
+  GameDriver game({.firstMinutes = true, .seed = 7});
   ASSERT_TRUE(
       StartWith(game, {.passed = Before(Type::BuyImprovement), .opened = 4, .field = {3, 3, 3, 3, 3, 3, 3, 3, 2, 2}}));
 
