@@ -72,6 +72,8 @@ void CatController::Init() {
 Cat* CatController::CreateCat() {
   engine::Transform* parent = catsParent ? catsParent.get() : transform();
   engine::GameObject* object = engine::GameObject::create("Cat", parent);
+  // The event world's portal takes only what carries this tag.
+  object->set_tag("cat");
   auto* collider = object->add_component<engine::CircleCollider2D>(kTouchRadius);
   collider->offset = {0, kTouchOffsetY};
   auto* drag = object->add_component<TapDragLogic>();

@@ -3,6 +3,11 @@
 #include <functional>
 #include <utility>
 
+class SpaceMap;
+namespace engine {
+class RectTransform;
+}
+
 // What the space map asks of the layers above it: the event worlds, the narrative tutorial and the diamond sinks'
 // popups. World ids are the event framework's world numbers (WorldOfRaptors 0, BugsWorld 1, Ocean 2, Avian 3).
 // app/ plugs the answers in; with nothing plugged in no world has data, nothing opens and no step shows.
@@ -26,6 +31,10 @@ struct SpaceMapServiceAnswers {
   std::function<void(int idPlanet, std::function<void()> onClosed)> OpenRewardPlanetIntroduction;
   // A narrative step of the tutorial after a delay in seconds; the narrative decides whether it was shown already.
   std::function<void(int step, float delay)> ShowNarrativeStep;
+  // Builds the worlds' entry planets under the event corner's planets and their nebulas on the content, as the map
+  // is made; true when it built any (the map's own nebula then goes).
+  std::function<bool(SpaceMap& map, engine::RectTransform& eventPlanets, engine::RectTransform& content)>
+      BuildEventPlanets;
 };
 
 class SpaceMapServices {

@@ -13,6 +13,7 @@
 #include "planets/SpaceMapLayout.h"
 #include "planets/SpaceMapParts.h"
 #include "planets/SpaceMapPopups.h"
+#include "planets/SpaceMapServices.h"
 #include "planets/SpaceResizer.h"
 #include "ui/art/ArtList.h"
 #include "ui/hud/TopPanelInfo.h"
@@ -115,13 +116,14 @@ void AddEventCorner(SpaceMap& map, engine::RectTransform& content, const SpaceMa
   });
 }
 
-void AddNebula(SpaceMap& map, engine::RectTransform& content, const SpaceMapLayout& layout) {
+engine::RectTransform* AddNebula(SpaceMap& map, engine::RectTransform& content, const SpaceMapLayout& layout) {
   auto* nebula = Part("Nebula", content.transform(), layout.NebulaPosition.ToVector(), {360, 240});
   auto* image = Picture(*nebula, "planets/nebula", true);
   engine::Handle<SpaceMap> self(&map);
   Tappable(*nebula, image, [self] {
     if (self) self->ClickNebula();
   });
+  return nebula;
 }
 
 }  // namespace
@@ -188,7 +190,7 @@ void SpaceMap::RegisterTemplate() {
     pinch->canvas = engine::Handle<engine::Transform>(content->transform());
     pinch->Scroll = engine::Handle<engine::ScrollRect>(scroller);
 
-    AddNebula(*map, *content, layout);
+    engine::RectTransform* nebula = AddNebula(*map, *content, layout);
     auto* anchors = Part("Anchors", content->transform(), {0, 0}, layout.ContentSize.ToVector());
     for (std::size_t i = 0; i < layout.Anchors.size(); ++i)
       Part(("Anchor" + std::to_string(i)).c_str(), anchors->transform(), layout.Anchors[i].ToVector(), {10, 10});
@@ -199,7 +201,11 @@ void SpaceMap::RegisterTemplate() {
     map->planetsController = engine::Handle<PlanetsController>(controller);
     AddStation(*map, *content, layout);
     AddEventCorner(*map, *content, layout);
-
+    if (const auto& build = SpaceMapServices::Get().BuildEventPlanets) {
+      engine::GameObject* eventPlanets = map->gameEventPlanetsZone->planetsParent.get();
+      auto* eventRect = eventPlanets ? eventPlanets->get_component<engine::RectTransform>() : nullptr;
+      if (eventRect && build(*map, *eventRect, *content)) nebula->game_object()->set_active(false);
+    }
 
     // The way back to the planet the player is on.
     auto* back = engine::RectTransform::create("Back", mapRect->transform());

@@ -71,6 +71,7 @@
 #include "events/world/store/EventStoreContainer.h"
 #include "events/framework/IPlanetController.h"
 #include "events/framework/OpenEventWorlds.h"
+#include "events/planets/EventPlanetsOnMap.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
@@ -733,6 +734,7 @@ void ConnectSpaceMap() {
       .OpenEventsCalendar = {},
       .OpenRewardPlanetIntroduction = {},
       .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
+      .BuildEventPlanets = &EventPlanetsOnMap::Build,
   });
 }
 

@@ -11,6 +11,8 @@ struct BugsWorldRow {
                                       .CollectionKey = "BugsCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstBugs",
                                       .ControllerName = "BugsWorldEventController",
+                                      .ShowsScoreChanges = false,
+                                      .StretchesPanels = false,
                                       .FirstOfferTimer = TypeTimer::BugEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
                                       .StoreSectionTitleKey = "BugsEvent.Store.Title",

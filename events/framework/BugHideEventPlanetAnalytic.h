@@ -1,10 +1,26 @@
 #pragma once
 
-#include "core/PlayerData.h"
+#include <vector>
 
-// The two player counters of event planets found hidden while their world ran; a new season starts them over.
-class BugHideEventPlanetAnalytic {
+#include "core/PlayerData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class GameEventPlanet;
+class Nebula;
+
+// On the space map: counts event planets found hidden while their world runs and its nebula shows, a check of the
+// planets' own state logic. The two player counters start over with every new season.
+class BugHideEventPlanetAnalytic : public engine::Component {
+  ENGINE_COMPONENT(BugHideEventPlanetAnalytic, "GameEventSystem.BugHideEventPlanetAnalytic")
+
  public:
+  std::vector<engine::Handle<GameEventPlanet>> gameEventPlanets;
+  std::vector<engine::Handle<Nebula>> nebulas;
+
+  // Run each time the space map has finished showing itself.
+  void CheckGameEventPlanet();
+
   static void ClearDataWithNewSeason() {
     if (!PlayerData::DataStatistic) return;
     PlayerStatisticData& statistics = PlayerData::DataStatistic->GetData();

@@ -11,6 +11,7 @@ struct RaptorsWorldRow {
                                       .CollectionKey = "RaptorsCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstRaptors",
                                       .ControllerName = "WorldOfRaptorsEventController",
+                                      .HasPortal = true,
                                       .FirstOfferTimer = TypeTimer::RaptorEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::RaptorEventSecondOfferPurchase,
                                       .StoreSectionTitleKey = "RaptorsEvent.Store.Title",

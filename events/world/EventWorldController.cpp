@@ -29,6 +29,7 @@
 #include "ui/popups/INoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
+#include "events/world/Portal.h"
 
 namespace {
 // The top level pays no new-level reward.
@@ -92,6 +93,7 @@ void EventWorldController::StartEvent() {
   ticking = true;
   rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
+  if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
 
   GuiController* gui = GuiController::Instance();
   if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {

@@ -21,6 +21,11 @@ struct WorldTraits {
 
   // The name of the world's controller object.
   const char* ControllerName = "";
+  // The world's HUD shows "+" texts of the score just earned and stretches its panels over the screen.
+  bool ShowsScoreChanges = true;
+  bool StretchesPanels = true;
+  // The main board's portal (the first planet's second region) turns creatures dropped on it into this world's.
+  bool HasPortal = false;
   // The world's two offers; a new season drops both timers.
   TypeTimer FirstOfferTimer = TypeTimer::None;
   TypeTimer SecondOfferTimer = TypeTimer::None;

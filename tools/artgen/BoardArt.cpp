@@ -337,6 +337,27 @@ Canvas coin_burst() {
   return c;
 }
 
+// The event world's portal on the main board: a ring of amber stones round a swirl, standing on the ground.
+Canvas portal() {
+  Canvas c = square(256);
+  c.soft(ellipse({0, -0.72f}, {0.7f, 0.14f}), hex(0x000000), 0.1f, 0.35f);
+  const Sdf ring = shell(ellipse({0, 0.02f}, {0.62f, 0.78f}), 0.11f);
+  c.glow(ellipse({0, 0.02f}, {0.62f, 0.78f}), hex(0xb07aff), 0.12f, 0.8f);
+  c.fill(ellipse({0, 0.02f}, {0.52f, 0.68f}), hex(0x3a1a6a));
+  for (int i = 0; i < 3; ++i) {
+    const float r = 0.46f - 0.13f * i;
+    c.fill(inter(ellipse({0, 0.02f}, {0.52f, 0.68f}), arc({0, 0.02f}, r, 0.4f + 1.1f * i, 3.6f + 1.1f * i, 0.05f)),
+           with_alpha(hex(i % 2 ? 0xffb347 : 0x9ae0ff), 0.85f));
+  }
+  c.glow(circle({0, 0.02f}, 0.08f), hex(0xffffff), 0.1f, 0.9f);
+  part(c, ring, hex(0x8a6a4a), 0.4f, 0.04f);
+  for (int i = 0; i < 8; ++i) {
+    const float a = kPi * 2 * i / 8.f;
+    part(c, circle({0.64f * std::cos(a), 0.02f + 0.8f * std::sin(a)}, 0.08f), hex(0xffa830), 0.8f, 0.025f);
+  }
+  return c;
+}
+
 }  // namespace
 
 void add_board_art(std::vector<Picture>& out) {
@@ -376,6 +397,7 @@ void add_board_art(std::vector<Picture>& out) {
   out.push_back({"board/magnet", 192, 192, {}, magnet, "the magnet"});
   out.push_back({"board/mutagen-flask", 192, 192, {}, flask, "the mutagen flask"});
   out.push_back({"board/pin", 128, 128, {}, pin, "auto-burst pin"});
+  out.push_back({"board/portal", 256, 256, {}, portal, "the event world's portal on the main board"});
   out.push_back({"effects/sparkle", 64, 64, {}, sparkle_particle, "particle: four-point sparkle"});
   out.push_back({"effects/star", 64, 64, {}, star_particle, "particle: gold star"});
   out.push_back({"effects/glow", 64, 64, {}, glow_particle, "particle: soft white glow (tint it)"});

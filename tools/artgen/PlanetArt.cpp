@@ -414,6 +414,35 @@ Canvas nebula() {
   return c;
 }
 
+// An event world's planet on the space map: the world's sphere with one of its eggs and a band of amber.
+Canvas event_world_planet(int world) {
+  static const std::uint32_t kBase[] = {0x3f8a5a, 0x4a6ab8, 0x2a8ab0, 0xd0709a};
+  static const std::uint32_t kEgg[] = {0xffe2a8, 0xd8ff9a, 0xb0f0ff, 0xfff0f8};
+  static const std::uint32_t kSpots[] = {0xd06a30, 0x5a9a2a, 0x2a70c0, 0xc05a90};
+  Canvas c = square(256);
+  const V2 centre{0, -0.04f};
+  const Col base = hex(kBase[world % 4]);
+  const Sdf ball = circle(centre, 0.6f);
+  c.glow(ball, hex(0xffb347), 0.1f, 0.7f);
+  const float tilt = -0.25f;
+  const Sdf ring = turned(shell(ellipse(centre, {0.92f, 0.22f}), 0.045f), centre, tilt);
+  part(c, inter(ring, turned(half_plane(centre, {0, 1}), centre, tilt)), hex(0xffa830), 0.6f, 0.035f);
+  part(c, ball, base, 0.5f, 0.04f);
+  Rng rng(static_cast<std::uint64_t>(world + 300));
+  for (int i = 0; i < 4; ++i) {
+    V2 p{rng.uniform(-0.45f, 0.45f), rng.uniform(-0.5f, 0.4f)};
+    c.fill(inter(ball, circle(p, rng.uniform(0.06f, 0.11f))), shaded(ball, look_of(darken(base, 0.25f), 0.2f)), 0.7f);
+  }
+  c.fill(inter(ball, ellipse({-0.3f, 0.3f}, {0.18f, 0.1f})), {1, 1, 1, 0.3f});
+  const Sdf egg = unite(ellipse({0, 0.02f}, {0.24f, 0.3f}), circle({0, -0.1f}, 0.24f));
+  part(c, egg, hex(kEgg[world % 4]), 0.7f, 0.035f);
+  c.fill(inter(egg, circle({0.09f, 0.12f}, 0.055f)), hex(kSpots[world % 4]));
+  c.fill(inter(egg, circle({-0.1f, -0.02f}, 0.045f)), hex(kSpots[world % 4]));
+  c.fill(inter(egg, circle({0.05f, -0.18f}, 0.04f)), hex(kSpots[world % 4]));
+  part(c, inter(ring, turned(half_plane(centre, {0, -1}), centre, tilt)), hex(0xffa830), 0.6f, 0.035f);
+  return c;
+}
+
 }  // namespace
 
 int planet_count() { return static_cast<int>(std::size(kPlanets)); }
@@ -430,6 +459,13 @@ void add_planet_art(std::vector<Picture>& out) {
   out.push_back({"planets/titan", 128, 128, {}, [] { return titan(); }, "titan circling a finished planet"});
   out.push_back({"planets/asteroid", 128, 128, {}, [] { return asteroid(); }, "a rock of the asteroid field"});
   out.push_back({"planets/nebula", 384, 256, {}, [] { return nebula(); }, "the nebula on the space map"});
+  for (int world = 0; world < 4; ++world)
+    out.push_back({"planets/event-world-" + std::to_string(world),
+                   256,
+                   256,
+                   {},
+                   [world] { return event_world_planet(world); },
+                   "an event world's planet on the space map"});
 }
 
 std::vector<PlanetBundleArt> planet_bundle_art(int planet) {

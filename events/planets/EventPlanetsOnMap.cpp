@@ -1,0 +1,164 @@
+#include "events/planets/EventPlanetsOnMap.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/planets/CurrentSeasonText.h"
+#include "events/planets/GameEventPlanet.h"
+#include "events/planets/GameEventTimer.h"
+#include "events/planets/Nebula.h"
+#include "planets/SpaceMap.h"
+#include "planets/SpaceMapLayout.h"
+#include "planets/SpaceMapParts.h"
+#include "ui/art/ArtList.h"
+#include "ui/localization/LocalizeText.h"
+#include "ui/sound/TapSound.h"
+
+namespace {
+
+using engine::Vector2;
+using SpaceMapParts::Label;
+using SpaceMapParts::Part;
+using SpaceMapParts::Picture;
+
+const engine::Color kSeasonColour{1, 0.9f, 0.45f, 1};
+
+engine::RectTransform* Panel(const char* name, engine::Transform* parent, Vector2 position, Vector2 size) {
+  auto* rect = Part(name, parent, position, size);
+  auto* back = rect->game_object()->add_component<engine::ui::Image>();
+  back->sprite = ArtList::GetSprite("ui/hud/counter");
+  back->type = engine::ui::Image::Type::Sliced;
+  back->raycast_target = false;
+  return rect;
+}
+
+engine::Text* SeasonLine(engine::Transform* state, TypeGameEvent type) {
+  auto* rect = Part("Season", state, {0, EventPlanetsOnMap::PlanetSize / 2 + 25}, {260, 60});
+  engine::Text* text = Label(*rect, 46, kSeasonColour);
+  auto* season = rect->game_object()->add_component<CurrentSeasonText>();
+  season->gameEvent = type;
+  season->seasonText = engine::Handle<engine::Text>(text);
+  return text;
+}
+
+engine::Text* TranslatedLine(engine::RectTransform& rect, const char* key, float fontSize, engine::Color colour) {
+  engine::Text* text = Label(rect, fontSize, colour);
+  auto* localize = rect.game_object()->add_component<LocalizeText>();
+  localize->SetId(key);
+  return text;
+}
+
+GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Vector2 position) {
+  const float size = EventPlanetsOnMap::PlanetSize;
+  auto* rect = Part((std::string("EventPlanet") + TypeGameEventName(type)).c_str(), parent.transform(), position,
+                    {size + 40, size + 160});
+  auto* planet = rect->game_object()->add_component<GameEventPlanet>();
+  planet->gameEvent = type;
+  Picture(*Part("Planet", rect->transform(), {0, 0}, {size, size}),
+          EventPlanetsOnMap::PlanetArt(static_cast<int>(type)), true);
+
+  auto* progress = Part("InProgress", rect->transform(), {0, 0}, {size, size});
+  SeasonLine(progress->transform(), type);
+  auto* timerPanel = Panel("Timer", progress->transform(), {0, -size / 2 - 30}, {300, 70});
+  auto* timer = timerPanel->game_object()->add_component<GameEventTimer>();
+  timer->gameEvent = type;
+  timer->timerText = engine::Handle<engine::Text>(
+      Label(*Part("Text", timerPanel->transform(), {0, 0}, {280, 70}), 42, engine::Color::white()));
+
+  auto* finished = Part("Finished", rect->transform(), {0, 0}, {size, size});
+  SeasonLine(finished->transform(), type);
+  auto* rewardPanel = Panel("Reward", finished->transform(), {0, -size / 2 - 30}, {300, 70});
+  TranslatedLine(*Part("Text", rewardPanel->transform(), {0, 0}, {280, 70}), "RaptorsEvent.Planet.GetReward", 40,
+                 kSeasonColour);
+
+  auto* noData = Part("NoData", rect->transform(), {0, 0}, {size, size});
+  Label(*Part("Text", noData->transform(), {0, 0}, {size, size}), 120, engine::Color::white())->set_text("?");
+
+  auto* loading = Panel("Loading", rect->transform(), {0, 0}, {size, 90});
+  TranslatedLine(*Part("Text", loading->transform(), {0, 0}, {size - 20, 90}), "loading", 44, engine::Color::white());
+
+  for (engine::RectTransform* stateRect : {progress, finished, noData, loading})
+    stateRect->game_object()->set_active(false);
+  planet->progressState = progress->game_object()->handle();
+  planet->finishedState = finished->game_object()->handle();
+  planet->noInitializedState = noData->game_object()->handle();
+  planet->loadingState = loading->game_object()->handle();
+
+  // The world's season board.
+  auto* board = Part("Leaderboard", rect->transform(), {size / 2 + 10, -10}, {100, 100});
+  auto* boardImage = Picture(*board, "ui/icons/leaderboards", true);
+  auto* button = board->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(boardImage);
+  engine::Handle<GameEventPlanet> self(planet);
+  button->on_click.add([self] {
+    if (self) self->OpenLeaderboard();
+  });
+  board->game_object()->add_component<TapSound>();
+  return planet;
+}
+
+Nebula* AddNebula(SpaceMap& map, engine::RectTransform& content, TypeGameEvent type, GameEventPlanet* planet) {
+  const int planetId = Nebula::RewardPlanetOf(type);
+  const SpaceMapLayout& layout = SpaceMapLayout::Current();
+  if (planetId < 0 || planetId >= static_cast<int>(layout.Anchors.size())) return nullptr;
+  auto* rect = Part((std::string("Nebula") + TypeGameEventName(type)).c_str(), content.transform(),
+                    layout.Anchors[planetId].ToVector(), {360, 300});
+  auto* nebula = rect->game_object()->add_component<Nebula>();
+  nebula->gameEventType = type;
+  nebula->planetId = planetId;
+  nebula->eventPlanet = engine::Handle<GameEventPlanet>(planet);
+  nebula->spaceMap = engine::Handle<SpaceMap>(&map);
+  nebula->stateSprites = {ArtList::GetSprite("planets/nebula"), ArtList::GetSprite("planets/nebula")};
+  auto* image = Picture(*Part("Picture", rect->transform(), {0, 0}, {layout.PlanetSize, layout.PlanetSize}),
+                        "planets/nebula", true);
+  nebula->nebulaImage = engine::Handle<engine::ui::Image>(image);
+  auto* cloud = Part("Cloud", rect->transform(), {0, -20}, {360, 240});
+  Picture(*cloud, "planets/nebula", false)->color.a = 0.7f;
+  cloud->game_object()->set_active(false);
+  nebula->cloudImage = cloud->game_object()->handle();
+
+  auto* button = rect->game_object()->add_component<engine::Button>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
+  engine::Handle<Nebula> self(nebula);
+  button->on_click.add([self] {
+    if (self) self->ClickNebula();
+  });
+  rect->game_object()->add_component<TapSound>();
+  return nebula;
+}
+
+}  // namespace
+
+const char* EventPlanetsOnMap::PlanetArt(int world) {
+  static const char* const art[] = {"planets/event-world-0", "planets/event-world-1", "planets/event-world-2",
+                                    "planets/event-world-3"};
+  return world >= 0 && world < static_cast<int>(std::size(art)) ? art[world] : art[0];
+}
+
+bool EventPlanetsOnMap::Build(SpaceMap& map, engine::RectTransform& eventPlanets, engine::RectTransform& content) {
+  const std::vector<TypeGameEvent> worlds = GameEventSystem::GetAvailableGameEvents();
+  if (worlds.empty()) return false;
+  auto* check = map.game_object()->add_component<BugHideEventPlanetAnalytic>();
+  // Side by side across the corner, in the order of the types.
+  const float width = eventPlanets.size().x;
+  const float step = std::min(PlanetSize + 160, width / static_cast<float>(worlds.size()));
+  // Smaller when they would touch.
+  const float scale = std::min(1.f, step / (PlanetSize + 60));
+  for (std::size_t i = 0; i < worlds.size(); ++i) {
+    const float x = (static_cast<float>(i) - static_cast<float>(worlds.size() - 1) / 2) * step;
+    GameEventPlanet* planet = AddPlanet(eventPlanets, worlds[i], {x, -50});
+    planet->transform()->set_local_scale({scale, scale, 1});
+    check->gameEventPlanets.emplace_back(planet);
+    if (Nebula* nebula = AddNebula(map, content, worlds[i], planet)) check->nebulas.emplace_back(nebula);
+  }
+  engine::Handle<BugHideEventPlanetAnalytic> checkHandle(check);
+  map.OnOpenEvent().add(check, [checkHandle] {
+    if (checkHandle) checkHandle->CheckGameEventPlanet();
+  });
+  return true;
+}

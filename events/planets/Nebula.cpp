@@ -1,0 +1,69 @@
+#include "events/planets/Nebula.h"
+
+#include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventDataWrapper.h"
+#include "planets/NebulaInfoPopup.h"
+#include "planets/PlanetButton.h"
+#include "planets/SpaceMap.h"
+#include "ui/art/ArtList.h"
+#include "ui/popups/PopupSystem.h"
+
+int Nebula::RewardPlanetOf(TypeGameEvent type) {
+  const PlanetsDB& planets = PlanetsDB::Current();
+  for (int id = 0; id < planets.GetNumberOfPlanets(); ++id) {
+    const PlanetData& planet = planets.GetPlanetByID(id);
+    if (planet.IsEventRewardPlanet && PlanetButton::EventWorldOfRace(planet.Race) == static_cast<int>(type)) return id;
+  }
+  return -1;
+}
+
+bool Nebula::CanGetRewardPlanet() const {
+  if (planetId < 0 || RewardPlanetOf(gameEventType) != planetId) return false;
+  auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(gameEventType);
+  return data && data->CanGetRewardPlanet();
+}
+
+void Nebula::Refresh() {
+  const ISeasonManager* manager = GameEventSystem::GetSeasonManager(gameEventType);
+  const SeasonInfo* actual = manager ? manager->GetActualSeason() : nullptr;
+  actualSeason = actual ? std::optional<SeasonInfo>(*actual) : std::nullopt;
+  if (PlayerData::DataPlanets && PlayerData::DataPlanets->IsPlanetCreated(planetId)) {
+    state = false;
+    game_object()->set_active(false);
+    return;
+  }
+  auto sprite = [this](std::size_t i) { return i < stateSprites.size() ? stateSprites[i] : std::nullopt; };
+  if (GameEventSystem::IsGameEventInProgress(gameEventType) && actualSeason) {
+    if (CanGetRewardPlanet()) {
+      if (nebulaImage)
+        nebulaImage->sprite = ArtList::GetSprite(PlanetsDB::Current().GetPlanetByID(planetId).PlanetSprite);
+      if (cloudImage) cloudImage->set_active(true);
+    } else {
+      if (nebulaImage) {
+        nebulaImage->sprite = sprite(1);
+        nebulaImage->color.a = 1;
+      }
+      if (cloudImage) cloudImage->set_active(false);
+    }
+    state = true;
+    return;
+  }
+  if (nebulaImage) {
+    nebulaImage->sprite = sprite(0);
+    nebulaImage->color.a = IdleAlpha;
+  }
+  state = false;
+}
+
+void Nebula::ClickNebula() {
+  // The worlds' own announcements come with their information popups; until then the map's own notice.
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NebulaInfoPopup>();
+}
+
+void Nebula::ScrollMapToEventPlanet() {
+  if (!spaceMap || !eventPlanet) return;
+  const engine::Vector3 p = eventPlanet->transform()->position();
+  spaceMap->ScrollToPosition({p.x, p.y}, ScrollTime);
+}

@@ -1,0 +1,138 @@
+#include "events/world/Portal.h"
+
+#include <memory>
+
+#include "board/Cat.h"
+#include "board/CatsLifeZone.h"
+#include "board/PlanetArt.h"
+#include "core/PlayerData.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "engine/core/Log.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventDataWrapper.h"
+#include "ui/widgets/MyStandaloneInputModule.h"
+
+namespace {
+// Below every creature, above the background.
+constexpr int kPortalOrder = -1000;
+constexpr float kPixelsPerUnit = 190;
+
+// Whether the planet is still one of the player's (a reloaded save makes new ones).
+bool IsLive(PlanetItemWrapper* planet) {
+  if (!planet || !PlayerData::DataPlanets) return false;
+  for (int i = 0; i < PlayerData::DataPlanets->GetNumberOfPlanets(); ++i)
+    if (PlayerData::DataPlanets->GetPlanetByIndex(i) == planet) return true;
+  return false;
+}
+}  // namespace
+
+Portal* Portal::Create(TypeGameEvent world) {
+  engine::GameObject* object = engine::GameObject::create("Portal");
+  auto* portal = object->add_component<Portal>();
+  portal->type = world;
+  if (!GameEventSystem::IsGameEventInProgress(world)) {
+    engine::Object::destroy(object);
+    return nullptr;
+  }
+  auto* sprite = object->add_component<engine::SpriteRenderer>(
+      PlanetArt::BoardPicture("board/portal", {256, 256}, kPixelsPerUnit));
+  sprite->set_sorting_order(kPortalOrder);
+  portal->data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
+  if (PlayerData::DataPlanets) {
+    PlayerData::DataPlanets->OnPlanetStartChanging.add(portal, [portal] { portal->StartPlanetChanging(); });
+    PlayerData::DataPlanets->OnPlanetChanged.add(portal, [portal] { portal->EndPlanetChanging(); });
+  }
+  portal->EndPlanetChanging();
+  // It always starts hidden.
+  portal->SwitchOff();
+  return portal;
+}
+
+EventDataWrapper* Portal::Data() const {
+  if (!data || !GameEventSystem::IsLoaded()) return nullptr;
+  return GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type) == data ? data : nullptr;
+}
+
+void Portal::EndPlanetChanging() {
+  if (IsLive(planet)) {
+    planet->OnRegionChanged.remove_all_of(this);
+    planet->OnStartRegionChanging.remove_all_of(this);
+  }
+  planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  if (planet) {
+    planet->OnRegionChanged.add(this, [this] { CheckPortalVisible(); });
+    planet->OnStartRegionChanging.add(this, [this] { SwitchOff(); });
+  }
+  CheckPortalVisible();
+}
+
+void Portal::StartPlanetChanging() {
+  if (IsLive(planet)) {
+    planet->OnRegionChanged.remove_all_of(this);
+    planet->OnStartRegionChanging.remove_all_of(this);
+  }
+  planet = nullptr;
+  SwitchOff();
+}
+
+void Portal::CheckPortalVisible() {
+  EventDataWrapper* world = Data();
+  if (!world || world->IsAmountOfBoughtFirstCreaturesMax()) return;
+  PlanetItemWrapper* current = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  // It never hides itself here: leaving the region does.
+  if (current && current->GetIdPlanet() == 0 && current->GetIdCurrentRegion() == 1) SwitchOn();
+}
+
+void Portal::SwitchOn() {
+  const engine::Vector3 min = CatsLifeZone::GetMinPointOfCatsLifeZone();
+  const engine::Vector3 max = CatsLifeZone::GetMaxPointOfCatsLifeZone();
+  transform()->set_position({min.x + (max.x - min.x) * ShareX, min.y + (max.y - min.y) * ShareY, 0});
+  game_object()->set_active(true);
+}
+
+void Portal::SwitchOff() {
+  game_object()->set_active(false);
+  lastSelectedObject.reset();
+}
+
+void Portal::fixed_update() {
+  MyStandaloneInputModule* input = MyStandaloneInputModule::Instatce();
+  engine::GameObject* selected = input ? input->CurrentPressedObject() : nullptr;
+  if (selected) {
+    lastSelectedObject = selected->handle();
+    return;
+  }
+  if (!lastSelectedObject) return;
+  // Once, in the first step after the player let go.
+  engine::Handle<engine::GameObject> released = lastSelectedObject;
+  lastSelectedObject.reset();
+  if (released->compare_tag(CreatureTag)) CheckMergeWithTeleport(*released);
+}
+
+void Portal::CheckMergeWithTeleport(engine::GameObject& released) {
+  engine::Log::info("CHECK PORTAL");
+  const engine::Vector3 here = transform()->position();
+  const engine::Vector3 there = released.transform().position();
+  const float dx = here.x - there.x, dy = here.y - there.y;
+  if (dx * dx + dy * dy > MaxSquaredDistance) return;
+  Cat* cat = released.get_component<Cat>();
+  EventDataWrapper* world = Data();
+  if (!cat || !world || cat->IsMergingCat() || cat->GetId() != TakenCreatureId) return;
+  cat->KillCreature();
+  const engine::Vector2 at = CatsLifeZone::GetRandomVector2();
+  world->AddNewCreature(std::make_shared<WorldCreatureItem>(WorldCreatureItem{0, MyVector3(at.x, at.y, 0)}));
+  world->AddAmountOfFirstCreatures();
+}
+
+void Portal::on_destroy() {
+  if (PlayerData::DataPlanets) {
+    PlayerData::DataPlanets->OnPlanetStartChanging.remove_all_of(this);
+    PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
+  }
+  if (IsLive(planet)) {
+    planet->OnRegionChanged.remove_all_of(this);
+    planet->OnStartRegionChanging.remove_all_of(this);
+  }
+  planet = nullptr;
+}

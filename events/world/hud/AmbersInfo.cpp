@@ -1,0 +1,50 @@
+#include "events/world/hud/AmbersInfo.h"
+
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventDataWrapper.h"
+#include "ui/GameHelper.h"
+
+EventDataWrapper* AmbersInfo::Data() const {
+  if (!data || !GameEventSystem::IsLoaded()) return nullptr;
+  return GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type) == data ? data : nullptr;
+}
+
+void AmbersInfo::Bind(TypeGameEvent world) {
+  Forget();
+  type = world;
+  data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
+  if (!data) return;
+  data->OnAddAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
+  data->OnRemoveAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
+  if (AmberPerSecond* rate = data->GetAmberPerSecond())
+    rate->OnAmberPerSecondChangedEvent.add(this, [this] { RefreshAmbersPerSecond(); });
+  RefreshAmbers();
+  RefreshAmbersPerSecond();
+}
+
+void AmbersInfo::RefreshAmbers() {
+  EventDataWrapper* world = Data();
+  if (world && nowAmberInfoText) nowAmberInfoText->set_text(GameHelper::FormatPrice(world->Amber(), true));
+}
+
+void AmbersInfo::RefreshAmbersPerSecond() {
+  EventDataWrapper* world = Data();
+  if (!world) return;
+  const double rate = world->GetAmberPerSecondValue();
+  const bool usable = rate != 0 && !world->IsAmountOfBoughtFirstCreaturesMax();
+  for (const engine::Handle<engine::Button>& button : {storeButton, storeButton2})
+    if (button) button->interactable = usable;
+  if (storePlus) storePlus->set_active(usable);
+  if (ambersPerSecondInfoText) ambersPerSecondInfoText->set_text(GameHelper::FormatPrice(rate, true));
+}
+
+void AmbersInfo::Forget() {
+  if (EventDataWrapper* world = Data()) {
+    world->OnAddAmbersEvent.remove_all_of(this);
+    world->OnRemoveAmbersEvent.remove_all_of(this);
+    if (AmberPerSecond* rate = world->GetAmberPerSecond()) rate->OnAmberPerSecondChangedEvent.remove_all_of(this);
+  }
+  data = nullptr;
+}
+
+void AmbersInfo::on_destroy() { Forget(); }

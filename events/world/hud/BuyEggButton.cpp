@@ -1,0 +1,65 @@
+#include "events/world/hud/BuyEggButton.h"
+
+#include "engine/core/GameObject.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/Balance.h"
+#include "events/world/EventDataWrapper.h"
+#include "ui/GameHelper.h"
+
+EventDataWrapper* BuyEggButton::Data() const {
+  if (!data || !GameEventSystem::IsLoaded()) return nullptr;
+  return GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type) == data ? data : nullptr;
+}
+
+void BuyEggButton::Init(EventDataWrapper* worldData, std::function<void(double)> successCallback,
+                        std::function<void()> chestCallback) {
+  if (EventDataWrapper* old = Data()) {
+    old->OnAddAmbersEvent.remove_all_of(this);
+    old->OnRemoveAmbersEvent.remove_all_of(this);
+    old->OnEvolutionStartedAgainEvent.remove_all_of(this);
+  }
+  nextPrice = SDouble(0);
+  data = worldData;
+  if (data) type = data->GetTypeGameEvent();
+  successBoughtCallback = std::move(successCallback);
+  vAChestCallback = std::move(chestCallback);
+  if (!data) return;
+  data->OnAddAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
+  data->OnRemoveAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
+  data->OnEvolutionStartedAgainEvent.add(this, [this] { SetNewPrice(); });
+  SetNewPrice();
+}
+
+void BuyEggButton::SetNewPrice() {
+  EventDataWrapper* world = Data();
+  if (!world) return;
+  nextPrice = SDouble(EventWorld::Balance::GetPriceForEgg(world->AmountOfBoughtEggs() + 1));
+  if (priceText) priceText->set_text(GameHelper::FormatPrice(nextPrice->Value(), true));
+  Refresh();
+}
+
+void BuyEggButton::Refresh() {
+  EventDataWrapper* world = Data();
+  if (!world || !nextPrice) return;
+  if (priceText) priceText->color = nextPrice->Value() <= world->Amber() ? white : noAmbersColor;
+  const bool shown = !world->IsEvolutionOnPlanetFinished();
+  if (game_object()->active_self() != shown) game_object()->set_active(shown);
+}
+
+void BuyEggButton::TryBuyEgg() {
+  EventDataWrapper* world = Data();
+  if (!world || !nextPrice || nextPrice->Value() > world->Amber()) return;
+  if (successBoughtCallback) successBoughtCallback(nextPrice->Value());
+  SetNewPrice();
+  // The next egg is out of reach: the reward chest is offered.
+  if (Data() && nextPrice->Value() > Data()->Amber() && vAChestCallback) vAChestCallback();
+}
+
+void BuyEggButton::on_destroy() {
+  if (EventDataWrapper* world = Data()) {
+    world->OnAddAmbersEvent.remove_all_of(this);
+    world->OnRemoveAmbersEvent.remove_all_of(this);
+    world->OnEvolutionStartedAgainEvent.remove_all_of(this);
+  }
+  data = nullptr;
+}
