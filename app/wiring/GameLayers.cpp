@@ -142,9 +142,7 @@
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
 #include "ui/settings/SettingsPopup.h"
-#include "ui/ShareCards.h"
 #include "ui/share/IShareSheet.h"
-#include "ui/share/ShareManager.h"
 
 namespace app {
 
@@ -246,28 +244,6 @@ void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
     story->ShowRewardStep(static_cast<NarrativeStep>(step), {}, {}, delay);
   else
     story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
-}
-
-// The planet-level popup's card and share go through the share manager; the card is handed over once, when it
-// is drawn.
-void ConnectShareCards() {
-  ShareCards::Set({
-      .CreatePlanetLevelCard =
-          [](int idPlanet, int level, std::function<void(const engine::Sprite&)> ready) {
-            static const char waiting = 0;
-            ShareManager::ShareTexturePreparedEvent.remove_all_of(&waiting);
-            ShareManager::ShareTexturePreparedEvent.add(&waiting, [ready](const engine::Sprite& card) {
-              ShareManager::ShareTexturePreparedEvent.remove_all_of(&waiting);
-              if (ready) ready(card);
-            });
-            ShareManager::CreatePlanetLevelCard(idPlanet, level);
-          },
-      .GetActualSprite = [] { return ShareManager::GetActualSprite(); },
-      .Share =
-          [](const std::string& titleKey, const std::string& message, std::function<void()> done) {
-            ShareManager::Share(titleKey, message, std::move(done));
-          },
-  });
 }
 
 void ConnectNarrative() {
@@ -771,7 +747,6 @@ void ConnectGameLayers() {
   ConnectEconomy();
   ConnectTutorial();
   ConnectNarrative();
-  ConnectShareCards();
   ConnectBoard();
   ConnectCreatures();
   ConnectMoneyBox();

@@ -1,7 +1,6 @@
-// The planet-level popup's window: the level-up part (planet, level, bonus before and after, the card preview
-// with its share button, OK) and the share part (the big card, share and back).
+// The planet-level popup's window: the level-up page (planet, level, bonus before and after, the share button
+// with the card's preview, OK) and the share page (the big card, share with its reward, back).
 #include "engine/core/GameObject.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/PopupTemplates.h"
@@ -10,11 +9,7 @@ namespace {
 
 using engine::Vector2;
 
-engine::RectTransform* Part(const char* name, engine::RectTransform& window) {
-  auto* rect = engine::RectTransform::create(name, window.transform());
-  rect->stretch();
-  return rect;
-}
+constexpr Vector2 kShareAt{170, -380};
 
 engine::Handle<engine::GameObject> Mark(engine::RectTransform& parent, const char* name, Vector2 at, const char* art) {
   return PopupTemplates::AddPicture(parent, name, at, {64, 64}, art)->game_object()->handle();
@@ -24,15 +19,9 @@ engine::Handle<engine::GameObject> Mark(engine::RectTransform& parent, const cha
 
 void NewLevelPopup::BuildTemplate(NewLevelPopup& popup, engine::RectTransform& window) {
   engine::Handle<NewLevelPopup> self(&popup);
-  const auto press = [self](void (NewLevelPopup::*action)()) {
-    return [self, action] {
-      if (self) (self.get()->*action)();
-    };
-  };
-
-  auto* levelUp = Part("LevelUp", window);
-  popup.levelUpContainer =
-      engine::Handle<engine::CanvasGroup>(levelUp->game_object()->add_component<engine::CanvasGroup>());
+  engine::RectTransform* levelUp = &popup.share.Build(popup, window, kShareAt, [self] {
+    if (self) self->PressConfirmShare();
+  });
   PopupTemplates::AddText(*levelUp, "newLevelTitle", {0, 420}, {740, 100}, 52);
   PopupTemplates::AddPicture(*levelUp, "Rays", {0, 220}, {380, 380}, "ui/popup/rays");
   popup.planetImage =
@@ -52,30 +41,15 @@ void NewLevelPopup::BuildTemplate(NewLevelPopup& popup, engine::RectTransform& w
   popup.textDescription =
       engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*levelUp, "Text", {0, -195}, {720, 110}, 34));
   popup.textDescription->wrap = true;
-  popup.smallSharePreview =
-      engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*levelUp, "SmallCard", {-300, -330}, {130, 130}));
-  auto* share =
-      PopupTemplates::AddButton(*levelUp, "planet_level_share", {-70, -330}, press(&NewLevelPopup::PressShare));
-  share->game_object()->set_name("Share");
-  popup.shareButton = share->game_object()->handle();
-  auto* ok = PopupTemplates::AddButton(*levelUp, "ok", {230, -330}, press(&NewLevelPopup::PressOkButton));
+  auto* ok = PopupTemplates::AddButton(*levelUp, "ok", {0, kShareAt.y}, [self] {
+    if (self) self->PressOkButton();
+  });
   ok->game_object()->set_name("Ok");
-  popup.okButton = engine::Handle<engine::Button>(ok);
+  popup.share.okButton = engine::Handle<engine::Button>(ok);
 
-  auto* shareInto = Part("SharePart", window);
-  popup.shareIntoContainer =
-      engine::Handle<engine::CanvasGroup>(shareInto->game_object()->add_component<engine::CanvasGroup>());
-  popup.bigSharePreview =
-      engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*shareInto, "BigCard", {0, 120}, {560, 560}));
-  PopupTemplates::AddButton(*shareInto, "planet_level_share_confirm", {-170, -330},
-                            press(&NewLevelPopup::PressConfirmShare))
-      ->game_object()
-      ->set_name("ConfirmShare");
-  popup.coinRewardObjectConfirm = Mark(*shareInto, "CoinMark", {-170, -240}, "ui/currency/coin");
-  popup.diamondRewardObjectConfirm = Mark(*shareInto, "DiamondMark", {-170, -240}, "ui/currency/diamond");
-  PopupTemplates::AddButton(*shareInto, "planet_level_share_back", {170, -330},
-                            press(&NewLevelPopup::PressCloseShareWindow), PopupTemplates::NoButtonArt)
-      ->game_object()
-      ->set_name("Back");
-  shareInto->game_object()->set_active(false);
+  // The share page pays what the level-up page's mark shows.
+  auto* sharePage = popup.share.sharePart->game_object()->get_component<engine::RectTransform>();
+  const Vector2 confirmMark{190, -window.size().y / 2 + 190};
+  popup.coinRewardObjectConfirm = Mark(*sharePage, "CoinMark", confirmMark, "ui/currency/coin");
+  popup.diamondRewardObjectConfirm = Mark(*sharePage, "DiamondMark", confirmMark, "ui/currency/diamond");
 }

@@ -2,18 +2,21 @@
 // planet's card has been drawn.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "core/PlayerData.h"
 #include "core/links/LinkList.h"
+#include "engine/services/Config.h"
+#include "engine/ui/Text.h"
+#include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/MergeBarShown.h"
-#include "ui/ShareCards.h"
-#include "ui/art/ArtList.h"
+#include "ui/Localizator.h"
 #include "ui/hud/MergeScaleController.h"
 #include "ui/popups/NewLevelPopup.h"
+#include "ui/popups/TakeDiamondGoodsPopup.h"
+#include "ui/share/ShareManager.h"
 
 namespace {
 
@@ -26,10 +29,7 @@ class NewLevelPopupTest : public ::testing::Test {
     EXPECT_TRUE(game.StartGame());
     gametest::ShowMergeBar(game);
   }
-  ~NewLevelPopupTest() override {
-    ShareCards::Set({});
-    engine::Log::set_echo(true);
-  }
+  ~NewLevelPopupTest() override { engine::Log::set_echo(true); }
 
   static PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
   // The player fills the bar and taps it.
@@ -53,7 +53,9 @@ class NewLevelPopupTest : public ::testing::Test {
 };
 
 TEST_F(NewLevelPopupTest, TheFirstLevelUpShowsNoBonusBeforeAndOnePercentAfterAndWithoutACardNoShare) {
-  ShareCards::Set({});  // no share manager: no card is ever drawn
+  // Without the scene's share manager no card is ever drawn.
+  engine::Object::destroy(ShareManager::current()->game_object());
+  game.Step();
   NewLevelPopup* popup = TakeLevel();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetLevel(), 2);
@@ -72,61 +74,51 @@ TEST_F(NewLevelPopupTest, TheFirstLevelUpShowsNoBonusBeforeAndOnePercentAfterAnd
   EXPECT_EQ(game.Popup<NewLevelPopup>(), nullptr);
 }
 
-TEST_F(NewLevelPopupTest, TheShareButtonComesWithTheCardAndTheSharePartSharesTheLevel) {
-  std::function<void(const engine::Sprite&)> ready;
-  int asked = 0;
-  std::string title, message;
-  std::function<void()> shared;
-  ShareCards::Set({.CreatePlanetLevelCard =
-                       [&](int idPlanet, int level, std::function<void(const engine::Sprite&)> whenReady) {
-                         ++asked;
-                         EXPECT_EQ(idPlanet, 0);
-                         EXPECT_EQ(level, 2);
-                         ready = std::move(whenReady);
-                       },
-                   .GetActualSprite = [] { return std::optional<engine::Sprite>(); },
-                   .Share =
-                       [&](const std::string& t, const std::string& m, std::function<void()> done) {
-                         title = t;
-                         message = m;
-                         shared = std::move(done);
-                       }});
+TEST_F(NewLevelPopupTest, TheShareButtonComesWithTheCardAndTheSharePageSharesTheLevel) {
+  engine::Config::instance().load_text(R"({"ShareScript": ""})", "test settings");
   NewLevelPopup* popup = TakeLevel();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(asked, 1);
-  EXPECT_FALSE(popup->IsShareButtonShown()) << "the card is still being drawn";
-  ASSERT_TRUE(ready);
-  const engine::Sprite card = *ArtList::GetSprite("planets/planet_0");
-  ready(card);
-  EXPECT_TRUE(popup->IsShareButtonShown());
-  EXPECT_EQ(popup->smallSharePreview->sprite->texture.path(), card.texture.path());
+  ASSERT_TRUE(game.RunUntil([&] { return popup->IsShareButtonShown(); }, 10)) << "the card is drawn a frame later";
+  const std::optional<engine::Sprite> card = ShareManager::GetActualSprite();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(ShareManager::current()->nameCreature->get_text(), "Aquaria");
+  EXPECT_EQ(popup->share.shareImagePreview->sprite->texture.path(), card->texture.path());
+  gametest::KeepShot(game.Screenshot(), "new-level-share-button.png");
 
-  ASSERT_TRUE(ClickIn("Share"));
-  game.Seconds(NewLevelPopup::CrossFadeSeconds / 2);
+  ASSERT_TRUE(ClickIn("MainPart/Share"));
+  game.Seconds(ShareCardPart::FadeSeconds / 2);
   EXPECT_GT(popup->GetPart(), 0.f);
-  EXPECT_LT(popup->GetPart(), NewLevelPopup::OkUsableFrom);
-  EXPECT_FALSE(popup->okButton->interactable) << "in the middle of the cross-fade";
-  game.Seconds(NewLevelPopup::CrossFadeSeconds);
+  EXPECT_LT(popup->GetPart(), ShareCardPart::OkLockedUpTo);
+  EXPECT_FALSE(popup->share.okButton->interactable) << "in the middle of the cross-fade";
+  game.Seconds(ShareCardPart::FadeSeconds);
   EXPECT_FLOAT_EQ(popup->GetPart(), 1.f);
-  EXPECT_TRUE(popup->okButton->interactable);
-  EXPECT_FALSE(popup->levelUpContainer->game_object()->active_self());
-  EXPECT_EQ(popup->bigSharePreview->sprite->texture.path(), card.texture.path());
+  EXPECT_TRUE(popup->share.okButton->interactable);
+  EXPECT_FALSE(popup->share.mainPart->game_object()->active_self());
+  EXPECT_EQ(popup->share.shareImageBigPreview->sprite->texture.path(), card->texture.path());
+  EXPECT_TRUE(popup->coinRewardObjectConfirm->active_self());
   gametest::KeepShot(game.Screenshot(), "new-level-share.png");
 
-  ASSERT_TRUE(ClickIn("ConfirmShare"));
-  EXPECT_EQ(title, "planet_level_share_title");
-  const LinkList& links = LinkList::Instance();
+  ASSERT_TRUE(ClickIn("SharePart/ConfirmShare"));
+  game.Frames(2);
+  ASSERT_TRUE(platform::ShareDialog::IsOpen());
+  auto* subject = game.Find("ShareSheet/Panel/Subject")->get_component<engine::Text>();
+  EXPECT_EQ(subject->get_text(), Localizator::Translate("planet_level_share_title"));
+  std::string message = game.Find("ShareSheet/Panel/Text")->get_component<engine::Text>()->get_text();
+  std::erase(message, '\n');  // the sheet breaks long lines
   EXPECT_NE(message.find("level 2"), std::string::npos) << message;
+  const LinkList& links = LinkList::Instance();
   EXPECT_NE(message.find(links.GetLink(TypeLink::ShareLink, LinkList::Platform::GooglePlay)), std::string::npos);
   EXPECT_NE(message.find(links.GetLink(TypeLink::ShareLink, LinkList::Platform::AppStore)), std::string::npos);
-  ASSERT_TRUE(shared);
   const int before = PlayerData::DataStatistic->GetData().ValueOfAmountSharing;
-  shared();
+  ASSERT_TRUE(game.Click(game.Find("ShareSheet/Panel/Share")));
+  ASSERT_TRUE(game.RunUntil([&] { return game.Popup<TakeDiamondGoodsPopup>() != nullptr; }, 120)) << "the reward";
+  game.Seconds(0.6);
+  ASSERT_TRUE(game.Click(game.InPopup<TakeDiamondGoodsPopup>("Yes")));
+  game.Seconds(1);
   EXPECT_EQ(PlayerData::DataStatistic->GetData().ValueOfAmountSharing, before + 1);
-  game.Seconds(NewLevelPopup::CrossFadeSeconds + 0.1);
-  EXPECT_FLOAT_EQ(popup->GetPart(), 0.f) << "back to the level-up part";
-  EXPECT_FALSE(popup->shareIntoContainer->game_object()->active_self());
-  EXPECT_FALSE(popup->IsShareButtonShown());
+  EXPECT_FLOAT_EQ(popup->GetPart(), 0.f) << "back to the level-up page";
+  EXPECT_FALSE(popup->share.sharePart->game_object()->active_self());
+  EXPECT_FALSE(popup->IsShareButtonShown()) << "one share a card";
   ASSERT_TRUE(ClickIn("Ok"));
   game.Seconds(1);
   EXPECT_EQ(game.Popup<NewLevelPopup>(), nullptr);
