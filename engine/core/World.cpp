@@ -40,7 +40,7 @@ void World::drop_object(GameObject* object) {
 
 void World::drop_component(Component* component) {
   if (component->world_index_ < components_.size() && components_[component->world_index_] == component) {
-    if (component->enable_delivered_) forget_delivered(component->world_index_);
+    if (component->enable_delivered_) forget_delivered(component->world_index_, component->passes_);
     components_[component->world_index_] = nullptr;
     ++dead_entries_;
   }
@@ -58,12 +58,37 @@ void World::compact() {
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->world_index_ = i;
   std::erase(components_, nullptr);
   delivered_.clear();
+  fixed_delivered_.clear();
+  update_delivered_.clear();
+  late_delivered_.clear();
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    components_[i]->world_index_ = i;
-    if (components_[i]->enable_delivered_) delivered_.push_back(static_cast<std::uint32_t>(i));
+    Component& c = *components_[i];
+    c.world_index_ = i;
+    if (!c.enable_delivered_) continue;
+    const auto index = static_cast<std::uint32_t>(i);
+    delivered_.push_back(index);
+    if (c.passes_ & detail::kFixedUpdatePass) fixed_delivered_.push_back(index);
+    if (c.passes_ & detail::kUpdatePass) update_delivered_.push_back(index);
+    if (c.passes_ & detail::kLateUpdatePass) late_delivered_.push_back(index);
   }
   dead_entries_ = 0;
 }
+
+namespace {
+void insert_sorted(std::vector<std::uint32_t>& list, std::uint32_t index) {
+  // Mostly a new component, last in the list.
+  if (list.empty() || list.back() < index) {
+    list.push_back(index);
+  } else {
+    list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+  }
+}
+
+void erase_sorted(std::vector<std::uint32_t>& list, std::uint32_t index) {
+  const auto at = std::lower_bound(list.begin(), list.end(), index);
+  if (at != list.end() && *at == index) list.erase(at);
+}
+}  // namespace
 
 void World::set_delivered(Component& component, bool delivered) {
   if (component.enable_delivered_ == delivered) return;
@@ -72,21 +97,22 @@ void World::set_delivered(Component& component, bool delivered) {
   // Transforms are in no list and in no pass.
   if (i >= components_.size() || components_[i] != &component) return;
   if (!delivered) {
-    forget_delivered(i);
+    forget_delivered(i, component.passes_);
     return;
   }
-  // Mostly a new component, last in the list.
   const auto index = static_cast<std::uint32_t>(i);
-  if (delivered_.empty() || delivered_.back() < index) {
-    delivered_.push_back(index);
-  } else {
-    delivered_.insert(std::lower_bound(delivered_.begin(), delivered_.end(), index), index);
-  }
+  insert_sorted(delivered_, index);
+  if (component.passes_ & detail::kFixedUpdatePass) insert_sorted(fixed_delivered_, index);
+  if (component.passes_ & detail::kUpdatePass) insert_sorted(update_delivered_, index);
+  if (component.passes_ & detail::kLateUpdatePass) insert_sorted(late_delivered_, index);
 }
 
-void World::forget_delivered(std::size_t index) {
-  const auto at = std::lower_bound(delivered_.begin(), delivered_.end(), static_cast<std::uint32_t>(index));
-  if (at != delivered_.end() && *at == index) delivered_.erase(at);
+void World::forget_delivered(std::size_t i, std::uint8_t passes) {
+  const auto index = static_cast<std::uint32_t>(i);
+  erase_sorted(delivered_, index);
+  if (passes & detail::kFixedUpdatePass) erase_sorted(fixed_delivered_, index);
+  if (passes & detail::kUpdatePass) erase_sorted(update_delivered_, index);
+  if (passes & detail::kLateUpdatePass) erase_sorted(late_delivered_, index);
 }
 
 void World::begin_build() { ++build_depth_; }
@@ -288,12 +314,12 @@ void World::process_destroy_queue() {
 }
 
 template <class F>
-void World::walk_delivered(F&& f) {
+void World::walk_delivered(const std::vector<std::uint32_t>& list, F&& f) {
   // The walk takes the components delivered when it begins, in creation order: those woken or enabled during it
   // wait for the next walk. A dead one's place stays empty (nullptr) and no place is reused while a walk runs.
   if (pass_lists_.size() <= static_cast<std::size_t>(pass_depth_)) pass_lists_.emplace_back();
   std::vector<std::uint32_t>& order = pass_lists_[static_cast<std::size_t>(pass_depth_)];
-  order.assign(delivered_.begin(), delivered_.end());
+  order.assign(list.begin(), list.end());
   struct Depth {
     World& world;
     explicit Depth(World& w) : world(w) { ++world.pass_depth_; }
@@ -309,8 +335,8 @@ void World::walk_delivered(F&& f) {
 }
 
 template <class F>
-void World::each_delivered(F&& f) {
-  walk_delivered([&](Component& c) {
+void World::each_delivered(const std::vector<std::uint32_t>& list, F&& f) {
+  walk_delivered(list, [&](Component& c) {
     // Not yet started, or switched off (or dying) with its disable still to come.
     if (!c.started_ || c.destroying_ || !c.enabled_ || !c.game_object_ || !c.game_object_->active_in_hierarchy_) return;
     guarded([&] { f(c); });
@@ -341,21 +367,21 @@ void World::start_pass() {
 }
 
 void World::fixed_update_pass() {
-  each_delivered([](Component& c) { c.fixed_update(); });
+  each_delivered(fixed_delivered_, [](Component& c) { c.fixed_update(); });
 }
 void World::update_pass() {
-  each_delivered([](Component& c) { c.update(); });
+  each_delivered(update_delivered_, [](Component& c) { c.update(); });
 }
 void World::late_update_pass() {
-  each_delivered([](Component& c) { c.late_update(); });
+  each_delivered(late_delivered_, [](Component& c) { c.late_update(); });
 }
 
 void World::broadcast_focus(bool focused) {
-  walk_delivered([&](Component& c) { guarded([&] { c.on_application_focus(focused); }); });
+  walk_delivered(delivered_, [&](Component& c) { guarded([&] { c.on_application_focus(focused); }); });
 }
 
 void World::broadcast_pause(bool paused) {
-  walk_delivered([&](Component& c) { guarded([&] { c.on_application_pause(paused); }); });
+  walk_delivered(delivered_, [&](Component& c) { guarded([&] { c.on_application_pause(paused); }); });
 }
 
 void World::broadcast_quit() {
