@@ -70,6 +70,7 @@
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/store/EventStoreContainer.h"
 #include "events/framework/IPlanetController.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/planets/EventPlanetsOnMap.h"
 #include "goals/AchievementController.h"
@@ -709,7 +710,12 @@ void ConnectSpaceMap() {
                     static_cast<TypeGameEvent>(world)))
               planet->OpenPlanet(std::move(onReady));
           },
-      .RewardSeason = {},
+      .RewardSeason =
+          [](int world, std::function<void()> onDone) {
+            if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(
+                    static_cast<TypeGameEvent>(world)))
+              seasons->Reward(std::move(onDone));
+          },
       .ReloadSeasonSchedule =
           [](int world, std::function<void()> onInited) {
             const auto type = static_cast<TypeGameEvent>(world);
