@@ -32,6 +32,7 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
+#include "engine/services/Random.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/ConsentLibraryStandIn.h"
 #include "services/QorvexaPlugin.h"
@@ -77,6 +78,9 @@ class GameDriver {
     int height = 960;
     // A new game plays the tutorial's lessons and the story comics; off, it starts on a plain board.
     bool firstMinutes = false;
+    // Creatures walk, capsules land and quests are drawn at random: one seed, so a test plays the same game on
+    // every run and under any load.
+    std::uint64_t seed = 1;
   };
 
   static constexpr float kFrame = engine::HeadlessApp::kFrame;
@@ -84,6 +88,7 @@ class GameDriver {
   GameDriver() : GameDriver(Options{}) {}
   explicit GameDriver(Options options) : options_(options) {
     GameTest::ResetGame();
+    engine::Random::instance().seed(options_.seed);
     engine::Config::instance().set_builtin(FirstMinutesSetting, options_.firstMinutes ? "on" : "off");
     engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
     // In both modes the machine is the headless one: addresses the game opens are recorded, never handed to the
