@@ -9,18 +9,12 @@
 void NewYearInfoPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
   PopupTemplates::Register<NewYearInfoPopup>(
-      TemplatePath, {820, 860}, [](NewYearInfoPopup& popup, engine::RectTransform& window) {
+      TemplatePath, {800, 860}, [](NewYearInfoPopup& popup, engine::RectTransform& window) {
         engine::Handle<NewYearInfoPopup> self(&popup);
-        PopupTemplates::AddText(window, "Popup.NewYearInfo.Title", {0, 340}, {760, 100}, 50);
         popup.shareImagePreview = engine::Handle<engine::ui::Image>(
-            PopupTemplates::AddPicture(window, "SharePreview", {0, 90}, {360, 360}, "ui/popup/rays"));
-        PopupTemplates::AddButton(window, "share", {0, -190},
-                                  [self] {
-                                    if (self) self->PressConfirmShare();
-                                  })
-            ->game_object()
-            ->set_name("Share");
-        PopupTemplates::AddOk(popup, window, {0, -330});
+            EventPopupParts::AddSharePreview(popup, window, "Popup.NewYearInfo.Title", [self] {
+              if (self) self->PressConfirmShare();
+            }));
       });
 }
 

@@ -17,16 +17,10 @@ void EventInfoEventPopup::RegisterTemplate() {
   PopupTemplates::Register<EventInfoEventPopup>(
       TemplatePath, {800, 860}, [](EventInfoEventPopup& popup, engine::RectTransform& window) {
         engine::Handle<EventInfoEventPopup> self(&popup);
-        PopupTemplates::AddText(window, "RaptorsEvent.InfoEventPopup.Title", {0, 340}, {740, 100}, 50);
         popup.shareImagePreview = engine::Handle<engine::ui::Image>(
-            PopupTemplates::AddPicture(window, "SharePreview", {0, 90}, {360, 360}, "ui/popup/rays"));
-        PopupTemplates::AddButton(window, "share", {0, -190},
-                                  [self] {
-                                    if (self) self->PressConfirmShare();
-                                  })
-            ->game_object()
-            ->set_name("Share");
-        PopupTemplates::AddOk(popup, window, {0, -330});
+            EventPopupParts::AddSharePreview(popup, window, "RaptorsEvent.InfoEventPopup.Title", [self] {
+              if (self) self->PressConfirmShare();
+            }));
       });
 }
 

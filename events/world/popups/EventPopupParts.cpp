@@ -66,6 +66,15 @@ void SetKey(engine::Text& text, const std::string& key) {
   }
 }
 
+engine::ui::Image* AddSharePreview(BasePopup& popup, engine::RectTransform& window, const std::string& titleKey,
+                                   std::function<void()> onShare) {
+  PopupTemplates::AddText(window, titleKey, {0, 340}, {740, 100}, 50);
+  engine::ui::Image* preview = PopupTemplates::AddPicture(window, "SharePreview", {0, 90}, {360, 360}, "ui/popup/rays");
+  PopupTemplates::AddButton(window, "share", {0, -190}, std::move(onShare))->game_object()->set_name("Share");
+  PopupTemplates::AddOk(popup, window, {0, -330});
+  return preview;
+}
+
 void SharePicture(const std::optional<engine::Sprite>& picture, const std::string& message,
                   std::function<void()> shared) {
   // The listener goes with the first card drawn.

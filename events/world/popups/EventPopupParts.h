@@ -37,6 +37,10 @@ engine::Handle<WaitAdsButton> AddWaitAdsButton(engine::RectTransform& parent, en
 // Gives a text its translation key (through its LocalizeText when it has one, so the language stays followed).
 void SetKey(engine::Text& text, const std::string& key);
 
+// A share popup's window (800 x 860): its title, the picture to share (returned), a "Share" button and OK.
+engine::ui::Image* AddSharePreview(BasePopup& popup, engine::RectTransform& window, const std::string& titleKey,
+                                   std::function<void()> onShare);
+
 // Shares a picture of the game's art with `message` and no title: the share card draws it first, since the sheet
 // takes drawn pixels. `shared` runs once the sheet reports the share done.
 void SharePicture(const std::optional<engine::Sprite>& picture, const std::string& message,
