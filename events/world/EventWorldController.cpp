@@ -1,9 +1,13 @@
 #include "events/world/EventWorldController.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "events/framework/GameEventSystem.h"
@@ -14,6 +18,7 @@
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventWikiPopup.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
+#include "events/world/reward/RewardSeasonManager.h"
 #include "ui/GuiController.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
@@ -63,6 +68,7 @@ void EventWorldController::StartEvent() {
     gui->OnCloseSpaceScreenEvent.remove_all_of(this);
     gui->OnCloseSpaceScreenEvent.add(this, [this] { OpenAmberBox(); });
   }
+  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
   if (scoreProgressBar) scoreProgressBar->Init();
   if (x2ClickIndicator) x2ClickIndicator->Init();
@@ -170,6 +176,22 @@ void EventWorldController::StopWaitingForPopups() {
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
+
+void EventWorldController::Reward(std::function<void()> callback) {
+  try {
+    auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent);
+    if (!data) throw std::logic_error("the world has no save wrapper");
+    // A manager made on another wrapper (the event save was reloaded since) would write into a gone record.
+    if (!rewardSeasonManager || !rewardSeasonManager->IsOn(*data))
+      rewardSeasonManager = std::make_shared<RewardSeasonManager>(*data);
+    rewardSeasonManager->Reward(std::move(callback));
+    // The next season's start popup shows again.
+    data->SetFirstSeenEventPopup(false);
+  } catch (const std::exception& error) {
+    engine::Log::error(
+        fmt::format("{0}: {1}", traits ? traits->RewardFailureText : "Unable to create rewards", error.what()));
+  }
+}
 
 void EventWorldController::on_enable() {
   // The world opens.

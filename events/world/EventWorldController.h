@@ -1,21 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "events/framework/EventController.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/world/WorldTraits.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
 
 class EventDataWrapper;
+class RewardSeasonManager;
 
 // One event world's controller, the same for every world: from the start of the main scene it pays the world's
 // amber every second and fifteen minutes of income for every new level, whether the world is open or not. Its
 // object is active exactly while the world is open.
-class EventWorldController : public EventController {
+class EventWorldController : public EventController, public IRewardSeasonManager {
   ENGINE_COMPONENT(EventWorldController, "EventWorldController")
 
  public:
@@ -42,6 +45,9 @@ class EventWorldController : public EventController {
   // popup has closed. Set by whoever builds the board; empty without one.
   std::function<std::function<void()>()> createEggForVAChest;
   engine::Handle<VAChestEventObject> vAChestEventObject;
+  // Settles the finished season through the world's reward manager (made here when the world was not started).
+  void Reward(std::function<void()> callback) override;
+  RewardSeasonManager* GetRewardSeasonManager() const { return rewardSeasonManager.get(); }
 
   void on_enable() override;
   void on_disable() override;
@@ -69,4 +75,5 @@ class EventWorldController : public EventController {
   EventDataWrapper* subscribedData = nullptr;
   bool ticking = false;
   bool amberBoxWaiting = false;
+  std::shared_ptr<RewardSeasonManager> rewardSeasonManager;
 };
