@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/PlayerData.h"
+#include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
@@ -30,6 +31,10 @@
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "events/world/Portal.h"
+#include "events/world/collection/EventNewCreaturePopup.h"
+#include "events/world/collection/EventWikiPopup.h"
+#include "events/world/popups/EventStartCollectedPopup.h"
+#include "ui/popups/StartCollectFailedPopup.h"
 
 namespace {
 // The top level pays no new-level reward.
@@ -43,6 +48,8 @@ class FirstCreatureNoRoomData : public INoRoomData {
     return art ? art->GetCreatureSkin(0) : std::nullopt;
   }
 };
+// A shorter absence is paid without the popup.
+constexpr double SilentAmberBoxSeconds = 60;
 }  // namespace
 
 std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
@@ -60,6 +67,9 @@ void EventWorldController::RegisterTemplates() {
       controller->traits = traits;
       controller->typeGameEvent = traits->Type;
       EventOfferPurchasesController::AddTo(root, *traits);
+      // The chest flies over the world's board; its place is the board's to change.
+      controller->vAChestEventObject =
+          engine::Handle<VAChestEventObject>(VAChestEventObject::Build(root.transform(), traits->Type));
       // Closed first, so the screen's parts wake only when the world opens, its art current by then.
       root.set_active(false);
       EventWorldScreen::Build(root, *controller);
@@ -94,6 +104,14 @@ void EventWorldController::StartEvent() {
   rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
   if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
+  if (GuiController* gui = GuiController::Instance()) {
+    gui->OnCloseSpaceScreenEvent.remove_all_of(this);
+    gui->OnCloseSpaceScreenEvent.add(this, [self] {
+      if (self) self->OpenAmberBox();
+    });
+  }
+  if (scoreProgressBar) scoreProgressBar->Init();
+  if (x2ClickIndicator) x2ClickIndicator->Init();
 
   GuiController* gui = GuiController::Instance();
   if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {
@@ -146,6 +164,78 @@ void EventWorldController::OpenNewCreature(int id) {
   const double amber = data->GetAmberPerSecondValue() * 15 * 60;
   data->AddAmber(amber, false);
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().CurrentGameEventProgress;
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  EventNewCreaturePopup::RegisterTemplate();
+  if (auto* popup = popups->OpenPopup<EventNewCreaturePopup>()) popup->SetCreatureInfo(id, amber);
+}
+
+void EventWorldController::OpenWiki() { EventWikiPopup::Open(typeGameEvent); }
+
+void EventWorldController::ShowVAChest() {
+  if (vAChestEventObject) vAChestEventObject->ShowChest();
+}
+
+void EventWorldController::OpenAmberBox() {
+  if (!game_object()->active_in_hierarchy()) return;
+  EventDataWrapper* data = Data();
+  if (!data) return;
+  if (!SynchronizedTime::IsTimeSynced) {
+    data->ClearAmberBox();
+    if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<StartCollectFailedPopup>();
+    return;
+  }
+  // Always from the box's time at the rate of this moment: a doubling not paid out is dropped.
+  data->ClearOnlyAmberInAmberBox();
+  const double amount = data->GetTimeOfWorkingAmberBox() * data->GetAmberPerSecondValue();
+  data->AddAmberInAmberBox(amount);
+  // A rewarded video is on screen: pay now and empty the box, so that the next closing does not pay it again. The
+  // reward flag is the video's own.
+  if (PlayerData::IsRewardShowing) {
+    if (amount > 0) data->AddAmber(amount, false);
+    data->ClearAmberBox();
+    return;
+  }
+  IPopupController* popups = PopupSystem::Instance();
+  if (popups && popups->GetAmountActivePopups() > 0) {
+    if (!amberBoxWaiting) {
+      amberBoxWaiting = true;
+      popups->OnAmountActivePopupsChangingEvent().add(this, [this] { DelayedOpenAmberBox(); });
+    }
+    return;
+  }
+  if (!(amount > 0)) {
+    data->ClearAmberBox();
+    return;
+  }
+  if (data->GetTimeOfWorkingAmberBox() < SilentAmberBoxSeconds || !popups) {
+    data->AddAmber(amount, false);
+    data->ClearAmberBox();
+    return;
+  }
+  EventStartCollectedPopup::RegisterTemplate();
+  auto* popup = popups->OpenPopup<EventStartCollectedPopup>();
+  if (!popup) return;
+  popup->SetData(*data);
+  const TypeGameEvent type = typeGameEvent;
+  // However it closes, the box is empty afterwards.
+  popup->ClosedEvent.add([type](BasePopup*) {
+    if (auto* closed = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type)) closed->ClearAmberBox();
+  });
+}
+
+void EventWorldController::DelayedOpenAmberBox() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (popups && popups->GetAmountActivePopups() > 0) return;
+  StopWaitingForPopups();
+  OpenAmberBox();
+}
+
+void EventWorldController::StopWaitingForPopups() {
+  if (!amberBoxWaiting) return;
+  amberBoxWaiting = false;
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }
 
 void EventWorldController::OpenStartEventPopup() {
@@ -293,6 +383,9 @@ void EventWorldController::Reward(std::function<void()> callback) {
 }
 
 void EventWorldController::on_enable() {
+  // The world opens.
+  if (x2ClickIndicator) x2ClickIndicator->RefreshIndicatorVisible(true);
+  if (scoreProgressBar) scoreProgressBar->UpdateValue(0);
   const TypeGameEvent type = typeGameEvent;
   OpenEventWorlds::Join(type, {.AddAmber =
                                    [type](double amber, bool withBonus) {
@@ -311,7 +404,10 @@ void EventWorldController::on_enable() {
                                    }});
 }
 
-void EventWorldController::on_disable() { OpenEventWorlds::Leave(typeGameEvent); }
+void EventWorldController::on_disable() {
+  OpenEventWorlds::Leave(typeGameEvent);
+  if (x2ClickIndicator) x2ClickIndicator->RefreshIndicatorVisible(false);
+}
 
 void EventWorldController::on_destroy() {
   EventController::on_destroy();
@@ -322,5 +418,7 @@ void EventWorldController::on_destroy() {
   }
   if (gameElementsController) gameElementsController->Dispose();
   gameElementsController.reset();
+  StopWaitingForPopups();
+  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   subscribedData = nullptr;
 }
