@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,32 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+// The components of one object as they were before their callbacks ran (a callback may add or remove some). Most
+// objects have a few, which stay off the heap.
+class ComponentSnapshot {
+ public:
+  explicit ComponentSnapshot(const std::vector<std::unique_ptr<Component>>& components) : size_(components.size()) {
+    if (size_ > kInline) spill_.reserve(size_);
+    for (std::size_t i = 0; i < size_; ++i) {
+      Handle<Component> h(components[i].get());
+      if (size_ > kInline) {
+        spill_.push_back(h);
+      } else {
+        inline_[i] = h;
+      }
+    }
+  }
+  std::size_t size() const { return size_; }
+  Component* get(std::size_t i) const { return (size_ > kInline ? spill_[i] : inline_[i]).get(); }
+
+ private:
+  static constexpr std::size_t kInline = 8;
+  std::size_t size_;
+  std::array<Handle<Component>, kInline> inline_{};
+  std::vector<Handle<Component>> spill_;
+};
+}  // namespace
 
 World& World::instance() {
   static World world;
@@ -137,10 +166,9 @@ void World::end_build() {
   for (auto& h : order) {
     GameObject* o = h.get();
     if (!o) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps)
-      if (Component* c = ch.get()) sync(*c);
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k)
+      if (Component* c = comps.get(k)) sync(*c);
   }
 }
 
@@ -151,7 +179,7 @@ void World::collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& o
 }
 
 void World::sync(Component& c) {
-  Handle<Component> self = c.handle<Component>();
+  Handle<Component> self(&c);
   GameObject* go = c.game_object_;
   if (!go || go->building_ || go->destroying_ || c.destroying_) return;
   if (go->active_in_hierarchy_ && !c.awoken_) {
@@ -164,7 +192,8 @@ void World::sync(Component& c) {
   bool want = c.awoken_ && go->active_in_hierarchy_ && c.enabled_ && !c.destroying_ && !go->destroying_;
   if (want && !c.enable_delivered_) {
     set_delivered(c, true);
-    start_recheck_ = true;
+    // Only a component still waiting for its start gives the start pass something new to do.
+    if (!c.started_) start_recheck_ = true;
     guarded([&] { c.on_enable(); });
   } else if (!want && c.enable_delivered_) {
     set_delivered(c, false);
@@ -175,14 +204,13 @@ void World::sync(Component& c) {
 void World::refresh_activation(GameObject& object) {
   // First settle every flag of the subtree, then deliver, so callbacks see the
   // final state and may change it again safely.
-  std::vector<Handle<GameObject>> changed;
-  std::vector<bool> now_active;
+  std::vector<std::pair<Handle<GameObject>, bool>> changed;  // with the object's new active_in_hierarchy
+  changed.reserve(8);
   auto walk = [&](auto& self, GameObject& o, bool parent_active) -> void {
     bool active = parent_active && o.active_self_;
     if (active == o.active_in_hierarchy_) return;
     o.active_in_hierarchy_ = active;
-    changed.push_back(o.handle());
-    now_active.push_back(active);
+    changed.emplace_back(o.handle(), active);
     Transform& t = o.transform();
     for (std::size_t i = 0; i < t.child_count(); ++i) self(self, *t.child(i)->game_object(), active);
   };
@@ -190,15 +218,14 @@ void World::refresh_activation(GameObject& object) {
   walk(walk, object, parent ? parent->game_object()->active_in_hierarchy_ : true);
 
   for (std::size_t i = 0; i < changed.size(); ++i) {
-    GameObject* o = changed[i].get();
+    GameObject* o = changed[i].first.get();
     if (!o || o->building_) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps)
-      if (Component* c = ch.get()) sync(*c);
-    if (!now_active[i])
-      for (auto& ch : comps)
-        if (Component* c = ch.get()) RoutineScheduler::instance().stop_all(c->instance_id());
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k)
+      if (Component* c = comps.get(k)) sync(*c);
+    if (!changed[i].second)
+      for (std::size_t k = 0; k < comps.size(); ++k)
+        if (Component* c = comps.get(k)) RoutineScheduler::instance().stop_all(c->instance_id());
   }
 }
 
@@ -209,7 +236,7 @@ void World::destroy_later(GameObject* object, float delay) {
 
 void World::destroy_later(Component* component, float delay) {
   if (!component) return;
-  destroy_queue_.push_back({{}, component->handle<Component>(), Time::state().time + std::max(0.f, delay)});
+  destroy_queue_.push_back({{}, Handle<Component>(component), Time::state().time + std::max(0.f, delay)});
 }
 
 void World::destroy_now(GameObject* object) {
@@ -223,10 +250,9 @@ void World::destroy_now(GameObject* object) {
   for (auto& h : tree) {
     GameObject* o = h.get();
     if (!o) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps) {
-      Component* c = ch.get();
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps.get(k);
       if (c && c->enable_delivered_) {
         set_delivered(*c, false);
         guarded([&] { c->on_disable(); });
@@ -236,10 +262,9 @@ void World::destroy_now(GameObject* object) {
   for (auto& h : tree) {
     GameObject* o = h.get();
     if (!o) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps) {
-      Component* c = ch.get();
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps.get(k);
       if (!c) continue;
       RoutineScheduler::instance().stop_all(c->instance_id());
       if (c->awoken_) {
@@ -274,7 +299,7 @@ void World::destroy_now(Component* component) {
     Log::error("a Transform cannot be removed from its object; destroy the object instead");
     return;
   }
-  Handle<Component> self = component->handle<Component>();
+  Handle<Component> self = Handle<Component>(component);
   const std::uint64_t id = component->instance_id();
   component->destroying_ = true;
   if (component->enable_delivered_) {

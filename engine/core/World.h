@@ -105,7 +105,7 @@ class World {
   std::deque<std::vector<std::uint32_t>> pass_lists_;
   int pass_depth_ = 0;
   std::vector<Handle<Component>> pending_start_;
-  // An enable was delivered (or a component woke) since the last start pass.
+  // A component woke, or one not started yet had its enable delivered, since the last start pass.
   bool start_recheck_ = false;
   std::size_t live_objects_ = 0;
   std::size_t dead_entries_ = 0;
