@@ -108,6 +108,8 @@ Nebula* AddNebula(SpaceMap& map, engine::RectTransform& content, TypeGameEvent t
   if (planetId < 0 || planetId >= static_cast<int>(layout.Anchors.size())) return nullptr;
   auto* rect = Part((std::string("Nebula") + TypeGameEventName(type)).c_str(), content.transform(),
                     layout.Anchors[planetId].ToVector(), {360, 300});
+  // Behind the planets: the reward planet's button, once earned, takes the taps at that place.
+  rect->transform()->set_sibling_index(1);
   auto* nebula = rect->game_object()->add_component<Nebula>();
   nebula->gameEventType = type;
   nebula->planetId = planetId;

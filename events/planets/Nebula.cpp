@@ -57,6 +57,19 @@ void Nebula::Refresh() {
   state = false;
 }
 
+void Nebula::on_enable() {
+  // The map may give the player the reward planet while it shows: the nebula then gives way at once.
+  if (PlayerData::DataPlanets) {
+    PlayerData::DataPlanets->OnPlanetCreated.remove_all_of(this);
+    PlayerData::DataPlanets->OnPlanetCreated.add(this, [this] { Refresh(); });
+  }
+  Refresh();
+}
+
+void Nebula::on_disable() {
+  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetCreated.remove_all_of(this);
+}
+
 void Nebula::ClickNebula() {
   // The worlds' own announcements come with their information popups; until then the map's own notice.
   if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NebulaInfoPopup>();

@@ -45,7 +45,8 @@ class Nebula : public engine::Component {
   // Brings the world's event planet to the middle of the map.
   void ScrollMapToEventPlanet();
 
-  void on_enable() override { Refresh(); }
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   // The world whose reward planet `planetId` is earned by this season's score.

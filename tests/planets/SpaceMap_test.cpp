@@ -519,6 +519,16 @@ TEST_F(SpaceMapTest, AnEventSaveWithASeasonOfTenThousandBringsItsRewardPlanetDow
 
 class EventCornerTest : public SpaceMapTest {
  protected:
+  // The corner on its own: the event worlds' planets are taken off, each test puts in the stand-ins it needs.
+  EventCornerTest() {
+    engine::Transform& parent = zone()->planetsParent->transform();
+    for (std::size_t i = parent.child_count(); i-- > 0;) {
+      engine::GameObject* planet = parent.child(i)->game_object();
+      planet->set_active(false);
+      engine::Object::destroy(planet);
+    }
+    InitZone();
+  }
   FakeEventPlanet* AddPlanet(int world, TypeGameEventPlanetState state) {
     auto* rect = engine::RectTransform::create("EventPlanet" + std::to_string(world),
                                                &zone()->planetsParent->transform());

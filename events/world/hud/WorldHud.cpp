@@ -7,6 +7,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
+#include "planets/SpaceMapParts.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/sound/TapSound.h"
@@ -15,6 +16,8 @@
 namespace {
 
 using engine::Vector2;
+using SpaceMapParts::Label;
+using SpaceMapParts::Picture;
 
 const engine::Color kAmberColour{1, 0.8f, 0.3f, 1};
 
@@ -27,35 +30,12 @@ engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2
   rect->set_anchored_position(position);
   return rect;
 }
-engine::RectTransform* Centred(const char* name, engine::Transform* parent, Vector2 position, Vector2 size) {
-  return Part(name, parent, {0.5f, 0.5f}, position, size);
-}
-
-engine::ui::Image* Picture(engine::RectTransform& rect, const char* art, bool takesTouches) {
-  auto* image = rect.game_object()->add_component<engine::ui::Image>();
-  if (art) image->sprite = ArtList::GetSprite(art);
-  image->preserve_aspect = true;
-  image->raycast_target = takesTouches;
-  return image;
-}
-
 engine::ui::Image* Panel(engine::RectTransform& rect) {
   auto* back = rect.game_object()->add_component<engine::ui::Image>();
   back->sprite = ArtList::GetSprite("ui/hud/counter");
   back->type = engine::ui::Image::Type::Sliced;
   back->raycast_target = false;
   return back;
-}
-
-engine::Text* Label(engine::RectTransform& rect, float fontSize, engine::Color colour, engine::TextAlign align) {
-  auto* text = rect.game_object()->add_component<engine::Text>();
-  text->font_size = fontSize;
-  text->color = colour;
-  text->alignment = align;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->wrap = false;
-  text->raycast_target = false;
-  return text;
 }
 
 template <class F>
@@ -70,23 +50,22 @@ engine::Button* Clickable(engine::GameObject& object, engine::ui::Image* image, 
 
 AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root) {
   auto* panel = Part("Ambers", root, {0.5f, 1}, {0, -120}, {560, 120});
-  auto* glow = Centred("Glow", panel->transform(), {0, 0}, {700, 240});
+  auto* glow = SpaceMapParts::Part("Glow", panel->transform(), {0, 0}, {700, 240});
   auto* glowImage = Picture(*glow, "effects/glow", false);
   glowImage->preserve_aspect = false;
   glowImage->color = {1, 0.75f, 0.3f, 0};
   auto* back = Panel(*panel);
   auto* info = panel->game_object()->add_component<AmbersInfo>();
   info->glowBackGround = engine::Handle<engine::ui::Image>(glowImage);
-  Picture(*Centred("Icon", panel->transform(), {-215, 0}, {110, 110}), "ui/currency/amber", false);
-  info->nowAmberInfoText =
-      engine::Handle<engine::Text>(Label(*Centred("Amount", panel->transform(), {10, 0}, {330, 110}), 64,
-                                         engine::Color::white(), engine::TextAlign::Center));
+  Picture(*SpaceMapParts::Part("Icon", panel->transform(), {-215, 0}, {110, 110}), "ui/currency/amber", false);
+  info->nowAmberInfoText = engine::Handle<engine::Text>(
+      Label(*SpaceMapParts::Part("Amount", panel->transform(), {10, 0}, {330, 110}), 64, engine::Color::white()));
   engine::Handle<WorldHud> self(&hud);
   auto openStore = [self] {
     if (self) self->OpenAmberStore();
   };
   info->storeButton2 = engine::Handle<engine::Button>(Clickable(*panel->game_object(), back, openStore));
-  auto* plus = Centred("Store", panel->transform(), {240, 0}, {100, 100});
+  auto* plus = SpaceMapParts::Part("Store", panel->transform(), {240, 0}, {100, 100});
   auto* plusImage = Picture(*plus, "ui/icons/plus", true);
   info->storeButton = engine::Handle<engine::Button>(Clickable(*plus->game_object(), plusImage, openStore));
   info->storePlus = plus->game_object()->handle();
@@ -94,13 +73,13 @@ AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root) {
   auto* rate = Part("PerSecond", root, {0.5f, 1}, {0, -215}, {420, 60});
   Panel(*rate);
   info->ambersPerSecondInfoText = engine::Handle<engine::Text>(
-      Label(*Centred("Text", rate->transform(), {0, 0}, {400, 60}), 42, kAmberColour, engine::TextAlign::Center));
+      Label(*SpaceMapParts::Part("Text", rate->transform(), {0, 0}, {400, 60}), 42, kAmberColour));
   return info;
 }
 
 BuyEggButton* AddEggButton(WorldHud& hud, engine::Transform* root) {
   auto* button = Part("EggButton", root, {0.5f, 0}, {0, 260}, {280, 360});
-  auto* egg = Centred("Egg", button->transform(), {0, 40}, {260, 260});
+  auto* egg = SpaceMapParts::Part("Egg", button->transform(), {0, 40}, {260, 260});
   auto* eggImage = Picture(*egg, "ui/buttons/menu", true);
   hud.eggImage = engine::Handle<engine::ui::Image>(eggImage);
   auto* buy = button->game_object()->add_component<BuyEggButton>();
@@ -109,11 +88,11 @@ BuyEggButton* AddEggButton(WorldHud& hud, engine::Transform* root) {
     if (handle) handle->TryBuyEgg();
   });
   egg->game_object()->add_component<AnimateButton>();
-  auto* price = Centred("Price", button->transform(), {0, -130}, {280, 80});
+  auto* price = SpaceMapParts::Part("Price", button->transform(), {0, -130}, {280, 80});
   Panel(*price);
-  Picture(*Centred("Icon", price->transform(), {-100, 0}, {64, 64}), "ui/currency/amber", false);
-  buy->priceText = engine::Handle<engine::Text>(Label(*Centred("Text", price->transform(), {25, 0}, {190, 80}), 48,
-                                                      engine::Color::white(), engine::TextAlign::Center));
+  Picture(*SpaceMapParts::Part("Icon", price->transform(), {-100, 0}, {64, 64}), "ui/currency/amber", false);
+  buy->priceText = engine::Handle<engine::Text>(
+      Label(*SpaceMapParts::Part("Text", price->transform(), {25, 0}, {190, 80}), 48, engine::Color::white()));
   return buy;
 }
 
@@ -132,7 +111,7 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
   auto* score = Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
   hud->scorePanel = score->game_object()->handle();
   if (!traits || traits->ShowsScoreChanges) {
-    auto* texts = Centred("ScoreChanges", score->transform(), {0, -70}, {700, 80});
+    auto* texts = SpaceMapParts::Part("ScoreChanges", score->transform(), {0, -70}, {700, 80});
     auto* manager = score->game_object()->add_component<ScoreChangedInfoManager>();
     manager->scoreInfoObjectParent = texts->game_object()->handle();
     manager->Init();
