@@ -67,6 +67,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
@@ -701,7 +702,12 @@ void ConnectSpaceMap() {
             return std::pair<int, double>{static_cast<int>(world), start};
           },
       .OpenEventWorld = {},
-      .RewardSeason = {},
+      .RewardSeason =
+          [](int world, std::function<void()> onDone) {
+            if (auto* reward =
+                    GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(static_cast<TypeGameEvent>(world)))
+              reward->Reward(std::move(onDone));
+          },
       .ReloadSeasonSchedule =
           [](int world, std::function<void()> onInited) {
             const auto type = static_cast<TypeGameEvent>(world);

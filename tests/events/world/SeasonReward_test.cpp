@@ -32,6 +32,7 @@
 #include "events/world/reward/EndEventResults.h"
 #include "events/world/reward/EventEndSeasonPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
+#include "planets/SpaceMapServices.h"
 #include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -430,6 +431,21 @@ TEST_F(SeasonRewardTest, ASeasonTheScheduleNoLongerListsOrThatStillRunsIsLoggedA
   EXPECT_FALSE(HasPlanet(7));
   EXPECT_FALSE(HasPlanet(5));
   EXPECT_EQ(callbacks, 0);
+}
+
+// The space map's finished event planet asks through the map's services.
+TEST_F(SeasonRewardTest, TheSpaceMapsRequestReachesTheWorldsReward) {
+  Start();
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 6000);
+  int planetInits = 0;
+  ASSERT_TRUE(SpaceMapServices::Get().RewardSeason);
+  SpaceMapServices::Get().RewardSeason(static_cast<int>(TypeGameEvent::WorldOfRaptors), [&] { ++planetInits; });
+  boards.Deliver();
+  EXPECT_EQ(planetInits, 1);
+  EXPECT_NE(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, SeasonData::Unrewarded);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->eventResults->GetDiamondsReward(), 40);
 }
 
 TEST_F(SeasonRewardTest, ThePlaceChoosesTheMedalAndTheShareMessage) {
