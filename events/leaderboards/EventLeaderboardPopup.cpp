@@ -29,22 +29,6 @@ EventLeaderboardPopup* EventLeaderboardPopup::Open(TypeGameEvent world, std::sha
   return popup;
 }
 
-engine::GameObject* EventLeaderboardPopup::RowObject(size_t index) {
-  return generalLeaderboardItems[index] ? generalLeaderboardItems[index]->game_object() : nullptr;
-}
-
-void EventLeaderboardPopup::FillRow(size_t index, int position, const LeaderboardItemPtr& item) {
-  if (generalLeaderboardItems[index]) generalLeaderboardItems[index]->SetLeaderboardItem(position, item);
-}
-
-engine::GameObject* EventLeaderboardPopup::PlayerOutObject() {
-  return playerOutLeaderboardItem ? playerOutLeaderboardItem->game_object() : nullptr;
-}
-
-void EventLeaderboardPopup::FillPlayerOut(const LeaderboardItemPtr& item) {
-  if (playerOutLeaderboardItem) playerOutLeaderboardItem->SetLeaderboardItem(-1, item);
-}
-
 void EventLeaderboardPopup::PrepareOwnRow(LeaderboardItem& own) {
   const WorldTraits* traits = WorldRows::Of(type);
   const TypeGameEvent world = traits && traits->BoardShowsCurrentEventScore ? GameEventSystem::GetCurrentEvent() : type;

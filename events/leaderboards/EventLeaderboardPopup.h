@@ -8,7 +8,7 @@
 #include "events/world/TypeGameEvent.h"
 
 // The board of one world's season, with the player's row showing the season's running score.
-class EventLeaderboardPopup : public SingleLeaderboardPopup {
+class EventLeaderboardPopup : public SingleLeaderboardPopupOf<LeaderboardItemUI> {
   ENGINE_COMPONENT(EventLeaderboardPopup, "GameEventSystem.GameEvents.Scripts.Popup.Leaderboard.EventLeaderboardPopup")
 
  public:
@@ -19,14 +19,7 @@ class EventLeaderboardPopup : public SingleLeaderboardPopup {
 
   // The world whose season the board is (Ocean and Avian show the score of the event running now).
   TypeGameEvent type = TypeGameEvent::WorldOfRaptors;
-  std::vector<engine::Handle<LeaderboardItemUI>> generalLeaderboardItems;
-  engine::Handle<LeaderboardItemUI> playerOutLeaderboardItem;
 
  protected:
-  size_t RowViews() const override { return generalLeaderboardItems.size(); }
-  engine::GameObject* RowObject(size_t index) override;
-  void FillRow(size_t index, int position, const LeaderboardItemPtr& item) override;
-  engine::GameObject* PlayerOutObject() override;
-  void FillPlayerOut(const LeaderboardItemPtr& item) override;
   void PrepareOwnRow(LeaderboardItem& own) override;
 };

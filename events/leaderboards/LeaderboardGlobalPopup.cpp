@@ -2,13 +2,11 @@
 
 #include <utility>
 
+#include "events/leaderboards/LeaderboardsPopup.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace {
-
-constexpr engine::Color kOnline{0.3f, 0.85f, 0.35f, 1};
-constexpr engine::Color kOffline{0.6f, 0.6f, 0.65f, 1};
 
 engine::Text* Ink(engine::Text* text, engine::TextAlign alignment) {
   text->alignment = alignment;
@@ -43,11 +41,7 @@ LeaderboardItemUIGlobal* LeaderboardGlobalPopup::BuildRow(engine::RectTransform&
       Ink(PopupTemplates::AddPlainText(*row, "Name", {-40, 0}, {380, 70}, 36), engine::TextAlign::Left));
   view->scoreText = engine::Handle<engine::Text>(
       Ink(PopupTemplates::AddPlainText(*row, "Score", {220, 0}, {200, 70}, 36), engine::TextAlign::Right));
-  auto* online = PopupTemplates::AddPicture(*row, "Online", {-248, -30}, {28, 28}, "ui/badges/dot");
-  online->color = kOnline;
-  auto* offline = PopupTemplates::AddPicture(*row, "Offline", {-248, -30}, {28, 28}, "ui/badges/dot");
-  offline->color = kOffline;
-  view->onlineStates = {online->game_object()->handle(), offline->game_object()->handle()};
+  view->onlineStates = LeaderboardsPopup::AddOnlineMarks(*row);
   return view;
 }
 
@@ -66,20 +60,4 @@ LeaderboardGlobalPopup* LeaderboardGlobalPopup::Open(std::shared_ptr<ILeaderboar
   auto* popup = popups->OpenPopup<LeaderboardGlobalPopup>();
   if (popup) popup->SetLeaderboardData(std::move(data));
   return popup;
-}
-
-engine::GameObject* LeaderboardGlobalPopup::RowObject(size_t index) {
-  return generalLeaderboardItems[index] ? generalLeaderboardItems[index]->game_object() : nullptr;
-}
-
-void LeaderboardGlobalPopup::FillRow(size_t index, int position, const LeaderboardItemPtr& item) {
-  if (generalLeaderboardItems[index]) generalLeaderboardItems[index]->SetLeaderboardItem(position, item);
-}
-
-engine::GameObject* LeaderboardGlobalPopup::PlayerOutObject() {
-  return playerOutLeaderboardItem ? playerOutLeaderboardItem->game_object() : nullptr;
-}
-
-void LeaderboardGlobalPopup::FillPlayerOut(const LeaderboardItemPtr& item) {
-  if (playerOutLeaderboardItem) playerOutLeaderboardItem->SetLeaderboardItem(-1, item);
 }

@@ -66,11 +66,7 @@ LeaderboardItemUI* BuildRow(engine::RectTransform& parent, const std::string& na
       Ink(PopupTemplates::AddPlainText(*row, "Name", {-20, 0}, {420, 70}, 36), engine::TextAlign::Left));
   view->scoreText = engine::Handle<engine::Text>(
       Ink(PopupTemplates::AddPlainText(*row, "Score", {290, 0}, {220, 70}, 36), engine::TextAlign::Right));
-  auto* online = PopupTemplates::AddPicture(*row, "Online", {-248, -30}, {28, 28}, "ui/badges/dot");
-  online->color = kOnline;
-  auto* offline = PopupTemplates::AddPicture(*row, "Offline", {-248, -30}, {28, 28}, "ui/badges/dot");
-  offline->color = kOffline;
-  view->onlineStates = {online->game_object()->handle(), offline->game_object()->handle()};
+  view->onlineStates = LeaderboardsPopup::AddOnlineMarks(*row);
   return view;
 }
 
@@ -120,6 +116,14 @@ LeaderboardRewardsContainer* BuildRewards(engine::RectTransform& parent) {
 }
 
 }  // namespace
+
+std::array<engine::Handle<engine::GameObject>, 2> LeaderboardsPopup::AddOnlineMarks(engine::RectTransform& row) {
+  auto* online = PopupTemplates::AddPicture(row, "Online", {-248, -30}, {28, 28}, "ui/badges/dot");
+  online->color = kOnline;
+  auto* offline = PopupTemplates::AddPicture(row, "Offline", {-248, -30}, {28, 28}, "ui/badges/dot");
+  offline->color = kOffline;
+  return {online->game_object()->handle(), offline->game_object()->handle()};
+}
 
 LeaderboardItemUI* LeaderboardsPopup::BuildRowView(engine::RectTransform& parent, const std::string& name, float y) {
   return BuildRow(parent, name, y);

@@ -31,6 +31,8 @@ class LeaderboardsPopup : public BasePopup {
   static void RegisterTemplate();
   // A row view as the board's rows are drawn, centred at height `y` of `parent`.
   static LeaderboardItemUI* BuildRowView(engine::RectTransform& parent, const std::string& name, float y);
+  // The online and offline marks of a row, at the avatar's corner.
+  static std::array<engine::Handle<engine::GameObject>, 2> AddOnlineMarks(engine::RectTransform& row);
   // Opens it through the popup system and hands it the two loaders; null when it cannot be opened.
   static LeaderboardsPopup* Open(bool global, Loader eventLoading, Loader globalLoading);
 

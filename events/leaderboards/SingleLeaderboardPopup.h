@@ -72,3 +72,26 @@ class SingleLeaderboardPopup : public BasePopup {
   std::vector<LeaderboardItemPtr> players;
   LeaderboardItemPtr currentPlayer;
 };
+
+// The same with its row views of one kind.
+template <class RowView>
+class SingleLeaderboardPopupOf : public SingleLeaderboardPopup {
+ public:
+  std::vector<engine::Handle<RowView>> generalLeaderboardItems;
+  engine::Handle<RowView> playerOutLeaderboardItem;
+
+ protected:
+  size_t RowViews() const override { return generalLeaderboardItems.size(); }
+  engine::GameObject* RowObject(size_t index) override {
+    return generalLeaderboardItems[index] ? generalLeaderboardItems[index]->game_object() : nullptr;
+  }
+  void FillRow(size_t index, int position, const LeaderboardItemPtr& item) override {
+    if (generalLeaderboardItems[index]) generalLeaderboardItems[index]->SetLeaderboardItem(position, item);
+  }
+  engine::GameObject* PlayerOutObject() override {
+    return playerOutLeaderboardItem ? playerOutLeaderboardItem->game_object() : nullptr;
+  }
+  void FillPlayerOut(const LeaderboardItemPtr& item) override {
+    if (playerOutLeaderboardItem) playerOutLeaderboardItem->SetLeaderboardItem(-1, item);
+  }
+};

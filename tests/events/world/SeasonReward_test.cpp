@@ -29,11 +29,14 @@
 #include "events/framework/IRewardSeasonManager.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
+#include "events/world/reward/EndEventResults.h"
 #include "events/world/reward/EventEndSeasonPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
+#include "planets/SpaceMapServices.h"
 #include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "ui/art/ArtList.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
 
 // A finished season paid out in the running game: the score posted, then the player's place read back, the
@@ -102,6 +105,7 @@ class SeasonRewardTest : public ::testing::Test {
     std::ofstream(folder / "WorldOfRaptors.txt") << raptors;
     std::ofstream bugs(folder / "BugsWorld.txt");
     for (int i = 0; i < 12; ++i) bugs << "b" << i << "," << 1 + 2 * i << ".1.2019," << 2 + 2 * i << ".1.2019\n";
+    bugs << "b12,1.1.2020,31.12.2099\n";  // still running
     bugs.close();
     engine::Config::instance().load_text(R"({"SeasonSchedulesFolder": ")" + folder.string() + R"("})", "test settings");
     ASSERT_TRUE(game.StartGame());
@@ -405,16 +409,71 @@ TEST_F(SeasonRewardTest, AnOwnRowOfSomeoneElseOrWithoutAPlaceDropsTheRewardForNo
   EXPECT_EQ(Popup()->shareTraslationString, "RaptorsEvent.EndSeasonPopup.ShareRankMessage.1");
 }
 
-TEST_F(SeasonRewardTest, ASeasonTheScheduleNoLongerListsIsLoggedAndNotRewarded) {
+TEST_F(SeasonRewardTest, ASeasonTheScheduleNoLongerListsOrThatStillRunsIsLoggedAndNotRewarded) {
   Start();
-  Joined(TypeGameEvent::WorldOfRaptors, 9, 10000);
-  Reward(TypeGameEvent::WorldOfRaptors);
-  boards.Deliver();
-  EXPECT_THAT(log.with("Unable to create rewards for the Raptor Enemy Event"), ::testing::SizeIs(1));
-  EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 9).Rank, SeasonData::Unrewarded);
+  struct Case {
+    TypeGameEvent world;
+    int season;
+    const char* failure;
+  };
+  for (const Case& c : {Case{TypeGameEvent::WorldOfRaptors, 9, "Unable to create rewards for the Raptor Enemy Event"},
+                        Case{TypeGameEvent::BugsWorld, 12, "Unable to create rewards for the Bugs Enemy Event"}}) {
+    SCOPED_TRACE(c.season);
+    Joined(c.world, c.season, 10000);
+    const size_t posts = boards.posts.size();
+    Reward(c.world);
+    boards.Deliver();
+    EXPECT_THAT(log.with(c.failure), ::testing::SizeIs(1));
+    EXPECT_EQ(boards.posts.size(), posts) << "nothing posted";
+    EXPECT_EQ(Season(c.world, c.season).Rank, SeasonData::Unrewarded);
+    EXPECT_FALSE(Manager(c.world)->IsPending()) << "dropped for now";
+  }
   EXPECT_FALSE(HasPlanet(7));
-  EXPECT_FALSE(Manager(TypeGameEvent::WorldOfRaptors)->IsPending()) << "dropped for now";
+  EXPECT_FALSE(HasPlanet(5));
   EXPECT_EQ(callbacks, 0);
+}
+
+// The space map's finished event planet asks through the map's services.
+TEST_F(SeasonRewardTest, TheSpaceMapsRequestReachesTheWorldsReward) {
+  Start();
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 6000);
+  int planetInits = 0;
+  ASSERT_TRUE(SpaceMapServices::Get().RewardSeason);
+  SpaceMapServices::Get().RewardSeason(static_cast<int>(TypeGameEvent::WorldOfRaptors), [&] { ++planetInits; });
+  boards.Deliver();
+  EXPECT_EQ(planetInits, 1);
+  EXPECT_NE(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, SeasonData::Unrewarded);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->eventResults->GetDiamondsReward(), 40);
+}
+
+TEST_F(SeasonRewardTest, ThePlaceChoosesTheMedalAndTheShareMessage) {
+  Start();
+  LoadArt("BugsWorld");
+  struct Case {
+    int rank;
+    int medal;  // -1: none shown
+    const char* key;
+  };
+  for (const Case& c : {Case{1, 0, "1"}, Case{2, 1, "2"}, Case{3, 2, "3"}, Case{4, 3, "10"}, Case{10, 3, "10"},
+                        Case{11, -1, "500"}, Case{500, -1, "500"}, Case{501, -1, "500"}}) {
+    SCOPED_TRACE(c.rank);
+    EndEventResults results;
+    results.SetPlayerRank(c.rank);
+    EventEndSeasonPopup* popup = EventEndSeasonPopup::Open(results, TypeGameEvent::BugsWorld);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->rewardPicture->game_object()->active_self(), c.medal >= 0);
+    if (c.medal >= 0) {
+      const auto& medal = popup->rewardPictureSprites[static_cast<size_t>(c.medal)];
+      EXPECT_EQ(popup->rewardPicture->color, medal.color);
+      EXPECT_EQ(popup->rewardPicture->sprite->texture.path(), ArtList::GetSprite(medal.art)->texture.path());
+    }
+    EXPECT_EQ(popup->shareTraslationString, std::string("BugsEvent.EndSeasonPopup.ShareRankMessage.") + c.key);
+    EXPECT_EQ(popup->rankText->text, "Your place: " + std::to_string(c.rank)) << "the raptors' rank label";
+    EXPECT_FALSE(popup->diamondsReward->game_object()->active_self()) << "nothing won";
+    ClosePopup();
+  }
 }
 
 TEST_F(SeasonRewardTest, WithoutTheWorldsArtThePopupFetchesItAndShowsAtOnce) {
@@ -432,9 +491,9 @@ TEST_F(SeasonRewardTest, WithoutTheWorldsArtThePopupFetchesItAndShowsAtOnce) {
 namespace {
 
 // The player's data without any board laid out yet.
-class RewardPlanetTest : public gametest::GameTest {
+class SeasonRewardPlanetTest : public gametest::GameTest {
  protected:
-  RewardPlanetTest() {
+  SeasonRewardPlanetTest() {
     PlayerData::LoadSaves();
     PlayerData::Init();
   }
@@ -443,7 +502,7 @@ class RewardPlanetTest : public gametest::GameTest {
   }
 };
 
-TEST_F(RewardPlanetTest, APlanetWonBeforeABoardAreaExistsGetsItsCreatureOnceOneIsLaidOut) {
+TEST_F(SeasonRewardPlanetTest, APlanetWonBeforeABoardAreaExistsGetsItsCreatureOnceOneIsLaidOut) {
   ASSERT_EQ(CatsLifeZone::Current(), nullptr);
   PlayerData::DataPlanets->CreatePlanet(7);
   RewardSeasonManager::AddFirstCreature(7);
