@@ -15,6 +15,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/WorldGameTest.h"
 #include "events/world/offers/EventFirstOfferPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
@@ -50,6 +51,14 @@ class EventOffersClicks : public WorldGameTest {
   static TabButtonSpript& Tab(bool second, TypeGameEvent type = TypeGameEvent::WorldOfRaptors) {
     return second ? *Offers(type).offerSecondPurchaseTab : *Offers(type).offerFirstPurchaseTab;
   }
+  // A level opens in the season's collection; its new-creature popup is taken by its OK, as a player does.
+  void Discover(int id) {
+    World().TryAddCreatureToCollection(id);
+    ASSERT_TRUE(WaitForPopup<EventNewCreaturePopup>());
+    game.Seconds(1);
+    ASSERT_TRUE(game.Click(game.InPopup<EventNewCreaturePopup>("Ok")));
+    game.Seconds(0.5);
+  }
   // Closes the popup by its cross, as a player does.
   template <class P>
   void CloseByCross() {
@@ -73,13 +82,13 @@ TEST_F(EventOffersClicks, AThirdLevelOnDayTwoProposesTheFirstOfferUntilTheWindow
   EXPECT_TRUE(Offers().IsFirstOfferArmed());
   EXPECT_FALSE(Offers().IsSecondOfferArmed()) << "before the window";
 
-  for (int id : {0, 1}) World().TryAddCreatureToCollection(id);
+  for (int id : {0, 1}) Discover(id);
   game.Seconds(2);
   EXPECT_EQ(game.Popup<EventFirstOfferPopup>(), nullptr) << "levels 0 and 1 propose nothing";
   EXPECT_EQ(Timer(false), nullptr);
   EXPECT_TRUE(Offers().IsFirstOfferArmed());
 
-  World().TryAddCreatureToCollection(2);
+  Discover(2);
   EXPECT_FALSE(Offers().IsFirstOfferArmed()) << "once";
   ASSERT_TRUE(WaitForPopup<EventFirstOfferPopup>());
   ASSERT_NE(Timer(false), nullptr) << "made as the popup opens";
@@ -118,7 +127,7 @@ TEST_F(EventOffersClicks, AThirdLevelOnDayTwoProposesTheFirstOfferUntilTheWindow
 
   // A further level proposes nothing more.
   CloseByCross<EventFirstOfferPopup>();
-  World().TryAddCreatureToCollection(3);
+  Discover(3);
   game.Seconds(2);
   EXPECT_EQ(game.Popup<EventFirstOfferPopup>(), nullptr);
 
@@ -135,7 +144,7 @@ TEST_F(EventOffersClicks, InTheWindowTheFirstAmberSpentProposesTheSecondOfferWhi
   Open();
   EXPECT_FALSE(Offers().IsFirstOfferArmed()) << "inside the window";
   ASSERT_TRUE(Offers().IsSecondOfferArmed());
-  World().TryAddCreatureToCollection(4);
+  Discover(4);
   game.Seconds(2);
   EXPECT_EQ(game.Popup<EventFirstOfferPopup>(), nullptr);
 
@@ -225,6 +234,10 @@ TEST_F(EventOffersClicks, AnOfferBoughtWithNoWorldOpenGoesToTheWorldThatProposed
   Open();
   World().TryAddCreatureToCollection(2);
   SetOpen(false);
+  // The new level's popup first; the offer's waits for it.
+  ASSERT_TRUE(WaitForPopup<EventNewCreaturePopup>());
+  game.Seconds(1);
+  ASSERT_TRUE(game.Click(game.InPopup<EventNewCreaturePopup>("Ok")));
   ASSERT_TRUE(WaitForPopup<EventFirstOfferPopup>());
   ASSERT_FALSE(OpenEventWorlds::IsOpen(TypeGameEvent::WorldOfRaptors));
   EXPECT_EQ(game.Popup<EventFirstOfferPopup>()->world, &World().Traits()) << "the popup knows its world";
