@@ -13,5 +13,13 @@ struct AvianWorldRow {
                                       .ControllerName = "AvianEventController",
                                       .FirstOfferTimer = TypeTimer::AvianEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::AvianEventSecondOfferPurchase,
-                                      .AnalyticsPrefix = "oe_event_"};
+                                      .AnalyticsPrefix = "oe_event_",
+                                      .RewardPlanetId = 8,
+                                      .RewardPlanetRace = TypeRace::Avians,
+                                      .TextKeyPrefix = "AvianEvent",
+                                      .RankLabelKey = "AvianEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Creature Enemy Event",
+                                      .ClearsProgressAfterReward = true,
+                                      .FormatsSeasonShareText = false,
+                                      .BoardShowsCurrentEventScore = true};
 };

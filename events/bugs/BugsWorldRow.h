@@ -14,5 +14,10 @@ struct BugsWorldRow {
                                       .FirstOfferTimer = TypeTimer::BugEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
                                       .MigratesLegacyScore = false,
-                                      .AnalyticsPrefix = "dw_event_"};
+                                      .AnalyticsPrefix = "dw_event_",
+                                      .RewardPlanetId = 5,
+                                      .RewardPlanetRace = TypeRace::Bugs,
+                                      .TextKeyPrefix = "BugsEvent",
+                                      .RankLabelKey = "RaptorsEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Bugs Enemy Event"};
 };

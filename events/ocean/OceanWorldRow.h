@@ -14,5 +14,13 @@ struct OceanWorldRow {
                                       .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
                                       .AnalyticsPrefix = "oe_event_",
-                                      .RegistersAnalytics = true};
+                                      .RegistersAnalytics = true,
+                                      .RewardPlanetId = 6,
+                                      .RewardPlanetRace = TypeRace::Merfolk,
+                                      .TextKeyPrefix = "OceanEvent",
+                                      .RankLabelKey = "OceanEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Creature Enemy Event",
+                                      .ClearsProgressAfterReward = true,
+                                      .FormatsSeasonShareText = false,
+                                      .BoardShowsCurrentEventScore = true};
 };

@@ -16,5 +16,10 @@ struct RaptorsWorldRow {
                                       .ShortSeasonStart = 1565913600,
                                       .ShortSeasonRewardScore = 5370,
                                       .AnalyticsPrefix = "dw_event_",
-                                      .CountsSessionsAndAds = true};
+                                      .CountsSessionsAndAds = true,
+                                      .RewardPlanetId = 7,
+                                      .RewardPlanetRace = TypeRace::Dragons,
+                                      .TextKeyPrefix = "RaptorsEvent",
+                                      .RankLabelKey = "RaptorsEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Raptor Enemy Event"};
 };

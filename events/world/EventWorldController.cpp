@@ -1,8 +1,12 @@
 #include "events/world/EventWorldController.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "events/framework/GameEventSystem.h"
@@ -10,6 +14,7 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/reward/RewardSeasonManager.h"
 
 namespace {
 // The top level pays no new-level reward.
@@ -47,6 +52,7 @@ void EventWorldController::StartEvent() {
   subscribedData->GetAmberPerSecond()->Calculate();
   TimeController::Instance().OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [this](int id) { OpenNewCreature(id); });
+  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
   // A season that is not running has no start popup seen yet.
   if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
@@ -80,6 +86,22 @@ void EventWorldController::OpenNewCreature(int id) {
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
+
+void EventWorldController::Reward(std::function<void()> callback) {
+  try {
+    auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent);
+    if (!data) throw std::logic_error("the world has no save wrapper");
+    // A manager made on another wrapper (the event save was reloaded since) would write into a gone record.
+    if (!rewardSeasonManager || !rewardSeasonManager->IsOn(*data))
+      rewardSeasonManager = std::make_shared<RewardSeasonManager>(*data);
+    rewardSeasonManager->Reward(std::move(callback));
+    // The next season's start popup shows again.
+    data->SetFirstSeenEventPopup(false);
+  } catch (const std::exception& error) {
+    engine::Log::error(
+        fmt::format("{0}: {1}", traits ? traits->RewardFailureText : "Unable to create rewards", error.what()));
+  }
+}
 
 void EventWorldController::on_enable() {
   const TypeGameEvent type = typeGameEvent;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "events/framework/EventController.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/world/WorldTraits.h"
 
 class EventDataWrapper;
+class RewardSeasonManager;
 
 // One event world's controller, the same for every world: from the start of the main scene it pays the world's
 // amber every second and fifteen minutes of income for every new level, whether the world is open or not. Its
 // object is active exactly while the world is open.
-class EventWorldController : public EventController {
+class EventWorldController : public EventController, public IRewardSeasonManager {
   ENGINE_COMPONENT(EventWorldController, "EventWorldController")
 
  public:
@@ -26,6 +30,9 @@ class EventWorldController : public EventController {
   void EndEvent() override;
   void Refresh() override {}
   void OpenLeaderboard();
+  // Settles the finished season through the world's reward manager (made here when the world was not started).
+  void Reward(std::function<void()> callback) override;
+  RewardSeasonManager* GetRewardSeasonManager() const { return rewardSeasonManager.get(); }
 
   void on_enable() override;
   void on_disable() override;
@@ -44,4 +51,5 @@ class EventWorldController : public EventController {
   // The wrapper the handlers were given to, so they are taken back from that one alone.
   EventDataWrapper* subscribedData = nullptr;
   bool ticking = false;
+  std::shared_ptr<RewardSeasonManager> rewardSeasonManager;
 };
