@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/PlayerData.h"
+#include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,11 +15,19 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/collection/EventNewCreaturePopup.h"
+#include "events/world/collection/EventWikiPopup.h"
+#include "events/world/popups/EventStartCollectedPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
+#include "ui/GuiController.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/StartCollectFailedPopup.h"
 
 namespace {
 // The top level pays no new-level reward.
 constexpr int LastRewardedLevel = 6;
+// A shorter absence is paid without the popup.
+constexpr double SilentAmberBoxSeconds = 60;
 }  // namespace
 
 std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
@@ -34,6 +43,9 @@ void EventWorldController::RegisterTemplates() {
       auto* controller = root.add_component<EventWorldController>();
       controller->traits = traits;
       controller->typeGameEvent = traits->Type;
+      // The chest flies over the world's board; its place is the board's to change.
+      controller->vAChestEventObject =
+          engine::Handle<VAChestEventObject>(VAChestEventObject::Build(root.transform(), traits->Type));
       root.set_active(false);
     });
   }
@@ -52,8 +64,14 @@ void EventWorldController::StartEvent() {
   subscribedData->GetAmberPerSecond()->Calculate();
   TimeController::Instance().OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [this](int id) { OpenNewCreature(id); });
+  if (GuiController* gui = GuiController::Instance()) {
+    gui->OnCloseSpaceScreenEvent.remove_all_of(this);
+    gui->OnCloseSpaceScreenEvent.add(this, [this] { OpenAmberBox(); });
+  }
   rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
+  if (scoreProgressBar) scoreProgressBar->Init();
+  if (x2ClickIndicator) x2ClickIndicator->Init();
   // A season that is not running has no start popup seen yet.
   if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
 }
@@ -83,6 +101,78 @@ void EventWorldController::OpenNewCreature(int id) {
   const double amber = data->GetAmberPerSecondValue() * 15 * 60;
   data->AddAmber(amber, false);
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().CurrentGameEventProgress;
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  EventNewCreaturePopup::RegisterTemplate();
+  if (auto* popup = popups->OpenPopup<EventNewCreaturePopup>()) popup->SetCreatureInfo(id, amber);
+}
+
+void EventWorldController::OpenWiki() { EventWikiPopup::Open(typeGameEvent); }
+
+void EventWorldController::ShowVAChest() {
+  if (vAChestEventObject) vAChestEventObject->ShowChest();
+}
+
+void EventWorldController::OpenAmberBox() {
+  if (!game_object()->active_in_hierarchy()) return;
+  EventDataWrapper* data = Data();
+  if (!data) return;
+  if (!SynchronizedTime::IsTimeSynced) {
+    data->ClearAmberBox();
+    if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<StartCollectFailedPopup>();
+    return;
+  }
+  // Always from the box's time at the rate of this moment: a doubling not paid out is dropped.
+  data->ClearOnlyAmberInAmberBox();
+  const double amount = data->GetTimeOfWorkingAmberBox() * data->GetAmberPerSecondValue();
+  data->AddAmberInAmberBox(amount);
+  // A rewarded video is on screen: pay now and empty the box, so that the next closing does not pay it again. The
+  // reward flag is the video's own.
+  if (PlayerData::IsRewardShowing) {
+    if (amount > 0) data->AddAmber(amount, false);
+    data->ClearAmberBox();
+    return;
+  }
+  IPopupController* popups = PopupSystem::Instance();
+  if (popups && popups->GetAmountActivePopups() > 0) {
+    if (!amberBoxWaiting) {
+      amberBoxWaiting = true;
+      popups->OnAmountActivePopupsChangingEvent().add(this, [this] { DelayedOpenAmberBox(); });
+    }
+    return;
+  }
+  if (!(amount > 0)) {
+    data->ClearAmberBox();
+    return;
+  }
+  if (data->GetTimeOfWorkingAmberBox() < SilentAmberBoxSeconds || !popups) {
+    data->AddAmber(amount, false);
+    data->ClearAmberBox();
+    return;
+  }
+  EventStartCollectedPopup::RegisterTemplate();
+  auto* popup = popups->OpenPopup<EventStartCollectedPopup>();
+  if (!popup) return;
+  popup->SetData(*data);
+  const TypeGameEvent type = typeGameEvent;
+  // However it closes, the box is empty afterwards.
+  popup->ClosedEvent.add([type](BasePopup*) {
+    if (auto* closed = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type)) closed->ClearAmberBox();
+  });
+}
+
+void EventWorldController::DelayedOpenAmberBox() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (popups && popups->GetAmountActivePopups() > 0) return;
+  StopWaitingForPopups();
+  OpenAmberBox();
+}
+
+void EventWorldController::StopWaitingForPopups() {
+  if (!amberBoxWaiting) return;
+  amberBoxWaiting = false;
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
@@ -104,6 +194,9 @@ void EventWorldController::Reward(std::function<void()> callback) {
 }
 
 void EventWorldController::on_enable() {
+  // The world opens.
+  if (x2ClickIndicator) x2ClickIndicator->RefreshIndicatorVisible(true);
+  if (scoreProgressBar) scoreProgressBar->UpdateValue(0);
   const TypeGameEvent type = typeGameEvent;
   OpenEventWorlds::Join(type, {.AddAmber =
                                    [type](double amber, bool withBonus) {
@@ -122,10 +215,15 @@ void EventWorldController::on_enable() {
                                    }});
 }
 
-void EventWorldController::on_disable() { OpenEventWorlds::Leave(typeGameEvent); }
+void EventWorldController::on_disable() {
+  OpenEventWorlds::Leave(typeGameEvent);
+  if (x2ClickIndicator) x2ClickIndicator->RefreshIndicatorVisible(false);
+}
 
 void EventWorldController::on_destroy() {
   EventController::on_destroy();
   EndEvent();
+  StopWaitingForPopups();
+  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   subscribedData = nullptr;
 }

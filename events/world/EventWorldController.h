@@ -4,9 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "events/framework/EventController.h"
 #include "events/framework/IRewardSeasonManager.h"
 #include "events/world/WorldTraits.h"
+#include "events/world/chest/VAChestEventObject.h"
+#include "events/world/widgets/ScoreProgressBar.h"
+#include "events/world/widgets/X2ClickIndicator.h"
 
 class EventDataWrapper;
 class RewardSeasonManager;
@@ -24,12 +28,23 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   static void RegisterTemplates();
 
   const WorldTraits* traits = nullptr;
+  // The world's HUD widgets, set by whoever builds the HUD; either may be absent.
+  engine::Handle<ScoreProgressBar> scoreProgressBar;
+  engine::Handle<X2ClickIndicator> x2ClickIndicator;
 
   void StartEvent() override;
   // Stops the amber tick and the new-level reward (the season is over and the player left the world).
   void EndEvent() override;
   void Refresh() override {}
   void OpenLeaderboard();
+  // The world's creature collection.
+  void OpenWiki();
+  // After an egg purchase that leaves the player short: the reward chest flies (when the board has one).
+  void ShowVAChest();
+  // The chest's egg prize: lays an egg on the board and answers how the egg shows it was a prize once the chest's
+  // popup has closed. Set by whoever builds the board; empty without one.
+  std::function<std::function<void()>()> createEggForVAChest;
+  engine::Handle<VAChestEventObject> vAChestEventObject;
   // Settles the finished season through the world's reward manager (made here when the world was not started).
   void Reward(std::function<void()> callback) override;
   RewardSeasonManager* GetRewardSeasonManager() const { return rewardSeasonManager.get(); }
@@ -37,6 +52,12 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void on_enable() override;
   void on_disable() override;
   void on_destroy() override;
+
+  // At every closing of the space map with the world open: pays the amber box at the rate of the moment, silently
+  // under a minute, else through the world's amber-box popup once no other popup is open.
+  void OpenAmberBox();
+  // True while the box waits for the open popups to close.
+  bool IsAmberBoxWaiting() const { return amberBoxWaiting; }
 
   // Seconds until the next amber tick.
   float GetTimeToNextTick() const { return addCoinsPerSecondTime; }
@@ -46,10 +67,13 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   EventDataWrapper* Data() const;
   void OnUpdateTimeController();
   void OpenNewCreature(int id);
+  void DelayedOpenAmberBox();
+  void StopWaitingForPopups();
 
   float addCoinsPerSecondTime = 1.0f;
   // The wrapper the handlers were given to, so they are taken back from that one alone.
   EventDataWrapper* subscribedData = nullptr;
   bool ticking = false;
+  bool amberBoxWaiting = false;
   std::shared_ptr<RewardSeasonManager> rewardSeasonManager;
 };

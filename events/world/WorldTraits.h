@@ -21,6 +21,22 @@ struct WorldTraits {
 
   // The name of the world's controller object.
   const char* ControllerName = "";
+  // The titles of the locked reward-planet popup and of the next-season popup.
+  const char* LockedPlanetTitleKey = "";
+  const char* NextSeasonTitleKey = "";
+  // The reward planet's announcement: the planet's name, the message (the score needed, then a title) and that title.
+  const char* AnnouncementPlanetNameKey = "";
+  const char* AnnouncementMessageKey = "";
+  const char* AnnouncementTitleKey = "";
+  // The collection's creature texts, the level appended.
+  const char* CreatureNamePrefix = "";
+  const char* CreatureDescriptionPrefix = "";
+  // The information popup's share text.
+  const char* InfoShareMessageKey = "";
+  // The start popup is also the first-open question and the information popup.
+  bool StartPopupServesAllRoles = false;
+  // The encyclopedia's event button opens this world's collection.
+  bool EncyclopediaOpensCollection = false;
   // The world's two offers; a new season drops both timers.
   TypeTimer FirstOfferTimer = TypeTimer::None;
   TypeTimer SecondOfferTimer = TypeTimer::None;
