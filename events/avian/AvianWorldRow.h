@@ -16,5 +16,13 @@ struct AvianWorldRow {
                                       .FirstOfferTimer = TypeTimer::AvianEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::AvianEventSecondOfferPurchase,
                                       .StoreSectionTitleKey = "AvianEvent.Store.Title",
-                                      .AnalyticsPrefix = "oe_event_"};
+                                      .AnalyticsPrefix = "oe_event_",
+                                      .RewardPlanetId = 8,
+                                      .RewardPlanetRace = TypeRace::Avians,
+                                      .TextKeyPrefix = "AvianEvent",
+                                      .RankLabelKey = "AvianEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Creature Enemy Event",
+                                      .ClearsProgressAfterReward = true,
+                                      .FormatsSeasonShareText = false,
+                                      .BoardShowsCurrentEventScore = true};
 };

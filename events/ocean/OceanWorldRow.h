@@ -17,5 +17,13 @@ struct OceanWorldRow {
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
                                       .StoreSectionTitleKey = "OceanEvent.Store.Title",
                                       .AnalyticsPrefix = "oe_event_",
-                                      .RegistersAnalytics = true};
+                                      .RegistersAnalytics = true,
+                                      .RewardPlanetId = 6,
+                                      .RewardPlanetRace = TypeRace::Merfolk,
+                                      .TextKeyPrefix = "OceanEvent",
+                                      .RankLabelKey = "OceanEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Creature Enemy Event",
+                                      .ClearsProgressAfterReward = true,
+                                      .FormatsSeasonShareText = false,
+                                      .BoardShowsCurrentEventScore = true};
 };

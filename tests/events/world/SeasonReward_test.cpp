@@ -36,6 +36,7 @@
 #include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
 
@@ -484,6 +485,94 @@ TEST_F(SeasonRewardTest, WithoutTheWorldsArtThePopupFetchesItAndShowsAtOnce) {
   boards.Deliver();
   EXPECT_NE(Popup(), nullptr);
   EXPECT_NE(game.Popup<DownloadingAssetsPopup>(), nullptr);
+}
+
+TEST_F(SeasonRewardTest, EachWorldGivesItsOwnPlanetAndOnlyTheOceanAndAvianWorldsClearTheProgressAndKeepTheirShareText) {
+  // Ocean's second season starts at the raptors' short-season second: no lower bar for it.
+  const fs::path folder = game.DataFolder() / "schedules";
+  fs::create_directories(folder);
+  std::ofstream(folder / "Ocean.txt") << "o0,1.8.2019,15.8.2019\no1,16.8.2019,31.8.2019";
+  std::ofstream(folder / "Avian.txt") << "a0,1.8.2019,15.8.2019";
+  Start();
+  ASSERT_TRUE(game.RunUntil(
+      [] {
+        for (TypeGameEvent type : {TypeGameEvent::Ocean, TypeGameEvent::Avian}) {
+          ISeasonManager* manager = GameEventSystem::GetSeasonManager(type);
+          if (!manager || !manager->GetActualSeason()) return false;
+        }
+        return true;
+      },
+      600));
+  // Ocean's season from the raptors' short-season second: 6000 points give their diamonds and no planet.
+  LoadArt("Ocean");
+  Joined(TypeGameEvent::Ocean, 1, 6000);
+  const double diamonds = Diamonds();
+  Reward(TypeGameEvent::Ocean);
+  boards.Deliver();
+  EXPECT_EQ(Diamonds() - diamonds, 40);
+  EXPECT_FALSE(HasPlanet(6));
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_FALSE(Popup()->eventResults->GetPlanetReward());
+  ClosePopup();
+
+  struct Case {
+    TypeGameEvent world;
+    int planet;
+    TypeRace race;
+    const char* art;
+    const char* shareKey;  // place 4
+    const char* rankLabel;
+    bool clearsProgress;
+    bool formatsShare;
+  };
+  const Case cases[] = {
+      {TypeGameEvent::Ocean, 6, TypeRace::Merfolk, "Ocean", "OceanEvent.EndSeasonPopup.ShareRankMessage.10",
+       "OceanEvent.EndSeasonPopup.RankText", true, false},
+      {TypeGameEvent::Avian, 8, TypeRace::Avians, "Avian", "AvianEvent.EndSeasonPopup.ShareRankMessage.10",
+       "AvianEvent.EndSeasonPopup.RankText", true, false},
+      {TypeGameEvent::WorldOfRaptors, 7, TypeRace::Dragons, "WorldOfRaptors",
+       "RaptorsEvent.EndSeasonPopup.ShareRankMessage.10", "RaptorsEvent.EndSeasonPopup.RankText", false, true},
+  };
+  boards.rank = 4;
+  // A message that holds a place for the rank.
+  const std::string withPlaceholder = "RaptorsEvent.EndSeasonPopup.ShareRankMessage.2";
+  const std::string message = Localizator::Translate(withPlaceholder);
+  ASSERT_NE(message.find("{0}"), std::string::npos) << message;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(TypeGameEventName(c.world));
+    LoadArt(c.art);
+    PlayerData::DataStatistic->GetData().CurrentGameEventProgress = 5;
+    Joined(c.world, 0, 10000);
+    const uint32_t saves = PlayerData::GetCountSaves();
+    ASSERT_FALSE(HasPlanet(c.planet));
+    Reward(c.world);
+    boards.Deliver();
+    ASSERT_TRUE(HasPlanet(c.planet));
+    EXPECT_TRUE(PlayerData::DataProgress->CreatureCollection().IsCreatureInCollection(0, c.race));
+    const auto& creatures = PlayerData::DataPlanets->GetPlanet(c.planet)->GetData().PlanetResourceData.Cretures;
+    ASSERT_EQ(creatures.size(), 1u);
+    EXPECT_EQ(creatures[0]->Id, 0);
+    EXPECT_EQ(PlayerData::DataStatistic->GetData().CurrentGameEventProgress, c.clearsProgress ? 0 : 5);
+    EXPECT_GT(PlayerData::GetCountSaves(), saves);
+
+    EventEndSeasonPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    game.Seconds(1);
+    EXPECT_EQ(popup->rankText->text, Localizator::Translate(c.rankLabel) + " 4");
+    EXPECT_EQ(popup->shareTraslationString, c.shareKey);
+    popup->shareTraslationString = withPlaceholder;
+    const std::string shared = popup->ShareText();
+    const std::string link = " https://glim.link/season";
+    ASSERT_TRUE(shared.ends_with(link)) << shared;
+    const std::string text = shared.substr(0, shared.size() - link.size());
+    if (c.formatsShare) {
+      EXPECT_EQ(text.find("{0}"), std::string::npos) << text;
+      EXPECT_NE(text.find('4'), std::string::npos) << text;
+    } else {
+      EXPECT_EQ(text, message) << "as written";
+    }
+    ClosePopup();
+  }
 }
 
 }  // namespace

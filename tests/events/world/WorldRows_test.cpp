@@ -26,19 +26,112 @@ struct Row {
   const char* analyticsPrefix;
   bool registersAnalytics;
   bool countsSessionsAndAds;
+  int rewardPlanet;
+  TypeRace rewardRace;
+  const char* textPrefix;
+  const char* rankLabel;
+  const char* rewardFailure;
+  bool clearsProgressAfterReward, formatsSeasonShareText, boardShowsCurrentEventScore;
 };
 
 const Row Rows[] = {
-    {TypeGameEvent::WorldOfRaptors, 0, "WorldOfRaptors", "AmountOfBoughtFirstRaptors", "Raptors",
-     "RaptorsCollectionList", "AllSeasonsAmountOfFirstRaptors", "WorldOfRaptorsEventController", 10, 11, 1565913600,
-     5370, true, "dw_event_", false, true},
-    {TypeGameEvent::BugsWorld, 1, "BugsWorld", "AmountOfBoughtFirstBugs", "Bugs", "BugsCollectionList",
-     "AllSeasonsAmountOfFirstBugs", "BugsWorldEventController", 15, 16, 0, 0, false, "dw_event_", false, false},
-    {TypeGameEvent::Ocean, 2, "OceanEvent", "AmountOfBoughtFirstCreatures", "Creatures", "CreaturesCollectionList",
-     "AllSeasonsAmountOfFirstCreatures", "OceanEventController", 22, 23, 0, 0, true, "oe_event_", true, false},
+    {TypeGameEvent::WorldOfRaptors,
+     0,
+     "WorldOfRaptors",
+     "AmountOfBoughtFirstRaptors",
+     "Raptors",
+     "RaptorsCollectionList",
+     "AllSeasonsAmountOfFirstRaptors",
+     "WorldOfRaptorsEventController",
+     10,
+     11,
+     1565913600,
+     5370,
+     true,
+     "dw_event_",
+     false,
+     true,
+     7,
+     TypeRace::Dragons,
+     "RaptorsEvent",
+     "RaptorsEvent.EndSeasonPopup.RankText",
+     "Unable to create rewards for the Raptor Enemy Event",
+     false,
+     true,
+     false},
+    {TypeGameEvent::BugsWorld,
+     1,
+     "BugsWorld",
+     "AmountOfBoughtFirstBugs",
+     "Bugs",
+     "BugsCollectionList",
+     "AllSeasonsAmountOfFirstBugs",
+     "BugsWorldEventController",
+     15,
+     16,
+     0,
+     0,
+     false,
+     "dw_event_",
+     false,
+     false,
+     5,
+     TypeRace::Bugs,
+     "BugsEvent",
+     "RaptorsEvent.EndSeasonPopup.RankText",
+     "Unable to create rewards for the Bugs Enemy Event",
+     false,
+     true,
+     false},
+    {TypeGameEvent::Ocean,
+     2,
+     "OceanEvent",
+     "AmountOfBoughtFirstCreatures",
+     "Creatures",
+     "CreaturesCollectionList",
+     "AllSeasonsAmountOfFirstCreatures",
+     "OceanEventController",
+     22,
+     23,
+     0,
+     0,
+     true,
+     "oe_event_",
+     true,
+     false,
+     6,
+     TypeRace::Merfolk,
+     "OceanEvent",
+     "OceanEvent.EndSeasonPopup.RankText",
+     "Unable to create rewards for the Creature Enemy Event",
+     true,
+     false,
+     true},
     // Avian's first offer has the higher timer number.
-    {TypeGameEvent::Avian, 3, "AvianEvent", "AmountOfBoughtFirstCreatures", "Creatures", "CreaturesCollectionList",
-     "AllSeasonsAmountOfFirstCreatures", "AvianEventController", 25, 24, 0, 0, true, "oe_event_", false, false},
+    {TypeGameEvent::Avian,
+     3,
+     "AvianEvent",
+     "AmountOfBoughtFirstCreatures",
+     "Creatures",
+     "CreaturesCollectionList",
+     "AllSeasonsAmountOfFirstCreatures",
+     "AvianEventController",
+     25,
+     24,
+     0,
+     0,
+     true,
+     "oe_event_",
+     false,
+     false,
+     8,
+     TypeRace::Avians,
+     "AvianEvent",
+     "AvianEvent.EndSeasonPopup.RankText",
+     "Unable to create rewards for the Creature Enemy Event",
+     true,
+     false,
+     true},
 };
 
 using WorldRowsTest = gametest::GameTest;
@@ -66,6 +159,14 @@ TEST_F(WorldRowsTest, EachWorldsRowHoldsItsOwnIdentity) {
     EXPECT_STREQ(t->AnalyticsPrefix, r.analyticsPrefix);
     EXPECT_EQ(t->RegistersAnalytics, r.registersAnalytics);
     EXPECT_EQ(t->CountsSessionsAndAds, r.countsSessionsAndAds);
+    EXPECT_EQ(t->RewardPlanetId, r.rewardPlanet);
+    EXPECT_EQ(t->RewardPlanetRace, r.rewardRace);
+    EXPECT_STREQ(t->TextKeyPrefix, r.textPrefix);
+    EXPECT_STREQ(t->RankLabelKey, r.rankLabel);
+    EXPECT_STREQ(t->RewardFailureText, r.rewardFailure);
+    EXPECT_EQ(t->ClearsProgressAfterReward, r.clearsProgressAfterReward);
+    EXPECT_EQ(t->FormatsSeasonShareText, r.formatsSeasonShareText);
+    EXPECT_EQ(t->BoardShowsCurrentEventScore, r.boardShowsCurrentEventScore);
   }
   EXPECT_EQ(WorldRows::Of(static_cast<TypeGameEvent>(4)), nullptr);
 }
