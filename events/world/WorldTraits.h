@@ -42,6 +42,8 @@ struct WorldTraits {
   bool StartPopupServesAllRoles = false;
   // The encyclopedia's event button opens this world's collection.
   bool EncyclopediaOpensCollection = false;
+  // The reward planet's announcement with timer keeps the title its template holds.
+  bool TimerAnnouncementKeepsTemplateTitle = false;
   // The world's two offers; a new season drops both timers.
   TypeTimer FirstOfferTimer = TypeTimer::None;
   TypeTimer SecondOfferTimer = TypeTimer::None;

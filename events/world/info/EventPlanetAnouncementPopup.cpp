@@ -82,6 +82,7 @@ void EventPlanetAnouncementWithTimerPopup::RegisterTemplate() {
       TemplatePath, {800, 620}, [](EventPlanetAnouncementWithTimerPopup& popup, engine::RectTransform& window) {
         popup.title =
             engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Title", {0, 210}, {740, 100}, 54));
+        popup.title->set_text(Localizator::Translate(TemplateTitleKey));
         popup.planetImage = engine::Handle<engine::ui::Image>(
             PopupTemplates::AddPicture(window, "Planet", {0, 60}, {160, 160}, "planets/planet_7"));
         PopupTemplates::AddText(window, "EventPlanetAnouncementWithTimerPopup.Message", {0, -90}, {740, 120}, 36);
@@ -96,6 +97,6 @@ EventPlanetAnouncementWithTimerPopup* EventPlanetAnouncementWithTimerPopup::Open
 void EventPlanetAnouncementWithTimerPopup::SetData(TypeGameEvent type) {
   const WorldTraits* traits = WorldRows::Of(type);
   if (!traits) return;
-  if (title) title->set_text(PlanetTitle(*traits));
+  if (title && !traits->TimerAnnouncementKeepsTemplateTitle) title->set_text(PlanetTitle(*traits));
   ShowPlanet(planetImage.get(), type);
 }

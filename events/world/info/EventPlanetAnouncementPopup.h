@@ -32,6 +32,8 @@ class EventPlanetAnouncementWithTimerPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/Events/EventPlanetAnouncementWithTimerPopup";
+  // The title a world keeps when it sets none of its own.
+  static constexpr const char* TemplateTitleKey = "EventPlanetAnouncementWithTimerPopup.Title";
   static void RegisterTemplate();
   static EventPlanetAnouncementWithTimerPopup* Open(TypeGameEvent type);
 

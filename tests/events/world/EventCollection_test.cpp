@@ -118,6 +118,27 @@ TEST_F(EventCollectionTest, TheCardsTextsFollowTheWorldsKeysAndTheLevelsScale) {
   }
 }
 
+TEST_F(EventCollectionTest, TheOceanAndAvianCardsNameTheirCreaturesWithTheirOwnPrefix) {
+  ASSERT_NE(art, nullptr);
+  struct Case {
+    TypeGameEvent world;
+    const char* name;
+    const char* description;
+  };
+  for (const Case c : {Case{TypeGameEvent::Ocean, "OceanEvent.Creature.Name.3", "OceanEvent.Creature.Description.3"},
+                       Case{TypeGameEvent::Avian, "AvianEvent.Creature.Name.3", "AvianEvent.Creature.Description.3"}}) {
+    SCOPED_TRACE(c.name);
+    const EventCreatureDBItem item{1.0f, art->Creatures[3].Skin};
+    const WorldTraits& traits = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(c.world)->Traits();
+    const EventWikiDetailData open(traits, 3, item, true);
+    EXPECT_EQ(open.GetName(), Localizator::Translate(c.name));
+    EXPECT_NE(open.GetName(), c.name) << "translated";
+    EXPECT_EQ(open.GetDescription(), Localizator::Translate(c.description));
+    const EventWikiDetailData closed(traits, 3, item, false);
+    EXPECT_NE(closed.GetName(), open.GetName());
+  }
+}
+
 TEST_F(EventCollectionTest, ANewLevelOpensItsPopupWithTheStripLitUpToItButTheTopLevelOpensNone) {
   ASSERT_NE(art, nullptr);
   World().AddNewCreature(std::make_shared<WorldCreatureItem>(WorldCreatureItem{5, MyVector3(0, 0, 0)}));

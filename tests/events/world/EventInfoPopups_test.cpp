@@ -72,6 +72,41 @@ TEST_F(EventInfoPopupsTest, TheAnnouncementNamesTheScoreTheReachedPlanetNeeds) {
   EXPECT_EQ(bugs->title->text, Localizator::Translate("planet_name_6") + "!");
 }
 
+TEST_F(EventInfoPopupsTest, TheOceanAndAvianAnnouncementsNameTheirPlanetsAndOnlyOceansTimerOneKeepsItsTemplateTitle) {
+  struct Case {
+    TypeGameEvent world;
+    const char* planetName;
+    const char* message;
+    const char* title;
+    bool timerKeepsTemplateTitle;
+  };
+  const Case cases[] = {{TypeGameEvent::Ocean, "planet_name_7", "OceanEvent.Popup.AnouncementAboutNewPlanet.Message",
+                         "OceanEvent.StartEventPopup.Title", true},
+                        {TypeGameEvent::Avian, "planet_name_9", "AvianEvent.Popup.AnouncementAboutNewPlanet.Message",
+                         "AvianEvent.StartEventPopup.Title", false}};
+  IPopupController* popups = PopupSystem::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planetName);
+    auto* popup = Shown(EventPlanetAnouncementPopup::Open(c.world));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->title->text, Localizator::Translate(c.planetName) + "!");
+    EXPECT_EQ(popup->message->text,
+              FormatText(Localizator::Translate(c.message), {"10000", Localizator::Translate(c.title)}));
+    EXPECT_EQ(popup->message->text.find('{'), std::string::npos) << popup->message->text;
+    popups->CloseAll();
+    game.Seconds(1);
+    auto* timer = Shown(EventPlanetAnouncementWithTimerPopup::Open(c.world));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->title->text, c.timerKeepsTemplateTitle
+                                      ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey)
+                                      : Localizator::Translate(c.planetName) + "!");
+    EXPECT_FALSE(timer->title->text.empty());
+    if (c.timerKeepsTemplateTitle) Keep("event-announcement-timer-ocean.png");
+    popups->CloseAll();
+    game.Seconds(1);
+  }
+}
+
 TEST_F(EventInfoPopupsTest, TheResetPopupTellsWhatARestartGives) {
   IPopupController* popups = PopupSystem::Instance();
   auto* popup = Shown(popups->OpenPopup<EventResetPlanetPopup>());

@@ -253,9 +253,9 @@ TEST_F(EvolutionCompletionTest, TheWorldsButtonWobblesOnlyWhileTheSeasonRunsAndT
   enable();
   EXPECT_TRUE(wobble->Pause) << "the world was opened";
   World().SetFirstTimeOfOpeninigEventPlanet(false);
-  manager->type = TypeGameEvent::Ocean;
+  manager->type = TypeGameEvent::Avian;
   enable();
-  EXPECT_TRUE(wobble->Pause) << "no season runs there";
+  EXPECT_TRUE(wobble->Pause) << "no season runs there yet";
 }
 
 }  // namespace

@@ -540,7 +540,7 @@ TEST_F(SeasonRewardTest, EachWorldGivesItsOwnPlanetAndOnlyTheOceanAndAvianWorlds
   ASSERT_NE(message.find("{0}"), std::string::npos) << message;
   for (const Case& c : cases) {
     SCOPED_TRACE(TypeGameEventName(c.world));
-    LoadArt(c.art);
+    if (c.world != TypeGameEvent::Ocean) LoadArt(c.art);  // Ocean's came for its first season
     PlayerData::DataStatistic->GetData().CurrentGameEventProgress = 5;
     Joined(c.world, 0, 10000);
     const uint32_t saves = PlayerData::GetCountSaves();
