@@ -4,11 +4,11 @@
 #include "core/planets/PlanetsDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
-#include "planets/NebulaInfoPopup.h"
+#include "events/world/info/EventPlanetAnouncementPopup.h"
+#include "events/world/info/EventRewardPlanetLockedPopup.h"
 #include "planets/PlanetButton.h"
 #include "planets/SpaceMap.h"
 #include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
 
 int Nebula::RewardPlanetOf(TypeGameEvent type) {
   const PlanetsDB& planets = PlanetsDB::Current();
@@ -71,8 +71,22 @@ void Nebula::on_disable() {
 }
 
 void Nebula::ClickNebula() {
-  // The worlds' own announcements come with their information popups; until then the map's own notice.
-  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NebulaInfoPopup>();
+  if (!GameEventSystem::IsGameEventInProgress(gameEventType) || !actualSeason) {
+    EventRewardPlanetLockedPopup::Open(gameEventType);
+    return;
+  }
+  BasePopup* announcement = nullptr;
+  if (CanGetRewardPlanet()) {
+    announcement = EventPlanetAnouncementWithTimerPopup::Open(gameEventType);
+  } else {
+    announcement = EventPlanetAnouncementPopup::Open(gameEventType);
+  }
+  if (!announcement) return;
+  // Its confirmation shows where the world is entered.
+  engine::Handle<Nebula> self(this);
+  announcement->YesEvent.add([self] {
+    if (self) self->ScrollMapToEventPlanet();
+  });
 }
 
 void Nebula::ScrollMapToEventPlanet() {

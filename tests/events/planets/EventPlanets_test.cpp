@@ -29,7 +29,8 @@
 #include "events/planets/Nebula.h"
 #include "events/planets/SeasonSoonText.h"
 #include "events/world/EventDataWrapper.h"
-#include "planets/NebulaInfoPopup.h"
+#include "events/world/info/EventPlanetAnouncementPopup.h"
+#include "events/world/info/EventRewardPlanetLockedPopup.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapServices.h"
 #include "support/GameDriver.h"
@@ -103,6 +104,12 @@ class EventPlanetsTest : public ::testing::Test {
     *World(type).GetSeasonDatas() = std::move(seasons);
   }
 
+  template <class P>
+  P* WaitOpen() {
+    P* popup = game.Popup<P>();
+    if (popup) game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);
+    return popup;
+  }
   void OpenMap() {
     gui->OpenSpaceScreen(true);
     ASSERT_TRUE(game.RunUntil([&] { return !map->IsBlocked() && !map->IsResourcesLoaded(); }, 240));
@@ -333,14 +340,40 @@ TEST_F(ScheduledPlanetsTest, ANebulaDimsWhileItsWorldRestsAndShowsTheRewardPlane
   EXPECT_TRUE(NebulaOf(TypeGameEvent::BugsWorld)->game_object()->active_self());
 }
 
-TEST_F(EventPlanetsTest, ATapOnANebulaTellsWhatItIs) {
+TEST_F(ScheduledPlanetsTest, ATapOnANebulaAnnouncesTheRewardPlanetAndItsYesShowsWhereTheWorldIsEntered) {
   OpenMap();
-  Nebula* bugs = NebulaOf(TypeGameEvent::BugsWorld);
-  const engine::Vector3 p = bugs->transform()->position();
-  map->ScrollToPosition({p.x, p.y}, 0);
-  game.Step();
-  ASSERT_TRUE(game.Click(bugs->game_object()));
-  EXPECT_NE(game.Popup<NebulaInfoPopup>(), nullptr);
+  const TypeGameEvent bugs = TypeGameEvent::BugsWorld;
+  Nebula* nebula = NebulaOf(bugs);
+  auto tapNebula = [&] {
+    const engine::Vector3 at = nebula->transform()->position();
+    map->ScrollToPosition({at.x, at.y}, 0);
+    game.Step();
+    return game.Click(nebula->game_object());
+  };
+  ASSERT_TRUE(tapNebula());
+  ASSERT_NE(WaitOpen<EventPlanetAnouncementPopup>(), nullptr) << "the season runs, its score is short of the planet";
+  const float nebulaOnScreen = GameDriver::CentreOf(*nebula->game_object()).y;
+  ASSERT_TRUE(game.Click(game.InPopup<EventPlanetAnouncementPopup>("Yes")));
+  game.Seconds(1);
+  // The map moved up to the world's planet, which shows.
+  const float planetOnScreen = GameDriver::CentreOf(*Planet(bugs)->game_object()).y;
+  EXPECT_LT(GameDriver::CentreOf(*nebula->game_object()).y, nebulaOnScreen);
+  EXPECT_GT(planetOnScreen, 0);
+  EXPECT_LT(planetOnScreen, GameDriver::ScreenSize().y);
+
+  World(bugs).AddScore(Balance::GetEventFullRewardScore());
+  ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() == 0; }, 120));
+  ASSERT_TRUE(tapNebula());
+  EXPECT_NE(WaitOpen<EventPlanetAnouncementWithTimerPopup>(), nullptr) << "the score has reached it";
+  PopupSystem::Instance()->CloseAll();
+  ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() == 0; }, 120));
+
+  // The season over: the planet is locked until the next one.
+  SetNow(AfterSeasons);
+  nebula->Refresh();
+  ASSERT_TRUE(tapNebula());
+  EXPECT_NE(WaitOpen<EventRewardPlanetLockedPopup>(), nullptr);
+  Shot("space-map-nebula-locked.png");
 }
 
 TEST_F(ScheduledPlanetsTest, TheSeasonTextsNumberTheSeasonFromOne) {
