@@ -9,6 +9,9 @@
 #include "planets/PlanetIsLockedPopup.h"
 #include "planets/SpaceMapParts.h"
 #include "ui/GameHelper.h"
+#include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
+#include "ui/localization/LocalizeText.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
@@ -27,13 +30,34 @@ void RegisterNotice(const char* titleKey) {
 void NextEventSeasonPopup::SetData(int gameEvent, double date) {
   world = gameEvent;
   startDate = date;
+  if (eventImage && gameEvent >= 0 && gameEvent < static_cast<int>(eventsSprites.size()))
+    eventImage->sprite = eventsSprites[static_cast<std::size_t>(gameEvent)];
+  const std::string key = titleKeys ? titleKeys(gameEvent) : std::string();
+  if (title && !key.empty()) {
+    if (auto* localized = title->game_object()->get_component<LocalizeText>()) {
+      localized->SetId(key);
+    } else {
+      title->set_text(Localizator::Translate(key));
+    }
+  }
   update();
 }
 
+std::string NextEventSeasonPopup::TwoPartTime(double seconds) {
+  const auto left = static_cast<long long>(seconds > 0 ? seconds : 0);
+  const long long days = left / 86400;
+  const long long hours = left / 3600;
+  const long long minutes = left / 60;
+  auto part = [](long long value, const char* unit) {
+    return std::to_string(value) + " " + Localizator::Translate(unit);
+  };
+  if (days > 0) return part(days, "TimerTextForThePlanet.NewYear") + " " + part(hours % 24, "timerHour");
+  if (hours > 0) return part(hours, "timerHour") + " " + part(minutes % 60, "timerMinut");
+  return part(minutes, "timerMinut") + " " + part(left % 60, "timerSec");
+}
+
 void NextEventSeasonPopup::update() {
-  if (!timeText) return;
-  const double left = startDate - TimeController::Instance().GetCurrentTime();
-  timeText->set_text(GameHelper::GetTimeStringLikeTimer(left, true, false));
+  if (timeText) timeText->set_text(TwoPartTime(startDate - TimeController::Instance().GetCurrentTime()));
 }
 
 namespace SpaceMapPopups {
@@ -46,11 +70,15 @@ void RegisterTemplates() {
   RegisterNotice<AsteroidsDescriptionPopup>("asteroidsDescription");
   if (!engine::Templates::has(NextEventSeasonPopup::TemplatePath)) {
     PopupTemplates::Register<NextEventSeasonPopup>(
-        NextEventSeasonPopup::TemplatePath, {800, 560}, [](NextEventSeasonPopup& popup, engine::RectTransform& window) {
-          PopupTemplates::AddText(window, "nextEventSeason", {0, 140}, {740, 140}, 44);
-          popup.timeText =
-              engine::Handle<engine::Text>(SpaceMapParts::PopupValue(window, {0, 10}, {740, 90}, 60));
-          PopupTemplates::AddOk(popup, window, {0, -190});
+        NextEventSeasonPopup::TemplatePath, {800, 680}, [](NextEventSeasonPopup& popup, engine::RectTransform& window) {
+          popup.title = engine::Handle<engine::Text>(
+              PopupTemplates::AddText(window, "nextEventSeason", {0, 250}, {740, 120}, 44));
+          popup.eventImage = engine::Handle<engine::ui::Image>(
+              PopupTemplates::AddPicture(window, "Event", {0, 90}, {180, 180}, "planets/planet_7"));
+          for (const char* art : {"planets/planet_7", "planets/planet_5", "planets/planet_6", "planets/planet_8"})
+            popup.eventsSprites.push_back(ArtList::GetSprite(art));
+          popup.timeText = engine::Handle<engine::Text>(SpaceMapParts::PopupValue(window, {0, -60}, {740, 90}, 60));
+          PopupTemplates::AddOk(popup, window, {0, -230});
         });
   }
   if (!engine::Templates::has(NoDataPopup::TemplatePath)) {

@@ -3,8 +3,13 @@
 #include "app/startup/PauseNotifications.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
+#include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
+#include "events/world/collection/EventWikiPopup.h"
+#include "events/world/popups/EventWorldPopups.h"
+#include "planets/EventCornerPopups.h"
+#include "planets/collection/GameEventWikiOpeningButton.h"
 #include "services/ads/AdsWorldCounts.h"
 
 namespace app::EventWorldsWiring {
@@ -56,6 +61,15 @@ double AmberBoxSecondsLeft(int world) {
 
 void Connect() {
   EventWorldController::RegisterTemplates();
+  EventWorldPopups::RegisterTemplates();
+  GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
+    const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
+    if (traits && traits->EncyclopediaOpensCollection) EventWikiPopup::Open(traits->Type);
+  });
+  NextEventSeasonPopup::SetTitleKeys([](int world) {
+    const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
+    return std::string(traits ? traits->NextSeasonTitleKey : "");
+  });
   PauseNotifications::Sources sources = PauseNotifications::DefaultSources();
   sources.IsEventInProgress = [](int world) {
     return GameEventSystem::IsGameEventInProgress(static_cast<TypeGameEvent>(world));

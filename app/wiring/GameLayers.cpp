@@ -65,10 +65,12 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "engine/ui/RectTransform.h"
+#include "events/calendar/EventsCalendarPopup.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IPlanetController.h"
 #include "events/framework/OpenEventWorlds.h"
+#include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
 #include "goals/QuestsHelper.h"
@@ -336,7 +338,14 @@ void ConnectHud() {
   HudServices::Set({
       .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
       // The event reward planet's own collection comes with the event worlds; until then the encyclopedia.
-      .OpenCollection = [](bool /*eventRewardPlanet*/) { WikiPopup::Open(); },
+      .OpenCollection =
+          [](bool eventRewardPlanet) {
+            if (eventRewardPlanet) {
+              EventRewardPlanetCollectionPopup::Open();
+            } else {
+              WikiPopup::Open();
+            }
+          },
       .OpenBoostersStore =
           [] {
             IPopupController* popups = PopupSystem::Instance();
@@ -729,7 +738,8 @@ void ConnectSpaceMap() {
               controller->Refresh();
           },
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
-      .OpenEventsCalendar = {},
+      .OpenEventsCalendar =
+          [](std::function<void()> scrollToEvents) { EventsCalendarPopup::Open(std::move(scrollToEvents)); },
       .OpenRewardPlanetIntroduction = {},
       .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
   });

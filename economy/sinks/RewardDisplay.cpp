@@ -25,6 +25,21 @@ void SetScale(engine::Component* widget, float scale) {
 }
 }  // namespace
 
+void RewardDisplay::StartOfferGlows(const std::vector<engine::Handle<engine::ui::Image>>& glows,
+                                    engine::ui::Image* chestGlow, engine::Sequence& lines, engine::Tween& chest) {
+  lines.kill();
+  chest.kill();
+  lines = engine::tweens::sequence();
+  for (int index : {0, 1, 2, 1}) {
+    if (index >= static_cast<int>(glows.size()) || !glows[static_cast<std::size_t>(index)]) continue;
+    engine::ui::Image& glow = *glows[static_cast<std::size_t>(index)];
+    lines.append(FadeAlpha(glow, 1, 0.5f)).append(FadeAlpha(glow, 0, 0.5f));
+  }
+  lines.with_loops(-1);
+  if (chestGlow)
+    chest = FadeAlpha(*chestGlow, 1, 1.5f).with_ease(engine::Ease::InOutSine).with_loops(-1, engine::LoopType::Yoyo);
+}
+
 engine::Tween RewardDisplay::FadeAlpha(engine::ui::Image& image, float alpha, float duration) {
   engine::Handle<engine::ui::Image> h(&image);
   return engine::tweens::to<float>([h] { return h ? h->alpha() : 0.f; },

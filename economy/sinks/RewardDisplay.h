@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -16,6 +17,9 @@ class RewardDisplay {
  public:
   // The image's alpha to `alpha`; the tween dies with the image.
   static engine::Tween FadeAlpha(engine::ui::Image& image, float alpha, float duration);
+  // A reward offer's glows: those of its three lines light in turn (0, 1, 2, 1) and the chest's pulses, endlessly.
+  static void StartOfferGlows(const std::vector<engine::Handle<engine::ui::Image>>& glows, engine::ui::Image* chestGlow,
+                              engine::Sequence& lines, engine::Tween& chest);
 
   struct Widgets {
     engine::Handle<engine::ui::Image> background;

@@ -117,19 +117,7 @@ void VAChestPopup::Show() {
 void VAChestPopup::start() { VideoCheck(); }
 
 void VAChestPopup::StartEffects() {
-  animationEffects.kill();
-  chestGlowTween.kill();
-  animationEffects = engine::tweens::sequence();
-  for (int index : {0, 1, 2, 1}) {
-    if (index >= static_cast<int>(rewardsGlows.size()) || !rewardsGlows[static_cast<std::size_t>(index)]) continue;
-    engine::ui::Image& glow = *rewardsGlows[static_cast<std::size_t>(index)];
-    animationEffects.append(RewardDisplay::FadeAlpha(glow, 1, 0.5f)).append(RewardDisplay::FadeAlpha(glow, 0, 0.5f));
-  }
-  animationEffects.with_loops(-1);
-  if (engine::ui::Image* glow = chestGlow.get())
-    chestGlowTween = RewardDisplay::FadeAlpha(*glow, 1, 1.5f)
-                         .with_ease(engine::Ease::InOutSine)
-                         .with_loops(-1, engine::LoopType::Yoyo);
+  RewardDisplay::StartOfferGlows(rewardsGlows, chestGlow.get(), animationEffects, chestGlowTween);
 }
 
 void VAChestPopup::VideoCheck() {

@@ -11,6 +11,8 @@ struct AvianWorldRow {
                                       .CollectionKey = "CreaturesCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures",
                                       .ControllerName = "AvianEventController",
+                                      .LockedPlanetTitleKey = "AvianEvent.StartEventPopup.Title",
+                                      .NextSeasonTitleKey = "AvianEvent.StartEventPopup.Title",
                                       .FirstOfferTimer = TypeTimer::AvianEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::AvianEventSecondOfferPurchase,
                                       .AnalyticsPrefix = "oe_event_"};

@@ -11,8 +11,22 @@ struct BugsWorldRow {
                                       .CollectionKey = "BugsCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstBugs",
                                       .ControllerName = "BugsWorldEventController",
+                                      .LockedPlanetTitleKey = "BugsEvent.InfoEventPopup.Title",
+                                      .NextSeasonTitleKey = "BugsEvent.Popup.AnouncementAboutNewPlanetWithTimer.Title",
+                                      .AnnouncementPlanetNameKey = "planet_name_6",
+                                      .AnnouncementMessageKey = "BugsEvent.Popup.AnouncementAboutNewPlanet.Message",
+                                      .AnnouncementTitleKey = "BugsEvent.Popup.AnouncementAboutNewPlanetWithTimer.Title",
+                                      .CreatureNamePrefix = "BugsEvent.Creature.Name.",
+                                      .CreatureDescriptionPrefix = "BugsEvent.Creature.Description.",
+                                      .InfoShareMessageKey = "BugsEvent.EndEventPopup.ShareMessage",
+                                      .StartPopupServesAllRoles = true,
                                       .FirstOfferTimer = TypeTimer::BugEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::BugEventSecondOfferPurchase,
                                       .MigratesLegacyScore = false,
-                                      .AnalyticsPrefix = "dw_event_"};
+                                      .AnalyticsPrefix = "dw_event_",
+                                      .RewardPlanetId = 5,
+                                      .RewardPlanetRace = TypeRace::Bugs,
+                                      .TextKeyPrefix = "BugsEvent",
+                                      .RankLabelKey = "RaptorsEvent.EndSeasonPopup.RankText",
+                                      .RewardFailureText = "Unable to create rewards for the Bugs Enemy Event"};
 };

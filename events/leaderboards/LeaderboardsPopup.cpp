@@ -121,6 +121,10 @@ LeaderboardRewardsContainer* BuildRewards(engine::RectTransform& parent) {
 
 }  // namespace
 
+LeaderboardItemUI* LeaderboardsPopup::BuildRowView(engine::RectTransform& parent, const std::string& name, float y) {
+  return BuildRow(parent, name, y);
+}
+
 void LeaderboardsPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
   PopupTemplates::Register<LeaderboardsPopup>(

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +29,8 @@ class LeaderboardsPopup : public BasePopup {
   using Loader = std::function<std::shared_ptr<ILeaderboardData>()>;
 
   static void RegisterTemplate();
+  // A row view as the board's rows are drawn, centred at height `y` of `parent`.
+  static LeaderboardItemUI* BuildRowView(engine::RectTransform& parent, const std::string& name, float y);
   // Opens it through the popup system and hands it the two loaders; null when it cannot be opened.
   static LeaderboardsPopup* Open(bool global, Loader eventLoading, Loader globalLoading);
 

@@ -11,6 +11,8 @@ struct OceanWorldRow {
                                       .CollectionKey = "CreaturesCollectionList",
                                       .AllSeasonsFirstCreaturesKey = "AllSeasonsAmountOfFirstCreatures",
                                       .ControllerName = "OceanEventController",
+                                      .LockedPlanetTitleKey = "OceanEvent.StartEventPopup.Title",
+                                      .NextSeasonTitleKey = "OceanEvent.StartEventPopup.Title",
                                       .FirstOfferTimer = TypeTimer::OceanEventFirstOfferPurchase,
                                       .SecondOfferTimer = TypeTimer::OceanEventSecondOfferPurchase,
                                       .AnalyticsPrefix = "oe_event_"};

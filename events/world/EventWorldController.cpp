@@ -1,11 +1,16 @@
 #include "events/world/EventWorldController.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 #include "core/PlayerData.h"
+#include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/services/Config.h"
 #include "engine/scene2d/Camera.h"
 #include "events/assets/EventArtDownload.h"
 #include "events/assets/EventAssetsDB.h"
@@ -14,19 +19,27 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/board/Egg.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/board/EventWorldScreen.h"
 #include "events/world/board/GameElementsController.h"
+#include "events/world/collection/EventNewCreaturePopup.h"
+#include "events/world/collection/EventWikiPopup.h"
 #include "events/world/popups/EventSeasonPopups.h"
+#include "events/world/popups/EventStartCollectedPopup.h"
+#include "events/world/reward/RewardSeasonManager.h"
 #include "ui/GuiController.h"
 #include "ui/popups/ILonelyPopupsManager.h"
 #include "ui/popups/INoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/popups/StartCollectFailedPopup.h"
 
 namespace {
 // The top level pays no new-level reward.
 constexpr int LastRewardedLevel = 6;
+// A shorter absence is paid without the popup.
+constexpr double SilentAmberBoxSeconds = 60;
 
 // The full-board popup shows the world's first creature.
 class FirstCreatureNoRoomData : public INoRoomData {
@@ -52,6 +65,9 @@ void EventWorldController::RegisterTemplates() {
       auto* controller = root.add_component<EventWorldController>();
       controller->traits = traits;
       controller->typeGameEvent = traits->Type;
+      // The chest flies over the world's board; its place is the board's to change.
+      controller->vAChestEventObject =
+          engine::Handle<VAChestEventObject>(VAChestEventObject::Build(root.transform(), traits->Type));
       // Closed first, so the screen's parts wake only when the world opens, its art current by then.
       root.set_active(false);
       EventWorldScreen::Build(root, *controller);
@@ -73,6 +89,14 @@ void EventWorldController::StartEvent() {
     if (canvas) canvas->world_camera = engine::Handle<engine::Camera>(engine::Camera::main());
   if (EventPool* objects = pool.get()) objects->Init();
   gameElementsController = std::make_unique<GameElementsController>(pool.get(), subscribedData);
+  // The chest's prize: an egg on this board, which flashes once the chest's popup has closed.
+  engine::Handle<EventWorldController> owner(this);
+  createEggForVAChest = [owner]() -> std::function<void()> {
+    engine::Handle<Egg> egg(owner ? owner->CreateAndGetCreatureForVAChest() : nullptr);
+    return [egg] {
+      if (egg) egg->SetRewardEffect();
+    };
+  };
   subscribedData->GetAmberPerSecond()->Calculate();
   // Guarded by handles: a controller whose world was never opened was never woken, so it hears no on_destroy.
   engine::Handle<EventWorldController> self(this);
@@ -82,8 +106,22 @@ void EventWorldController::StartEvent() {
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [self](int id) {
     if (self) self->OpenNewCreature(id);
   });
+  if (GuiController* gui = GuiController::Instance()) {
+    gui->OnCloseSpaceScreenEvent.remove_all_of(this);
+    gui->OnCloseSpaceScreenEvent.add(this, [self] {
+      if (self) self->OpenAmberBox();
+    });
+  }
+  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
+  if (scoreProgressBar) scoreProgressBar->Init();
+  if (x2ClickIndicator) x2ClickIndicator->Init();
 
+  const engine::Config& config = engine::Config::instance();
+  if (!config.get_bool(SeasonPopupsSetting, config.builtin_string(SeasonPopupsSetting) == "on")) {
+    if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
+    return;
+  }
   GuiController* gui = GuiController::Instance();
   if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {
     ISeasonManager* seasons = GameEventSystem::GetSeasonManager(typeGameEvent);
@@ -135,6 +173,78 @@ void EventWorldController::OpenNewCreature(int id) {
   const double amber = data->GetAmberPerSecondValue() * 15 * 60;
   data->AddAmber(amber, false);
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().CurrentGameEventProgress;
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  EventNewCreaturePopup::RegisterTemplate();
+  if (auto* popup = popups->OpenPopup<EventNewCreaturePopup>()) popup->SetCreatureInfo(id, amber);
+}
+
+void EventWorldController::OpenWiki() { EventWikiPopup::Open(typeGameEvent); }
+
+void EventWorldController::ShowVAChest() {
+  if (vAChestEventObject) vAChestEventObject->ShowChest();
+}
+
+void EventWorldController::OpenAmberBox() {
+  if (!game_object()->active_in_hierarchy()) return;
+  EventDataWrapper* data = Data();
+  if (!data) return;
+  if (!SynchronizedTime::IsTimeSynced) {
+    data->ClearAmberBox();
+    if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<StartCollectFailedPopup>();
+    return;
+  }
+  // Always from the box's time at the rate of this moment: a doubling not paid out is dropped.
+  data->ClearOnlyAmberInAmberBox();
+  const double amount = data->GetTimeOfWorkingAmberBox() * data->GetAmberPerSecondValue();
+  data->AddAmberInAmberBox(amount);
+  // A rewarded video is on screen: pay now and empty the box, so that the next closing does not pay it again. The
+  // reward flag is the video's own.
+  if (PlayerData::IsRewardShowing) {
+    if (amount > 0) data->AddAmber(amount, false);
+    data->ClearAmberBox();
+    return;
+  }
+  IPopupController* popups = PopupSystem::Instance();
+  if (popups && popups->GetAmountActivePopups() > 0) {
+    if (!amberBoxWaiting) {
+      amberBoxWaiting = true;
+      popups->OnAmountActivePopupsChangingEvent().add(this, [this] { DelayedOpenAmberBox(); });
+    }
+    return;
+  }
+  if (!(amount > 0)) {
+    data->ClearAmberBox();
+    return;
+  }
+  if (data->GetTimeOfWorkingAmberBox() < SilentAmberBoxSeconds || !popups) {
+    data->AddAmber(amount, false);
+    data->ClearAmberBox();
+    return;
+  }
+  EventStartCollectedPopup::RegisterTemplate();
+  auto* popup = popups->OpenPopup<EventStartCollectedPopup>();
+  if (!popup) return;
+  popup->SetData(*data);
+  const TypeGameEvent type = typeGameEvent;
+  // However it closes, the box is empty afterwards.
+  popup->ClosedEvent.add([type](BasePopup*) {
+    if (auto* closed = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type)) closed->ClearAmberBox();
+  });
+}
+
+void EventWorldController::DelayedOpenAmberBox() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (popups && popups->GetAmountActivePopups() > 0) return;
+  StopWaitingForPopups();
+  OpenAmberBox();
+}
+
+void EventWorldController::StopWaitingForPopups() {
+  if (!amberBoxWaiting) return;
+  amberBoxWaiting = false;
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }
 
 void EventWorldController::OpenStartEventPopup() {
@@ -258,7 +368,26 @@ Egg* EventWorldController::CreateAndGetCreatureForVAChest() {
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
 
+void EventWorldController::Reward(std::function<void()> callback) {
+  try {
+    auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent);
+    if (!data) throw std::logic_error("the world has no save wrapper");
+    // A manager made on another wrapper (the event save was reloaded since) would write into a gone record.
+    if (!rewardSeasonManager || !rewardSeasonManager->IsOn(*data))
+      rewardSeasonManager = std::make_shared<RewardSeasonManager>(*data);
+    rewardSeasonManager->Reward(std::move(callback));
+    // The next season's start popup shows again.
+    data->SetFirstSeenEventPopup(false);
+  } catch (const std::exception& error) {
+    engine::Log::error(
+        fmt::format("{0}: {1}", traits ? traits->RewardFailureText : "Unable to create rewards", error.what()));
+  }
+}
+
 void EventWorldController::on_enable() {
+  // The world opens.
+  if (x2ClickIndicator) x2ClickIndicator->RefreshIndicatorVisible(true);
+  if (scoreProgressBar) scoreProgressBar->UpdateValue(0);
   const TypeGameEvent type = typeGameEvent;
   OpenEventWorlds::Join(type, {.AddAmber =
                                    [type](double amber, bool withBonus) {
@@ -277,11 +406,16 @@ void EventWorldController::on_enable() {
                                    }});
 }
 
-void EventWorldController::on_disable() { OpenEventWorlds::Leave(typeGameEvent); }
+void EventWorldController::on_disable() {
+  OpenEventWorlds::Leave(typeGameEvent);
+  if (x2ClickIndicator) x2ClickIndicator->RefreshIndicatorVisible(false);
+}
 
 void EventWorldController::on_destroy() {
   EventController::on_destroy();
   EndEvent();
+  StopWaitingForPopups();
+  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
     gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);

@@ -9,18 +9,23 @@
 #include "engine/ui/Canvas.h"
 #include "events/framework/EventController.h"
 #include "events/framework/IPlanetController.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/world/WorldTraits.h"
 #include "events/world/board/EventPool.h"
+#include "events/world/chest/VAChestEventObject.h"
+#include "events/world/widgets/ScoreProgressBar.h"
+#include "events/world/widgets/X2ClickIndicator.h"
 
 class EventDataWrapper;
 class Egg;
 class GameElementsController;
+class RewardSeasonManager;
 struct PopupType;
 
 // One event world's controller, the same for every world: from the start of the main scene it pays the world's
 // amber every second and fifteen minutes of income for every new level, whether the world is open or not, and
 // queues the season's popups. Its object, the world's screen, is active exactly while the world is open.
-class EventWorldController : public EventController, public IPlanetController {
+class EventWorldController : public EventController, public IPlanetController, public IRewardSeasonManager {
   ENGINE_COMPONENT(EventWorldController, "EventWorldController")
 
  public:
@@ -28,6 +33,9 @@ class EventWorldController : public EventController, public IPlanetController {
   static constexpr double EndsSoonSeconds = 172800;
   // The start popup comes at once for a player whose first planet has more regions open than this.
   static constexpr int RegionsBeforeStartPopup = 2;
+
+  // "on" (set by the game's own run; test games start without): the worlds queue their start and ends-soon popups.
+  static constexpr const char* SeasonPopupsSetting = "EventSeasonPopups";
 
   // "events/controllers/<save root key>".
   static std::string TemplatePath(const WorldTraits& traits);
@@ -38,12 +46,26 @@ class EventWorldController : public EventController, public IPlanetController {
   // Template references.
   std::vector<engine::Handle<engine::Canvas>> canvases;
   engine::Handle<EventPool> pool;
+  // The world's HUD widgets, set by whoever builds the HUD; either may be absent.
+  engine::Handle<ScoreProgressBar> scoreProgressBar;
+  engine::Handle<X2ClickIndicator> x2ClickIndicator;
 
   void StartEvent() override;
   // Stops the amber tick and the new-level reward (the season is over and the player left the world).
   void EndEvent() override;
   void Refresh() override {}
   void OpenLeaderboard();
+  // The world's creature collection.
+  void OpenWiki();
+  // After an egg purchase that leaves the player short: the reward chest flies (when the board has one).
+  void ShowVAChest();
+  // The chest's egg prize: lays an egg on the board and answers how the egg shows it was a prize once the chest's
+  // popup has closed. Set by whoever builds the board; empty without one.
+  std::function<std::function<void()>()> createEggForVAChest;
+  engine::Handle<VAChestEventObject> vAChestEventObject;
+  // Settles the finished season through the world's reward manager (made here when the world was not started).
+  void Reward(std::function<void()> callback) override;
+  RewardSeasonManager* GetRewardSeasonManager() const { return rewardSeasonManager.get(); }
 
   // Asks to join a season not joined yet, fetches the world's art, then shows the board.
   void OpenPlanet(std::function<void()> callback) override;
@@ -58,6 +80,12 @@ class EventWorldController : public EventController, public IPlanetController {
   void on_enable() override;
   void on_disable() override;
   void on_destroy() override;
+
+  // At every closing of the space map with the world open: pays the amber box at the rate of the moment, silently
+  // under a minute, else through the world's amber-box popup once no other popup is open.
+  void OpenAmberBox();
+  // True while the box waits for the open popups to close.
+  bool IsAmberBoxWaiting() const { return amberBoxWaiting; }
 
   // Seconds until the next amber tick.
   float GetTimeToNextTick() const { return addCoinsPerSecondTime; }
@@ -78,6 +106,8 @@ class EventWorldController : public EventController, public IPlanetController {
   void JoinSeason();
   void DownloadAndOpen(std::function<void()> callback);
   void ShowWorld();
+  void DelayedOpenAmberBox();
+  void StopWaitingForPopups();
 
   float addCoinsPerSecondTime = 1.0f;
   // The wrapper the handlers were given to, so they are taken back from that one alone.
@@ -87,4 +117,6 @@ class EventWorldController : public EventController, public IPlanetController {
   // Owners of the two space-map handlers, so each is taken back alone.
   char startPopupOwner = 0;
   char endsSoonPopupOwner = 0;
+  bool amberBoxWaiting = false;
+  std::shared_ptr<RewardSeasonManager> rewardSeasonManager;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/TypeRace.h"
 #include "core/data/TypeTimer.h"
 #include "events/world/TypeGameEvent.h"
 
@@ -20,6 +21,22 @@ struct WorldTraits {
 
   // The name of the world's controller object.
   const char* ControllerName = "";
+  // The titles of the locked reward-planet popup and of the next-season popup.
+  const char* LockedPlanetTitleKey = "";
+  const char* NextSeasonTitleKey = "";
+  // The reward planet's announcement: the planet's name, the message (the score needed, then a title) and that title.
+  const char* AnnouncementPlanetNameKey = "";
+  const char* AnnouncementMessageKey = "";
+  const char* AnnouncementTitleKey = "";
+  // The collection's creature texts, the level appended.
+  const char* CreatureNamePrefix = "";
+  const char* CreatureDescriptionPrefix = "";
+  // The information popup's share text.
+  const char* InfoShareMessageKey = "";
+  // The start popup is also the first-open question and the information popup.
+  bool StartPopupServesAllRoles = false;
+  // The encyclopedia's event button opens this world's collection.
+  bool EncyclopediaOpensCollection = false;
   // The world's two offers; a new season drops both timers.
   TypeTimer FirstOfferTimer = TypeTimer::None;
   TypeTimer SecondOfferTimer = TypeTimer::None;
@@ -34,4 +51,20 @@ struct WorldTraits {
   bool RegistersAnalytics = false;
   // The session start and the ads plugin count sessions and ads in this world's statistics.
   bool CountsSessionsAndAds = false;
+
+  // The planet a season of enough points gives, and the race of its first creature.
+  int RewardPlanetId = -1;
+  TypeRace RewardPlanetRace = TypeRace::Simple;
+  // The start of the world's text keys ("RaptorsEvent", ...).
+  const char* TextKeyPrefix = "";
+  // The end-season popup's rank label.
+  const char* RankLabelKey = "";
+  // Logged when a season's reward cannot be settled.
+  const char* RewardFailureText = "";
+  // The season reward sets the player's event progress back to 0.
+  bool ClearsProgressAfterReward = false;
+  // The end-season share text gets the rank and the store links; otherwise it goes out as translated.
+  bool FormatsSeasonShareText = true;
+  // The world's board popup shows the player with the score of the event running now, not this world's.
+  bool BoardShowsCurrentEventScore = false;
 };

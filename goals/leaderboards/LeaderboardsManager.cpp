@@ -40,16 +40,17 @@ std::string LeaderboardsManager::GetGlobalLeaderboardId() {
   return engine::Config::instance().get_string(GlobalLeaderboardIdSetting, DefaultGlobalLeaderboardId);
 }
 
-void LeaderboardsManager::UpdateLeaderboard(const std::string& key, double data) {
+void LeaderboardsManager::UpdateLeaderboard(const std::string& key, double data, std::function<void(bool)> answered) {
   // Truncated toward zero, kept inside the board's range.
   double whole = std::isfinite(data) ? std::trunc(data) : 0;
   whole = std::clamp(whole, -9.2e18, 9.2e18);
   const auto score = static_cast<int64_t>(whole);
   engine::Log::infof("LEADERBOARDS: score {} posted to \"{}\"", score, engine::Log::printable(key));
   cloud::IGamesLeaderboards* platform = cloud::GamesLeaderboards::Get();
-  auto finished = [key](bool success) {
+  auto finished = [key, answered = std::move(answered)](bool success) {
     engine::Log::info(fmt::format("Leaderboard {0}: Score updating is finished - {1}", engine::Log::printable(key),
                                   success ? "True" : "False"));
+    if (answered) answered(success);
   };
   if (!platform) {
     finished(false);

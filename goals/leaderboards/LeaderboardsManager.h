@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ class LeaderboardsManager : public std::enable_shared_from_this<LeaderboardsMana
 
   static bool IsPlayerAuthenticated();
   static std::string GetGlobalLeaderboardId();
-  // Posts the score truncated toward zero; only the log line hears the answer.
-  static void UpdateLeaderboard(const std::string& key, double data);
+  // Posts the score truncated toward zero; the log line hears the answer, then `answered` (success or not).
+  static void UpdateLeaderboard(const std::string& key, double data, std::function<void(bool)> answered = {});
 
   void SetTypeLeaderboard(cloud::LeaderboardStart type) { typeLeaderboard = type; }
   void SetAmountLoadingPlayers(int32_t amount) { amountLoadingPlayers = amount; }

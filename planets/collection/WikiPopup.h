@@ -42,6 +42,9 @@ class WikiPopup : public BasePopup {
   // Opens it through the popup system (null without one).
   static WikiPopup* Open();
   static void RegisterTemplate();
+  // The template's parts, for a collection popup of its own type built the same way.
+  static void FillTemplate(WikiPopup& popup, engine::RectTransform& window);
+  static engine::Vector2 WindowSize();
   void PressSettings();
   int GetOpened() const { return opened; }
   bool IsFilled() const { return filled; }

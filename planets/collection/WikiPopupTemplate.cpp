@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "planets/collection/GameEventWikiOpeningButton.h"
 #include "planets/collection/RegionWikiItem.h"
 #include "planets/collection/WikiPopup.h"
 #include "ui/art/ArtList.h"
@@ -161,7 +162,13 @@ void FillTree(WikiPopup& popup, engine::RectTransform& content) {
 
 void WikiPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<WikiPopup>(TemplatePath, kWindow, [](WikiPopup& popup, engine::RectTransform& window) {
+  PopupTemplates::Register<WikiPopup>(TemplatePath, kWindow, &WikiPopup::FillTemplate);
+}
+
+engine::Vector2 WikiPopup::WindowSize() { return kWindow; }
+
+void WikiPopup::FillTemplate(WikiPopup& popup, engine::RectTransform& window) {
+  {
     engine::Handle<WikiPopup> self(&popup);
     PopupTemplates::AddText(window, "wikiTitle", {0, 830}, {600, 100}, 58);
     popup.openedText =
@@ -200,5 +207,16 @@ void WikiPopup::RegisterTemplate() {
     canvas->override_sorting = true;
     canvas->set_sorting_order(120);
     popup.rewardCanvas = engine::Handle<engine::Canvas>(canvas);
-  });
+
+    // The event world's own collection.
+    auto* eventWiki = PopupTemplates::AddPicture(window, "EventWiki", {-330, 830}, {100, 100}, "ui/icons/encyclopedia");
+    eventWiki->raycast_target = true;
+    auto* eventButton = eventWiki->game_object()->add_component<engine::Button>();
+    eventButton->target_graphic = engine::Handle<engine::Graphic>(eventWiki);
+    auto* opening = eventWiki->game_object()->add_component<GameEventWikiOpeningButton>();
+    engine::Handle<GameEventWikiOpeningButton> press(opening);
+    eventButton->on_click.add([press] {
+      if (press) press->PressOnButton();
+    });
+  }
 }

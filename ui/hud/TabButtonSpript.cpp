@@ -58,6 +58,13 @@ void TabButtonSpript::HardSetXPosition(float x) {
   if (rectTransform) rectTransform->set_anchored_position({x, rectTransform->anchored_position().y});
 }
 
+void TabButtonSpript::HardSetState(float x, bool isShown) {
+  animationTween.kill();
+  shown = isShown;
+  SetInput(isShown);
+  HardSetXPosition(x);
+}
+
 void TabButtonSpript::on_destroy() {
   animationTween.kill();
   TabOpenedEvent.clear();

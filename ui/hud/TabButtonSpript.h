@@ -27,6 +27,8 @@ class TabButtonSpript : public engine::Component {
   // Stops a running slide without completing it, so its event does not fire.
   void Reset();
   void HardSetXPosition(float x);
+  // At x at once, shown (taking touches) or hidden, without a slide.
+  void HardSetState(float x, bool isShown);
   bool IsShown() const { return shown; }
 
   void on_destroy() override;

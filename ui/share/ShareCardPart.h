@@ -54,6 +54,8 @@ class ShareCardPart {
   // Back to the popup's page without its button: the card is on its way.
   void ConfirmShare();
   void ChangePartOfWindow(float value);
+  // Stops a cross-fade where it is (the popup goes).
+  void StopFade() { fade.kill(); }
   float GetPartOfWindow() const { return changePartOfWindow; }
 
  private:

@@ -1,0 +1,18 @@
+#include "events/newyear/NewYearShare.h"
+
+#include "core/links/LinkList.h"
+#include "engine/services/Config.h"
+#include "ui/Localizator.h"
+#include "ui/helpers/FormatText.h"
+
+namespace NewYearShare {
+
+std::string Message() {
+  const LinkList& links = LinkList::Instance();
+  const std::string android = links.GetLink(TypeLink::ShareLink, LinkList::Platform::GooglePlay);
+  const std::string ios = links.GetLink(TypeLink::ShareLink, LinkList::Platform::AppStore);
+  return FormatText(Localizator::Translate("Popup.NewYearEndEvent.ShareMessage"), {android, ios}) + " " +
+         engine::Config::instance().get_string("NewYearShareShortLink", DefaultShortLink);
+}
+
+}  // namespace NewYearShare

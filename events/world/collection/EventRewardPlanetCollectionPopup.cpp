@@ -1,0 +1,37 @@
+#include "events/world/collection/EventRewardPlanetCollectionPopup.h"
+
+#include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
+#include "engine/core/Templates.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/PopupTemplates.h"
+
+void EventRewardPlanetCollectionPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<EventRewardPlanetCollectionPopup>(
+      TemplatePath, WikiPopup::WindowSize(),
+      [](EventRewardPlanetCollectionPopup& popup, engine::RectTransform& window) {
+        WikiPopup::FillTemplate(popup, window);
+      });
+}
+
+EventRewardPlanetCollectionPopup* EventRewardPlanetCollectionPopup::Open() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return nullptr;
+  RegisterTemplate();
+  return popups->OpenPopup<EventRewardPlanetCollectionPopup>();
+}
+
+void EventRewardPlanetCollectionPopup::Initializing() {
+  WikiPopup::Initializing();
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  if (!planet) return;
+  const TypeRace race = PlanetsDB::Current().GetPlanetByID(planet->GetIdPlanet()).Race;
+  for (const auto& cell : creatures)
+    if (cell) cell->SetRaceToCreature(race);
+  for (const auto& region : regions) {
+    if (!region) continue;
+    region->SetRaceToRegion(race);
+    region->Refresh();
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Sprite.h"
+#include "ui/popups/INoRoomData.h"
+
+// What the no-room popup shows for a world's full board: the skin of one of the world's creature levels.
+class EventNoRoomData : public INoRoomData {
+ public:
+  EventNoRoomData() = default;
+  explicit EventNoRoomData(int indexCreature);
+  std::optional<engine::Sprite> GetNewSprite() const override { return newSprite; }
+
+ private:
+  std::optional<engine::Sprite> newSprite;
+};

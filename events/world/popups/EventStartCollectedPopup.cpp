@@ -1,0 +1,165 @@
+#include "events/world/popups/EventStartCollectedPopup.h"
+
+#include "core/PlayerData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventDataWrapper.h"
+#include "events/world/popups/EventPopupParts.h"
+#include "services/ads/RewardedPlacement.h"
+#include "services/ads/WaitAdsButton.h"
+#include "ui/GameHelper.h"
+#include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
+#include "ui/helpers/FormatText.h"
+#include "ui/hud/RewardObjectsAnimation.h"
+#include "ui/popups/PopupTemplates.h"
+
+void EventStartCollectedPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<EventStartCollectedPopup>(
+      TemplatePath, {860, 980}, [](EventStartCollectedPopup& popup, engine::RectTransform& window) {
+        using namespace EventPopupParts;
+        engine::Handle<EventStartCollectedPopup> self(&popup);
+        PopupTemplates::AddText(window, "RaptorsEvent.StartCollectedPopup.Title", {0, 380}, {800, 120}, 52);
+
+        auto* amber = Place(window, "Amber", {0, 190}, {760, 160});
+        popup.coinsImage = engine::Handle<engine::ui::Image>(
+            PopupTemplates::AddPicture(*amber, "Icon", {-250, 0}, {140, 140}, "ui/currency/amber"));
+        popup.coinsX2Sprite = ArtList::GetSprite("ui/currency/amber");
+        popup.coinText = engine::Handle<engine::Text>(Label(*Place(*amber, "Amount", {70, 0}, {520, 160}), 64));
+
+        popup.allWorkTimeText =
+            engine::Handle<engine::Text>(Label(*Place(window, "AllWorkTime", {0, 50}, {760, 70}), 36));
+        popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
+
+        VideoButton video = AddVideoButton(window, "X2", {0, -170}, "x2", [self] {
+          if (self) self->TakeX2Coins();
+        });
+        popup.videoButton = video.button;
+        popup.videoButtonImage = video.face;
+        popup.videoButtonGreen = ArtList::GetSprite("ui/buttons/green");
+        popup.videoButtonGray = ArtList::GetSprite("ui/buttons/grey");
+        popup.waitAdsButton = AddWaitAdsButton(window, {0, -170});
+
+        PopupTemplates::AddButton(window, "RaptorsEvent.StartCollectedPopup.Collect", {0, -360},
+                                  [self] {
+                                    if (self) self->PressNo();
+                                  })
+            ->game_object()
+            ->set_name("Collect");
+      });
+}
+
+EventDataWrapper* EventStartCollectedPopup::GetData() const {
+  return hasData ? GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent) : nullptr;
+}
+
+void EventStartCollectedPopup::start() {
+  if (!hasData && GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent)) hasData = true;
+  EventDataWrapper* data = GetData();
+  if (waitAdsButton && !(data && data->IsX2Used())) waitAdsButton->StartCheckAds();
+}
+
+void EventStartCollectedPopup::SetData(EventDataWrapper& wrapper) {
+  if (!hasData) {
+    typeGameEvent = wrapper.Traits().Type;
+    hasData = true;
+  }
+  RefreshCoinsText();
+  EventDataWrapper* data = GetData();
+  if (!data) return;
+  if (timerText) timerText->set_text(GameHelper::GetTimeStringLikeTimer(data->GetTimeOfWorkingAmberBox(), true, false));
+  if (allWorkTimeText)
+    allWorkTimeText->set_text(FormatText(Localizator::Translate("RaptorsEvent.StartCollectedPopup.Hours"),
+                                         {GameHelper::FormatPrice(HoursOfFilling, false)}));
+  SetX2State(data->IsX2Used());
+}
+
+void EventStartCollectedPopup::CheckAds() {
+  WaitAdsButton* wait = waitAdsButton.get();
+  if (wait) wait->game_object()->set_active(false);
+  if (wait && wait->IsAdsLoaded()) {
+    SetVideoButton(true);
+    return;
+  }
+  SetVideoButton(false);
+  if (!wait) return;
+  engine::Handle<EventStartCollectedPopup> self(this);
+  wait->OnAdsLoadedEvent.add(this, [self] {
+    if (self) self->SetVideoButton(true);
+  });
+}
+
+void EventStartCollectedPopup::SetVideoButton(bool ready) {
+  if (videoButton) {
+    videoButton->game_object()->set_active(ready);
+    videoButton->interactable = ready;
+  }
+  if (videoButtonImage) videoButtonImage->sprite = ready ? videoButtonGreen : videoButtonGray;
+}
+
+void EventStartCollectedPopup::RefreshCoinsText() {
+  EventDataWrapper* data = GetData();
+  if (coinText && data) coinText->set_text(GameHelper::FormatPrice(data->GetAmberInAmberBox(), true));
+}
+
+void EventStartCollectedPopup::SetX2State(bool value) {
+  if (!value) return;
+  stop_all_routines();
+  if (coinText) {
+    coinText->color = coinsColorX2;
+    coinText->font_size = static_cast<float>(static_cast<int>(coinText->font_size * X2FontGrowth));
+  }
+  if (videoButton) videoButton->game_object()->set_active(false);
+  if (coinsImage && coinsX2Sprite) coinsImage->sprite = coinsX2Sprite;
+}
+
+void EventStartCollectedPopup::TakeX2Coins() {
+  engine::Handle<EventStartCollectedPopup> self(this);
+  RewardedPlacement placement;
+  placement.key = typeAdWarning;
+  // The plugin's own showing flag, the placement's quota and its first-time warning.
+  placement.asksPluginShowing = true;
+  placement.savesToCloud = false;
+  placement.grant = [self] {
+    if (!self) return;
+    if (EventDataWrapper* data = self->GetData()) data->UseX2();
+    self->RefreshCoinsText();
+    self->SetX2State(true);
+    self->RewardVideoClosed();
+  };
+  placement.closed = [self] {
+    if (self) self->RewardVideoClosed();
+  };
+  placement.cancelled = placement.closed;
+  placement.Press();
+}
+
+void EventStartCollectedPopup::RewardVideoClosed() {
+  PlayerData::IsRewardShowing = false;
+  EventDataWrapper* data = GetData();
+  if (data && data->IsX2Used()) return;
+  CheckAds();
+  if (waitAdsButton) waitAdsButton->StartCheckAds();
+}
+
+void EventStartCollectedPopup::OnPressNo() {
+  if (EventDataWrapper* data = GetData()) {
+    data->AddAmber(data->GetAmberInAmberBox(), false);
+    // Emptied at once as well: a popup closed with all the others loses its closed handlers before it pays.
+    data->ClearAmberBox();
+  }
+  ShowRewardAnimation();
+}
+
+void EventStartCollectedPopup::ShowRewardAnimation() {
+  RewardObjectsAnimation* flight = RewardObjectsAnimation::Create(transform()->parent());
+  if (!flight) return;
+  flight->Init(RewardObjectsAnimation::TypeReward::Amber, static_cast<int>(typeGameEvent));
+  engine::Handle<RewardObjectsAnimation> handle(flight);
+  // One-shot: the close clears its listeners afterwards.
+  ClosedEvent.add([handle](BasePopup*) {
+    if (handle) handle->MoveObjects();
+  });
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "core/data/TypeAdWarning.h"
+#include "engine/core/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "events/world/TypeGameEvent.h"
+#include "ui/popups/BasePopup.h"
+
+class EventDataWrapper;
+class WaitAdsButton;
+
+// An event world's amber box after time away: the amber it gathered and for how long, paid as it is or doubled
+// once by a rewarded video. One popup for every world; the controller gives it the world's wrapper.
+class EventStartCollectedPopup : public BasePopup {
+  ENGINE_COMPONENT(EventStartCollectedPopup, "GameEventSystem.GameEvents.EventStartCollectedPopup")
+
+ public:
+  static constexpr const char* TemplatePath = "Popups/Events/EventStartCollectedPopup";
+  static constexpr float X2FontGrowth = 1.5f;
+  // The longest filling time the popup names, in hours.
+  static constexpr double HoursOfFilling = 2;
+
+  static void RegisterTemplate();
+
+  engine::Handle<engine::Text> allWorkTimeText;
+  engine::Handle<engine::Text> coinText;
+  engine::Handle<engine::Text> timerText;
+  engine::Color coinsColorX2{0.93f, 0.5f, 0.05f, 1};
+  std::optional<engine::Sprite> coinsX2Sprite;
+  engine::Handle<engine::ui::Image> coinsImage;
+  TypeAdWarning typeAdWarning = TypeAdWarning::MoneyBox;
+  engine::Handle<engine::Button> videoButton;
+  engine::Handle<engine::ui::Image> videoButtonImage;
+  std::optional<engine::Sprite> videoButtonGreen;
+  std::optional<engine::Sprite> videoButtonGray;
+  engine::Handle<WaitAdsButton> waitAdsButton;
+  // The world this popup pays into; from SetData, else the one named here at start.
+  TypeGameEvent typeGameEvent = TypeGameEvent::WorldOfRaptors;
+
+  void SetData(EventDataWrapper& wrapper);
+  // The x2 button.
+  void TakeX2Coins();
+  // Null once the event save was replaced.
+  EventDataWrapper* GetData() const;
+
+  void start() override;
+
+ protected:
+  void Initializing() override { CheckAds(); }
+  void OnPressYes() override {}
+  // Pays the box: also the back key's way out.
+  void OnPressNo() override;
+  void Disposing() override {}
+
+ private:
+  void CheckAds();
+  void SetVideoButton(bool ready);
+  void RefreshCoinsText();
+  void SetX2State(bool value);
+  void RewardVideoClosed();
+  void ShowRewardAnimation();
+
+  bool hasData = false;
+};

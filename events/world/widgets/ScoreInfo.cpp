@@ -1,0 +1,37 @@
+#include "events/world/widgets/ScoreInfo.h"
+
+#include "engine/core/GameObject.h"
+#include "events/framework/BaseGameEventDataWrapper.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/popups/EventPopupParts.h"
+#include "ui/GameHelper.h"
+
+ScoreInfo* ScoreInfo::Create(engine::RectTransform& rect, TypeGameEvent type, float fontSize) {
+  auto* info = rect.game_object()->add_component<ScoreInfo>();
+  info->typeGameEventOfScore = type;
+  info->nowScoreInfoText = engine::Handle<engine::Text>(EventPopupParts::Label(rect, fontSize, engine::Color::white()));
+  return info;
+}
+
+BaseGameEventDataWrapper* ScoreInfo::Data() const {
+  BaseGameEventDataWrapper* now = GameEventSystem::GetGameEventData(typeGameEventOfScore);
+  return now == data ? now : nullptr;
+}
+
+void ScoreInfo::start() {
+  data = GameEventSystem::GetGameEventData(typeGameEventOfScore);
+  ShowScore();
+  if (data) data->OnScoreChangedEvent.add(this, [this](double delta) { SayAboutChagedScore(delta); });
+}
+
+void ScoreInfo::SayAboutChagedScore(double /*deltaValue*/) { ShowScore(); }
+
+void ScoreInfo::ShowScore() {
+  BaseGameEventDataWrapper* now = Data();
+  if (nowScoreInfoText && now) nowScoreInfoText->set_text(GameHelper::FormatPrice(now->GetScoreInfo(), true));
+}
+
+void ScoreInfo::on_destroy() {
+  if (BaseGameEventDataWrapper* now = Data()) now->OnScoreChangedEvent.remove_all_of(this);
+  data = nullptr;
+}

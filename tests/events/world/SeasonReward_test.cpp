@@ -1,0 +1,463 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/CatsLifeZone.h"
+#include "core/GameTestSupport.h"
+#include "core/PlayerData.h"
+#include "core/cloud/GamesLeaderboards.h"
+#include "core/cloud/GamesServices.h"
+#include "core/cloud/SocialServicesInitializer.h"
+#include "core/links/LinkList.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "core/time/SynchronizedTime.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "core/wrappers/PlayerProgressDataWrapper.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/services/Config.h"
+#include "events/assets/EventAssetsDB.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/framework/IRewardSeasonManager.h"
+#include "events/world/EventDataWrapper.h"
+#include "events/world/EventWorldController.h"
+#include "events/world/reward/EventEndSeasonPopup.h"
+#include "events/world/reward/RewardSeasonManager.h"
+#include "platform/ShareDialog.h"
+#include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "ui/popups/DownloadingAssetsPopup.h"
+
+// A finished season paid out in the running game: the score posted, then the player's place read back, the
+// diamonds by tier and the reward planet, the save, the planet's callback and the end-season popup.
+namespace {
+
+using gametest::GameDriver;
+namespace fs = std::filesystem;
+
+// The games services' boards, answering when the test delivers: every post, and the player's own row.
+class Boards : public cloud::IGamesLeaderboards {
+ public:
+  void ReportScore(int64_t value, const std::string& key, std::function<void(bool)> done) override {
+    posts.emplace_back(key, value);
+    trail.push_back("post " + key);
+    pending.push_back([this, done, key] {
+      trail.push_back("posted " + key);
+      done(postSucceeds);
+    });
+  }
+  void LoadScores(const std::string& key, cloud::LeaderboardStart start, int, cloud::LeaderboardCollection,
+                  cloud::LeaderboardTimeSpan, std::function<void(cloud::ScorePage)> done) override {
+    if (start != cloud::LeaderboardStart::PlayerCentered) return;
+    trail.push_back("own row " + key);
+    cloud::ScorePage page{cloud::Status::Success, {}, cloud::ScoreEntry{ownId.empty() ? localId : ownId, rank, 0}};
+    pending.push_back([done, page] { done(page); });
+  }
+  void LoadUsers(const std::vector<std::string>&, std::function<void(std::vector<cloud::UserProfilePtr>)>) override {}
+  cloud::UserProfilePtr LocalUserProfile() override { return nullptr; }
+
+  // One round of answers: those asked for meanwhile wait for the next.
+  void DeliverOnce() {
+    for (auto& answer : std::exchange(pending, {})) answer();
+  }
+  void Deliver() {
+    while (!pending.empty()) DeliverOnce();
+  }
+  int PostsTo(const std::string& key) const {
+    int count = 0;
+    for (const auto& post : posts) count += post.first == key;
+    return count;
+  }
+
+  std::string localId;
+  // The id the own row answers with (the local player's when empty).
+  std::string ownId;
+  int rank = 1;
+  bool postSucceeds = true;
+  std::vector<std::pair<std::string, int64_t>> posts;
+  std::vector<std::string> trail;
+  std::vector<std::function<void()>> pending;
+};
+
+// WorldOfRaptors: its first season, then one that starts at the short season's second (16.8.2019).
+constexpr const char* ShortSeasonSchedule = "r0,1.8.2019,15.8.2019\nr1,16.8.2019,31.8.2019";
+
+class SeasonRewardTest : public ::testing::Test {
+ protected:
+  SeasonRewardTest() { engine::Log::set_echo(false); }
+  ~SeasonRewardTest() override { engine::Log::set_echo(true); }
+
+  // The game with fixed schedules, every season of them over; BugsWorld has twelve.
+  void Start(const std::string& raptors = ShortSeasonSchedule) {
+    const fs::path folder = game.DataFolder() / "schedules";
+    fs::create_directories(folder);
+    std::ofstream(folder / "WorldOfRaptors.txt") << raptors;
+    std::ofstream bugs(folder / "BugsWorld.txt");
+    for (int i = 0; i < 12; ++i) bugs << "b" << i << "," << 1 + 2 * i << ".1.2019," << 2 + 2 * i << ".1.2019\n";
+    bugs.close();
+    engine::Config::instance().load_text(R"({"SeasonSchedulesFolder": ")" + folder.string() + R"("})", "test settings");
+    ASSERT_TRUE(game.StartGame());
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+          auto inited = [](TypeGameEvent type) {
+            ISeasonManager* manager = GameEventSystem::GetSeasonManager(type);
+            return manager && manager->GetActualSeason();
+          };
+          return SocialServicesInitializer::IsAuthenticated() && SynchronizedTime::IsTimeSynced &&
+                 inited(TypeGameEvent::WorldOfRaptors) && inited(TypeGameEvent::BugsWorld);
+        },
+        1200));
+    boards.localId = cloud::GamesServices::Get()->LocalUserId();
+    cloud::GamesLeaderboards::Set(&boards);
+  }
+  // The world's art, as after the world was opened once.
+  static void LoadArt(const char* world = "WorldOfRaptors") {
+    auto bundle = engine::AssetBundle::load_from_path(fs::path(GLIMMORA_SOURCE_DIR) / "assets/bundles/events" / world,
+                                                      std::string("events/") + world);
+    ASSERT_NE(bundle, nullptr);
+    ASSERT_NE(EventAssetsDB::InitializeFromBundle(*bundle), nullptr);
+  }
+
+  static EventDataWrapper& World(TypeGameEvent type) {
+    return *GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type);
+  }
+  // A season the player joined, with that score, waiting for its reward.
+  static void Joined(TypeGameEvent type, int id, double score) {
+    EventDataWrapper& world = World(type);
+    world.GetSeasonDatas()->push_back({0, id, SeasonData::Unrewarded, score});
+    world.LoadUnrewardedScore();
+  }
+  static SeasonData& Season(TypeGameEvent type, int id) { return *World(type).GetSeasonData(id); }
+  static std::string Key(TypeGameEvent type, int id) {
+    return GameEventSystem::GetSeasonManager(type)->GetSeason(id)->LeaderboardKey;
+  }
+  // As the world's event planet asks.
+  void Reward(TypeGameEvent type) {
+    GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(type)->Reward([this, type] {
+      ++callbacks;
+      ranksSeenByCallback.push_back(World(type).GetSeasonDatas()->back().Rank);
+    });
+  }
+  static RewardSeasonManager* Manager(TypeGameEvent type) {
+    return GameEventSystem::GetGameEventControllerAs<EventWorldController>(type)->GetRewardSeasonManager();
+  }
+  static double Diamonds() { return static_cast<double>(PlayerData::DataResources->Diamonds()); }
+  // Diamonds put into the safe (it shows them multiplied).
+  static double Safe() {
+    return static_cast<double>(PlayerData::DataResources->DiamondsInSafe()) /
+           PlayerResourcesDataWrapper::DiamondSafeMultiplier;
+  }
+  static bool HasPlanet(int id) { return PlayerData::DataPlanets->IsPlanetCreated(id); }
+  EventEndSeasonPopup* Popup() { return game.Popup<EventEndSeasonPopup>(); }
+  // The player closes it with its cross.
+  void ClosePopup() {
+    game.Seconds(0.6);
+    ASSERT_TRUE(game.Click(game.InPopup<EventEndSeasonPopup>("Close")));
+    ASSERT_TRUE(game.RunUntil([&] { return Popup() == nullptr; }, 120));
+  }
+
+  gametest::LogLines log;
+  GameDriver game;
+  Boards boards;
+  int callbacks = 0;
+  std::vector<int> ranksSeenByCallback;
+};
+
+TEST_F(SeasonRewardTest, ATenThousandPointSeasonStoresItsPlaceAndPaysEightyDiamondsAndThePlanetWithACreature) {
+  Start();
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 10000);
+  boards.rank = 4;
+  const double diamonds = Diamonds(), safe = Safe();
+  const uint32_t saves = PlayerData::GetCountSaves();
+  double added = 0;
+  PlayerData::DataResources->AddMoneyEvent.add(this, [&](double count, TypeMoney type) {
+    if (type == TypeMoney::Diamond) added += count;
+  });
+  ASSERT_FALSE(HasPlanet(7));
+
+  Reward(TypeGameEvent::WorldOfRaptors);
+  EXPECT_EQ(boards.posts,
+            (std::vector<std::pair<std::string, int64_t>>{{Key(TypeGameEvent::WorldOfRaptors, 0), 10000}}));
+  boards.Deliver();
+
+  EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, 3) << "the place minus one";
+  EXPECT_EQ(Diamonds(), diamonds + 80);
+  EXPECT_EQ(Safe(), safe + 80) << "the same amount into the safe";
+  EXPECT_EQ(added, 80) << "with the money-added event";
+  ASSERT_TRUE(HasPlanet(7));
+  EXPECT_TRUE(PlayerData::DataProgress->CreatureCollection().IsCreatureInCollection(0, TypeRace::Dragons));
+  const auto& creatures = PlayerData::DataPlanets->GetPlanet(7)->GetData().PlanetResourceData.Cretures;
+  ASSERT_EQ(creatures.size(), 1u);
+  EXPECT_EQ(creatures[0]->Id, 0);
+  EXPECT_FALSE(creatures[0]->IsShowedLight);
+  const engine::Vector2 centre = CatsLifeZone::GetCenterOfZone();
+  ASSERT_NE(creatures[0]->Position, nullptr);
+  EXPECT_FLOAT_EQ(creatures[0]->Position->x, centre.x);
+  EXPECT_FLOAT_EQ(creatures[0]->Position->y, centre.y);
+  EXPECT_GT(PlayerData::GetCountSaves(), saves) << "saved";
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(ranksSeenByCallback, std::vector<int>{3}) << "the callback sees the season rewarded";
+  EXPECT_FALSE(Manager(TypeGameEvent::WorldOfRaptors)->IsPending());
+
+  EventEndSeasonPopup* popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  game.Seconds(1);
+  EXPECT_EQ(popup->playerRank, 4) << "the board's place";
+  EXPECT_EQ(popup->rankMedalText->text, "4");
+  EXPECT_EQ(popup->rankText->text, "Your place: 4");
+  EXPECT_EQ(popup->diamondsText->text, "+ 80");
+  EXPECT_TRUE(popup->planetRewardImage->active_self());
+  EXPECT_TRUE(popup->rewardPicture->game_object()->active_self());
+  EXPECT_EQ(popup->shareTraslationString, "RaptorsEvent.EndSeasonPopup.ShareRankMessage.10");
+  gametest::KeepShot(game.Screenshot(), "event-end-season.png");
+
+  // The place shared: a card of the world's picture with the place, paid with nothing but counted.
+  const std::string google = LinkList::Instance().GetLink(TypeLink::ShareLink, LinkList::Platform::GooglePlay);
+  const std::string apple = LinkList::Instance().GetLink(TypeLink::ShareLink, LinkList::Platform::AppStore);
+  ASSERT_FALSE(google.empty());
+  EXPECT_EQ(popup->ShareText(), "Top ten of the raptor season: place 4! Play with me: " + google + " " + apple +
+                                    " https://glim.link/season");
+  const int sharing = PlayerData::DataStatistic->PlayerStatisticData().ValueOfAmountSharing;
+  const int worldShares = World(TypeGameEvent::WorldOfRaptors).GetStatiscticDataGetter()->GetDwEventShareCount(false);
+  const double beforeShare = Diamonds();
+  ASSERT_TRUE(game.Click(game.InPopup<EventEndSeasonPopup>("Share")));
+  ASSERT_TRUE(game.RunUntil([] { return platform::ShareDialog::IsOpen(); }, 60));
+  ASSERT_TRUE(game.Click(game.Find("ShareSheet/Panel/Share")));
+  game.Seconds(1);
+  EXPECT_EQ(PlayerData::DataStatistic->PlayerStatisticData().ValueOfAmountSharing, sharing + 1);
+  EXPECT_EQ(World(TypeGameEvent::WorldOfRaptors).GetStatiscticDataGetter()->GetDwEventShareCount(false),
+            worldShares + 1);
+  EXPECT_EQ(Diamonds(), beforeShare);
+
+  // OK shows the planet won before the popup goes.
+  ASSERT_TRUE(game.Click(game.InPopup<EventEndSeasonPopup>("Ok")));
+  game.Seconds(1.2);
+  ASSERT_TRUE(popup->secondPartPopup->active_self());
+  EXPECT_FLOAT_EQ(popup->secondPartPopupCanvasGroup->get_alpha(), 1);
+  gametest::KeepShot(game.Screenshot(), "event-end-season-planet.png");
+  ASSERT_TRUE(game.Click(game.InPopup<EventEndSeasonPopup>("CloseSecond")));
+  EXPECT_TRUE(game.RunUntil([&] { return Popup() == nullptr; }, 120));
+}
+
+TEST_F(SeasonRewardTest, ThePlaceIsReadOnlyOnceThePostHasAnsweredEvenWhenThePostFailed) {
+  Start();
+  LoadArt();
+  for (bool postSucceeds : {true, false}) {
+    SCOPED_TRACE(postSucceeds);
+    const int id = postSucceeds ? 0 : 1;
+    Joined(TypeGameEvent::WorldOfRaptors, id, 2500);
+    const std::string key = Key(TypeGameEvent::WorldOfRaptors, id);
+    boards.trail.clear();
+    boards.postSucceeds = postSucceeds;
+    boards.rank = 12;
+    Reward(TypeGameEvent::WorldOfRaptors);
+    EXPECT_EQ(boards.trail, std::vector<std::string>{"post " + key}) << "no place asked before the post answered";
+    boards.DeliverOnce();
+    EXPECT_EQ(boards.trail, (std::vector<std::string>{"post " + key, "posted " + key, "own row " + key}));
+    boards.Deliver();
+    EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, id).Rank, 11);
+    ClosePopup();
+  }
+}
+
+TEST_F(SeasonRewardTest, TheScoreTiersPayTheirDiamondsAndTheTopOneThePlanetOnlyOnce) {
+  Start();
+  LoadArt("BugsWorld");
+  struct Case {
+    double score;
+    double diamonds;
+    bool planet;
+  };
+  // In season order; the second 10000 finds the planet already owned.
+  const std::vector<Case> cases = {{0, 0, false},     {1999.99, 0, false},  {2000, 10, false}, {3999.99, 10, false},
+                                   {4000, 20, false}, {7999.99, 40, false}, {8000, 80, false}, {9999.99, 80, false},
+                                   {10000, 80, true}, {10000, 80, false}};
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.score);
+    Joined(TypeGameEvent::BugsWorld, static_cast<int>(i), c.score);
+    const double diamonds = Diamonds(), safe = Safe();
+    const bool hadPlanet = HasPlanet(5);
+    Reward(TypeGameEvent::BugsWorld);
+    boards.Deliver();
+    EXPECT_EQ(Diamonds() - diamonds, c.diamonds);
+    EXPECT_EQ(Safe() - safe, c.diamonds);
+    EXPECT_TRUE(HasPlanet(5) == (hadPlanet || c.planet));
+    EventEndSeasonPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->eventResults->GetDiamondsReward(), c.diamonds);
+    EXPECT_EQ(popup->eventResults->GetPlanetReward(), c.planet);
+    EXPECT_EQ(popup->planetRewardImage->active_self(), c.planet);
+    EXPECT_EQ(popup->diamondsReward->game_object()->active_self(), c.diamonds > 0) << "no diamonds, none shown";
+    if (!c.planet) {
+      EXPECT_EQ(popup->diamondsReward->anchored_position(), engine::Vector2(0, 0)) << "alone, centred";
+    }
+    EXPECT_FALSE(HasPlanet(7)) << "BugsWorld's planet is 5";
+    ClosePopup();
+  }
+  EXPECT_TRUE(PlayerData::DataProgress->CreatureCollection().IsCreatureInCollection(0, TypeRace::Bugs));
+  EXPECT_EQ(PlayerData::DataPlanets->GetPlanet(5)->GetData().PlanetResourceData.Cretures.size(), 1u);
+}
+
+TEST_F(SeasonRewardTest, InTheShortFirstSeason5370PointsAlreadyGiveThePlanet) {
+  Start();
+  LoadArt();
+  ASSERT_EQ(GameEventSystem::GetSeasonManager(TypeGameEvent::WorldOfRaptors)->GetActualSeason()->StartDate, 1565913600);
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 5369.99);
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_FALSE(HasPlanet(7)) << "5369.99 is short of it";
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->eventResults->GetDiamondsReward(), 20);
+  ClosePopup();
+
+  const double diamonds = Diamonds();
+  Joined(TypeGameEvent::WorldOfRaptors, 1, 5370);
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_TRUE(HasPlanet(7));
+  EXPECT_EQ(Diamonds() - diamonds, 20);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_TRUE(Popup()->eventResults->GetPlanetReward());
+}
+
+TEST_F(SeasonRewardTest, WithAnyOtherSeasonStart5370PointsGiveOnlyTheirDiamonds) {
+  Start("r0,1.8.2019,15.8.2019\nr1,17.8.2019,31.8.2019");
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 5370);
+  const double diamonds = Diamonds();
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_EQ(Diamonds() - diamonds, 20);
+  EXPECT_FALSE(HasPlanet(7));
+}
+
+TEST_F(SeasonRewardTest, ASecondRequestWhileTheFirstWaitsDoesNothingAndAFinishedRewardWaitsForTheNextStart) {
+  Start();
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 4000);
+  Reward(TypeGameEvent::WorldOfRaptors);
+  int otherCallbacks = 0;
+  GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(TypeGameEvent::WorldOfRaptors)->Reward([&] {
+    ++otherCallbacks;
+  });
+  EXPECT_EQ(boards.PostsTo(Key(TypeGameEvent::WorldOfRaptors, 0)), 1);
+  boards.Deliver();
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(otherCallbacks, 0);
+  EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, 0);
+  ClosePopup();
+
+  // Nothing left to reward: the manager stays pending, so a season joined later waits for a new manager.
+  Reward(TypeGameEvent::WorldOfRaptors);
+  EXPECT_TRUE(Manager(TypeGameEvent::WorldOfRaptors)->IsPending());
+  Joined(TypeGameEvent::WorldOfRaptors, 1, 4000);
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_EQ(boards.PostsTo(Key(TypeGameEvent::WorldOfRaptors, 1)), 0);
+  EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 1).Rank, SeasonData::Unrewarded);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(Popup(), nullptr);
+}
+
+TEST_F(SeasonRewardTest, AnOwnRowOfSomeoneElseOrWithoutAPlaceDropsTheRewardForNow) {
+  Start();
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 10000);
+  const double diamonds = Diamonds();
+  struct Case {
+    const char* what;
+    std::string ownId;
+    int rank;
+  };
+  for (const Case& c :
+       {Case{"another player's row", "someone-else", 3}, Case{"no place", "", 0}, Case{"a negative place", "", -1}}) {
+    SCOPED_TRACE(c.what);
+    boards.ownId = c.ownId;
+    boards.rank = c.rank;
+    const int posts = boards.PostsTo(Key(TypeGameEvent::WorldOfRaptors, 0));
+    Reward(TypeGameEvent::WorldOfRaptors);
+    boards.Deliver();
+    EXPECT_EQ(boards.PostsTo(Key(TypeGameEvent::WorldOfRaptors, 0)), posts + 1) << "each request tries again";
+    EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, SeasonData::Unrewarded);
+    EXPECT_EQ(Diamonds(), diamonds);
+    EXPECT_FALSE(HasPlanet(7));
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(Manager(TypeGameEvent::WorldOfRaptors)->IsPending());
+  }
+  // A usable row at last.
+  boards.ownId.clear();
+  boards.rank = 1;
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, 0);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_EQ(Popup()->shareTraslationString, "RaptorsEvent.EndSeasonPopup.ShareRankMessage.1");
+}
+
+TEST_F(SeasonRewardTest, ASeasonTheScheduleNoLongerListsIsLoggedAndNotRewarded) {
+  Start();
+  Joined(TypeGameEvent::WorldOfRaptors, 9, 10000);
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_THAT(log.with("Unable to create rewards for the Raptor Enemy Event"), ::testing::SizeIs(1));
+  EXPECT_EQ(Season(TypeGameEvent::WorldOfRaptors, 9).Rank, SeasonData::Unrewarded);
+  EXPECT_FALSE(HasPlanet(7));
+  EXPECT_FALSE(Manager(TypeGameEvent::WorldOfRaptors)->IsPending()) << "dropped for now";
+  EXPECT_EQ(callbacks, 0);
+}
+
+TEST_F(SeasonRewardTest, WithoutTheWorldsArtThePopupFetchesItAndShowsAtOnce) {
+  Start();
+  ASSERT_EQ(EventAssetsDB::Current(), nullptr);
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 2000);
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_NE(Popup(), nullptr);
+  EXPECT_NE(game.Popup<DownloadingAssetsPopup>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The player's data without any board laid out yet.
+class RewardPlanetTest : public gametest::GameTest {
+ protected:
+  RewardPlanetTest() {
+    PlayerData::LoadSaves();
+    PlayerData::Init();
+  }
+  static std::vector<std::shared_ptr<CreatureItem>>& Creatures(int planet) {
+    return PlayerData::DataPlanets->GetPlanet(planet)->GetData().PlanetResourceData.Cretures;
+  }
+};
+
+TEST_F(RewardPlanetTest, APlanetWonBeforeABoardAreaExistsGetsItsCreatureOnceOneIsLaidOut) {
+  ASSERT_EQ(CatsLifeZone::Current(), nullptr);
+  PlayerData::DataPlanets->CreatePlanet(7);
+  RewardSeasonManager::AddFirstCreature(7);
+  EXPECT_TRUE(Creatures(7).empty()) << "no centre to put it at yet";
+
+  auto* board = engine::GameObject::create("Board");
+  auto* zone = board->add_component<CatsLifeZone>();
+  zone->SetRect({-2, -3, 4, 8});
+  ASSERT_EQ(Creatures(7).size(), 1u);
+  EXPECT_EQ(Creatures(7)[0]->Id, 0);
+  EXPECT_FLOAT_EQ(Creatures(7)[0]->Position->x, 0);
+  EXPECT_FLOAT_EQ(Creatures(7)[0]->Position->y, 1);
+  zone->SetRect({0, 0, 2, 2});
+  EXPECT_EQ(Creatures(7).size(), 1u) << "once";
+}
+
+}  // namespace
