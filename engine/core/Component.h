@@ -86,6 +86,7 @@ class Component : public Object {
 
   GameObject* game_object_ = nullptr;
   const detail::ComponentKind* kind_ = nullptr;  // set when attached
+  std::uint8_t passes_ = 0;                      // the frame steps its class has its own code for (PassBits)
   std::size_t world_index_ = 0;  // place in the world's component list
   bool enabled_ = true;
   bool awoken_ = false;
@@ -93,6 +94,38 @@ class Component : public Object {
   bool started_ = false;
   bool destroying_ = false;
 };
+
+namespace detail {
+// The frame's per-component steps a class fills in: the world walks each step only over the components whose class
+// has its own code for it, as the empty ones would do nothing.
+enum PassBits : std::uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4 };
+
+template <class C>
+constexpr bool left_to_component(void (C::*)()) {
+  return std::is_same_v<C, Component>;
+}
+// Classes that hide the step from the outside count as having their own.
+template <class T>
+constexpr std::uint8_t passes_of() {
+  std::uint8_t bits = 0;
+  if constexpr (requires { left_to_component(&T::fixed_update); }) {
+    if (!left_to_component(&T::fixed_update)) bits |= kFixedUpdatePass;
+  } else {
+    bits |= kFixedUpdatePass;
+  }
+  if constexpr (requires { left_to_component(&T::update); }) {
+    if (!left_to_component(&T::update)) bits |= kUpdatePass;
+  } else {
+    bits |= kUpdatePass;
+  }
+  if constexpr (requires { left_to_component(&T::late_update); }) {
+    if (!left_to_component(&T::late_update)) bits |= kLateUpdatePass;
+  } else {
+    bits |= kLateUpdatePass;
+  }
+  return bits;
+}
+}  // namespace detail
 
 template <class T>
 T* Component::as() {

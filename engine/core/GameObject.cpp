@@ -19,14 +19,15 @@ GameObject* GameObject::create(std::string name, Transform* parent) {
   world.add_object(object);
   auto transform = std::make_unique<Transform>();
   object->transform_ = transform.get();
-  object->attach(std::move(transform));
+  object->attach(std::move(transform), 0);
   if (parent) object->transform_->set_parent(parent, false);
   return object;
 }
 
-void GameObject::attach(std::unique_ptr<Component> component) {
+void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t passes) {
   Component* c = component.get();
   c->game_object_ = this;
+  c->passes_ = passes;
   c->kind_ = detail::ComponentKind::of(typeid(*c));
   c->set_name(name());
   components_.push_back(std::move(component));

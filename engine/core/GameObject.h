@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -41,7 +42,7 @@ class GameObject final : public Object {
   T* add_component(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    attach(std::move(owned));
+    attach(std::move(owned), detail::passes_of<T>());
     return raw;
   }
   // Used by ENGINE_CLONEABLE.
@@ -94,7 +95,7 @@ class GameObject final : public Object {
   friend class Transform;
   friend class SceneManager;
   explicit GameObject(std::string name);
-  void attach(std::unique_ptr<Component> component);
+  void attach(std::unique_ptr<Component> component, std::uint8_t passes);
   template <class T>
   void collect_in_children(std::vector<T*>& out, bool include_inactive, bool first_only) const;
 

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-ObjectRegistry& ObjectRegistry::instance() {
-  static ObjectRegistry registry;
-  return registry;
-}
-
 ObjectRegistry::Id ObjectRegistry::add(Object* object) {
   std::uint32_t slot;
   if (!free_.empty()) {

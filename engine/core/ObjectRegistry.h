@@ -16,7 +16,11 @@ class ObjectRegistry {
     std::uint32_t generation = 0;  // 0 never names a live object
   };
 
-  static ObjectRegistry& instance();
+  // Inline: every handle's get() asks for it.
+  static ObjectRegistry& instance() {
+    static ObjectRegistry registry;
+    return registry;
+  }
 
   Id add(Object* object);
   void remove(Id id);

@@ -1,6 +1,9 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,32 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+// The components of one object as they were before their callbacks ran (a callback may add or remove some). Most
+// objects have a few, which stay off the heap.
+class ComponentSnapshot {
+ public:
+  explicit ComponentSnapshot(const std::vector<std::unique_ptr<Component>>& components) : size_(components.size()) {
+    if (size_ > kInline) spill_.reserve(size_);
+    for (std::size_t i = 0; i < size_; ++i) {
+      Handle<Component> h(components[i].get());
+      if (size_ > kInline) {
+        spill_.push_back(h);
+      } else {
+        inline_[i] = h;
+      }
+    }
+  }
+  std::size_t size() const { return size_; }
+  Component* get(std::size_t i) const { return (size_ > kInline ? spill_[i] : inline_[i]).get(); }
+
+ private:
+  static constexpr std::size_t kInline = 8;
+  std::size_t size_;
+  std::array<Handle<Component>, kInline> inline_{};
+  std::vector<Handle<Component>> spill_;
+};
+}  // namespace
 
 World& World::instance() {
   static World world;
@@ -40,7 +69,7 @@ void World::drop_object(GameObject* object) {
 
 void World::drop_component(Component* component) {
   if (component->world_index_ < components_.size() && components_[component->world_index_] == component) {
-    if (component->enable_delivered_) forget_delivered(component->world_index_);
+    if (component->enable_delivered_) forget_delivered(component->world_index_, component->passes_);
     components_[component->world_index_] = nullptr;
     ++dead_entries_;
   }
@@ -58,12 +87,37 @@ void World::compact() {
   for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->world_index_ = i;
   std::erase(components_, nullptr);
   delivered_.clear();
+  fixed_delivered_.clear();
+  update_delivered_.clear();
+  late_delivered_.clear();
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    components_[i]->world_index_ = i;
-    if (components_[i]->enable_delivered_) delivered_.push_back(static_cast<std::uint32_t>(i));
+    Component& c = *components_[i];
+    c.world_index_ = i;
+    if (!c.enable_delivered_) continue;
+    const auto index = static_cast<std::uint32_t>(i);
+    delivered_.push_back(index);
+    if (c.passes_ & detail::kFixedUpdatePass) fixed_delivered_.push_back(index);
+    if (c.passes_ & detail::kUpdatePass) update_delivered_.push_back(index);
+    if (c.passes_ & detail::kLateUpdatePass) late_delivered_.push_back(index);
   }
   dead_entries_ = 0;
 }
+
+namespace {
+void insert_sorted(std::vector<std::uint32_t>& list, std::uint32_t index) {
+  // Mostly a new component, last in the list.
+  if (list.empty() || list.back() < index) {
+    list.push_back(index);
+  } else {
+    list.insert(std::lower_bound(list.begin(), list.end(), index), index);
+  }
+}
+
+void erase_sorted(std::vector<std::uint32_t>& list, std::uint32_t index) {
+  const auto at = std::lower_bound(list.begin(), list.end(), index);
+  if (at != list.end() && *at == index) list.erase(at);
+}
+}  // namespace
 
 void World::set_delivered(Component& component, bool delivered) {
   if (component.enable_delivered_ == delivered) return;
@@ -72,21 +126,22 @@ void World::set_delivered(Component& component, bool delivered) {
   // Transforms are in no list and in no pass.
   if (i >= components_.size() || components_[i] != &component) return;
   if (!delivered) {
-    forget_delivered(i);
+    forget_delivered(i, component.passes_);
     return;
   }
-  // Mostly a new component, last in the list.
   const auto index = static_cast<std::uint32_t>(i);
-  if (delivered_.empty() || delivered_.back() < index) {
-    delivered_.push_back(index);
-  } else {
-    delivered_.insert(std::lower_bound(delivered_.begin(), delivered_.end(), index), index);
-  }
+  insert_sorted(delivered_, index);
+  if (component.passes_ & detail::kFixedUpdatePass) insert_sorted(fixed_delivered_, index);
+  if (component.passes_ & detail::kUpdatePass) insert_sorted(update_delivered_, index);
+  if (component.passes_ & detail::kLateUpdatePass) insert_sorted(late_delivered_, index);
 }
 
-void World::forget_delivered(std::size_t index) {
-  const auto at = std::lower_bound(delivered_.begin(), delivered_.end(), static_cast<std::uint32_t>(index));
-  if (at != delivered_.end() && *at == index) delivered_.erase(at);
+void World::forget_delivered(std::size_t i, std::uint8_t passes) {
+  const auto index = static_cast<std::uint32_t>(i);
+  erase_sorted(delivered_, index);
+  if (passes & detail::kFixedUpdatePass) erase_sorted(fixed_delivered_, index);
+  if (passes & detail::kUpdatePass) erase_sorted(update_delivered_, index);
+  if (passes & detail::kLateUpdatePass) erase_sorted(late_delivered_, index);
 }
 
 void World::begin_build() { ++build_depth_; }
@@ -111,10 +166,9 @@ void World::end_build() {
   for (auto& h : order) {
     GameObject* o = h.get();
     if (!o) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps)
-      if (Component* c = ch.get()) sync(*c);
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k)
+      if (Component* c = comps.get(k)) sync(*c);
   }
 }
 
@@ -125,7 +179,7 @@ void World::collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& o
 }
 
 void World::sync(Component& c) {
-  Handle<Component> self = c.handle<Component>();
+  Handle<Component> self(&c);
   GameObject* go = c.game_object_;
   if (!go || go->building_ || go->destroying_ || c.destroying_) return;
   if (go->active_in_hierarchy_ && !c.awoken_) {
@@ -138,7 +192,8 @@ void World::sync(Component& c) {
   bool want = c.awoken_ && go->active_in_hierarchy_ && c.enabled_ && !c.destroying_ && !go->destroying_;
   if (want && !c.enable_delivered_) {
     set_delivered(c, true);
-    start_recheck_ = true;
+    // Only a component still waiting for its start gives the start pass something new to do.
+    if (!c.started_) start_recheck_ = true;
     guarded([&] { c.on_enable(); });
   } else if (!want && c.enable_delivered_) {
     set_delivered(c, false);
@@ -149,14 +204,13 @@ void World::sync(Component& c) {
 void World::refresh_activation(GameObject& object) {
   // First settle every flag of the subtree, then deliver, so callbacks see the
   // final state and may change it again safely.
-  std::vector<Handle<GameObject>> changed;
-  std::vector<bool> now_active;
+  std::vector<std::pair<Handle<GameObject>, bool>> changed;  // with the object's new active_in_hierarchy
+  changed.reserve(8);
   auto walk = [&](auto& self, GameObject& o, bool parent_active) -> void {
     bool active = parent_active && o.active_self_;
     if (active == o.active_in_hierarchy_) return;
     o.active_in_hierarchy_ = active;
-    changed.push_back(o.handle());
-    now_active.push_back(active);
+    changed.emplace_back(o.handle(), active);
     Transform& t = o.transform();
     for (std::size_t i = 0; i < t.child_count(); ++i) self(self, *t.child(i)->game_object(), active);
   };
@@ -164,15 +218,14 @@ void World::refresh_activation(GameObject& object) {
   walk(walk, object, parent ? parent->game_object()->active_in_hierarchy_ : true);
 
   for (std::size_t i = 0; i < changed.size(); ++i) {
-    GameObject* o = changed[i].get();
+    GameObject* o = changed[i].first.get();
     if (!o || o->building_) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps)
-      if (Component* c = ch.get()) sync(*c);
-    if (!now_active[i])
-      for (auto& ch : comps)
-        if (Component* c = ch.get()) RoutineScheduler::instance().stop_all(c->instance_id());
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k)
+      if (Component* c = comps.get(k)) sync(*c);
+    if (!changed[i].second)
+      for (std::size_t k = 0; k < comps.size(); ++k)
+        if (Component* c = comps.get(k)) RoutineScheduler::instance().stop_all(c->instance_id());
   }
 }
 
@@ -183,7 +236,7 @@ void World::destroy_later(GameObject* object, float delay) {
 
 void World::destroy_later(Component* component, float delay) {
   if (!component) return;
-  destroy_queue_.push_back({{}, component->handle<Component>(), Time::state().time + std::max(0.f, delay)});
+  destroy_queue_.push_back({{}, Handle<Component>(component), Time::state().time + std::max(0.f, delay)});
 }
 
 void World::destroy_now(GameObject* object) {
@@ -197,10 +250,9 @@ void World::destroy_now(GameObject* object) {
   for (auto& h : tree) {
     GameObject* o = h.get();
     if (!o) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps) {
-      Component* c = ch.get();
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps.get(k);
       if (c && c->enable_delivered_) {
         set_delivered(*c, false);
         guarded([&] { c->on_disable(); });
@@ -210,10 +262,9 @@ void World::destroy_now(GameObject* object) {
   for (auto& h : tree) {
     GameObject* o = h.get();
     if (!o) continue;
-    std::vector<Handle<Component>> comps;
-    for (auto& c : o->components_) comps.push_back(c->handle<Component>());
-    for (auto& ch : comps) {
-      Component* c = ch.get();
+    const ComponentSnapshot comps(o->components_);
+    for (std::size_t k = 0; k < comps.size(); ++k) {
+      Component* c = comps.get(k);
       if (!c) continue;
       RoutineScheduler::instance().stop_all(c->instance_id());
       if (c->awoken_) {
@@ -248,7 +299,7 @@ void World::destroy_now(Component* component) {
     Log::error("a Transform cannot be removed from its object; destroy the object instead");
     return;
   }
-  Handle<Component> self = component->handle<Component>();
+  Handle<Component> self = Handle<Component>(component);
   const std::uint64_t id = component->instance_id();
   component->destroying_ = true;
   if (component->enable_delivered_) {
@@ -288,12 +339,12 @@ void World::process_destroy_queue() {
 }
 
 template <class F>
-void World::walk_delivered(F&& f) {
+void World::walk_delivered(const std::vector<std::uint32_t>& list, F&& f) {
   // The walk takes the components delivered when it begins, in creation order: those woken or enabled during it
   // wait for the next walk. A dead one's place stays empty (nullptr) and no place is reused while a walk runs.
   if (pass_lists_.size() <= static_cast<std::size_t>(pass_depth_)) pass_lists_.emplace_back();
   std::vector<std::uint32_t>& order = pass_lists_[static_cast<std::size_t>(pass_depth_)];
-  order.assign(delivered_.begin(), delivered_.end());
+  order.assign(list.begin(), list.end());
   struct Depth {
     World& world;
     explicit Depth(World& w) : world(w) { ++world.pass_depth_; }
@@ -309,8 +360,8 @@ void World::walk_delivered(F&& f) {
 }
 
 template <class F>
-void World::each_delivered(F&& f) {
-  walk_delivered([&](Component& c) {
+void World::each_delivered(const std::vector<std::uint32_t>& list, F&& f) {
+  walk_delivered(list, [&](Component& c) {
     // Not yet started, or switched off (or dying) with its disable still to come.
     if (!c.started_ || c.destroying_ || !c.enabled_ || !c.game_object_ || !c.game_object_->active_in_hierarchy_) return;
     guarded([&] { f(c); });
@@ -341,21 +392,21 @@ void World::start_pass() {
 }
 
 void World::fixed_update_pass() {
-  each_delivered([](Component& c) { c.fixed_update(); });
+  each_delivered(fixed_delivered_, [](Component& c) { c.fixed_update(); });
 }
 void World::update_pass() {
-  each_delivered([](Component& c) { c.update(); });
+  each_delivered(update_delivered_, [](Component& c) { c.update(); });
 }
 void World::late_update_pass() {
-  each_delivered([](Component& c) { c.late_update(); });
+  each_delivered(late_delivered_, [](Component& c) { c.late_update(); });
 }
 
 void World::broadcast_focus(bool focused) {
-  walk_delivered([&](Component& c) { guarded([&] { c.on_application_focus(focused); }); });
+  walk_delivered(delivered_, [&](Component& c) { guarded([&] { c.on_application_focus(focused); }); });
 }
 
 void World::broadcast_pause(bool paused) {
-  walk_delivered([&](Component& c) { guarded([&] { c.on_application_pause(paused); }); });
+  walk_delivered(delivered_, [&](Component& c) { guarded([&] { c.on_application_pause(paused); }); });
 }
 
 void World::broadcast_quit() {

@@ -84,12 +84,13 @@ class World {
   void compact();
   bool compaction_due() const;
   void set_delivered(Component& component, bool delivered);
-  void forget_delivered(std::size_t index);
-  // Calls f on every component whose enable was delivered when the walk began and still is when its turn comes.
+  void forget_delivered(std::size_t index, std::uint8_t passes);
+  // Calls f on every component of `list` whose enable was delivered when the walk began and still is when its turn
+  // comes.
   template <class F>
-  void walk_delivered(F&& f);
+  void walk_delivered(const std::vector<std::uint32_t>& list, F&& f);
   template <class F>
-  void each_delivered(F&& f);
+  void each_delivered(const std::vector<std::uint32_t>& list, F&& f);
   void collect_subtree(GameObject& root, std::vector<Handle<GameObject>>& out) const;
 
   std::vector<GameObject*> objects_;    // creation order, nullptr where dead
@@ -97,12 +98,14 @@ class World {
   // Indexes into components_ of those whose enable is delivered, ascending: a pass copies it instead of looking
   // at every component.
   std::vector<std::uint32_t> delivered_;
+  // The same per frame step (fixed, update, late update), of the components whose class has its own code for it.
+  std::vector<std::uint32_t> fixed_delivered_, update_delivered_, late_delivered_;
   // Per pass depth, the indexes a pass walks; kept between frames so a pass allocates nothing. Indexes stay good
   // while any pass runs, as compaction waits for the outermost one to end.
   std::deque<std::vector<std::uint32_t>> pass_lists_;
   int pass_depth_ = 0;
   std::vector<Handle<Component>> pending_start_;
-  // An enable was delivered (or a component woke) since the last start pass.
+  // A component woke, or one not started yet had its enable delivered, since the last start pass.
   bool start_recheck_ = false;
   std::size_t live_objects_ = 0;
   std::size_t dead_entries_ = 0;
