@@ -12,6 +12,7 @@
 #include <optional>
 #include <thread>
 
+#include "events/world/EventWorldController.h"
 #include "app/CommandLine.h"
 #include "app/FrameWiring.h"
 #include "app/startup/GameScenes.h"
@@ -198,6 +199,8 @@ inline int run_app(int argc, const char* const* argv) {
     engine::Services::start(cli.options, engine::Resources::root());
     if (const char* firstMinutes = std::getenv("GLIMMORA_FIRST_MINUTES"))
       engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
+    // The game's own run invites to the worlds' seasons; test games start without (their tests turn it on).
+    engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
     struct StopServices {
       ~StopServices() { engine::Services::stop(); }
     } stop_services;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/services/Config.h"
 #include "engine/scene2d/Camera.h"
 #include "events/assets/EventArtDownload.h"
 #include "events/assets/EventAssetsDB.h"
@@ -20,6 +21,7 @@
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/Portal.h"
+#include "events/world/board/Egg.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/board/EventWorldScreen.h"
 #include "events/world/board/GameElementsController.h"
@@ -39,6 +41,8 @@
 namespace {
 // The top level pays no new-level reward.
 constexpr int LastRewardedLevel = 6;
+// A shorter absence is paid without the popup.
+constexpr double SilentAmberBoxSeconds = 60;
 
 // The full-board popup shows the world's first creature.
 class FirstCreatureNoRoomData : public INoRoomData {
@@ -48,8 +52,6 @@ class FirstCreatureNoRoomData : public INoRoomData {
     return art ? art->GetCreatureSkin(0) : std::nullopt;
   }
 };
-// A shorter absence is paid without the popup.
-constexpr double SilentAmberBoxSeconds = 60;
 }  // namespace
 
 std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
@@ -91,6 +93,14 @@ void EventWorldController::StartEvent() {
     if (canvas) canvas->world_camera = engine::Handle<engine::Camera>(engine::Camera::main());
   if (EventPool* objects = pool.get()) objects->Init();
   gameElementsController = std::make_unique<GameElementsController>(pool.get(), subscribedData);
+  // The chest's prize: an egg on this board, which flashes once the chest's popup has closed.
+  engine::Handle<EventWorldController> owner(this);
+  createEggForVAChest = [owner]() -> std::function<void()> {
+    engine::Handle<Egg> egg(owner ? owner->CreateAndGetCreatureForVAChest() : nullptr);
+    return [egg] {
+      if (egg) egg->SetRewardEffect();
+    };
+  };
   subscribedData->GetAmberPerSecond()->Calculate();
   // Guarded by handles: a controller whose world was never opened was never woken, so it hears no on_destroy.
   engine::Handle<EventWorldController> self(this);
@@ -100,19 +110,24 @@ void EventWorldController::StartEvent() {
   subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [self](int id) {
     if (self) self->OpenNewCreature(id);
   });
-  ticking = true;
-  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
-  if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
-  if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OnCloseSpaceScreenEvent.remove_all_of(this);
     gui->OnCloseSpaceScreenEvent.add(this, [self] {
       if (self) self->OpenAmberBox();
     });
   }
+  rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
+  ticking = true;
+  if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
+  if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
   if (scoreProgressBar) scoreProgressBar->Init();
   if (x2ClickIndicator) x2ClickIndicator->Init();
 
+  const engine::Config& config = engine::Config::instance();
+  if (!config.get_bool(SeasonPopupsSetting, config.builtin_string(SeasonPopupsSetting) == "on")) {
+    if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
+    return;
+  }
   GuiController* gui = GuiController::Instance();
   if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {
     ISeasonManager* seasons = GameEventSystem::GetSeasonManager(typeGameEvent);
@@ -412,13 +427,13 @@ void EventWorldController::on_disable() {
 void EventWorldController::on_destroy() {
   EventController::on_destroy();
   EndEvent();
+  StopWaitingForPopups();
+  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
     gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);
   }
   if (gameElementsController) gameElementsController->Dispose();
   gameElementsController.reset();
-  StopWaitingForPopups();
-  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   subscribedData = nullptr;
 }

@@ -34,6 +34,9 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   // The start popup comes at once for a player whose first planet has more regions open than this.
   static constexpr int RegionsBeforeStartPopup = 2;
 
+  // "on" (set by the game's own run; test games start without): the worlds queue their start and ends-soon popups.
+  static constexpr const char* SeasonPopupsSetting = "EventSeasonPopups";
+
   // "events/controllers/<save root key>".
   static std::string TemplatePath(const WorldTraits& traits);
   // A template per world, its object inactive (the world closed), and the worlds' season popups.

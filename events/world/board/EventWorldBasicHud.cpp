@@ -87,5 +87,7 @@ void EventWorldBasicHud::ClickEgg() {
   if (!data) return;
   const double price = EventWorld::Balance::GetPriceForEgg(data->AmountOfBoughtEggs());
   if (price <= data->Amber()) owner->BuyEgg(price);
+  // The next one out of reach: the chest of amber may help.
+  if (EventWorld::Balance::GetPriceForEgg(data->AmountOfBoughtEggs()) > data->Amber()) owner->ShowVAChest();
   Refresh();
 }

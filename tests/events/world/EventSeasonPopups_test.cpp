@@ -8,6 +8,7 @@
 #include "core/time/TimeController.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Templates.h"
+#include "engine/services/Config.h"
 #include "events/framework/WorldRows.h"
 #include "ui/popups/LonelyPopupManager.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -25,6 +26,7 @@ using EndsSoonPopup = EventSeasonPopupOf<EventEndsSoonPopup, W>;
 class EventSeasonPopupsTest : public WorldBoardTest {
  protected:
   EventSeasonPopupsTest() {
+    engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
     queue = static_cast<LonelyPopupManager*>(PopupSystem::Instance()->GetLonelyPopupsManager());
     end = GameEventSystem::GetSeasonManager(Raptors)->GetActualSeason()->EndDate;
     // Both worlds made anew with their popups seen, so only what a test sets up is queued.

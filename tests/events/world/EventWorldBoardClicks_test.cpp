@@ -79,7 +79,7 @@ TEST_F(EventWorldBoardClicks, AJoinedWorldOpensWithTwoEggsThatHatchOnATapAndMerg
   gametest::KeepShot(game.Screenshot(), "event-world-opened.png");
 
   for (Egg* egg : Pool().GetAllEggs()) ASSERT_TRUE(TapEgg(*egg));
-  game.Seconds(0.2);
+  AnswerNewLevels();
   ASSERT_EQ(OfLevel(0).size(), 2u) << "each egg hatched into a first-level creature";
   gametest::KeepShot(game.Screenshot(), "event-world-hatched.png");
   EXPECT_TRUE(Pool().GetAllEggs().empty());
@@ -108,7 +108,7 @@ TEST_F(EventWorldBoardClicks, AJoinedWorldOpensWithTwoEggsThatHatchOnATapAndMerg
   ASSERT_EQ(OfLevel(1).size(), 1u);
   ASSERT_EQ(world.GetCreatures()->size(), 1u);
   EXPECT_EQ(world.GetCreatures()->front()->Id, 1);
-  game.Seconds(1);
+  AnswerNewLevels();
   gametest::KeepShot(game.Screenshot(), "event-world-merged.png");
 
   // Closing returns to the map; the amber keeps flowing.

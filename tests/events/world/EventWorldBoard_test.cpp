@@ -122,6 +122,7 @@ TEST_F(EventWorldBoard, ATapNextToAnEqualCreatureMergesThemLikeADrag) {
   Clear();
   Creature* one = Put(1, -0.3f, -1.2f);
   Put(1, 0.3f, -1.2f);
+  AnswerNewLevels();
   ASSERT_TRUE(TapCreature(*one));
   EXPECT_TRUE(game.RunUntil([] { return OfLevel(2).size() == 1; }, 30));
   EXPECT_TRUE(OfLevel(1).empty());

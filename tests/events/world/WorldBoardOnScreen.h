@@ -18,6 +18,7 @@
 #include "events/world/board/Egg.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/board/GameElementsController.h"
+#include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "planets/SpaceMap.h"
 #include "support/BoardOnScreen.h"
@@ -76,6 +77,15 @@ class WorldBoardTest : public ::testing::Test {
   // Plays until the world is open and the map has gone.
   bool WaitOpened(TypeGameEvent type) {
     return game.RunUntil([type] { return IsOpen(type) && Map().IsClosed(); }, 900);
+  }
+  // The new-level popups of creatures put on the board, answered with their OK.
+  void AnswerNewLevels() {
+    for (int i = 0; i < 10; ++i) {
+      game.Seconds(0.5);
+      engine::GameObject* ok = game.InPopup<EventNewCreaturePopup>("Ok");
+      if (!ok) return;
+      game.Click(ok);
+    }
   }
   // The worlds' invitations to their seasons, queued when the map opened, answered with their OK.
   void DismissInvitations() {
