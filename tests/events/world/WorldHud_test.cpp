@@ -188,6 +188,13 @@ TEST_F(WorldHudTest, TheAmberPanelShowsTheAmberAndItsRateAndOpensTheStoreWhileTh
 TEST_F(WorldHudTest, ATapOnTheAmberPanelOpensTheStoreAtTheWorldsAmber) {
   EventDataWrapper& world = World(TypeGameEvent::WorldOfRaptors);
   world.AddNewCreature(Creature(1));
+  // The new level brings its popup: closed first.
+  for (int i = 0; i < 4; ++i) {
+    game.Seconds(0.5);
+    PopupSystem::Instance()->CloseAll();
+  }
+  game.Seconds(1);
+  ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
   Build(TypeGameEvent::WorldOfRaptors);
   engine::GameObject* store = game.Find("Hud/Ambers/Store");
   ASSERT_NE(store, nullptr);
