@@ -144,6 +144,8 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   controller.hud = engine::Handle<WorldHud>(hud);
   controller.ambersInfo = hud->ambersInfo;
   controller.buyEggButton = hud->buyEggButton;
+  controller.scoreProgressBar = hud->scoreProgressBar;
+  controller.x2ClickIndicator = hud->x2ClickIndicator;
 }
 
 }  // namespace EventWorldScreen
