@@ -82,12 +82,7 @@ TEST_F(WorldHudClicks, AMergeFillsTheScoreBarAndFloatsItsGainWhileTheTapBoostTab
   // BugsWorld: the same HUD without the "+" texts.
   ASSERT_TRUE(game.Click(game.Find(HudPath(Raptors, "CloseButton"))));
   ASSERT_TRUE(game.RunUntil([] { return !IsOpen() && !Map().IsBlocked() && !Map().IsClosed(); }, 300));
-  DismissInvitations();
-  ChoosePlanet(Bugs);
-  ASSERT_NE(WaitForJoinQuestion<Bugs>(), nullptr);
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Bugs>>("Yes")));
-  ASSERT_TRUE(WaitOpened(Bugs));
-  DismissInvitations();
+  OpenAsPlayer<Bugs>();
   EXPECT_FALSE(Hud(Bugs).scoreChangedInfo);
   ASSERT_TRUE(game.RunUntil([] { return Hud(Bugs).x2ClickIndicator->tabButton->IsShown(); }, 120));
   Shot("event-world-hud-bugs.png");
