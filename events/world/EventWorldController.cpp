@@ -252,7 +252,7 @@ void EventWorldController::OpenAmberBox() {
     return;
   }
   EventStartCollectedPopup::RegisterTemplate();
-  auto* popup = popups->OpenPopup<EventStartCollectedPopup>();
+  auto* popup = static_cast<EventStartCollectedPopup*>(popups->OpenPopup(EventStartCollectedPopup::TypeOf(typeGameEvent)));
   if (!popup) return;
   popup->SetData(*data);
   const TypeGameEvent type = typeGameEvent;
