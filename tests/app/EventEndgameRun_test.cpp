@@ -60,7 +60,9 @@ TEST_P(SeasonRewardRunTest, AnEndedSeasonOfTenThousandPointsIsPaidAsTheGameStart
   ASSERT_TRUE(WriteEventSave(folder, events));
   const fs::path config = WriteSchedules(folder, {{row.scheduleName, EndedSeason}});
 
-  GameRun run = RunGame(folder, 5, {}, {"--config", config.string()});
+  std::vector<std::string> arguments{"--config", config.string()};
+  KeepLastFrame(arguments, std::string("event-season-reward-") + TypeGameEventName(row.world) + ".png");
+  GameRun run = RunGame(folder, 5, {}, arguments);
   ASSERT_EQ(run.exitCode, 0) << run.log;
   const int place = PlaceOnBoard(folder, "s0");
   ASSERT_GT(place, 0) << "the score was posted to the season's board";
@@ -128,8 +130,9 @@ TEST_P(AmberBoxRunTest, ThreeHoursAwayShowTwoHoursOfAmberAsTheMapClosesOnTheWorl
   std::vector<std::string> steps = OpenWorldFromTheMap(MapPoints::RaptorsPlanet);
   steps.insert(steps.end(), row.steps.begin(), row.steps.end());
 
-  GameRun run =
-      RunGame(folder, row.seconds, {}, {"--config", config.string(), "--input", WriteScript(folder, steps).string()});
+  std::vector<std::string> arguments{"--config", config.string(), "--input", WriteScript(folder, steps).string()};
+  KeepLastFrame(arguments, std::string("event-amber-box-run-") + row.name + ".png");
+  GameRun run = RunGame(folder, row.seconds, {}, arguments);
   ASSERT_EQ(run.exitCode, 0) << run.log;
   const nlohmann::json stored = StoredRecord(folder, EventSaveKey);
   const nlohmann::json& world = stored["WorldOfRaptors"];
