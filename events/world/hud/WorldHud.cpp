@@ -7,6 +7,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/EventWorldController.h"
 #include "planets/SpaceMapParts.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
@@ -20,6 +21,10 @@ using SpaceMapParts::Label;
 using SpaceMapParts::Picture;
 
 const engine::Color kAmberColour{1, 0.8f, 0.3f, 1};
+
+EventWorldController* ControllerOf(TypeGameEvent world) {
+  return GameEventSystem::GetGameEventControllerAs<EventWorldController>(world);
+}
 
 // A part anchored at `anchor` of its parent, its centre `position` away from it.
 engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
@@ -105,8 +110,10 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
   const WorldTraits* traits = WorldRows::Of(world);
 
   auto* back = Part("CloseButton", root, {0, 1}, {110, -120}, {130, 130});
-  hud->closeButton =
-      engine::Handle<engine::Button>(Clickable(*back->game_object(), Picture(*back, "ui/icons/back", true), [] {}));
+  hud->closeButton = engine::Handle<engine::Button>(
+      Clickable(*back->game_object(), Picture(*back, "ui/icons/back", true), [world] {
+        if (EventWorldController* controller = ControllerOf(world)) controller->ClosePlanet();
+      }));
 
   auto* score = Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
   hud->scorePanel = score->game_object()->handle();
