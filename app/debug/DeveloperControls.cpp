@@ -64,35 +64,37 @@ void DeveloperControls::Build() {
   dev->set_anchored_position({12, 12});
 
   auto* panel = engine::RectTransform::create("Panel", root->transform());
-  panel->set_size({820, 1480});
+  panel->set_size({820, 1040});
   panel->game_object()->add_component<engine::ui::Image>()->color = {0.08f, 0.09f, 0.13f, 0.95f};
   Label(*panel, "Title", "Developer controls", {760, 100}, 52)
       ->game_object()
       ->get_component<engine::RectTransform>()
-      ->set_anchored_position({0, 660});
-  Button(*panel, "CloudSaves", "Cloud saves", {0, 520}, {640, 110}, call(&DeveloperControls::OpenCloudSaves));
-  Button(*panel, "SaveSnapshot", "Save snapshot", {0, 395}, {640, 110}, call(&DeveloperControls::SaveSnapshot));
-  Button(*panel, "LoadSnapshot", "Load snapshot", {0, 270}, {640, 110}, call(&DeveloperControls::LoadSnapshot));
-  Button(*panel, "VideoOffer", "Double coins offer", {0, 145}, {640, 110}, call(&DeveloperControls::OpenVideoOffer));
+      ->set_anchored_position({0, 440});
+  Button(*panel, "CloudSaves", "Cloud saves", {0, 300}, {640, 120}, call(&DeveloperControls::OpenCloudSaves));
+  Button(*panel, "SaveSnapshot", "Save snapshot", {0, 160}, {640, 120}, call(&DeveloperControls::SaveSnapshot));
+  Button(*panel, "LoadSnapshot", "Load snapshot", {0, 20}, {640, 120}, call(&DeveloperControls::LoadSnapshot));
+  Button(*panel, "VideoOffer", "Double coins offer", {0, -120}, {640, 120}, call(&DeveloperControls::OpenVideoOffer));
   auto* overlay = panel->game_object()->add_component<TestIntertitialLogic>();
   auto* logic = Label(*panel, "NewLogic", "", {760, 60}, 36);
-  logic->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, 40});
+  logic->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -240});
   auto* timer = Label(*panel, "NowTimer", "", {760, 60}, 36);
-  timer->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -20});
+  timer->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -300});
   overlay->text = engine::Handle<engine::Text>(logic);
   overlay->textTimer = engine::Handle<engine::Text>(timer);
-  // The open event world's shortcuts, shown only while one is open.
+  Button(*panel, "Close", "Close", {0, -430}, {300, 100}, call(&DeveloperControls::TogglePanel));
+  // The open event world's shortcuts, above the panel (the panel's own places are what scripts tap), shown only
+  // while a world is open.
   auto* world = engine::RectTransform::create("World", panel->transform());
-  world->set_size({820, 400});
-  world->set_anchored_position({0, -290});
-  Button(*world, "FullAmberBox", "World: full amber box", {0, 125}, {640, 110},
+  world->set_size({820, 360});
+  world->set_anchored_position({0, 745});
+  world->game_object()->add_component<engine::ui::Image>()->color = {0.08f, 0.09f, 0.13f, 0.95f};
+  Button(*world, "FullAmberBox", "World: full amber box", {0, 115}, {640, 100},
          call(&DeveloperControls::FillWorldAmberBox));
-  Button(*world, "CompleteEvolution", "World: complete evolution", {0, 0}, {640, 110},
+  Button(*world, "CompleteEvolution", "World: complete evolution", {0, 0}, {640, 100},
          call(&DeveloperControls::CompleteWorldEvolution));
-  Button(*world, "TopCreature", "World: add top creature", {0, -125}, {640, 110},
+  Button(*world, "TopCreature", "World: add top creature", {0, -115}, {640, 100},
          call(&DeveloperControls::AddWorldTopCreature));
   controls->worldButtons = world->game_object()->handle();
-  Button(*panel, "Close", "Close", {0, -640}, {300, 100}, call(&DeveloperControls::TogglePanel));
   controls->panel = panel->game_object()->handle();
 
   // The snapshot tool, above the panel.
