@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "board/CatsLifeZone.h"
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -11,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/services/Config.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/services/Config.h"
 #include "events/assets/EventArtDownload.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
@@ -403,6 +404,31 @@ void EventWorldController::BuyEgg(double price) {
 
 Egg* EventWorldController::CreateAndGetCreatureForVAChest() {
   return gameElementsController ? gameElementsController->CreateAndGetEgg() : nullptr;
+}
+
+void EventWorldController::MakeMoneyBoxFull() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->AddTimeOfWorkingAmberBox(EventDataWrapper::GetMaxWorkingTimeAmberBox());
+}
+
+void EventWorldController::FastComplite() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->FastComplite();
+}
+
+void EventWorldController::AddLastCreature() {
+  EventDataWrapper* data = Data();
+  if (!data || !gameElementsController) return;
+  int level = 0;
+  if (const auto* creatures = data->GetCreatures())
+    for (const auto& creature : *creatures)
+      if (creature && creature->Id > level && creature->Id <= GameElementsController::TopLevel) level = creature->Id;
+  const engine::Vector2 at = CatsLifeZone::GetRandomVector2();
+  auto record = gameElementsController->CreateCreature(level, engine::Vector3{at.x, at.y, 0});
+  if (!record) return;
+  for (int i = 0; i < (1 << level); ++i) data->AddAmountOfFirstCreatures();
+  // A closed world shows its records when it opens.
+  if (game_object()->active_in_hierarchy()) gameElementsController->SpawnCreature(record, false);
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }
