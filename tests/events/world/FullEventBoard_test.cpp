@@ -11,6 +11,7 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/WorldBoardOnScreen.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace worldboard;
 
-constexpr TypeGameEvent Avian = TypeGameEvent::Avian;
+using worldtypes::Avian;
 
 // A seed whose first draw from 0..100 is `roll`.
 std::uint64_t SeedFor(int roll) {

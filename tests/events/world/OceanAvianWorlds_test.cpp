@@ -21,6 +21,7 @@
 #include "events/calendar/EventsCalendarPopup.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/collection/EventWikiPopup.h"
 #include "events/world/collection/EventWikiCreature.h"
@@ -35,8 +36,8 @@
 namespace {
 
 using namespace worldboard;
-constexpr TypeGameEvent Ocean = TypeGameEvent::Ocean;
-constexpr TypeGameEvent Avian = TypeGameEvent::Avian;
+using worldtypes::Ocean;
+using worldtypes::Avian;
 
 class OceanAvianWorlds : public WorldBoardTest {
  protected:
