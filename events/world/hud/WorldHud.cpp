@@ -150,6 +150,11 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
   hud->collectionButton = engine::Handle<engine::Button>(
       Clickable(*collection->game_object(), Picture(*collection, "ui/icons/encyclopedia", true),
                 onController(&EventWorldController::OpenWiki)));
+  if (traits && traits->StartPopupServesAllRoles) {
+    auto* info = Part("InfoButton", root, {1, 1}, {-110, -270}, {110, 110});
+    hud->infoButton = engine::Handle<engine::Button>(Clickable(
+        *info->game_object(), Picture(*info, "ui/icons/info", true), onController(&EventWorldController::OpenInfoPopup)));
+  }
 
   auto* score = Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
   hud->scorePanel = score->game_object()->handle();

@@ -19,7 +19,7 @@ class EventWorldController;
 
 // A world's head-up display, built in code under the world screen's "Hud" object (stretched over a canvas of
 // 1080 x 1920 reference units): the amber panel at the top with its store entries, the way back to the map at the
-// top left and the collection at the top right, the score bar with its "+" texts below the amber, the tap-boost tab
+// top left and the collection (and the world's information, where it has one) at the top right, the score bar with its "+" texts below the amber, the tap-boost tab
 // on the left edge and the egg button at the bottom. Once the evolution is complete the amber panels give way to
 // the finished panel and the egg button to the rebuild button. The buttons act on the world's controller.
 class WorldHud : public engine::Component {
@@ -48,6 +48,8 @@ class WorldHud : public engine::Component {
   engine::Handle<X2ClickIndicator> x2ClickIndicator;
   engine::Handle<engine::Button> closeButton;
   engine::Handle<engine::Button> collectionButton;
+  // A world whose start popup also informs (BugsWorld): that popup again, under the collection.
+  engine::Handle<engine::Button> infoButton;
   // Shown instead of the amber panels and the egg button while the evolution is complete.
   engine::Handle<engine::GameObject> evolutionFinishedPanel;
   engine::Handle<engine::Button> rebuildButton;

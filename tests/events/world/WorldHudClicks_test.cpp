@@ -86,6 +86,19 @@ TEST_F(WorldHudClicks, AMergeFillsTheScoreBarAndFloatsItsGainWhileTheTapBoostTab
   EXPECT_FALSE(Hud(Bugs).scoreChangedInfo);
   ASSERT_TRUE(game.RunUntil([] { return Hud(Bugs).x2ClickIndicator->tabButton->IsShown(); }, 120));
   Shot("event-world-hud-bugs.png");
+  EXPECT_FALSE(Hud(Raptors).infoButton) << "the raptors' start popup only invites";
+
+  // BugsWorld's information: its start popup again, with Continue instead of Join.
+  engine::GameObject* info = game.Find(HudPath(Bugs, "InfoButton"));
+  ASSERT_NE(info, nullptr);
+  ASSERT_EQ(game.HitAt(GameDriver::CentreOf(*info)), info);
+  ASSERT_TRUE(game.Click(info));
+  using BugsStart = EventSeasonPopupOf<EventStartEventPopup, Bugs>;
+  ASSERT_TRUE(game.RunUntil([&] { return game.Popup<BugsStart>() != nullptr; }, 60));
+  EventStartEventPopup& start = *game.Popup<BugsStart>();
+  EXPECT_TRUE(start.continueButton->active_self());
+  EXPECT_FALSE(start.joinButton->active_self());
+  Shot("event-world-bugs-info.png");
 }
 
 TEST_F(WorldHudClicks, TheHudsButtonsOpenTheStoreTheCollectionTheTapBoostAndTheSeasonsEnd) {
