@@ -377,8 +377,9 @@ void ConnectHud() {
           },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
-        auto* world = GameEventSystem::GetGameEventControllerAs<EventWorldController>(
-            static_cast<TypeGameEvent>(typeGameEvent));
+        // The running controller: a world's template would build a screen of its own for the answer.
+        auto* world = dynamic_cast<EventWorldController*>(
+            GameEventSystem::GetRunningGameEventController(static_cast<TypeGameEvent>(typeGameEvent)));
         return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
       },
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },

@@ -200,7 +200,7 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
 
 EventWorldController* WorldHud::Controller() const {
   if (auto* own = game_object()->get_component_in_parent<EventWorldController>(true)) return own;
-  return GameEventSystem::GetGameEventControllerAs<EventWorldController>(type);
+  return dynamic_cast<EventWorldController*>(GameEventSystem::GetRunningGameEventController(type));
 }
 
 void WorldHud::RefreshEggPicture() {
