@@ -69,9 +69,9 @@
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IPlanetController.h"
-#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/planets/EventPlanetsOnMap.h"
+#include "events/world/EventWorldController.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/store/EventStoreContainer.h"
@@ -376,7 +376,11 @@ void ConnectHud() {
             if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
           },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
-      .AmberGlow = {},
+      .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
+        auto* world = GameEventSystem::GetGameEventControllerAs<EventWorldController>(
+            static_cast<TypeGameEvent>(typeGameEvent));
+        return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
+      },
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
       .OpenFriends = [] { FriendListPopup::Open(); },
   });
@@ -719,12 +723,7 @@ void ConnectSpaceMap() {
                     static_cast<TypeGameEvent>(world)))
               planet->OpenPlanet(std::move(onReady));
           },
-      .RewardSeason =
-          [](int world, std::function<void()> onDone) {
-            if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(
-                    static_cast<TypeGameEvent>(world)))
-              seasons->Reward(std::move(onDone));
-          },
+      .RewardSeason = &EventWorldsWiring::RewardSeason,
       .ReloadSeasonSchedule =
           [](int world, std::function<void()> onInited) {
             const auto type = static_cast<TypeGameEvent>(world);

@@ -67,6 +67,8 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void OpenWiki();
   // Asks whether to start the evolution again; yes rebuilds the world.
   void ResetEvolution();
+  // A world whose start popup serves every role: that popup as information, with its Continue button.
+  void OpenInfoPopup();
   // After an egg purchase that leaves the player short: the reward chest flies (when the board has one).
   void ShowVAChest();
   // The chest's egg prize: lays an egg on the board and answers how the egg shows it was a prize once the chest's

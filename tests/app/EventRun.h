@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -77,6 +78,12 @@ inline std::vector<std::string> OpenWorldFromTheMap(const char* planet, double a
   for (int i = 0; i < 5; ++i) steps.push_back(step(2 + i, "drag 270 800 270 150 0.3"));
   steps.push_back(step(9, std::string("tap ") + planet));
   return steps;
+}
+
+// With GLIMMORA_SHOTS set to a folder, the run's arguments also keep its last frame there as `name`.
+inline void KeepLastFrame(std::vector<std::string>& arguments, const std::string& name) {
+  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
+    arguments.insert(arguments.end(), {"--screenshot", (fs::path(dir) / name).string()});
 }
 
 // The leaderboards stand-in's board as the run left it, best first: (player, score).
