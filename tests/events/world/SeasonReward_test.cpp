@@ -22,6 +22,7 @@
 #include "core/wrappers/PlayerProgressDataWrapper.h"
 #include "core/wrappers/PlayerResourcesDataWrapper.h"
 #include "core/wrappers/PlayerStatisticDataWrapper.h"
+#include "engine/core/GameObject.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/services/Config.h"
 #include "events/assets/EventAssetsDB.h"
@@ -447,6 +448,33 @@ TEST_F(SeasonRewardTest, TheSpaceMapsRequestReachesTheWorldsReward) {
   EXPECT_NE(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, SeasonData::Unrewarded);
   ASSERT_NE(Popup(), nullptr);
   EXPECT_EQ(Popup()->eventResults->GetDiamondsReward(), 40);
+}
+
+// A world whose controller is gone (its scene ended, or its world left the build) is still rewarded: the registry
+// hands out the row's template, never started, which takes the save wrapper and makes its reward manager then.
+TEST_F(SeasonRewardTest, WithoutItsControllerTheWorldsTemplateSettlesTheSeason) {
+  Start();
+  LoadArt();
+  Joined(TypeGameEvent::WorldOfRaptors, 0, 6000);
+  EventController* running = GameEventSystem::GetRunningGameEventController(TypeGameEvent::WorldOfRaptors);
+  ASSERT_NE(running, nullptr);
+  engine::Object::destroy(running->game_object());
+  game.Frames(3);
+  ASSERT_EQ(GameEventSystem::GetRunningGameEventController(TypeGameEvent::WorldOfRaptors), nullptr);
+  auto* stand_in = GameEventSystem::GetGameEventControllerAs<EventWorldController>(TypeGameEvent::WorldOfRaptors);
+  ASSERT_NE(stand_in, nullptr);
+  EXPECT_EQ(stand_in->GetData(), nullptr) << "never started";
+  EXPECT_EQ(stand_in->GetRewardSeasonManager(), nullptr);
+  EXPECT_FALSE(stand_in->game_object()->active_in_hierarchy());
+  const double diamonds = Diamonds();
+
+  Reward(TypeGameEvent::WorldOfRaptors);
+  boards.Deliver();
+  EXPECT_NE(Season(TypeGameEvent::WorldOfRaptors, 0).Rank, SeasonData::Unrewarded);
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(Diamonds(), diamonds + 40);
+  ASSERT_NE(Popup(), nullptr);
+  EXPECT_FALSE(World(TypeGameEvent::WorldOfRaptors).IsFirstSeenEventPopup()) << "the next season's start popup shows";
 }
 
 TEST_F(SeasonRewardTest, ThePlaceChoosesTheMedalAndTheShareMessage) {
