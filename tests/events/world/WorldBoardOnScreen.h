@@ -17,6 +17,7 @@
 #include "engine/services/Config.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/board/Creature.h"
@@ -36,8 +37,8 @@ namespace worldboard {
 using gametest::GameDriver;
 using gametest::OnTop;
 using gametest::ScreenAt;
-constexpr TypeGameEvent Raptors = TypeGameEvent::WorldOfRaptors;
-constexpr TypeGameEvent Bugs = TypeGameEvent::BugsWorld;
+using worldtypes::Raptors;
+using worldtypes::Bugs;
 // The join question of a world's first opening in a season; BugsWorld asks it with its start popup, whose No is
 // its close button.
 template <TypeGameEvent W>
