@@ -71,6 +71,7 @@
 #include "events/framework/IPlanetController.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/planets/EventPlanetsOnMap.h"
+#include "events/world/EventWorldController.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/store/EventStoreContainer.h"
@@ -375,7 +376,11 @@ void ConnectHud() {
             if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
           },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
-      .AmberGlow = {},
+      .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
+        auto* world = GameEventSystem::GetGameEventControllerAs<EventWorldController>(
+            static_cast<TypeGameEvent>(typeGameEvent));
+        return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
+      },
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
       .OpenFriends = [] { FriendListPopup::Open(); },
   });

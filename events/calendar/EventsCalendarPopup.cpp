@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr engine::Vector2 kWindow{760, 1360};
+// Tall enough for every world's card with its season running.
+constexpr engine::Vector2 kWindow{760, 1700};
 
 EventCalendarItem* Card(engine::RectTransform& content, const WorldTraits& traits) {
   using namespace EventPopupParts;
@@ -52,9 +53,9 @@ void EventsCalendarPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
   PopupTemplates::Register<EventsCalendarPopup>(
       TemplatePath, kWindow, [](EventsCalendarPopup& popup, engine::RectTransform& window) {
-        PopupTemplates::AddText(window, "EventsCalendarPopup.Title", {0, 600}, {640, 100}, 52);
-        PopupTemplates::AddClose(popup, window, {330, 610});
-        auto* content = EventPopupParts::Place(window, "Content", {0, -40}, {630, 1160});
+        PopupTemplates::AddText(window, "EventsCalendarPopup.Title", {0, 770}, {640, 100}, 52);
+        PopupTemplates::AddClose(popup, window, {330, 780});
+        auto* content = EventPopupParts::Place(window, "Content", {0, -40}, {630, 1500});
         auto* layout = content->game_object()->add_component<engine::VerticalLayoutGroup>();
         layout->spacing = 20;
         layout->child_alignment = engine::TextAnchor::UpperCenter;

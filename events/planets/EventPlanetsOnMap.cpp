@@ -6,10 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
 #include "events/framework/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/planets/CurrentSeasonText.h"
 #include "events/planets/GameEventPlanet.h"
+#include "events/planets/GameEventPlanetCrown.h"
+#include "events/planets/GameEventPlanetMoon.h"
 #include "events/planets/GameEventTimer.h"
 #include "events/planets/Nebula.h"
 #include "planets/SpaceMap.h"
@@ -51,6 +54,49 @@ engine::Text* TranslatedLine(engine::RectTransform& rect, const char* key, float
   auto* localize = rect.game_object()->add_component<LocalizeText>();
   localize->SetId(key);
   return text;
+}
+
+// The crown for the world's best place, on the planet's upper left beside its season line (the corner's calendar
+// and board buttons are above the planets); hidden until the planet knows it.
+void AddCrown(GameEventPlanet& planet, engine::RectTransform& rect) {
+  const Vector2 crownSize{110, 82};
+  auto* crownRect = Part("Crown", rect.transform(), {0, 0}, crownSize);
+  // Its place is its anchor: the crown shows itself at anchored (0, 0).
+  const Vector2 area = rect.size();
+  const Vector2 at{0.5f + (-EventPlanetsOnMap::PlanetSize / 2) / area.x,
+                   0.5f + (EventPlanetsOnMap::PlanetSize / 2 - 40) / area.y};
+  crownRect->set_anchors(at, at);
+  auto* crown = crownRect->game_object()->add_component<GameEventPlanetCrown>();
+  auto* glow = Part("Glow", crownRect->transform(), {0, 0}, {170, 170});
+  Picture(*glow, "effects/glow", false)->color = engine::Color{1, 0.9f, 0.5f, 0.6f};
+  crown->crownGlow = engine::Handle<engine::RectTransform>(glow);
+  crown->crownImage = engine::Handle<engine::ui::Image>(
+      Picture(*Part("Image", crownRect->transform(), {0, 0}, crownSize), "planets/crown-0", false));
+  for (int place = 0; place < 3; ++place)
+    crown->crownSprites.push_back(ArtList::GetSprite(("planets/crown-" + std::to_string(place)).c_str()));
+  // The shine sweeps from the right to the left of the crown, clipped to it.
+  auto* shine = Part("Shine", crownRect->transform(), {0, 0}, crownSize);
+  shine->game_object()->add_component<engine::RectMask>();
+  auto* highlight = Part("Highlight", shine->transform(), {250, 0}, {30, 90});
+  Picture(*highlight, "planets/crown-shine", false)->color.a = 0.6f;
+  crown->crownHightlight = engine::Handle<engine::RectTransform>(highlight);
+  crownRect->game_object()->set_active(false);
+  planet.crown = engine::Handle<GameEventPlanetCrown>(crown);
+}
+
+// The moons of the world's seasons placed 1 to 10, circling the planet; made from a hidden template moon.
+void AddMoons(GameEventPlanet& planet, engine::RectTransform& rect) {
+  auto* moonsRect = Part("Moons", rect.transform(), {0, 0}, {10, 10});
+  auto* moons = moonsRect->game_object()->add_component<GameEventPlanetMoon>();
+  moons->orbitVector = {EventPlanetsOnMap::PlanetSize * 0.45f, EventPlanetsOnMap::PlanetSize * 0.2f, 0};
+  auto* moonTemplate = Part("Moon", rect.transform(), {0, 0}, {56, 56});
+  moons->moonImage = engine::Handle<engine::ui::Image>(Picture(*moonTemplate, "planets/moon-0", false));
+  moons->moonTransform = engine::Handle<engine::RectTransform>(moonTemplate);
+  for (int place = 0; place < 4; ++place)
+    moons->moonSprites.push_back(ArtList::GetSprite(("planets/moon-" + std::to_string(place)).c_str()));
+  moonTemplate->game_object()->set_active(false);
+  moonsRect->game_object()->set_active(false);
+  planet.moon = engine::Handle<GameEventPlanetMoon>(moons);
 }
 
 GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Vector2 position) {
@@ -99,6 +145,8 @@ GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Ve
     if (self) self->OpenLeaderboard();
   });
   board->game_object()->add_component<TapSound>();
+  AddCrown(*planet, *rect);
+  AddMoons(*planet, *rect);
   return planet;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/planets/GameEventPlanetCrown.h"
+#include "events/planets/GameEventPlanetMoon.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/SeasonData.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
@@ -27,7 +29,31 @@ void GameEventPlanet::Init() {
   olderSeasonLogged = false;
   rewardAskedForSeason.reset();
   RefreshSeasonData();
+  ShowPlaces();
   Refresh();
+}
+
+void GameEventPlanet::ShowPlaces() {
+  std::vector<int> moonRanks;
+  int best = -1;
+  BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(gameEvent);
+  if (const std::vector<SeasonData>* seasons = data ? data->GetSeasonDatas() : nullptr) {
+    for (const SeasonData& season : *seasons) {
+      // Unrewarded and closed seasons have no place.
+      if (season.Rank < 0 || season.Rank == SeasonData::Closed) continue;
+      if (best < 0 || season.Rank < best) best = season.Rank;
+      if (season.Rank <= 9) moonRanks.push_back(season.Rank);
+    }
+  }
+  if (crown) crown->SetRank(best);
+  if (moon) {
+    if (moonRanks.empty()) {
+      moon->SetRank({});
+      moon->game_object()->set_active(false);
+    } else {
+      moon->SetRank(moonRanks);
+    }
+  }
 }
 
 void GameEventPlanet::RefreshSeasonData() {

@@ -14,6 +14,8 @@
 #include "events/world/TypeGameEvent.h"
 #include "planets/IGameEventPlanet.h"
 
+class GameEventPlanetCrown;
+class GameEventPlanetMoon;
 struct SeasonData;
 
 // An event world's planet on the space map: shown while the world's season runs (or an older season waits for its
@@ -33,6 +35,9 @@ class GameEventPlanet : public engine::Component, public IGameEventPlanet, publi
   engine::Handle<engine::GameObject> loadingState;
   // Indexed by TypeGameEventPlanetState; made from the three above at the first Init when empty.
   std::vector<engine::Handle<engine::GameObject>> states;
+  // The world's past places: a crown for the best of the first three, a moon for each season placed 1 to 10.
+  engine::Handle<GameEventPlanetCrown> crown;
+  engine::Handle<GameEventPlanetMoon> moon;
 
   // IGameEventPlanet
   engine::GameObject* GetGameObject() override { return game_object(); }
@@ -45,6 +50,8 @@ class GameEventPlanet : public engine::Component, public IGameEventPlanet, publi
   void Init() override;
 
   void RefreshSeasonData();
+  // The crown and moons for the world's rewarded seasons (ranks are places minus one).
+  void ShowPlaces();
   void Refresh();
   void SetState(TypeGameEventPlanetState newState);
   void RefreshState(bool newValueVisiblePlanet);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "board/CatsLifeZone.h"
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -11,8 +12,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/services/Config.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/services/Config.h"
 #include "events/assets/EventArtDownload.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
@@ -26,6 +27,7 @@
 #include "events/world/board/GameElementsController.h"
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventWikiPopup.h"
+#include "events/world/info/EventResetPlanetPopup.h"
 #include "events/world/completion/EventNoRoomData.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/popups/EventSeasonPopups.h"
@@ -110,6 +112,16 @@ void EventWorldController::StartEvent() {
   ticking = true;
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
   if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
+  if (ambersInfo) ambersInfo->Bind(typeGameEvent);
+  if (BuyEggButton* eggButton = buyEggButton.get())
+    eggButton->Init(
+        subscribedData,
+        [self](double price) {
+          if (self) self->BuyEgg(price);
+        },
+        [self] {
+          if (self) self->ShowVAChest();
+        });
   if (scoreProgressBar) scoreProgressBar->Init();
   if (x2ClickIndicator) x2ClickIndicator->Init();
 
@@ -177,6 +189,18 @@ void EventWorldController::OpenNewCreature(int id) {
 
 void EventWorldController::OpenWiki() { EventWikiPopup::Open(typeGameEvent); }
 
+void EventWorldController::ResetEvolution() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  EventResetPlanetPopup::RegisterTemplate();
+  auto* popup = popups->OpenPopup<EventResetPlanetPopup>();
+  if (!popup) return;
+  const TypeGameEvent type = typeGameEvent;
+  popup->YesEvent.add([type] {
+    if (auto* planet = GameEventSystem::GetGameEventControllerAs<IPlanetController>(type)) planet->RebuildPlanet();
+  });
+}
+
 void EventWorldController::OpenInfoPopup() {
   IPopupController* popups = PopupSystem::Instance();
   if (!popups || !traits || !traits->StartPopupServesAllRoles) return;
@@ -227,7 +251,7 @@ void EventWorldController::OpenAmberBox() {
     return;
   }
   EventStartCollectedPopup::RegisterTemplate();
-  auto* popup = popups->OpenPopup<EventStartCollectedPopup>();
+  auto* popup = static_cast<EventStartCollectedPopup*>(popups->OpenPopup(EventStartCollectedPopup::TypeOf(typeGameEvent)));
   if (!popup) return;
   popup->SetData(*data);
   const TypeGameEvent type = typeGameEvent;
@@ -380,6 +404,31 @@ void EventWorldController::BuyEgg(double price) {
 
 Egg* EventWorldController::CreateAndGetCreatureForVAChest() {
   return gameElementsController ? gameElementsController->CreateAndGetEgg() : nullptr;
+}
+
+void EventWorldController::MakeMoneyBoxFull() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->AddTimeOfWorkingAmberBox(EventDataWrapper::GetMaxWorkingTimeAmberBox());
+}
+
+void EventWorldController::FastComplite() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->FastComplite();
+}
+
+void EventWorldController::AddLastCreature() {
+  EventDataWrapper* data = Data();
+  if (!data || !gameElementsController) return;
+  int level = 0;
+  if (const auto* creatures = data->GetCreatures())
+    for (const auto& creature : *creatures)
+      if (creature && creature->Id > level && creature->Id <= GameElementsController::TopLevel) level = creature->Id;
+  const engine::Vector2 at = CatsLifeZone::GetRandomVector2();
+  auto record = gameElementsController->CreateCreature(level, engine::Vector3{at.x, at.y, 0});
+  if (!record) return;
+  for (int i = 0; i < (1 << level); ++i) data->AddAmountOfFirstCreatures();
+  // A closed world shows its records when it opens.
+  if (game_object()->active_in_hierarchy()) gameElementsController->SpawnCreature(record, false);
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }

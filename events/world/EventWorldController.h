@@ -8,11 +8,13 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "events/framework/EventController.h"
-#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/IPlanetController.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/world/WorldTraits.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/chest/VAChestEventObject.h"
+#include "events/world/hud/AmbersInfo.h"
+#include "events/world/hud/BuyEggButton.h"
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
 
@@ -20,6 +22,7 @@ class EventDataWrapper;
 class Egg;
 class GameElementsController;
 class RewardSeasonManager;
+class WorldHud;
 struct PopupType;
 
 // One event world's controller, the same for every world: from the start of the main scene it pays the world's
@@ -46,7 +49,10 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   // Template references.
   std::vector<engine::Handle<engine::Canvas>> canvases;
   engine::Handle<EventPool> pool;
-  // The world's HUD widgets, set by whoever builds the HUD; either may be absent.
+  // The world's HUD and its widgets, set by whoever builds the HUD; any may be absent.
+  engine::Handle<WorldHud> hud;
+  engine::Handle<AmbersInfo> ambersInfo;
+  engine::Handle<BuyEggButton> buyEggButton;
   engine::Handle<ScoreProgressBar> scoreProgressBar;
   engine::Handle<X2ClickIndicator> x2ClickIndicator;
 
@@ -59,6 +65,8 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void OpenAmberStore();
   // The world's creature collection.
   void OpenWiki();
+  // Asks whether to start the evolution again; yes rebuilds the world.
+  void ResetEvolution();
   // A world whose start popup serves every role: that popup as information, with its Continue button.
   void OpenInfoPopup();
   // After an egg purchase that leaves the player short: the reward chest flies (when the board has one).
@@ -80,6 +88,15 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void BuyEgg(double price);
   // The chest's prize: an egg on the board.
   Egg* CreateAndGetCreatureForVAChest();
+
+  // Debug operations (the developer panel). Back to the map with the amber box full, paid at the next closing of
+  // the map with the world open.
+  void MakeMoneyBoxFull();
+  // Back to the map with the whole evolution done: one top creature on the board, every level discovered.
+  void FastComplite();
+  // One more creature of the board's highest level (the first level on an empty board), counted as the first-level
+  // creatures it is made of, at a random point of the board area; shown at once when the world is open.
+  void AddLastCreature();
 
   void on_enable() override;
   void on_disable() override;

@@ -443,6 +443,42 @@ Canvas event_world_planet(int world) {
   return c;
 }
 
+// The colours of the three best places, then of every lower one.
+constexpr std::uint32_t kPlaceColours[] = {0xffc83d, 0xd8dde8, 0xd08a4a, 0x8a86a0};
+
+// The crown over an event planet for place 1, 2 or 3: three points with pearls on a band and a gem.
+Canvas place_crown(int place) {
+  Canvas c(192, 144, 72);
+  const Col gold = hex(kPlaceColours[place]);
+  const Sdf points = polygon({{-1.05f, -0.55f}, {-1.15f, 0.55f}, {-0.55f, 0.05f}, {0, 0.8f}, {0.55f, 0.05f},
+                              {1.15f, 0.55f}, {1.05f, -0.55f}});
+  const Sdf band = box({0, -0.62f}, {1.1f, 0.2f}, 0.08f);
+  c.glow(unite(points, band), lighten(gold, 0.4f), 0.12f, 0.5f);
+  part(c, points, gold, 0.7f, 0.06f);
+  part(c, band, darken(gold, 0.12f), 0.8f, 0.06f);
+  for (V2 tip : {V2{-1.15f, 0.55f}, V2{0, 0.8f}, V2{1.15f, 0.55f}}) part(c, circle(tip, 0.14f), hex(0xfff4e0), 0.9f, 0.04f);
+  part(c, ellipse({0, -0.62f}, {0.2f, 0.13f}), hex(place == 0 ? 0xff4a6a : 0x4ab0ff), 0.9f, 0.04f);
+  return c;
+}
+
+// A moon circling an event planet for a season placed 1, 2 or 3, or lower (3).
+Canvas place_moon(int place) {
+  Canvas c = square(64);
+  const Col base = hex(kPlaceColours[place]);
+  const Sdf ball = circle({0, 0}, 0.8f);
+  part(c, ball, base, 0.6f, 0.08f);
+  c.fill(inter(ball, circle({0.3f, -0.25f}, 0.2f)), darken(base, 0.25f), 0.7f);
+  c.fill(inter(ball, circle({-0.3f, 0.3f}, 0.13f)), darken(base, 0.25f), 0.7f);
+  return c;
+}
+
+// The shine that sweeps over a crown: a soft slanted streak of light.
+Canvas crown_shine() {
+  Canvas c(64, 192, 32);
+  c.soft(turned(box({0, 0}, {0.28f, 3.2f}, 0), {0, 0}, 0.35f), {1, 1, 1, 1}, 0.35f, 0.75f);
+  return c;
+}
+
 }  // namespace
 
 int planet_count() { return static_cast<int>(std::size(kPlanets)); }
@@ -466,6 +502,21 @@ void add_planet_art(std::vector<Picture>& out) {
                    {},
                    [world] { return event_world_planet(world); },
                    "an event world's planet on the space map"});
+  for (int place = 0; place < 3; ++place)
+    out.push_back({"planets/crown-" + std::to_string(place),
+                   192,
+                   144,
+                   {},
+                   [place] { return place_crown(place); },
+                   "the crown over an event planet for the best place of its seasons"});
+  out.push_back({"planets/crown-shine", 64, 192, {}, [] { return crown_shine(); }, "the shine sweeping over a crown"});
+  for (int place = 0; place < 4; ++place)
+    out.push_back({"planets/moon-" + std::to_string(place),
+                   64,
+                   64,
+                   {},
+                   [place] { return place_moon(place); },
+                   "a moon circling an event planet for a season placed 1 to 10"});
 }
 
 std::vector<PlanetBundleArt> planet_bundle_art(int planet) {

@@ -1,5 +1,6 @@
 #include "events/world/board/EventWorldScreen.h"
 
+#include "board/BackGroundChangerScript.h"
 #include "board/BoardBackground.h"
 #include "board/CoinObjectInfoAlpha.h"
 #include "board/CoinObjectScript.h"
@@ -20,7 +21,7 @@
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/board/Egg.h"
 #include "events/world/board/EventPool.h"
-#include "events/world/board/EventWorldBasicHud.h"
+#include "events/world/hud/WorldHud.h"
 
 namespace {
 // Creature pictures are 192 pixels at 100 a unit; the creature stands in the lower part of its picture.
@@ -30,6 +31,8 @@ constexpr float kEggTouchRadius = 0.55f;
 constexpr float kEggPixelsPerUnit = 150;
 const engine::Color kEggTint{1, 0.86f, 0.55f, 1};
 constexpr int kAmberOrder = 30001;
+// Over the main board's region pictures (the board stays under an open world), under everything else.
+constexpr int kBackgroundOrder = BackGroundChangerScript::TopLayerOrder + 10;
 constexpr float kAmberTextSize = 0.34f;
 
 engine::SpriteRenderer* Layer(engine::GameObject& owner, const char* name) {
@@ -112,7 +115,7 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   engine::GameObject* board = engine::GameObject::create("Board", &root.transform());
   engine::GameObject* background = engine::GameObject::create("Background", &board->transform());
   auto* sprite = background->add_component<engine::SpriteRenderer>();
-  sprite->set_sorting_order(BoardBackground::SortingOrder);
+  sprite->set_sorting_order(kBackgroundOrder);
   auto* cover = background->add_component<BoardBackground>();
   cover->background = engine::Handle<engine::SpriteRenderer>(sprite);
   cover->followCurrentRegion = false;
@@ -138,9 +141,14 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   canvasRect->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
   canvasRect->game_object()->add_component<engine::GraphicRaycaster>();
   controller.canvases.emplace_back(canvas);
-  auto* hud = engine::RectTransform::create("Hud", canvasRect->transform());
-  hud->stretch();
-  EventWorldBasicHud::Build(*hud, controller);
+  auto* hudRect = engine::RectTransform::create("Hud", canvasRect->transform());
+  hudRect->stretch();
+  WorldHud* hud = WorldHud::Build(*hudRect->game_object(), controller.typeGameEvent);
+  controller.hud = engine::Handle<WorldHud>(hud);
+  controller.ambersInfo = hud->ambersInfo;
+  controller.buyEggButton = hud->buyEggButton;
+  controller.scoreProgressBar = hud->scoreProgressBar;
+  controller.x2ClickIndicator = hud->x2ClickIndicator;
 }
 
 }  // namespace EventWorldScreen

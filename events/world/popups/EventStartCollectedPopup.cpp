@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/popups/EventPopupParts.h"
 #include "services/ads/RewardedPlacement.h"
@@ -15,40 +16,80 @@
 #include "ui/hud/RewardObjectsAnimation.h"
 #include "ui/popups/PopupTemplates.h"
 
+namespace {
+
+const char* SaveKeyOf(TypeGameEvent world) {
+  const WorldTraits* traits = WorldRows::Of(world);
+  return traits ? traits->SaveRootKey : TypeGameEventName(world);
+}
+
+void Fill(EventStartCollectedPopup& popup, engine::RectTransform& window) {
+  using namespace EventPopupParts;
+  engine::Handle<EventStartCollectedPopup> self(&popup);
+  PopupTemplates::AddText(window, "RaptorsEvent.StartCollectedPopup.Title", {0, 380}, {800, 120}, 52);
+
+  auto* amber = Place(window, "Amber", {0, 190}, {760, 160});
+  popup.coinsImage = engine::Handle<engine::ui::Image>(
+      PopupTemplates::AddPicture(*amber, "Icon", {-250, 0}, {140, 140}, "ui/currency/amber"));
+  popup.coinsX2Sprite = ArtList::GetSprite("ui/currency/amber");
+  popup.coinText = engine::Handle<engine::Text>(Label(*Place(*amber, "Amount", {70, 0}, {520, 160}), 64));
+
+  popup.allWorkTimeText =
+      engine::Handle<engine::Text>(Label(*Place(window, "AllWorkTime", {0, 50}, {760, 70}), 36));
+  popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
+
+  VideoButton video = AddVideoButton(window, "X2", {0, -170}, "x2", [self] {
+    if (self) self->TakeX2Coins();
+  });
+  popup.videoButton = video.button;
+  popup.videoButtonImage = video.face;
+  popup.videoButtonGreen = ArtList::GetSprite("ui/buttons/green");
+  popup.videoButtonGray = ArtList::GetSprite("ui/buttons/grey");
+  popup.waitAdsButton = AddWaitAdsButton(window, {0, -170});
+
+  PopupTemplates::AddButton(window, "RaptorsEvent.StartCollectedPopup.Collect", {0, -360},
+                            [self] {
+                              if (self) self->PressNo();
+                            })
+      ->game_object()
+      ->set_name("Collect");
+}
+
+template <class P>
+void RegisterAt(const std::string& path) {
+  if (engine::Templates::has(path)) return;
+  PopupTemplates::Register<P>(path, {860, 980}, [](P& popup, engine::RectTransform& window) { Fill(popup, window); });
+}
+
+}  // namespace
+
 void EventStartCollectedPopup::RegisterTemplate() {
-  if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<EventStartCollectedPopup>(
-      TemplatePath, {860, 980}, [](EventStartCollectedPopup& popup, engine::RectTransform& window) {
-        using namespace EventPopupParts;
-        engine::Handle<EventStartCollectedPopup> self(&popup);
-        PopupTemplates::AddText(window, "RaptorsEvent.StartCollectedPopup.Title", {0, 380}, {800, 120}, 52);
+  RegisterAt<EventStartCollectedPopup>(TemplatePath);
+  RegisterAt<EventStartCollectedPopupOf<TypeGameEvent::BugsWorld>>(TemplatePathOf(TypeGameEvent::BugsWorld));
+  RegisterAt<EventStartCollectedPopupOf<TypeGameEvent::Ocean>>(TemplatePathOf(TypeGameEvent::Ocean));
+  RegisterAt<EventStartCollectedPopupOf<TypeGameEvent::Avian>>(TemplatePathOf(TypeGameEvent::Avian));
+}
 
-        auto* amber = Place(window, "Amber", {0, 190}, {760, 160});
-        popup.coinsImage = engine::Handle<engine::ui::Image>(
-            PopupTemplates::AddPicture(*amber, "Icon", {-250, 0}, {140, 140}, "ui/currency/amber"));
-        popup.coinsX2Sprite = ArtList::GetSprite("ui/currency/amber");
-        popup.coinText = engine::Handle<engine::Text>(Label(*Place(*amber, "Amount", {70, 0}, {520, 160}), 64));
+PopupType EventStartCollectedPopup::TypeOf(TypeGameEvent world) {
+  switch (world) {
+    case TypeGameEvent::BugsWorld:
+      return PopupType::Of<EventStartCollectedPopupOf<TypeGameEvent::BugsWorld>>();
+    case TypeGameEvent::Ocean:
+      return PopupType::Of<EventStartCollectedPopupOf<TypeGameEvent::Ocean>>();
+    case TypeGameEvent::Avian:
+      return PopupType::Of<EventStartCollectedPopupOf<TypeGameEvent::Avian>>();
+    case TypeGameEvent::WorldOfRaptors:
+      break;
+  }
+  return PopupType::Of<EventStartCollectedPopup>();
+}
 
-        popup.allWorkTimeText =
-            engine::Handle<engine::Text>(Label(*Place(window, "AllWorkTime", {0, 50}, {760, 70}), 36));
-        popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
+std::string EventStartCollectedPopup::FullNameOf(TypeGameEvent world) {
+  return std::string("GameEventSystem.GameEvents.") + SaveKeyOf(world) + ".StartCollectedPopup";
+}
 
-        VideoButton video = AddVideoButton(window, "X2", {0, -170}, "x2", [self] {
-          if (self) self->TakeX2Coins();
-        });
-        popup.videoButton = video.button;
-        popup.videoButtonImage = video.face;
-        popup.videoButtonGreen = ArtList::GetSprite("ui/buttons/green");
-        popup.videoButtonGray = ArtList::GetSprite("ui/buttons/grey");
-        popup.waitAdsButton = AddWaitAdsButton(window, {0, -170});
-
-        PopupTemplates::AddButton(window, "RaptorsEvent.StartCollectedPopup.Collect", {0, -360},
-                                  [self] {
-                                    if (self) self->PressNo();
-                                  })
-            ->game_object()
-            ->set_name("Collect");
-      });
+std::string EventStartCollectedPopup::TemplatePathOf(TypeGameEvent world) {
+  return std::string("Popups/Events/") + SaveKeyOf(world) + "/StartCollectedPopup";
 }
 
 EventDataWrapper* EventStartCollectedPopup::GetData() const {

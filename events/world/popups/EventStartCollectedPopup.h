@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/data/TypeAdWarning.h"
 #include "engine/core/Handle.h"
@@ -10,12 +11,14 @@
 #include "engine/ui/Text.h"
 #include "events/world/TypeGameEvent.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupType.h"
 
 class EventDataWrapper;
 class WaitAdsButton;
 
 // An event world's amber box after time away: the amber it gathered and for how long, paid as it is or doubled
-// once by a rewarded video. One popup for every world; the controller gives it the world's wrapper.
+// once by a rewarded video. The controller gives it the world's wrapper; opened without one, it pays into the
+// world it was made for (this class: the raptors', EventStartCollectedPopupOf: another world's).
 class EventStartCollectedPopup : public BasePopup {
   ENGINE_COMPONENT(EventStartCollectedPopup, "GameEventSystem.GameEvents.EventStartCollectedPopup")
 
@@ -25,7 +28,13 @@ class EventStartCollectedPopup : public BasePopup {
   // The longest filling time the popup names, in hours.
   static constexpr double HoursOfFilling = 2;
 
+  // Every world's template.
   static void RegisterTemplate();
+  // The popup of a world known at run time.
+  static PopupType TypeOf(TypeGameEvent world);
+  // "GameEventSystem.GameEvents.<world's save key>.StartCollectedPopup", "Popups/Events/<save key>/StartCollectedPopup".
+  static std::string FullNameOf(TypeGameEvent world);
+  static std::string TemplatePathOf(TypeGameEvent world);
 
   engine::Handle<engine::Text> allWorkTimeText;
   engine::Handle<engine::Text> coinText;
@@ -66,4 +75,16 @@ class EventStartCollectedPopup : public BasePopup {
   void ShowRewardAnimation();
 
   bool hasData = false;
+};
+
+// The amber box of a world other than the raptors'.
+template <TypeGameEvent W>
+class EventStartCollectedPopupOf final : public EventStartCollectedPopup {
+ public:
+  EventStartCollectedPopupOf() { typeGameEvent = W; }
+  static const char* type_name_static() {
+    static const std::string name = FullNameOf(W);
+    return name.c_str();
+  }
+  const char* type_name() const override { return type_name_static(); }
 };

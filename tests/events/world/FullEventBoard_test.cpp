@@ -11,6 +11,7 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/WorldBoardOnScreen.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
 #include "ui/popups/NoRoomPopup.h"
@@ -21,9 +22,10 @@ namespace {
 
 using namespace worldboard;
 
+using worldtypes::Avian;
+
 class FullEventBoard : public WorldBoardTest {
  protected:
-  static constexpr TypeGameEvent Avian = TypeGameEvent::Avian;
   // Every world's season running, so that Avian's can be joined too.
   static constexpr const char* Running = "s0,1.1.2020,31.12.2030";
 

@@ -39,6 +39,7 @@ using gametest::OnTop;
 using gametest::ScreenAt;
 using worldtypes::Raptors;
 using worldtypes::Bugs;
+
 // The join question of a world's first opening in a season; BugsWorld asks it with its start popup, whose No is
 // its close button.
 template <TypeGameEvent W>

@@ -1,0 +1,272 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "WorldBoardOnScreen.h"
+#include "board/MoneyBoxServices.h"
+#include "core/sound/SoundController.h"
+#include "core/sound/SoundsList.h"
+#include "core/time/TimeController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/AssetBundle.h"
+#include "engine/scene2d/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "events/calendar/EventCalendarItem.h"
+#include "events/calendar/EventsCalendarPopup.h"
+#include "events/planets/GameEventPlanet.h"
+#include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
+#include "events/world/board/CreatureRenderingLogic.h"
+#include "events/world/collection/EventWikiPopup.h"
+#include "events/world/collection/EventWikiCreature.h"
+#include "events/world/popups/EventStartCollectedPopup.h"
+#include "planets/collection/GameEventWikiOpeningButton.h"
+#include "planets/collection/WikiPopup.h"
+#include "support/KeepShot.h"
+#include "ui/Localizator.h"
+
+// The Ocean and Avian worlds in the running game, both their seasons running: opened from their planets, played on
+// their boards, their art, amber boxes, join questions and collections.
+namespace {
+
+using namespace worldboard;
+using worldtypes::Ocean;
+using worldtypes::Avian;
+
+class OceanAvianWorlds : public WorldBoardTest {
+ protected:
+  // The game's own schedules, three days and six hours on: Avian's coming season has begun while Ocean's runs.
+  OceanAvianWorlds() {
+    EXPECT_TRUE(game.RunUntil([] { return GameEventSystem::GetSeasonManager(Avian)->IsInited(); }));
+    TimeController::Instance().HardSetSyncTime(TimeController::Instance().GetCurrentTime() + (3 * 24 + 6) * 3600.0);
+    EXPECT_TRUE(game.RunUntil([] {
+      return GameEventSystem::IsGameEventInProgress(Ocean) && GameEventSystem::IsGameEventInProgress(Avian);
+    }));
+    // A planet hidden at the map's making shows from its next Init, as at the game's next start.
+    for (IGameEventPlanet* planet : Map().gameEventPlanetsZone->GetPlanets()) planet->Init();
+  }
+  ~OceanAvianWorlds() override {
+    for (auto& bundle : bundles)
+      if (bundle) bundle->unload(false);
+  }
+
+  // Joins the world's season the way a player does: a tap on its planet, Yes on its own join question, the download.
+  template <TypeGameEvent W>
+  void JoinAsPlayer() {
+    OpenMap();
+    engine::GameObject* planet = game.Find(std::string("EventPlanet") + TypeGameEventName(W) + "/Planet");
+    ASSERT_NE(planet, nullptr);
+    const engine::Vector3 at = planet->transform().position();
+    Map().ScrollToPosition({at.x, at.y}, 0);
+    game.Step();
+    ASSERT_TRUE(game.Click(planet));
+    FirstOpenPopup<W>* question = WaitForJoinQuestion<W>();
+    ASSERT_NE(question, nullptr) << "the world's own join question";
+    const std::string prefix = W == Ocean ? "OceanEvent" : "AvianEvent";
+    engine::GameObject* message = game.InPopup<FirstOpenPopup<W>>("Message");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->get_component<engine::Text>()->text,
+              Localizator::Translate(prefix + ".FirstOpenEventPlanetPopup.Message"));
+    EXPECT_FALSE(IsOpen(W));
+    ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<W>>("Yes")));
+    ASSERT_TRUE(WaitOpened(W));
+    DismissInvitations();
+  }
+  void Join(TypeGameEvent type) {
+    if (type == Ocean) {
+      JoinAsPlayer<Ocean>();
+    } else {
+      JoinAsPlayer<Avian>();
+    }
+  }
+  static void Clear(TypeGameEvent type) {
+    Board(type).UnloadElements();
+    World(type).GetCreatures()->clear();
+    World(type).GetEggs()->clear();
+  }
+  static Creature* Put(int level, float x, float y, TypeGameEvent type) {
+    return Board(type).SpawnCreature(Board(type).CreateCreature(level, engine::Vector3{x, y, 0}), false);
+  }
+  // The world's art made current, as its download does.
+  void MakeArtCurrent(const char* world) {
+    auto bundle = engine::AssetBundle::load_from_folder(std::string("events/") + world);
+    ASSERT_NE(bundle, nullptr) << world;
+    bundles.push_back(bundle);
+    art.push_back(EventAssetsDB::InitializeFromBundle(*bundle));
+  }
+  static std::string Skin(const Creature& creature) {
+    const engine::SpriteRenderer& skin = *creature.creatureRenderingLogic->skin;
+    return skin.has_sprite() ? skin.sprite().texture.path() : std::string();
+  }
+
+  std::vector<std::shared_ptr<engine::AssetBundle>> bundles;
+  std::vector<std::shared_ptr<EventAssetsDB>> art;
+};
+
+bool MergeSoundPlays() {
+  const SoundItem* merge = SoundsList::Get("creature_merge");
+  if (!merge) return false;
+  for (const auto& source : SoundController::Current().Sources2D())
+    if (source->clip() && source->is_playing() && source->clip()->name() == merge->Audio) return true;
+  return false;
+}
+
+TEST_F(OceanAvianWorlds, TheCalendarHoldsEveryWorldsCardInsideItsWindowWithThreeSeasonsRunning) {
+  OpenMap();
+  engine::GameObject* button = game.Find("EventCorner/EventsCalendar");
+  ASSERT_NE(button, nullptr);
+  const engine::Vector3 at = button->transform().position();
+  Map().ScrollToPosition({at.x, at.y}, 0);
+  game.Step();
+  ASSERT_TRUE(game.Click(button));
+  EventsCalendarPopup* popup = worldscreen::Shown<EventsCalendarPopup>(game);
+  ASSERT_NE(popup, nullptr);
+  gametest::KeepShot(game.Screenshot(), "events-calendar-three-running.png");
+  const engine::Rect window = GameDriver::ScreenRect(*popup->windowRectTransform->game_object());
+  ASSERT_EQ(popup->eventItems.size(), 4u);
+  for (const auto& card : popup->eventItems) {
+    SCOPED_TRACE(TypeGameEventName(card->typeEvent));
+    EXPECT_EQ(card->EventIsActive(), card->typeEvent != Raptors) << "the raptors' season is over";
+    const engine::Rect r = GameDriver::ScreenRect(*card->itemRect->game_object());
+    EXPECT_GE(r.y, window.y);
+    EXPECT_LE(r.y_max(), window.y_max());
+  }
+}
+
+class OceanAvianWorldsByWorld : public OceanAvianWorlds, public ::testing::WithParamInterface<TypeGameEvent> {};
+
+INSTANTIATE_TEST_SUITE_P(Worlds, OceanAvianWorldsByWorld, ::testing::Values(Ocean, Avian),
+                         [](const auto& info) { return std::string(TypeGameEventName(info.param)); });
+
+TEST_P(OceanAvianWorldsByWorld, ItsOwnJoinQuestionJoinsOnlyThisWorldAndATapOnAFirstLevelCreatureCreditsOne) {
+  const TypeGameEvent type = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Join(type));
+  EXPECT_NE(World(type).GetUnrewardedSeason(), nullptr) << "joined";
+  for (TypeGameEvent other : {Raptors, Bugs, type == Ocean ? Avian : Ocean})
+    EXPECT_EQ(World(other).GetUnrewardedSeason(), nullptr) << TypeGameEventName(other);
+  ASSERT_NE(EventAssetsDB::Current(), nullptr);
+
+  Clear(type);
+  // A level-3 creature earns 15 a second, so its ticks cannot pass for the tap's 1.
+  Put(3, 1.5f, 1.5f, type);
+  Creature* first = Put(0, -1, -1, type);
+  AnswerNewLevels();
+  std::vector<double> added;
+  World(type).OnAddAmbersEvent.add(this, [&added](double amber) { added.push_back(amber); });
+  const int clicks = World(type).GetStatiscticDataGetter()->GetDwEventClickCount(false);
+  ASSERT_TRUE(TapCreature(*first));
+  game.Frames(2);
+  World(type).OnAddAmbersEvent.remove_all_of(this);
+  EXPECT_EQ(std::count(added.begin(), added.end(), 1.0), 1) << fmt::format("{}", fmt::join(added, " "));
+  for (double amber : added) EXPECT_TRUE(amber == 1 || amber == World(type).GetAmberPerSecondValue()) << amber;
+  EXPECT_EQ(World(type).GetStatiscticDataGetter()->GetDwEventClickCount(false), clicks + 1);
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-world-{}-board.png", TypeGameEventName(type)).c_str());
+}
+
+TEST_P(OceanAvianWorldsByWorld, CreaturesShownBeforeTheArtWaitWithoutTheMergeSoundAndOneHiddenMeanwhileStaysHidden) {
+  const TypeGameEvent type = GetParam();
+  ASSERT_EQ(EventAssetsDB::Current(), nullptr);
+  auto record = [](int level) {
+    return std::make_shared<WorldCreatureItem>(WorldCreatureItem{level, MyVector3(0.5f, -1, 0)});
+  };
+  Creature* waiting = Board(type).SpawnCreature(record(3), true);
+  Creature* hidden = Board(type).SpawnCreature(record(1), false);
+  ASSERT_TRUE(waiting->IsWaitingForArt());
+  EXPECT_EQ(waiting->GetCreatureAI(), nullptr) << "no behaviour yet";
+  EXPECT_EQ(Skin(*waiting), "");
+  hidden->Hide();
+  game.Frames(2);
+  EXPECT_FALSE(MergeSoundPlays());
+
+  const char* own = TypeGameEventName(type);
+  MakeArtCurrent(own);
+  EXPECT_FALSE(waiting->IsWaitingForArt());
+  EXPECT_NE(Skin(*waiting).find(own), std::string::npos) << Skin(*waiting);
+  EXPECT_NE(waiting->GetCreatureAI(), nullptr);
+  EXPECT_FALSE(MergeSoundPlays()) << "a creature that waited comes without the merge sound";
+  EXPECT_FALSE(hidden->IsWaitingForArt());
+  EXPECT_FALSE(hidden->game_object()->active_self()) << "hidden while it waited: it stays hidden";
+
+  // Shown while art is current: it never waits and keeps its skin when other art comes.
+  Creature* later = Board(type).SpawnCreature(record(2), false);
+  EXPECT_FALSE(later->IsWaitingForArt());
+  const std::string skin = Skin(*later);
+  EXPECT_NE(skin.find(own), std::string::npos) << skin;
+  MakeArtCurrent(type == Ocean ? "Avian" : "Ocean");
+  EXPECT_EQ(Skin(*later), skin);
+}
+
+TEST_P(OceanAvianWorldsByWorld, ItsAmberBoxPopupPaysIntoItsOwnWorldEvenOpenedWithoutTheWrapper) {
+  const TypeGameEvent type = GetParam();
+  World(type).StartNewSeason(*GameEventSystem::GetSeasonManager(type)->GetActualSeason());
+  World(Raptors).StartNewSeason(*GameEventSystem::GetSeasonManager(Raptors)->GetActualSeason());
+  for (TypeGameEvent world : {Raptors, type}) World(world).ClearAmberBox();
+  // The box fills while the player is away; the map's closing with the world open opens the world's own popup.
+  World(type).AddNewCreature(std::make_shared<WorldCreatureItem>(WorldCreatureItem{2, MyVector3(0, 0, 0)}));
+  worldscreen::CloseAll(game);
+  Controller(type).game_object()->set_active(true);
+  MoneyBoxServices::AddAbsenceToAmberBoxes(3 * 3600);
+  // Closing the map also pays the time away since the last save: none here.
+  PlayerData::SetSyncTimeOfLastSave(TimeController::Instance().GetCurrentTime());
+  GuiController::Instance()->OnCloseSpaceScreenEvent.invoke();
+  const PopupType popupType = EventStartCollectedPopup::TypeOf(type);
+  ASSERT_TRUE(game.RunUntil([&] { return PopupSystem::Instance()->GetActivePopup(popupType.Type) != nullptr; }, 240));
+  EXPECT_EQ(game.Popup<EventStartCollectedPopup>(), nullptr) << "not the raptors' popup";
+  auto* shown = static_cast<EventStartCollectedPopup*>(PopupSystem::Instance()->GetActivePopup(popupType.Type));
+  EXPECT_EQ(shown->GetData(), &World(type));
+  worldscreen::CloseAll(game);
+  Controller(type).game_object()->set_active(false);
+
+  // Opened by its type alone, it takes its world at its start and the collect button pays there.
+  World(type).AddTimeOfWorkingAmberBox(600);
+  World(type).AddAmberInAmberBox(1234);
+  const double before = World(type).Amber(), raptorsBefore = World(Raptors).Amber();
+  auto* popup = static_cast<EventStartCollectedPopup*>(PopupSystem::Instance()->OpenPopup(popupType));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->typeGameEvent, type);
+  game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);
+  EXPECT_EQ(popup->GetData(), &World(type));
+  std::vector<double> paid;
+  World(type).OnAddAmbersEvent.add(this, [&paid, type](double amber) {
+    if (amber != World(type).GetAmberPerSecondValue()) paid.push_back(amber);
+  });
+  // The only popup open: its collect button is the one on screen.
+  ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 1);
+  ASSERT_TRUE(game.Click(game.Find("Collect")));
+  game.Seconds(1);
+  World(type).OnAddAmbersEvent.remove_all_of(this);
+  EXPECT_EQ(paid, std::vector<double>{1234});
+  EXPECT_GE(World(type).Amber(), before + 1234);
+  EXPECT_EQ(World(type).GetAmberInAmberBox(), 0);
+  EXPECT_LT(World(Raptors).Amber() - raptorsBefore, 1234) << "nothing of it in the raptors' world";
+}
+
+TEST_P(OceanAvianWorldsByWorld, TheEncyclopediasEventButtonNeverLeadsToItsCollectionButItsControllerDoes) {
+  const TypeGameEvent type = GetParam();
+  MakeArtCurrent(TypeGameEventName(type));
+  worldscreen::CloseAll(game);
+  WikiPopup::Open();
+  ASSERT_NE(worldscreen::Shown<WikiPopup>(game), nullptr);
+  engine::GameObject* button = game.InPopup<WikiPopup>("EventWiki");
+  ASSERT_NE(button, nullptr);
+  // Whatever world the button were made for, only the raptors' collection opens from the encyclopedia.
+  button->get_component<GameEventWikiOpeningButton>()->gameEvent = static_cast<int>(type);
+  ASSERT_TRUE(game.Click(button));
+  game.Seconds(1);
+  EXPECT_EQ(game.Popup<EventWikiPopup>(), nullptr);
+  worldscreen::CloseAll(game);
+
+  Controller(type).OpenWiki();
+  EventWikiPopup* popup = worldscreen::Shown<EventWikiPopup>(game);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_FALSE(popup->creatures.empty());
+  EXPECT_EQ(popup->creatures.front()->typeGameEvent, type);
+}
+
+}  // namespace
