@@ -89,6 +89,7 @@ TEST_P(SeasonRewardRunTest, AnEndedSeasonOfTenThousandPointsIsPaidAsTheGameStart
 INSTANTIATE_TEST_SUITE_P(Worlds, SeasonRewardRunTest,
                          ::testing::Values(RewardRun{TypeGameEvent::WorldOfRaptors, "WorldOfRaptors", 7,
                                                      TypeRace::Dragons, 5},
+                                           RewardRun{TypeGameEvent::Ocean, "Ocean", 6, TypeRace::Merfolk, 0},
                                            RewardRun{TypeGameEvent::Avian, "Avian", 8, TypeRace::Avians, 0}),
                          [](const auto& info) { return std::string(TypeGameEventName(info.param.world)); });
 
