@@ -89,7 +89,8 @@ inline void KeepLastFrame(std::vector<std::string>& arguments, const std::string
 // The leaderboards stand-in's board as the run left it, best first: (player, score).
 inline std::vector<std::pair<std::string, int64_t>> StoredBoard(const fs::path& folder, const std::string& key) {
   std::vector<std::pair<std::string, int64_t>> rows;
-  const nlohmann::json file = nlohmann::json::parse(Read(folder / "gameservices" / "leaderboards.json"), nullptr, false);
+  const nlohmann::json file =
+      nlohmann::json::parse(Read(folder / "gameservices" / "leaderboards.json"), nullptr, false);
   if (!file.is_object() || !file.contains("boards") || !file["boards"].contains(key)) return rows;
   std::vector<std::tuple<int64_t, int64_t, std::string>> entries;
   for (const auto& entry : file["boards"][key])

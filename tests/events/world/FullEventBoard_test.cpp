@@ -30,9 +30,9 @@ class FullEventBoard : public WorldBoardTest {
   static constexpr const char* Running = "s0,1.1.2020,31.12.2030";
 
   FullEventBoard()
-      : WorldBoardTest({.schedules = {
-                            {"WorldOfRaptors", Running}, {"BugsWorld", Running}, {"Ocean", Running}, {"Avian", Running}}}) {
-  }
+      : WorldBoardTest(
+            {.schedules = {
+                 {"WorldOfRaptors", Running}, {"BugsWorld", Running}, {"Ocean", Running}, {"Avian", Running}}}) {}
   ~FullEventBoard() override { PlayerData::IsRewardShowing = false; }
 
   // Sixteen eggs on the board and amber for any egg.
