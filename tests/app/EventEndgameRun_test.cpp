@@ -111,11 +111,9 @@ class AmberBoxRunTest : public EventEndgameRunTest, public ::testing::WithParamI
 TEST_P(AmberBoxRunTest, ThreeHoursAwayShowTwoHoursOfAmberAsTheMapClosesOnTheWorld) {
   const AmberBoxRun& row = GetParam();
   ASSERT_NO_FATAL_FAILURE(FirstGame([](nlohmann::json& save) {
-    save["ProgressData"]["HasSeenSpaceButton"] = true;
     save["LastSaveSynchronized"] = save["LastSaveSynchronized"].get<double>() - 3 * 3600;
   }));
-  ASSERT_TRUE(EditStoredRecord(folder, "ExperimnetDataSaveKey",
-                               [](nlohmann::json& models) { models["SpaceAndDiamondModel"]["IsSpaceBlock"] = false; }));
+  ASSERT_TRUE(UnlockSpaceMap(folder));
   GameEventSystemData events;
   WorldData& raptors = events.WorldOfRaptors;
   raptors.SeasonsData = {{0, 0, -1, 120}};

@@ -61,9 +61,19 @@ inline fs::path WriteScript(const fs::path& folder, const std::vector<std::strin
   return file;
 }
 
+// A saved player who reaches the space map: its button seen ("HasSeenSpaceButton") and not locked by the
+// SpaceAndDiamond experiment. False when a record is missing.
+inline bool UnlockSpaceMap(const fs::path& folder) {
+  return EditStoredRecord(folder, "Data",
+                          [](nlohmann::json& save) { save["ProgressData"]["HasSeenSpaceButton"] = true; }) &&
+         EditStoredRecord(folder, "ExperimnetDataSaveKey", [](nlohmann::json& experiments) {
+           experiments["SpaceAndDiamondModel"]["IsSpaceBlock"] = false;
+         });
+}
+
 // Points of the reference screen a scripted player taps, as "x y".
 namespace MapPoints {
-// The main menu's space map button, once the player has seen it ("HasSeenSpaceButton") and the map is not locked.
+// The main menu's space map button, once the map is unlocked (UnlockSpaceMap).
 inline constexpr const char* MapButton = "217 65";
 // WorldOfRaptors' planet with the map scrolled to its top, where the event corner is (the planets of the
 // available worlds stand side by side there, the raptors' first).
