@@ -33,6 +33,11 @@ void CountInWorlds(bool onlyOpen, Count count) {
   }
 }
 
+// The running controller only: the never-started template copy would pay into a world that does not tick.
+IRewardSeasonManager* RunningSeasons(TypeGameEvent type) {
+  return dynamic_cast<IRewardSeasonManager*>(GameEventSystem::GetRunningGameEventController(type));
+}
+
 }  // namespace
 
 void AddAbsenceToAmberBoxes(double timeOfAbsenceInSec) {
@@ -66,7 +71,7 @@ double AmberBoxSecondsLeft(int world) {
 
 void RewardSeason(int world, std::function<void()> onDone) {
   const auto type = static_cast<TypeGameEvent>(world);
-  if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(type)) {
+  if (auto* seasons = RunningSeasons(type)) {
     seasons->Reward(std::move(onDone));
     return;
   }
@@ -78,7 +83,7 @@ void RewardSeason(int world, std::function<void()> onDone) {
   MainGameController::StartStepEvent.add(&waiting[index], [type, index, onDone](const std::string& step) {
     if (step != "GameEventSystem") return;
     MainGameController::StartStepEvent.remove_all_of(&waiting[index]);
-    if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(type)) seasons->Reward(onDone);
+    if (auto* seasons = RunningSeasons(type)) seasons->Reward(onDone);
   });
 }
 

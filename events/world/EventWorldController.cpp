@@ -331,8 +331,9 @@ void EventWorldController::OpenPlanet(std::function<void()> callback) {
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) return;
   const bool startPopupAsks = traits && traits->StartPopupServesAllRoles;
-  BasePopup* popup = popups->OpenPopup(startPopupAsks ? EventSeasonPopups::TypeOf<EventStartEventPopup>(typeGameEvent)
-                                                      : EventSeasonPopups::TypeOf<EventFirstOpenPlanetPopup>(typeGameEvent));
+  const PopupType question = startPopupAsks ? EventSeasonPopups::TypeOf<EventStartEventPopup>(typeGameEvent)
+                                            : EventSeasonPopups::TypeOf<EventFirstOpenPlanetPopup>(typeGameEvent);
+  BasePopup* popup = popups->OpenPopup(question);
   if (!popup) return;
   if (auto* start = dynamic_cast<EventStartEventPopup*>(popup)) start->SetVisibleButtons(false);
   engine::Handle<EventWorldController> self(this);

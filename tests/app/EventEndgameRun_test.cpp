@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,9 +52,8 @@ class SeasonRewardRunTest : public EventEndgameRunTest, public ::testing::WithPa
 
 TEST_P(SeasonRewardRunTest, AnEndedSeasonOfTenThousandPointsIsPaidAsTheGameStarts) {
   const RewardRun& row = GetParam();
-  ASSERT_NO_FATAL_FAILURE(FirstGame([](nlohmann::json& save) {
-    save["StatisticData"]["CurrentGameEventProgress"] = 5;
-  }));
+  ASSERT_NO_FATAL_FAILURE(
+      FirstGame([](nlohmann::json& save) { save["StatisticData"]["CurrentGameEventProgress"] = 5; }));
   GameEventSystemData events;
   events.World(row.world)->SeasonsData = {{0, 0, -1, 10000}};
   ASSERT_TRUE(WriteEventSave(folder, events));
@@ -89,6 +88,7 @@ TEST_P(SeasonRewardRunTest, AnEndedSeasonOfTenThousandPointsIsPaidAsTheGameStart
 INSTANTIATE_TEST_SUITE_P(Worlds, SeasonRewardRunTest,
                          ::testing::Values(RewardRun{TypeGameEvent::WorldOfRaptors, "WorldOfRaptors", 7,
                                                      TypeRace::Dragons, 5},
+                                           RewardRun{TypeGameEvent::Ocean, "Ocean", 6, TypeRace::Merfolk, 0},
                                            RewardRun{TypeGameEvent::Avian, "Avian", 8, TypeRace::Avians, 0}),
                          [](const auto& info) { return std::string(TypeGameEventName(info.param.world)); });
 
@@ -111,12 +111,9 @@ class AmberBoxRunTest : public EventEndgameRunTest, public ::testing::WithParamI
 TEST_P(AmberBoxRunTest, ThreeHoursAwayShowTwoHoursOfAmberAsTheMapClosesOnTheWorld) {
   const AmberBoxRun& row = GetParam();
   ASSERT_NO_FATAL_FAILURE(FirstGame([](nlohmann::json& save) {
-    save["ProgressData"]["HasSeenSpaceButton"] = true;
     save["LastSaveSynchronized"] = save["LastSaveSynchronized"].get<double>() - 3 * 3600;
   }));
-  ASSERT_TRUE(EditStoredRecord(folder, "ExperimnetDataSaveKey", [](nlohmann::json& models) {
-    models["SpaceAndDiamondModel"]["IsSpaceBlock"] = false;
-  }));
+  ASSERT_TRUE(UnlockSpaceMap(folder));
   GameEventSystemData events;
   WorldData& raptors = events.WorldOfRaptors;
   raptors.SeasonsData = {{0, 0, -1, 120}};
@@ -146,11 +143,10 @@ TEST_P(AmberBoxRunTest, ThreeHoursAwayShowTwoHoursOfAmberAsTheMapClosesOnTheWorl
   EXPECT_EQ(std::fmod(ticks, 7), 0) << world;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Box, AmberBoxRunTest,
-    ::testing::Values(AmberBoxRun{"ShownUntilTheRunEnds", {}, 15, 7200, 0},
-                      // "Collect", the popup's No, in the middle of the screen's lower half.
-                      AmberBoxRun{"CollectPaysIt", {"16.0 tap 270 300"}, 18, 0, 7200 * 7}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Box, AmberBoxRunTest,
+                         ::testing::Values(AmberBoxRun{"ShownUntilTheRunEnds", {}, 15, 7200, 0},
+                                           // "Collect", the popup's No, in the middle of the screen's lower half.
+                                           AmberBoxRun{"CollectPaysIt", {"16.0 tap 270 300"}, 18, 0, 7200 * 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

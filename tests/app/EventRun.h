@@ -61,9 +61,19 @@ inline fs::path WriteScript(const fs::path& folder, const std::vector<std::strin
   return file;
 }
 
+// A saved player who reaches the space map: its button seen ("HasSeenSpaceButton") and not locked by the
+// SpaceAndDiamond experiment. False when a record is missing.
+inline bool UnlockSpaceMap(const fs::path& folder) {
+  return EditStoredRecord(folder, "Data",
+                          [](nlohmann::json& save) { save["ProgressData"]["HasSeenSpaceButton"] = true; }) &&
+         EditStoredRecord(folder, "ExperimnetDataSaveKey", [](nlohmann::json& experiments) {
+           experiments["SpaceAndDiamondModel"]["IsSpaceBlock"] = false;
+         });
+}
+
 // Points of the reference screen a scripted player taps, as "x y".
 namespace MapPoints {
-// The main menu's space map button, once the player has seen it ("HasSeenSpaceButton") and the map is not locked.
+// The main menu's space map button, once the map is unlocked (UnlockSpaceMap).
 inline constexpr const char* MapButton = "217 65";
 // WorldOfRaptors' planet with the map scrolled to its top, where the event corner is (the planets of the
 // available worlds stand side by side there, the raptors' first).
@@ -89,7 +99,8 @@ inline void KeepLastFrame(std::vector<std::string>& arguments, const std::string
 // The leaderboards stand-in's board as the run left it, best first: (player, score).
 inline std::vector<std::pair<std::string, int64_t>> StoredBoard(const fs::path& folder, const std::string& key) {
   std::vector<std::pair<std::string, int64_t>> rows;
-  const nlohmann::json file = nlohmann::json::parse(Read(folder / "gameservices" / "leaderboards.json"), nullptr, false);
+  const nlohmann::json file =
+      nlohmann::json::parse(Read(folder / "gameservices" / "leaderboards.json"), nullptr, false);
   if (!file.is_object() || !file.contains("boards") || !file["boards"].contains(key)) return rows;
   std::vector<std::tuple<int64_t, int64_t, std::string>> entries;
   for (const auto& entry : file["boards"][key])

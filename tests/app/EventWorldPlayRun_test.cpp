@@ -20,11 +20,7 @@ using namespace gamerun;
 // notice waiting (the game's own runs queue them), so that the script's taps meet the map.
 void MakeMapPlayer(const fs::path& folder) {
   ASSERT_EQ(RunGame(folder, 3).exitCode, 0) << "a first game and its save";
-  ASSERT_TRUE(EditStoredRecord(folder, "Data",
-                               [](nlohmann::json& save) { save["ProgressData"]["HasSeenSpaceButton"] = true; }));
-  ASSERT_TRUE(EditStoredRecord(folder, "ExperimnetDataSaveKey", [](nlohmann::json& experiments) {
-    experiments["SpaceAndDiamondModel"]["IsSpaceBlock"] = false;
-  }));
+  ASSERT_TRUE(UnlockSpaceMap(folder));
   ASSERT_TRUE(EditStoredRecord(folder, EventSaveKey, [](nlohmann::json& events) {
     for (auto& [world, record] : events.items()) {
       record["IsFirstSeenEventPopup"] = true;

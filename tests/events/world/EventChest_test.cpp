@@ -30,13 +30,6 @@ using gametest::GameDriver;
 
 using worldtypes::Raptors;
 
-// A seed whose first draw from 0..100 is `roll`.
-std::uint64_t SeedFor(int roll) {
-  for (std::uint64_t seed = 1; seed < 1000000; ++seed)
-    if (engine::Random(seed).range(0, 101) == roll) return seed;
-  return 0;
-}
-
 class EventChestTest : public ::testing::Test {
  protected:
   void Start(const char* adsOutcome = "watch") {
@@ -124,7 +117,7 @@ TEST_F(EventChestTest, ATapOnTheFlyingChestOpensItsOfferAndTheVideoPaysAPrize) {
   EXPECT_EQ(popup->mainRewardsTexts[2]->text, Localizator::Translate("creature"));
   Keep("event-chest-offer.png");
 
-  engine::Random::instance().seed(SeedFor(10));
+  engine::Random::instance().seed(worldscreen::SeedFor(10));
   const double amber = World().Amber();
   ASSERT_TRUE(game.Click(game.InPopup<VAChestEventPopup>("MainRegion/Video")));
   ASSERT_TRUE(game.RunUntil([popup] { return popup->GetPrize().has_value(); }, 120));
@@ -156,7 +149,7 @@ TEST_F(EventChestTest, TheDrawsEdgesPickThePrize) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.roll);
     EXPECT_EQ(VAChestEventPopup::PrizeFor(c.roll), c.prize);
-    const std::uint64_t seed = SeedFor(c.roll);
+    const std::uint64_t seed = worldscreen::SeedFor(c.roll);
     ASSERT_NE(seed, 0u);
     auto* popup = VAChestEventPopup::Open(Raptors);
     ASSERT_EQ(Shown(), popup);
@@ -195,7 +188,7 @@ TEST_F(EventChestTest, TheDrawsEdgesPickThePrize) {
   gametest::LogLines log;
   auto* popup = VAChestEventPopup::Open(Raptors);
   ASSERT_EQ(Shown(), popup);
-  engine::Random::instance().seed(SeedFor(99));
+  engine::Random::instance().seed(worldscreen::SeedFor(99));
   popup->Reward();
   EXPECT_EQ(popup->GetPrize(), VAChestEventPopup::Prize::Amber);
   EXPECT_EQ(log.with("no board for the chest's egg").size(), 1u);

@@ -24,22 +24,15 @@ using namespace worldboard;
 
 using worldtypes::Avian;
 
-// A seed whose first draw from 0..100 is `roll`.
-std::uint64_t SeedFor(int roll) {
-  for (std::uint64_t seed = 1; seed < 1000000; ++seed)
-    if (engine::Random(seed).range(0, 101) == roll) return seed;
-  return 0;
-}
-
-// Every world's season running, so that Avian's can be joined too.
-constexpr const char* Running = "s0,1.1.2020,31.12.2030";
-
 class FullEventBoard : public WorldBoardTest {
  protected:
+  // Every world's season running, so that Avian's can be joined too.
+  static constexpr const char* Running = "s0,1.1.2020,31.12.2030";
+
   FullEventBoard()
-      : WorldBoardTest({.schedules = {
-                            {"WorldOfRaptors", Running}, {"BugsWorld", Running}, {"Ocean", Running}, {"Avian", Running}}}) {
-  }
+      : WorldBoardTest(
+            {.schedules = {
+                 {"WorldOfRaptors", Running}, {"BugsWorld", Running}, {"Ocean", Running}, {"Avian", Running}}}) {}
   ~FullEventBoard() override { PlayerData::IsRewardShowing = false; }
 
   // Sixteen eggs on the board and amber for any egg.
@@ -109,7 +102,7 @@ TEST_F(FullEventBoard, TheChestsEggPrizeGivesAFullBoardASeventeenthItem) {
   VAChestEventPopup* popup = worldscreen::Shown<VAChestEventPopup>(game);
   ASSERT_NE(popup, nullptr);
 
-  engine::Random::instance().seed(SeedFor(97));
+  engine::Random::instance().seed(worldscreen::SeedFor(97));
   ASSERT_TRUE(game.Click(game.InPopup<VAChestEventPopup>("MainRegion/Video")));
   ASSERT_TRUE(game.RunUntil([popup] { return popup->GetPrize().has_value(); }, 120));
   EXPECT_EQ(*popup->GetPrize(), VAChestEventPopup::Prize::Egg);

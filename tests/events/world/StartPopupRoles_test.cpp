@@ -19,10 +19,12 @@ class StartPopupRoles : public WorldBoardTest {
 
   // The popup once it can be tapped; null when none came.
   BugsStart* Shown() {
-    game.RunUntil([this] {
-      auto* popup = game.Popup<BugsStart>();
-      return popup && popup->IsAvailableForBackPressing();
-    }, 240);
+    game.RunUntil(
+        [this] {
+          auto* popup = game.Popup<BugsStart>();
+          return popup && popup->IsAvailableForBackPressing();
+        },
+        240);
     return game.Popup<BugsStart>();
   }
   void DismissRaptorsInvitation() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "core/time/SynchronizedTime.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "engine/services/Random.h"
 #include "events/framework/GameEventSystem.h"
 #include "support/GameDriver.h"
 #include "ui/popups/PopupSystem.h"
@@ -40,6 +42,13 @@ P* Shown(gametest::GameDriver& game) {
       },
       120);
   return game.Popup<P>();
+}
+
+// A seed whose first draw from 0..100 is `roll` (the reward chest's draw); 0 when none is found.
+inline std::uint64_t SeedFor(int roll) {
+  for (std::uint64_t seed = 1; seed < 1000000; ++seed)
+    if (engine::Random(seed).range(0, 101) == roll) return seed;
+  return 0;
 }
 
 // Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
