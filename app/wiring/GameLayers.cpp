@@ -72,6 +72,7 @@
 #include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/planets/EventPlanetsOnMap.h"
+#include "events/world/EventWorldController.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/store/EventStoreContainer.h"
@@ -376,7 +377,11 @@ void ConnectHud() {
             if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
           },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
-      .AmberGlow = {},
+      .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
+        auto* world = GameEventSystem::GetGameEventControllerAs<EventWorldController>(
+            static_cast<TypeGameEvent>(typeGameEvent));
+        return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
+      },
       .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
       .OpenFriends = [] { FriendListPopup::Open(); },
   });

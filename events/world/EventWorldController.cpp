@@ -27,6 +27,7 @@
 #include "events/world/board/GameElementsController.h"
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventWikiPopup.h"
+#include "events/world/info/EventResetPlanetPopup.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
@@ -120,6 +121,16 @@ void EventWorldController::StartEvent() {
   ticking = true;
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
   if (traits && traits->HasPortal) Portal::Create(typeGameEvent);
+  if (ambersInfo) ambersInfo->Bind(typeGameEvent);
+  if (BuyEggButton* eggButton = buyEggButton.get())
+    eggButton->Init(
+        subscribedData,
+        [self](double price) {
+          if (self) self->BuyEgg(price);
+        },
+        [self] {
+          if (self) self->ShowVAChest();
+        });
   if (scoreProgressBar) scoreProgressBar->Init();
   if (x2ClickIndicator) x2ClickIndicator->Init();
 
@@ -186,6 +197,18 @@ void EventWorldController::OpenNewCreature(int id) {
 }
 
 void EventWorldController::OpenWiki() { EventWikiPopup::Open(typeGameEvent); }
+
+void EventWorldController::ResetEvolution() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  EventResetPlanetPopup::RegisterTemplate();
+  auto* popup = popups->OpenPopup<EventResetPlanetPopup>();
+  if (!popup) return;
+  const TypeGameEvent type = typeGameEvent;
+  popup->YesEvent.add([type] {
+    if (auto* planet = GameEventSystem::GetGameEventControllerAs<IPlanetController>(type)) planet->RebuildPlanet();
+  });
+}
 
 void EventWorldController::ShowVAChest() {
   if (vAChestEventObject) vAChestEventObject->ShowChest();

@@ -13,6 +13,8 @@
 #include "events/world/WorldTraits.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/chest/VAChestEventObject.h"
+#include "events/world/hud/AmbersInfo.h"
+#include "events/world/hud/BuyEggButton.h"
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
 
@@ -20,6 +22,7 @@ class EventDataWrapper;
 class Egg;
 class GameElementsController;
 class RewardSeasonManager;
+class WorldHud;
 struct PopupType;
 
 // One event world's controller, the same for every world: from the start of the main scene it pays the world's
@@ -46,7 +49,10 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   // Template references.
   std::vector<engine::Handle<engine::Canvas>> canvases;
   engine::Handle<EventPool> pool;
-  // The world's HUD widgets, set by whoever builds the HUD; either may be absent.
+  // The world's HUD and its widgets, set by whoever builds the HUD; any may be absent.
+  engine::Handle<WorldHud> hud;
+  engine::Handle<AmbersInfo> ambersInfo;
+  engine::Handle<BuyEggButton> buyEggButton;
   engine::Handle<ScoreProgressBar> scoreProgressBar;
   engine::Handle<X2ClickIndicator> x2ClickIndicator;
 
@@ -59,6 +65,8 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void OpenAmberStore();
   // The world's creature collection.
   void OpenWiki();
+  // Asks whether to start the evolution again; yes rebuilds the world.
+  void ResetEvolution();
   // After an egg purchase that leaves the player short: the reward chest flies (when the board has one).
   void ShowVAChest();
   // The chest's egg prize: lays an egg on the board and answers how the egg shows it was a prize once the chest's

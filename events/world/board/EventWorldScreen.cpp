@@ -20,7 +20,7 @@
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/board/Egg.h"
 #include "events/world/board/EventPool.h"
-#include "events/world/board/EventWorldBasicHud.h"
+#include "events/world/hud/WorldHud.h"
 
 namespace {
 // Creature pictures are 192 pixels at 100 a unit; the creature stands in the lower part of its picture.
@@ -138,9 +138,14 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   canvasRect->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};
   canvasRect->game_object()->add_component<engine::GraphicRaycaster>();
   controller.canvases.emplace_back(canvas);
-  auto* hud = engine::RectTransform::create("Hud", canvasRect->transform());
-  hud->stretch();
-  EventWorldBasicHud::Build(*hud, controller);
+  auto* hudRect = engine::RectTransform::create("Hud", canvasRect->transform());
+  hudRect->stretch();
+  WorldHud* hud = WorldHud::Build(*hudRect->game_object(), controller.typeGameEvent);
+  controller.hud = engine::Handle<WorldHud>(hud);
+  controller.ambersInfo = hud->ambersInfo;
+  controller.buyEggButton = hud->buyEggButton;
+  controller.scoreProgressBar = hud->scoreProgressBar;
+  controller.x2ClickIndicator = hud->x2ClickIndicator;
 }
 
 }  // namespace EventWorldScreen

@@ -14,10 +14,17 @@ void AmbersInfo::Bind(TypeGameEvent world) {
   type = world;
   data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
   if (!data) return;
-  data->OnAddAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
-  data->OnRemoveAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
+  // Guarded: a panel of a world never opened was never woken and hears no on_destroy.
+  engine::Handle<AmbersInfo> self(this);
+  auto changed = [self](double delta) {
+    if (self) self->AmberAmountChanged(delta);
+  };
+  data->OnAddAmbersEvent.add(this, changed);
+  data->OnRemoveAmbersEvent.add(this, changed);
   if (AmberPerSecond* rate = data->GetAmberPerSecond())
-    rate->OnAmberPerSecondChangedEvent.add(this, [this] { RefreshAmbersPerSecond(); });
+    rate->OnAmberPerSecondChangedEvent.add(this, [self] {
+      if (self) self->RefreshAmbersPerSecond();
+    });
   RefreshAmbers();
   RefreshAmbersPerSecond();
 }

@@ -24,9 +24,16 @@ void BuyEggButton::Init(EventDataWrapper* worldData, std::function<void(double)>
   successBoughtCallback = std::move(successCallback);
   vAChestCallback = std::move(chestCallback);
   if (!data) return;
-  data->OnAddAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
-  data->OnRemoveAmbersEvent.add(this, [this](double delta) { AmberAmountChanged(delta); });
-  data->OnEvolutionStartedAgainEvent.add(this, [this] { SetNewPrice(); });
+  // Guarded: the button of a world never opened was never woken and hears no on_destroy.
+  engine::Handle<BuyEggButton> self(this);
+  auto changed = [self](double delta) {
+    if (self) self->AmberAmountChanged(delta);
+  };
+  data->OnAddAmbersEvent.add(this, changed);
+  data->OnRemoveAmbersEvent.add(this, changed);
+  data->OnEvolutionStartedAgainEvent.add(this, [self] {
+    if (self) self->SetNewPrice();
+  });
   SetNewPrice();
 }
 

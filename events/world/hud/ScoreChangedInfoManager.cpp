@@ -7,6 +7,7 @@
 #include "ui/GameHelper.h"
 
 void ScoreChangedInfoManager::Init() {
+  if (!pool.empty()) return;
   for (int i = 0; i < StartPoolSize; ++i)
     if (ScoreValueChangedInfoObject* text = CreateNewObject()) pool.emplace_back(text);
 }

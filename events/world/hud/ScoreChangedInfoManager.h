@@ -20,7 +20,7 @@ class ScoreChangedInfoManager : public engine::Component, public IResourceValueC
   // Where the texts are made.
   engine::Handle<engine::GameObject> scoreInfoObjectParent;
 
-  void Init();
+  void Init() override;
   ScoreValueChangedInfoObject* GetObject();
   void SayAboutChangedValue(double changedValue) override;
   void StopSaying() override;

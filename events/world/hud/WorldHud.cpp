@@ -1,15 +1,19 @@
 #include "events/world/hud/WorldHud.h"
 
-#include "economy/store/StoreDiamondPopup.h"
+#include <functional>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
+#include "events/world/EventWorldController.h"
+#include "events/world/completion/CompliteEvolutionChecker.h"
+#include "events/world/widgets/ScoreInfo.h"
 #include "planets/SpaceMapParts.h"
 #include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
+#include "ui/localization/LocalizeText.h"
 #include "ui/sound/TapSound.h"
 #include "ui/widgets/AnimateButton.h"
 
@@ -20,6 +24,7 @@ using SpaceMapParts::Label;
 using SpaceMapParts::Picture;
 
 const engine::Color kAmberColour{1, 0.8f, 0.3f, 1};
+
 
 // A part anchored at `anchor` of its parent, its centre `position` away from it.
 engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
@@ -48,7 +53,8 @@ engine::Button* Clickable(engine::GameObject& object, engine::ui::Image* image, 
   return button;
 }
 
-AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root) {
+// The amber panel and, apart from it, the rate panel under it.
+AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root, engine::GameObject*& ratePanel) {
   auto* panel = Part("Ambers", root, {0.5f, 1}, {0, -120}, {560, 120});
   auto* glow = SpaceMapParts::Part("Glow", panel->transform(), {0, 0}, {700, 240});
   auto* glowImage = Picture(*glow, "effects/glow", false);
@@ -64,13 +70,17 @@ AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root) {
   auto openStore = [self] {
     if (self) self->OpenAmberStore();
   };
-  info->storeButton2 = engine::Handle<engine::Button>(Clickable(*panel->game_object(), back, openStore));
+  engine::Button* panelButton = Clickable(*panel->game_object(), back, openStore);
+  // The amber held stays readable while the store is closed to the world; the plus hides instead.
+  panelButton->disabled_color = panelButton->normal_color;
+  info->storeButton2 = engine::Handle<engine::Button>(panelButton);
   auto* plus = SpaceMapParts::Part("Store", panel->transform(), {240, 0}, {100, 100});
   auto* plusImage = Picture(*plus, "ui/icons/plus", true);
   info->storeButton = engine::Handle<engine::Button>(Clickable(*plus->game_object(), plusImage, openStore));
   info->storePlus = plus->game_object()->handle();
 
   auto* rate = Part("PerSecond", root, {0.5f, 1}, {0, -215}, {420, 60});
+  ratePanel = rate->game_object();
   Panel(*rate);
   info->ambersPerSecondInfoText = engine::Handle<engine::Text>(
       Label(*SpaceMapParts::Part("Text", rate->transform(), {0, 0}, {400, 60}), 42, kAmberColour));
@@ -96,30 +106,81 @@ BuyEggButton* AddEggButton(WorldHud& hud, engine::Transform* root) {
   return buy;
 }
 
+// The evolution complete: its title where the amber was, the rebuild button where the egg button was.
+void AddFinishedPanels(WorldHud& hud, engine::Transform* root, std::function<void()> rebuild) {
+  auto* finished = Part("EvolutionFinished", root, {0.5f, 1}, {0, -160}, {680, 150});
+  Panel(*finished);
+  auto* title = Label(*SpaceMapParts::Part("Title", finished->transform(), {0, 0}, {640, 130}), 60, kAmberColour);
+  title->game_object()->add_component<LocalizeText>()->Id = "EventEndEvent.Title";
+  finished->game_object()->set_active(false);
+  hud.evolutionFinishedPanel = finished->game_object()->handle();
+
+  auto* button = Part("RebuildButton", root, {0.5f, 0}, {0, 230}, {460, 170});
+  auto* face = button->game_object()->add_component<engine::ui::Image>();
+  face->sprite = ArtList::GetSprite("ui/buttons/green");
+  face->type = engine::ui::Image::Type::Sliced;
+  hud.rebuildButton = engine::Handle<engine::Button>(Clickable(*button->game_object(), face, std::move(rebuild)));
+  button->game_object()->add_component<AnimateButton>();
+  auto* label = Label(*SpaceMapParts::Part("Label", button->transform(), {0, 0}, {420, 150}), 64, engine::Color::white());
+  label->game_object()->add_component<LocalizeText>()->Id = "EventWorldHud.Rebuild";
+  button->game_object()->set_active(false);
+}
+
 }  // namespace
 
 WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
+  // Built closed, so the completion checker wakes with its panels set.
+  const bool wasActive = hudObject.active_self();
+  hudObject.set_active(false);
   engine::Transform* root = &hudObject.transform();
   auto* hud = hudObject.add_component<WorldHud>();
   hud->type = world;
   const WorldTraits* traits = WorldRows::Of(world);
+  engine::Handle<WorldHud> self(hud);
+  auto onController = [self](void (EventWorldController::*operation)()) {
+    return [self, operation] {
+      if (EventWorldController* controller = self ? self->Controller() : nullptr) (controller->*operation)();
+    };
+  };
 
   auto* back = Part("CloseButton", root, {0, 1}, {110, -120}, {130, 130});
-  hud->closeButton =
-      engine::Handle<engine::Button>(Clickable(*back->game_object(), Picture(*back, "ui/icons/back", true), [] {}));
+  hud->closeButton = engine::Handle<engine::Button>(Clickable(
+      *back->game_object(), Picture(*back, "ui/icons/back", true), onController(&EventWorldController::ClosePlanet)));
+  auto* collection = Part("CollectionButton", root, {1, 1}, {-110, -120}, {130, 130});
+  hud->collectionButton = engine::Handle<engine::Button>(
+      Clickable(*collection->game_object(), Picture(*collection, "ui/icons/encyclopedia", true),
+                onController(&EventWorldController::OpenWiki)));
 
   auto* score = Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
   hud->scorePanel = score->game_object()->handle();
+  ScoreProgressBar* bar = ScoreProgressBar::Create(*score, world, {0, 0});
+  hud->scoreProgressBar = engine::Handle<ScoreProgressBar>(bar);
   if (!traits || traits->ShowsScoreChanges) {
+    // Beside the score text, which tells it every gain.
+    auto* scoreText = bar->game_object()->get_component_in_children<ScoreInfo>(true);
+    engine::GameObject& owner = scoreText ? *scoreText->game_object() : *score->game_object();
     auto* texts = SpaceMapParts::Part("ScoreChanges", score->transform(), {0, -70}, {700, 80});
-    auto* manager = score->game_object()->add_component<ScoreChangedInfoManager>();
+    auto* manager = owner.add_component<ScoreChangedInfoManager>();
     manager->scoreInfoObjectParent = texts->game_object()->handle();
     manager->Init();
     hud->scoreChangedInfo = engine::Handle<ScoreChangedInfoManager>(manager);
   }
 
-  hud->ambersInfo = engine::Handle<AmbersInfo>(AddAmberPanel(*hud, root));
+  engine::GameObject* ratePanel = nullptr;
+  AmbersInfo* ambers = AddAmberPanel(*hud, root, ratePanel);
+  hud->ambersInfo = engine::Handle<AmbersInfo>(ambers);
   hud->buyEggButton = engine::Handle<BuyEggButton>(AddEggButton(*hud, root));
+  if (auto* rect = hudObject.get_component<engine::RectTransform>())
+    hud->x2ClickIndicator = engine::Handle<X2ClickIndicator>(X2ClickIndicator::Create(*rect, world, X2TabY));
+  AddFinishedPanels(*hud, root, onController(&EventWorldController::ResetEvolution));
+  auto* checker = hudObject.add_component<CompliteEvolutionChecker>();
+  checker->type = world;
+  checker->amberValuePanel = ambers->game_object()->handle();
+  checker->amberPerSecondPanel = ratePanel->handle();
+  checker->evolutionIsFinishedPanel = hud->evolutionFinishedPanel;
+  checker->rebuildPlanetButton = hud->rebuildButton->game_object()->handle();
+  hud->evolutionChecker = engine::Handle<CompliteEvolutionChecker>(checker);
+
   if (!traits || traits->StretchesPanels) {
     auto* corrector = hudObject.add_component<UICorrector>();
     if (auto* rect = hudObject.get_component<engine::RectTransform>()) corrector->panels.emplace_back(rect);
@@ -127,20 +188,14 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
   }
 
   hud->ambersInfo->Bind(world);
-  // Until the world's score panel tells them, the "+" texts follow the season's score themselves.
-  if (hud->scoreChangedInfo && (hud->scoreSource = hud->Data())) {
-    engine::Handle<ScoreChangedInfoManager> manager = hud->scoreChangedInfo;
-    hud->scoreSource->OnScoreChangedEvent.add(hud, [manager](double gained) {
-      if (manager && gained > 0) manager->SayAboutChangedValue(gained);
-    });
-  }
   hud->RefreshEggPicture();
+  hudObject.set_active(wasActive);
   return hud;
 }
 
-EventDataWrapper* WorldHud::Data() const {
-  if (!GameEventSystem::IsLoaded()) return nullptr;
-  return GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type);
+EventWorldController* WorldHud::Controller() const {
+  if (auto* own = game_object()->get_component_in_parent<EventWorldController>(true)) return own;
+  return GameEventSystem::GetGameEventControllerAs<EventWorldController>(type);
 }
 
 void WorldHud::RefreshEggPicture() {
@@ -150,13 +205,5 @@ void WorldHud::RefreshEggPicture() {
 }
 
 void WorldHud::OpenAmberStore() {
-  IPopupController* popups = PopupSystem::Instance();
-  StoreDiamondPopup::RegisterTemplate();
-  if (auto* store = popups ? popups->OpenPopup<StoreDiamondPopup>() : nullptr)
-    store->OpenToEventInapps(static_cast<int>(type));
-}
-
-void WorldHud::on_destroy() {
-  if (scoreSource && Data() == scoreSource) scoreSource->OnScoreChangedEvent.remove_all_of(this);
-  scoreSource = nullptr;
+  if (EventWorldController* controller = Controller()) controller->OpenAmberStore();
 }

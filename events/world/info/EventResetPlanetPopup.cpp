@@ -12,10 +12,11 @@ void EventResetPlanetPopup::RegisterTemplate() {
       TemplatePath, {800, 720}, [](EventResetPlanetPopup& popup, engine::RectTransform& window) {
         PopupTemplates::AddText(window, "RaptorsEvent.ResetPlanetPopup.Title", {0, 270}, {740, 100}, 50);
         PopupTemplates::AddText(window, "RaptorsEvent.ResetPlanetPopup.Message", {0, 140}, {740, 140}, 36);
-        PopupTemplates::AddPicture(window, "Diamond", {-200, -20}, {90, 90}, "ui/currency/diamond");
+        // A restart starts with 1000 amber more than a season does.
+        PopupTemplates::AddPicture(window, "Amber", {-200, -20}, {90, 90}, "ui/currency/amber");
         popup.moneyRewardText = engine::Handle<engine::Text>(
             PopupTemplates::AddPlainText(window, "MoneyReward", {-60, -20}, {200, 90}, 52));
-        PopupTemplates::AddPicture(window, "Amber", {110, -20}, {90, 90}, "ui/currency/amber");
+        PopupTemplates::AddPicture(window, "AmberRate", {110, -20}, {90, 90}, "ui/currency/amber");
         popup.precentRewardText = engine::Handle<engine::Text>(
             PopupTemplates::AddPlainText(window, "PrecentReward", {240, -20}, {200, 90}, 52));
         PopupTemplates::AddYesNo(popup, window, "RaptorsEvent.ResetPlanetPopup.Yes", "close");

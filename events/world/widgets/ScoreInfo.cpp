@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "events/framework/BaseGameEventDataWrapper.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/IResourceValueChangedSiren.h"
 #include "events/world/popups/EventPopupParts.h"
 #include "ui/GameHelper.h"
 
@@ -18,13 +19,26 @@ BaseGameEventDataWrapper* ScoreInfo::Data() const {
   return now == data ? now : nullptr;
 }
 
+IResourceValueChangedSiren* ScoreInfo::Siren() const { return dynamic_cast<IResourceValueChangedSiren*>(siren.get()); }
+
 void ScoreInfo::start() {
+  if (auto* found = game_object()->get_component<IResourceValueChangedSiren>()) {
+    siren = engine::Handle<engine::Component>(dynamic_cast<engine::Component*>(found));
+    found->Init();
+  }
   data = GameEventSystem::GetGameEventData(typeGameEventOfScore);
   ShowScore();
   if (data) data->OnScoreChangedEvent.add(this, [this](double delta) { SayAboutChagedScore(delta); });
 }
 
-void ScoreInfo::SayAboutChagedScore(double /*deltaValue*/) { ShowScore(); }
+void ScoreInfo::SayAboutChagedScore(double deltaValue) {
+  if (IResourceValueChangedSiren* texts = Siren()) texts->SayAboutChangedValue(deltaValue);
+  ShowScore();
+}
+
+void ScoreInfo::on_disable() {
+  if (IResourceValueChangedSiren* texts = Siren()) texts->StopSaying();
+}
 
 void ScoreInfo::ShowScore() {
   BaseGameEventDataWrapper* now = Data();

@@ -8,7 +8,10 @@
 
 class BaseGameEventDataWrapper;
 
-// The running season's score of a world, kept up to date.
+class IResourceValueChangedSiren;
+
+// The running season's score of a world, kept up to date; a siren on the same object (the "+" texts) hears of
+// every gain.
 class ScoreInfo : public engine::Component {
   ENGINE_COMPONENT(ScoreInfo, "GameEventSystem.GameEvents.ScoreInfo")
 
@@ -20,12 +23,15 @@ class ScoreInfo : public engine::Component {
   engine::Handle<engine::Text> nowScoreInfoText;
 
   void start() override;
+  void on_disable() override;
   void on_destroy() override;
   void SayAboutChagedScore(double deltaValue);
 
  private:
   void ShowScore();
   BaseGameEventDataWrapper* Data() const;
+  IResourceValueChangedSiren* Siren() const;
 
   BaseGameEventDataWrapper* data = nullptr;
+  engine::Handle<engine::Component> siren;
 };

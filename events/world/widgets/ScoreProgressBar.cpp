@@ -73,7 +73,12 @@ BaseGameEventDataWrapper* ScoreProgressBar::Data() const {
 void ScoreProgressBar::Init() {
   if (subscribed) subscribed->OnScoreChangedEvent.remove_all_of(this);
   subscribed = GameEventSystem::GetGameEventData(typeGameEvent);
-  if (subscribed) subscribed->OnScoreChangedEvent.add(this, [this](double delta) { UpdateValue(delta); });
+  // Guarded: the bar of a world never opened was never woken and hears no on_destroy.
+  engine::Handle<ScoreProgressBar> self(this);
+  if (subscribed)
+    subscribed->OnScoreChangedEvent.add(this, [self](double delta) {
+      if (self) self->UpdateValue(delta);
+    });
   if (planetGlow)
     planetGlowRect = engine::Handle<engine::RectTransform>(planetGlow->get_component<engine::RectTransform>());
 }

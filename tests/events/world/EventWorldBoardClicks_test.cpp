@@ -11,7 +11,7 @@
 #include "engine/scene2d/TextMesh.h"
 #include "events/world/Balance.h"
 #include "events/world/board/CreatureRenderingLogic.h"
-#include "events/world/board/EventWorldBasicHud.h"
+#include "events/world/hud/WorldHud.h"
 #include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
@@ -70,12 +70,13 @@ TEST_F(EventWorldBoardClicks, AJoinedWorldOpensWithTwoEggsThatHatchOnATapAndMerg
   ASSERT_NE(background, nullptr);
   EXPECT_TRUE(background->get_component<engine::SpriteRenderer>()->has_sprite()) << "the world's own background";
 
-  // The price of the first egg, red while 2000 amber do not reach it.
-  auto* hud = game.Find("WorldOfRaptorsEventController/Canvas/Hud")->get_component<EventWorldBasicHud>();
-  ASSERT_NE(hud, nullptr);
-  EXPECT_EQ(hud->priceText->get_text(), GameHelper::FormatPrice(EventWorld::Balance::GetPriceForEgg(0), false));
-  EXPECT_EQ(EventWorld::Balance::GetPriceForEgg(0), 2872);
-  EXPECT_EQ(hud->priceText->color, EventWorldBasicHud::TooDearColor);
+  // The HUD: 2000 amber held, and the first egg of the season priced 3000, red while the amber does not reach it.
+  ASSERT_NE(game.Find("WorldOfRaptorsEventController/Canvas/Hud")->get_component<WorldHud>(), nullptr);
+  BuyEggButton& eggButton = *Controller().buyEggButton;
+  EXPECT_EQ(Controller().ambersInfo->nowAmberInfoText->get_text(), GameHelper::FormatPrice(2000, true));
+  EXPECT_EQ(eggButton.GetNextPrice(), 3000);
+  EXPECT_EQ(eggButton.priceText->get_text(), GameHelper::FormatPrice(3000, true));
+  EXPECT_EQ(eggButton.priceText->color, eggButton.noAmbersColor);
   gametest::KeepShot(game.Screenshot(), "event-world-opened.png");
 
   for (Egg* egg : Pool().GetAllEggs()) ASSERT_TRUE(TapEgg(*egg));
@@ -138,10 +139,10 @@ TEST_F(EventWorldBoardClicks, DecliningTheJoinQuestionKeepsTheWorldClosed) {
 TEST_F(EventWorldBoardClicks, TheEggButtonBuysAtThePriceAndNotWithOneAmberLess) {
   OpenAsPlayer<Raptors>();
   EventDataWrapper& world = World();
-  const double price = EventWorld::Balance::GetPriceForEgg(0);
-  engine::GameObject* button = game.Find("WorldOfRaptorsEventController/Canvas/Hud/EggHolder/EggButton");
+  const double price = EventWorld::Balance::GetPriceForEgg(1);
+  engine::GameObject* button = game.Find("WorldOfRaptorsEventController/Canvas/Hud/EggButton/Egg");
   ASSERT_NE(button, nullptr);
-  auto* hud = game.Find("WorldOfRaptorsEventController/Canvas/Hud")->get_component<EventWorldBasicHud>();
+  BuyEggButton& eggButton = *Controller().buyEggButton;
 
   struct Case {
     double held;
@@ -152,7 +153,7 @@ TEST_F(EventWorldBoardClicks, TheEggButtonBuysAtThePriceAndNotWithOneAmberLess) 
     world.RemoveAmber(world.Amber());
     world.AddAmber(c.held, false);
     game.Frames(2);
-    EXPECT_EQ(hud->priceText->color, c.buys ? EventWorldBasicHud::PriceColor : EventWorldBasicHud::TooDearColor);
+    EXPECT_EQ(eggButton.priceText->color, c.buys ? eggButton.white : eggButton.noAmbersColor);
     const std::size_t eggs = world.GetEggs()->size();
     const int bought = world.AmountOfBoughtEggs();
     ASSERT_TRUE(game.Click(button));
@@ -161,7 +162,10 @@ TEST_F(EventWorldBoardClicks, TheEggButtonBuysAtThePriceAndNotWithOneAmberLess) 
     EXPECT_EQ(world.AmountOfBoughtEggs(), bought + (c.buys ? 1 : 0));
     EXPECT_LT(world.Amber(), c.buys ? 1.0 : price) << "the price is taken only on a purchase";
   }
-  EXPECT_EQ(hud->priceText->get_text(), GameHelper::FormatPrice(EventWorld::Balance::GetPriceForEgg(1), false));
+  EXPECT_EQ(eggButton.priceText->get_text(), GameHelper::FormatPrice(EventWorld::Balance::GetPriceForEgg(2), true));
+  // The purchase left too little for the next egg: the reward chest is offered.
+  game.Seconds(1);
+  EXPECT_TRUE(Controller().vAChestEventObject->IsShown());
 }
 
 }  // namespace

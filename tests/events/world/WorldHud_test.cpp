@@ -211,6 +211,9 @@ TEST_F(WorldHudTest, ScoreGainsFloatAsWholeNumbersFromAPoolThatGrowsOnlyWhenEver
   WorldHud* hud = Build(TypeGameEvent::WorldOfRaptors);
   ScoreChangedInfoManager& texts = *hud->scoreChangedInfo;
   ASSERT_EQ(texts.GetPoolSize(), 10u);
+  // The score text starts and takes the texts as its own: the pool stays ten.
+  game.Frames(1);
+  ASSERT_EQ(texts.GetPoolSize(), 10u);
   const struct {
     double gained;
     const char* text;
@@ -224,7 +227,7 @@ TEST_F(WorldHudTest, ScoreGainsFloatAsWholeNumbersFromAPoolThatGrowsOnlyWhenEver
   }
   texts.StopSaying();
   for (ScoreValueChangedInfoObject* text : Texts(texts)) EXPECT_FALSE(text->IsActive());
-  // The world's own score: a merge's gain shows without anyone telling the texts.
+  // The world's own score: the score bar's text tells the texts of a merge's gain.
   world.AddScore(40);
   int forty = 0;
   for (ScoreValueChangedInfoObject* text : Texts(texts))

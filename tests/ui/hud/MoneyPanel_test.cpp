@@ -167,6 +167,9 @@ TEST_F(RewardFlightTest, TheIconsScatterFlyToTheCounterAndVanishWhileItsGlowFlar
 
 TEST_F(RewardFlightTest, AmberWithoutAGlowFliesToTheCoinsAndFlaresNothing) {
   RewardObjectsAnimation* flight = Make(RewardObjectsAnimation::TypeReward::Amber);
+  // For a world that has no amber panel (the worlds' own panels glow: tests/events/world).
+  constexpr int NoSuchWorld = 9;
+  flight->Init(RewardObjectsAnimation::TypeReward::Amber, NoSuchWorld);
   EXPECT_EQ(flight->Glow(), nullptr);
   EXPECT_EQ(flight->Target(), GuiController::Instance()->GetMainGameWindow()->GetCoinsPanelPosition());
   EXPECT_EQ(flight->rewardObjectsImages[0]->sprite->texture, flight->amberSprite->texture);
