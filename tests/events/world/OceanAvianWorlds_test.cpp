@@ -20,6 +20,10 @@
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
 #include "events/planets/GameEventPlanet.h"
+#include "events/planets/Nebula.h"
+#include "events/world/info/EventPlanetAnouncementPopup.h"
+#include "economy/Balance.h"
+#include "events/framework/BugHideEventPlanetAnalytic.h"
 #include "events/world/WorldOnScreen.h"
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/collection/EventWikiPopup.h"
@@ -266,6 +270,39 @@ TEST_P(OceanAvianWorldsByWorld, TheEncyclopediasEventButtonNeverLeadsToItsCollec
   ASSERT_NE(popup, nullptr);
   ASSERT_FALSE(popup->creatures.empty());
   EXPECT_EQ(popup->creatures.front()->typeGameEvent, type);
+}
+
+TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
+  const TypeGameEvent type = GetParam();
+  const std::string planetTitle = Localizator::Translate(type == Ocean ? "planet_name_7" : "planet_name_9") + "!";
+  World(type).StartNewSeason(*GameEventSystem::GetSeasonManager(type)->GetActualSeason());
+  OpenMap();
+  Nebula* nebula = nullptr;
+  for (const auto& n : Map().game_object()->get_component<BugHideEventPlanetAnalytic>()->nebulas)
+    if (n && n->GetGameEventType() == type) nebula = n.get();
+  ASSERT_NE(nebula, nullptr);
+  EXPECT_EQ(nebula->planetId, type == Ocean ? 6 : 8);
+  auto tap = [&] {
+    const engine::Vector3 at = nebula->transform()->position();
+    Map().ScrollToPosition({at.x, at.y}, 0);
+    game.Step();
+    return game.Click(nebula->game_object());
+  };
+  ASSERT_TRUE(tap());
+  auto* plain = worldscreen::Shown<EventPlanetAnouncementPopup>(game);
+  ASSERT_NE(plain, nullptr) << "the season runs, its score is short of the planet";
+  EXPECT_EQ(plain->title->text, planetTitle);
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-announcement-{}.png", TypeGameEventName(type)).c_str());
+  worldscreen::CloseAll(game);
+
+  // Once the season's score earns the planet, the announcement with the timer; Ocean's keeps its template's title.
+  World(type).AddScore(Balance::GetEventFullRewardScore());
+  nebula->Refresh();
+  ASSERT_TRUE(tap());
+  auto* timed = worldscreen::Shown<EventPlanetAnouncementWithTimerPopup>(game);
+  ASSERT_NE(timed, nullptr);
+  EXPECT_EQ(timed->title->text,
+            type == Ocean ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey) : planetTitle);
 }
 
 }  // namespace
