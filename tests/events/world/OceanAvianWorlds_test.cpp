@@ -23,7 +23,11 @@
 #include "events/planets/Nebula.h"
 #include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "economy/Balance.h"
+#include "economy/store/StoreDiamondPopup.h"
+#include "events/world/store/EventStoreContainer.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
 #include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/framework/WorldRows.h"
 #include "events/world/WorldOnScreen.h"
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/collection/EventWikiPopup.h"
@@ -303,6 +307,39 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
   ASSERT_NE(timed, nullptr);
   EXPECT_EQ(timed->title->text,
             type == Ocean ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey) : planetTitle);
+}
+
+TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhoseTileBuysItsAmber) {
+  const TypeGameEvent type = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Join(type));
+  Clear(type);
+  Put(2, 0, -1, type);  // 7 a second
+  AnswerNewLevels();
+  PlayerData::DataResources->AddMoney(20, TypeMoney::Diamond, false);
+  const std::string controller = WorldRows::Of(type)->ControllerName;
+  ASSERT_TRUE(game.Click(game.Find(controller + "/Canvas/Hud/Ambers")));
+  StoreDiamondPopup* store = worldscreen::Shown<StoreDiamondPopup>(game);
+  ASSERT_NE(store, nullptr);
+  game.Seconds(1);
+  const auto& section = store->eventInappsContainers[static_cast<std::size_t>(type)];
+  ASSERT_TRUE(section);
+  EXPECT_EQ(section->transform()->sibling_index(), 0) << "its own section first";
+  const std::string name = std::string("AmberStore ") + WorldRows::Of(type)->SaveRootKey;
+  engine::GameObject* title = game.InPopup<StoreDiamondPopup>(name + "(Clone)/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->get_component<engine::Text>()->text, Localizator::Translate(WorldRows::Of(type)->StoreSectionTitleKey));
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-amber-store-{}.png", TypeGameEventName(type)).c_str());
+
+  std::vector<double> added;
+  World(type).OnAddAmbersEvent.add(this, [&added](double amber) { added.push_back(amber); });
+  const uint64_t diamonds = PlayerData::DataResources->Diamonds();
+  ASSERT_TRUE(game.Click(game.InPopup<StoreDiamondPopup>(name + "(Clone)/Packs/AmberPack1/Buy")));
+  game.Frames(2);
+  World(type).OnAddAmbersEvent.remove_all_of(this);
+  EXPECT_EQ(std::count(added.begin(), added.end(), 7.0 * 1800), 1);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds - 5);
+  EXPECT_EQ(World(type).GetStatiscticDataGetter()->GetDwSpentDiamonds(false), 5);
+  EXPECT_EQ(World(Raptors).GetStatiscticDataGetter()->GetDwSpentDiamonds(false), 0);
 }
 
 }  // namespace
