@@ -1,5 +1,6 @@
 #include "events/world/board/EventWorldScreen.h"
 
+#include "board/BackGroundChangerScript.h"
 #include "board/BoardBackground.h"
 #include "board/CoinObjectInfoAlpha.h"
 #include "board/CoinObjectScript.h"
@@ -30,6 +31,8 @@ constexpr float kEggTouchRadius = 0.55f;
 constexpr float kEggPixelsPerUnit = 150;
 const engine::Color kEggTint{1, 0.86f, 0.55f, 1};
 constexpr int kAmberOrder = 30001;
+// Over the main board's region pictures (the board stays under an open world), under everything else.
+constexpr int kBackgroundOrder = BackGroundChangerScript::TopLayerOrder + 10;
 constexpr float kAmberTextSize = 0.34f;
 
 engine::SpriteRenderer* Layer(engine::GameObject& owner, const char* name) {
@@ -112,7 +115,7 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   engine::GameObject* board = engine::GameObject::create("Board", &root.transform());
   engine::GameObject* background = engine::GameObject::create("Background", &board->transform());
   auto* sprite = background->add_component<engine::SpriteRenderer>();
-  sprite->set_sorting_order(BoardBackground::SortingOrder);
+  sprite->set_sorting_order(kBackgroundOrder);
   auto* cover = background->add_component<BoardBackground>();
   cover->background = engine::Handle<engine::SpriteRenderer>(sprite);
   cover->followCurrentRegion = false;

@@ -185,4 +185,40 @@ TEST_F(WorldHudClicks, AmberFlyingInLightsTheOpenWorldsAmberPanel) {
   EXPECT_LT(glow.color.a, 0.05f) << "and out again";
 }
 
+TEST_F(WorldHudClicks, TheSideTabsAndTheHudsControlsLeaveEachOtherRoom) {
+  OpenAsPlayer<Raptors>();
+  ASSERT_TRUE(game.RunUntil([] { return Hud().x2ClickIndicator->tabButton->IsShown(); }, 120));
+  // Both offers' tabs out, as while both offers run.
+  const std::string controller = WorldRows::Of(Raptors)->ControllerName;
+  for (const char* name : {"FirstOfferTab", "SecondOfferTab"}) {
+    engine::GameObject* tab = game.Find(controller + "/OfferTabs/" + name);
+    ASSERT_NE(tab, nullptr) << name;
+    TabButtonSpript& slide = *tab->get_component<TabButtonSpript>();
+    slide.HardSetState(slide.showedXPosition, true);
+  }
+  game.Frames(1);
+  std::vector<engine::GameObject*> controls;
+  for (const char* part : {"CloseButton", "CollectionButton", "Ambers", "PerSecond", "Score/ScoreProgressBar",
+                           "X2ClickTab", "EggButton/Egg", "EggButton/Price"})
+    controls.push_back(game.Find(HudPath(Raptors, part)));
+  for (const char* name : {"FirstOfferTab", "SecondOfferTab"})
+    controls.push_back(game.Find(controller + "/OfferTabs/" + name));
+  const engine::Rect screen{0, 0, GameDriver::ScreenSize().x, GameDriver::ScreenSize().y};
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    ASSERT_NE(controls[i], nullptr) << i;
+    const engine::Rect a = GameDriver::ScreenRect(*controls[i]);
+    SCOPED_TRACE(controls[i]->name());
+    EXPECT_GE(a.x, screen.x);
+    EXPECT_GE(a.y, screen.y);
+    EXPECT_LE(a.x + a.width, screen.width);
+    EXPECT_LE(a.y + a.height, screen.height);
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const engine::Rect b = GameDriver::ScreenRect(*controls[j]);
+      const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+      EXPECT_TRUE(apart) << "overlaps " << controls[j]->name();
+    }
+  }
+  Shot("event-world-side-tabs.png");
+}
+
 }  // namespace
