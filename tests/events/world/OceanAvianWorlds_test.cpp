@@ -158,6 +158,18 @@ TEST_P(OceanAvianWorldsByWorld, ItsOwnJoinQuestionJoinsOnlyThisWorldAndATapOnAFi
   for (TypeGameEvent other : {Raptors, Bugs, type == Ocean ? Avian : Ocean})
     EXPECT_EQ(World(other).GetUnrewardedSeason(), nullptr) << TypeGameEventName(other);
   ASSERT_NE(EventAssetsDB::Current(), nullptr);
+  // The art came from the world's own bundle and its background is drawn over the main board's.
+  engine::Transform* background = Controller(type).transform()->find("Board/Background");
+  ASSERT_NE(background, nullptr);
+  const auto* picture = background->game_object()->get_component<engine::SpriteRenderer>();
+  ASSERT_TRUE(picture->has_sprite());
+  const std::string bundle = std::string("/") + TypeGameEventName(type) + "/";
+  EXPECT_NE(picture->sprite().texture.path().find(bundle), std::string::npos) << picture->sprite().texture.path();
+  engine::GameObject* mainBackground = engine::GameObject::find("Background");
+  ASSERT_NE(mainBackground, nullptr);
+  const auto mainPictures = mainBackground->get_components_in_children<engine::SpriteRenderer>();
+  ASSERT_FALSE(mainPictures.empty()) << "the main board's region pictures";
+  for (const auto* main : mainPictures) EXPECT_GT(picture->sorting_order(), main->sorting_order());
 
   Clear(type);
   // A level-3 creature earns 15 a second, so its ticks cannot pass for the tap's 1.
