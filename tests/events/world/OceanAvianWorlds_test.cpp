@@ -19,6 +19,11 @@
 #include "engine/ui/Text.h"
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "core/planets/PlanetProgressDataWrapper.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "engine/core/Templates.h"
+#include "engine/services/Config.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/Nebula.h"
 #include "events/world/info/EventPlanetAnouncementPopup.h"
@@ -85,6 +90,49 @@ class OceanAvianWorlds : public WorldBoardTest {
     ASSERT_TRUE(WaitOpened(W));
     DismissInvitations();
   }
+  // With invitations on and three regions opened, the world's controller made anew as at the main scene's start:
+  // its own invitation at once, and from the start after, its own ends-soon notice on the space map when under two
+  // days are left.
+  template <TypeGameEvent W>
+  void ExpectOwnSeasonPopups(bool endsSoon) {
+    engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
+    auto& regions = PlayerData::DataPlanets->GetPlanetByIndex(0)->PlanetProgressData->GetData().OpenedRegions;
+    while (regions.size() < 3) regions.push_back(std::make_shared<RegionInfo>());
+    World(W).SetFirstSeenEventPopup(false);
+    World(W).SetEventEndsSoonPopup(false);
+    worldscreen::CloseAll(game);
+    RestartController(W);
+    const std::string prefix = WorldRows::Of(W)->TextKeyPrefix;
+    using Start = EventSeasonPopupOf<EventStartEventPopup, W>;
+    using EndsSoon = EventSeasonPopupOf<EventEndsSoonPopup, W>;
+    ASSERT_NE(worldscreen::Shown<Start>(game), nullptr);
+    EXPECT_EQ(game.InPopup<Start>("Message")->template get_component<engine::Text>()->text,
+              Localizator::Translate(prefix + ".SeasonStartPopup.Message"));
+    EXPECT_TRUE(World(W).IsFirstSeenEventPopup());
+    worldscreen::CloseAll(game);
+    // The next start, the invitation seen: the notice comes with the space map.
+    RestartController(W);
+    OpenMap(false);
+    game.Seconds(2);
+    EXPECT_EQ(game.Popup<Start>(), nullptr);
+    EXPECT_EQ(game.Popup<EndsSoon>() != nullptr, endsSoon);
+    EXPECT_EQ(World(W).IsEventEndsSoonPopup(), endsSoon);
+    if (endsSoon) {
+      EXPECT_EQ(game.InPopup<EndsSoon>("Message")->template get_component<engine::Text>()->text,
+                Localizator::Translate(prefix + ".EventEndsSoonPopup.Message"));
+    }
+  }
+  // The registry keeps the controller the game started; a remade one is the test's own.
+  void RestartController(TypeGameEvent type) {
+    engine::GameObject* old = remade ? remade->game_object() : Controller(type).game_object();
+    engine::Transform* parent = old->transform().parent();
+    engine::Object::destroy_immediate(old);
+    remade = engine::Handle<EventWorldController>(
+        engine::Templates::instantiate(EventWorldController::TemplatePath(*WorldRows::Of(type)), parent)
+            ->get_component<EventWorldController>());
+    remade->StartEvent();
+  }
+  engine::Handle<EventWorldController> remade;
   void Join(TypeGameEvent type) {
     if (type == Ocean) {
       JoinAsPlayer<Ocean>();
@@ -352,6 +400,20 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhos
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds - 5);
   EXPECT_EQ(World(type).GetStatiscticDataGetter()->GetDwSpentDiamonds(false), 5);
   EXPECT_EQ(World(Raptors).GetStatiscticDataGetter()->GetDwSpentDiamonds(false), 0);
+}
+
+TEST_P(OceanAvianWorldsByWorld, ItsInvitationAndItsEndsSoonNoticeAreItsOwn) {
+  const TypeGameEvent type = GetParam();
+  const double left = GameEventSystem::GetSeasonManager(type)->GetActualSeason()->EndDate -
+                      TimeController::Instance().GetCurrentTime();
+  // The game's schedules: Ocean's season ends within two days, Avian's has only begun.
+  EXPECT_EQ(left <= EventWorldController::EndsSoonSeconds, type == Ocean) << left;
+  if (type == Ocean) {
+    ExpectOwnSeasonPopups<Ocean>(true);
+  } else {
+    ExpectOwnSeasonPopups<Avian>(false);
+  }
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-season-popup-{}.png", TypeGameEventName(type)).c_str());
 }
 
 }  // namespace
