@@ -28,19 +28,13 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/QuitPopup.h"
 
 namespace {
 
 using gametest::GameDriver;
-
-void Keep(const engine::Image& shot, const char* name) {
-  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
-}
 
 // A frame that shows drawn art: many colours, none of which fills most of the screen.
 void ExpectDrawn(const engine::Image& shot, const char* what) {
@@ -77,7 +71,7 @@ TEST_F(BoardScreenshots, TheBoardAtStartIsDrawn) {
   game.Seconds(2);
   const engine::Image shot = game.Screenshot();
   ExpectDrawn(shot, "the board at start");
-  Keep(shot, "board-start.png");
+  gametest::KeepShot(shot, "board-start.png");
 }
 
 TEST_F(BoardScreenshots, AFullRegionReachedByMergesAndAPopupOverItAreDrawn) {
@@ -129,14 +123,14 @@ TEST_F(BoardScreenshots, AFullRegionReachedByMergesAndAPopupOverItAreDrawn) {
   game.Seconds(2);
   const engine::Image full = game.Screenshot();
   ExpectDrawn(full, "a full region");
-  Keep(full, "board-full.png");
+  gametest::KeepShot(full, "board-full.png");
 
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.6);
   ASSERT_TRUE(game.Popup<QuitPopup>());
   const engine::Image popup = game.Screenshot();
   ExpectDrawn(popup, "a popup over the board");
-  Keep(popup, "popup.png");
+  gametest::KeepShot(popup, "popup.png");
 }
 
 TEST_F(BoardScreenshots, ACreatureLowerOnTheBoardCoversAHigherOne) {

@@ -18,7 +18,10 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/ui/Text.h"
+#include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "ui/hud/AutoBurstBubbleController.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 
@@ -26,19 +29,10 @@ namespace {
 
 using gametest::GameDriver;
 
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
+using gametest::OnScreen;
 
-engine::Vector2 OnScreen(engine::Transform& t) {
-  const engine::Vector3 p = engine::Camera::main()->world_to_screen(t.position());
-  return {p.x, p.y};
-}
-
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
-PlanetResourceData& Field() { return Planet().GetData().PlanetResourceData; }
+using gametest::Planet;
+using gametest::Field;
 
 TEST(BoxAndBubbleClicks, AClickOnABoughtCreaturesStoreBoxOpensItIntoTheCreature) {
   GameDriver game;
@@ -50,7 +44,7 @@ TEST(BoxAndBubbleClicks, AClickOnABoughtCreaturesStoreBoxOpensItIntoTheCreature)
   game.Seconds(0.5);
   ASSERT_EQ(board->GetStoreBoxesController()->GetActiveStoreBoxes().size(), 2u);
   ASSERT_EQ(board->creaturePackBoxController->GetActiveBoxes().size(), 1u);
-  Keep(game.Screenshot(), "boxes-on-the-board.png");
+  gametest::KeepShot(game.Screenshot(), "boxes-on-the-board.png");
 
   StoreBox* box = board->GetStoreBoxesController()->GetActiveStoreBoxes()[0];
   ASSERT_EQ(game.HitAt(OnScreen(*box->transform())), box->game_object()) << "nothing covers the box";
@@ -99,7 +93,7 @@ TEST(BoxAndBubbleClicks, AClickOnTheReadyBubbleIndicatorReleasesACapsuleOfTheReg
   EXPECT_TRUE(indicator->badgeGameObject->active_self());
   EXPECT_EQ(indicator->countText->text, std::to_string(charge));
   EXPECT_FALSE(GameController::Instance()->capsuleIndicator->game_object()->active_self());
-  Keep(game.Screenshot(), "bubble-indicator.png");
+  gametest::KeepShot(game.Screenshot(), "bubble-indicator.png");
 
   ASSERT_TRUE(game.Click(game.Find("BoardHud/BubbleIndicator")));
   EXPECT_EQ(Planet().PlanetCapsuleData->GetBubblesLeft(1), charge - 1);
@@ -118,7 +112,7 @@ TEST(BoxAndBubbleClicks, TheAutoBurstSwitchShowsOnceBoughtAndAClickTurnsItOff) {
   record->SetAsBought();
   AutoBurstBubbleController::Refresh(false);
   game.Seconds(5);
-  Keep(game.Screenshot(), "auto-burst-switch.png");
+  gametest::KeepShot(game.Screenshot(), "auto-burst-switch.png");
   ASSERT_TRUE(game.Click(game.Find("AutoBurstCanvas/AutoBurstSwitch")));
   EXPECT_FALSE(record->IsActive());
   ASSERT_TRUE(game.Click(game.Find("AutoBurstCanvas/AutoBurstSwitch")));

@@ -31,6 +31,7 @@
 #include "platform/LocalPurchaseDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "ui/GuiController.h"
 #include "ui/hud/MoneyInformationPanel.h"
 #include "ui/hud/TopPanelInfo.h"
@@ -72,8 +73,8 @@ bool SavedTimer(TypeTimer kind, double* duration = nullptr) {
   return false;
 }
 
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
-PlanetResourceData& Field() { return Planet().GetData().PlanetResourceData; }
+using gametest::Planet;
+using gametest::Field;
 
 // Region 0 holding just that many creatures.
 void FillRegionZero(int creatures) {

@@ -17,19 +17,15 @@
 #include "engine/services/Config.h"
 #include "services/QorvexaLocator.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "tutorial/TutorialController.h"
 
 namespace {
 
 using gametest::GameDriver;
 
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
-
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
+using gametest::Planet;
 
 class CreatureUpgradeOffers : public ::testing::Test {
  protected:
@@ -127,7 +123,7 @@ TEST_F(CreatureUpgradeOffers, AWatchedVideoTurnsTheCreatureIntoTheNextOneAndTheR
   ASSERT_NE(popup, nullptr);
   EXPECT_TRUE(popup->videoAdsButton->active_self());
   EXPECT_FALSE(popup->waitAdsButton->game_object()->active_self());
-  Keep(game.Screenshot(), "upgrade-creature-offer.png");
+  gametest::KeepShot(game.Screenshot(), "upgrade-creature-offer.png");
 
   ASSERT_TRUE(game.Click(game.InPopup<UpgradeCreaturePopup>("MainRegion/Video")));
   game.Seconds(0.5);
@@ -145,7 +141,7 @@ TEST_F(CreatureUpgradeOffers, AWatchedVideoTurnsTheCreatureIntoTheNextOneAndTheR
   ASSERT_TRUE(popup->IsFinished());
   EXPECT_FLOAT_EQ(popup->rewardImage->transform()->local_scale().x, 1);
   EXPECT_EQ(popup->backGround->color, UpgradeCreaturePopup::bgRewardColor);
-  Keep(game.Screenshot(), "upgrade-creature-done.png");
+  gametest::KeepShot(game.Screenshot(), "upgrade-creature-done.png");
 
   ASSERT_TRUE(game.Click(game.InPopup<UpgradeCreaturePopup>("RewardRegion/Ok")));
   game.Seconds(1);

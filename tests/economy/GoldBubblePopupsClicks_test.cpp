@@ -17,20 +17,16 @@
 #include "engine/services/Config.h"
 #include "services/ads/AdsWarningPopup.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 
 namespace {
 
 using gametest::GameDriver;
 
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+using gametest::Planet;
 PlanetCapsulesDataWrapper& Bubbles() { return *Planet().PlanetCapsuleData; }
 double Now() { return TimeController::Instance().GetCurrentTime(); }
-
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
 
 std::string Digits(std::string text) {
   std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
@@ -70,7 +66,7 @@ TEST_F(GoldBubblePopupsClicks, TheSkipVideoBringsTheRechargeHalfAnHourSoonerAndT
   const std::string before = Digits(popup->timerText->text);
   EXPECT_TRUE(before == "005959" || before == "010000") << before;
   const double recharge = Bubbles().GetRechargeTimestamp(1);
-  Keep(game.Screenshot(), "bubble-info-popup.png");
+  gametest::KeepShot(game.Screenshot(), "bubble-info-popup.png");
 
   ASSERT_TRUE(game.Click(game.InPopup<GoldBubbleInfoPopup>("Skip")));
   game.Seconds(1);
@@ -102,7 +98,7 @@ TEST_F(GoldBubblePopupsClicks, AFreeCreatureIsReleasedForAVideoAfterANormalTap) 
   ASSERT_TRUE(game.Click(game.Find("BoardHud/BubbleIndicator")));
   game.Seconds(1);
   ASSERT_NE(game.Popup<GoldBubbleFreeCreaturePopup>(), nullptr);
-  Keep(game.Screenshot(), "bubble-free-creature-popup.png");
+  gametest::KeepShot(game.Screenshot(), "bubble-free-creature-popup.png");
   const std::size_t before = Bubbles().GetCapsules(1).size();
   ASSERT_TRUE(game.Click(game.InPopup<GoldBubbleFreeCreaturePopup>("Watch")));
   game.Seconds(1);

@@ -19,6 +19,7 @@
 #include "engine/services/Config.h"
 #include "goals/DiscordPopup.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 
@@ -28,12 +29,6 @@ using gametest::GameDriver;
 
 constexpr double kStart = 1'700'000'000;
 constexpr double kAway = 36000;  // 10 h, more than the 3 h the box holds
-
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
 
 class StartCollectPopupClicks : public ::testing::Test {
  protected:
@@ -111,7 +106,7 @@ TEST_F(StartCollectPopupClicks, AfterTenHoursAwayTheFullBoxIsShownAndCollectPays
   ASSERT_TRUE(popup->videoButtonImage->sprite && popup->videoButtonGreen);
   EXPECT_EQ(popup->videoButtonImage->sprite->texture.path(), popup->videoButtonGreen->texture.path()) << "green";
   EXPECT_EQ(popup->adsButton->transform()->local_scale().x, StartCollectPopup::X2FrameScale);
-  Keep(game.Screenshot(), "collect-popup.png");
+  gametest::KeepShot(game.Screenshot(), "collect-popup.png");
 
   ListenToPayments();
   const int collected = PlayerData::DataAchievement->GetNumberOfCollectingFromPiggyBank();
@@ -143,7 +138,7 @@ TEST_F(StartCollectPopupClicks, TheX2VideoDoublesTheBoxOnceAndTakeDoublesThePaym
   EXPECT_EQ(game.InPopup<StartCollectPopup>("Collect"), nullptr);
   ASSERT_NE(game.InPopup<StartCollectPopup>("Take"), nullptr);
   EXPECT_FALSE(PlayerData::IsRewardShowing);
-  Keep(game.Screenshot(), "collect-popup-x2.png");
+  gametest::KeepShot(game.Screenshot(), "collect-popup-x2.png");
 
   ListenToPayments();
   ASSERT_TRUE(game.Click(game.InPopup<StartCollectPopup>("Take")));

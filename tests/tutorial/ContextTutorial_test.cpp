@@ -10,6 +10,7 @@
 #include "economy/UpgradeShopPopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "tutorial/ContextTutorialController.h"
 #include "tutorial/TapTeachingScenario.h"
 #include "ui/MainGameWindow.h"
@@ -22,7 +23,7 @@ using gametest::KeepShot;
 using Hint = ContextTutorialController::TypeContextTutorial;
 
 ContextTutorialController& Hints() { return *ContextTutorialController::Instance(); }
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+using gametest::Planet;
 ImprovementDataItemWrapper& Bubbles() {
   return *Planet().PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CapsuleRegion2);
 }

@@ -23,17 +23,12 @@
 #include "services/QorvexaPlugin.h"
 #include "services/ads/IAdNetwork.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GuiController.h"
 
 namespace {
 
 using gametest::GameDriver;
-
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
 
 std::shared_ptr<TimerObject> Timer(TypeTimer type) { return TimeController::Instance().GetTimer(type); }
 std::shared_ptr<TimerObject> OfferTimer() { return Timer(TypeTimer::OfferPurchaseNoAdsAnd60Diamonds); }
@@ -147,7 +142,7 @@ TEST_F(FirstOfferClicks, TheOfferComesAtTheChangeIntoRegion0AndABuyEndsItWithout
   FirstOfferPurchasePopup* popup = game.Popup<FirstOfferPurchasePopup>();
   EXPECT_FALSE(popup->timerText->text.empty());
   EXPECT_EQ(popup->oldPriceText->text, "$7.13 USD") << "$4.99 is 30 % below it";
-  Keep(game.Screenshot(), "first-offer-popup.png");
+  gametest::KeepShot(game.Screenshot(), "first-offer-popup.png");
 
   // Closed, it flies into its tab, which counts the day down; a tap on the tab opens it again.
   engine::Transform* window = popup->windowRectTransform->transform();
@@ -160,7 +155,7 @@ TEST_F(FirstOfferClicks, TheOfferComesAtTheChangeIntoRegion0AndABuyEndsItWithout
   EXPECT_TRUE(OfferTab().IsCounting());
   // Under a day: hours first; the divider blinks between ':' and a space.
   EXPECT_THAT(OfferTab().timerText->text.substr(0, 3), ::testing::AnyOf("23:", "23 "));
-  Keep(game.Screenshot(), "first-offer-tab.png");
+  gametest::KeepShot(game.Screenshot(), "first-offer-tab.png");
   ASSERT_TRUE(game.Click(game.Find("MainCanvas/OfferTab")));
   game.Seconds(1);
   ASSERT_NE(game.Popup<FirstOfferPurchasePopup>(), nullptr);
@@ -208,7 +203,7 @@ TEST_F(FirstOfferClicks, RunOutTheOfferLeavesTheStoreATwoDaySaleOnce) {
   EXPECT_TRUE(sales->offerStoreElement->game_object()->active_self());
   EXPECT_TRUE(sales->offerAttention->active_self());
   EXPECT_EQ(sales->offerStoreElementTimerText->text.substr(0, 4), "1 d ");
-  Keep(game.Screenshot(), "store-sale.png");
+  gametest::KeepShot(game.Screenshot(), "store-sale.png");
   // The sale runs out while the store is open: the tile goes at once.
   TimeController::Instance().HardSetSyncTime(Now() + 172801);
   game.Seconds(0.5);

@@ -11,17 +11,14 @@
 #include "economy/sinks/MissionBoostPopup.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "support/GameDriver.h"
+#include "support/PlayerState.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace {
 
 using gametest::GameDriver;
 
-void SetDiamonds(uint64_t diamonds) {
-  PlayerResourcesDataWrapper& money = *PlayerData::DataResources;
-  money.RemoveMoney(static_cast<double>(money.Diamonds()), TypeMoney::Diamond, false, true);
-  money.AddMoney(static_cast<double>(diamonds), TypeMoney::Diamond, false);
-}
+using gametest::SetDiamonds;
 
 TEST(MissionBoostPopupClicks, ARareMissionsBoostCostsFiveAndTellsTheMissions) {
   GameDriver game;

@@ -17,6 +17,8 @@
 #include "engine/services/Config.h"
 #include "services/QorvexaLocator.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 
@@ -24,12 +26,7 @@ namespace {
 
 using gametest::GameDriver;
 
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
-
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+using gametest::Planet;
 
 class RewardChest : public ::testing::Test {
  protected:
@@ -92,7 +89,7 @@ TEST_F(RewardChest, InTheFirstSessionItWaitsForCreaturesThreeAndFourAndThenHolds
   EXPECT_GE(chest->DelayTime(), 180);
   EXPECT_LE(chest->DelayTime(), 300);
   game.Seconds(8);
-  Keep(game.Screenshot(), "reward-chest-flying.png");
+  gametest::KeepShot(game.Screenshot(), "reward-chest-flying.png");
 
   // A region change sends it back to wait.
   GuiController::Instance()->EndChangeRegionEvent.invoke();
@@ -120,7 +117,7 @@ TEST_F(RewardChest, TappingItOpensTheOfferAndAWatchedVideoPaysOneReward) {
   EXPECT_FALSE(chest->IsActiveChest()) << "the chest goes back to wait";
   EXPECT_EQ(popup->mainRewardsTexts[1]->text, "1 - 3");
   EXPECT_TRUE(popup->videoButton->active_self());
-  Keep(game.Screenshot(), "reward-chest-offer.png");
+  gametest::KeepShot(game.Screenshot(), "reward-chest-offer.png");
 
   const double coins = PlayerData::DataResources->Coins();
   const uint64_t diamonds = PlayerData::DataResources->Diamonds();
@@ -137,7 +134,7 @@ TEST_F(RewardChest, TappingItOpensTheOfferAndAWatchedVideoPaysOneReward) {
                     Planet().GetData().PlanetResourceData.Cretures.size() > creatures;
   EXPECT_TRUE(paid);
   EXPECT_EQ(PlayerData::DataResources->DiamondsInSafe(), safe) << "the chest's diamonds stay out of the safe";
-  Keep(game.Screenshot(), "reward-chest-reward.png");
+  gametest::KeepShot(game.Screenshot(), "reward-chest-reward.png");
   ASSERT_TRUE(game.Click(game.InPopup<VAChestPopup>("RewardRegion/Ok")));
   game.Seconds(1);
   EXPECT_EQ(game.Popup<VAChestPopup>(), nullptr);

@@ -18,6 +18,8 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Random.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "ui/GuiController.h"
 
 namespace {
@@ -28,16 +30,7 @@ double Now() { return TimeController::Instance().GetCurrentTime(); }
 NewCurrencySinksModel& Model() { return *NewCurrencySinksHelper::Model(); }
 PlayerResourcesDataWrapper& Money() { return *PlayerData::DataResources; }
 
-void SetDiamonds(uint64_t diamonds) {
-  Money().RemoveMoney(static_cast<double>(Money().Diamonds()), TypeMoney::Diamond, false, true);
-  Money().AddMoney(static_cast<double>(diamonds), TypeMoney::Diamond, false);
-}
-
-// Set GLIMMORA_SHOTS to a folder to keep the frames the tests look at.
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
+using gametest::SetDiamonds;
 
 class SpaceSinks : public ::testing::Test {
  protected:
@@ -71,7 +64,7 @@ TEST_F(SpaceSinks, TheFirstSpinIsFreeStakedAtOneAndPaysThreeDiamondsIntoTheBalan
   EXPECT_FALSE(popup->spinButton->active_self());
   EXPECT_FALSE(popup->betGroup->active_self());
   EXPECT_EQ(popup->GetBet(), 1);
-  Keep(game.Screenshot(), "roulette-free.png");
+  gametest::KeepShot(game.Screenshot(), "roulette-free.png");
   // An empty safe, so that it shows the three diamonds at its rate.
   Money().GetDiamondFromSave();
   const uint64_t diamonds = Money().Diamonds();
@@ -86,7 +79,7 @@ TEST_F(SpaceSinks, TheFirstSpinIsFreeStakedAtOneAndPaysThreeDiamondsIntoTheBalan
   // Neither the back key nor a click where the close button was closes a turning wheel.
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(6);
-  Keep(game.Screenshot(), "roulette-turning.png");
+  gametest::KeepShot(game.Screenshot(), "roulette-turning.png");
   EXPECT_EQ(game.Popup<RoulettePopup>(), popup);
 
   game.Seconds(6.2);
@@ -102,14 +95,14 @@ TEST_F(SpaceSinks, TheFirstSpinIsFreeStakedAtOneAndPaysThreeDiamondsIntoTheBalan
         << "sector " << r;
   }
   game.Seconds(0.5);
-  Keep(game.Screenshot(), "roulette-reward.png");
+  gametest::KeepShot(game.Screenshot(), "roulette-reward.png");
 
   game.Seconds(RoulettePopup::ShowRewardSeconds + 1.6);
   EXPECT_TRUE(popup->spinButton->active_self()) << "the next spin is paid";
   EXPECT_FALSE(popup->freeSpinButton->active_self());
   EXPECT_EQ(popup->GetBet(), RoulettePopup::MinBet);
   EXPECT_FALSE(popup->lowerArrow->active_self());
-  Keep(game.Screenshot(), "roulette-paid.png");
+  gametest::KeepShot(game.Screenshot(), "roulette-paid.png");
   ASSERT_TRUE(game.Click(game.InPopup<RoulettePopup>("Close")));
   game.Seconds(1);
   EXPECT_EQ(game.Popup<RoulettePopup>(), nullptr);
@@ -232,7 +225,7 @@ TEST_F(SpaceSinks, TheShipFliesFromTheSecondSessionAndItsFirstTradeIsSixMinutesO
   PlayerData::DataStatistic->GetData().Session = 2;
   game.Seconds(8);
   ASSERT_TRUE(ship->IsMoving()) << "at once in the second session";
-  Keep(game.Screenshot(), "space-ship.png");
+  gametest::KeepShot(game.Screenshot(), "space-ship.png");
   const double coins = Money().Coins();
   const double income = SinkRewards::Income();
   ASSERT_GT(income, 0);
@@ -243,7 +236,7 @@ TEST_F(SpaceSinks, TheShipFliesFromTheSecondSessionAndItsFirstTradeIsSixMinutesO
   EXPECT_EQ(Model().CountOpenedSpaceStoreShipPopup, 1);
   EXPECT_TRUE(popup->freeButton->active_self());
   EXPECT_FALSE(popup->buyButton->active_self());
-  Keep(game.Screenshot(), "space-ship-popup.png");
+  gametest::KeepShot(game.Screenshot(), "space-ship-popup.png");
 
   const uint64_t diamonds = Money().Diamonds();
   ASSERT_TRUE(game.Click(game.InPopup<SpaceStoreShipPopup>("Free")));
@@ -252,7 +245,7 @@ TEST_F(SpaceSinks, TheShipFliesFromTheSecondSessionAndItsFirstTradeIsSixMinutesO
   EXPECT_EQ(Money().Diamonds(), diamonds);
   EXPECT_TRUE(NewCurrencySinksHelper::IsFirstUseSpaceStoreShip());
   game.Seconds(1.2);
-  Keep(game.Screenshot(), "space-ship-reward.png");
+  gametest::KeepShot(game.Screenshot(), "space-ship-reward.png");
   game.Seconds(SpaceStoreShipPopup::ShowRewardSeconds + 1.5);
   EXPECT_EQ(game.Popup<SpaceStoreShipPopup>(), nullptr) << "one trade per opening";
 

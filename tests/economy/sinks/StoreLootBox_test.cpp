@@ -13,18 +13,15 @@
 #include "economy/store/TakeRewardsPopup.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "ui/GameHelper.h"
 
 namespace {
 
 using gametest::GameDriver;
 
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
-
-PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
+using gametest::Planet;
 
 class StoreLootBox : public ::testing::Test {
  protected:
@@ -71,7 +68,7 @@ class StoreLootBox : public ::testing::Test {
 TEST_F(StoreLootBox, TheFirstOpeningGivesSixMinutesOfIncomeTwoDiamondsAndACreatureThenLocksFourHours) {
   ASSERT_EQ(Lock(), nullptr) << "never opened";
   ASSERT_NE(OpenStore(), nullptr);
-  Keep(game.Screenshot(), "store-loot-box.png");
+  gametest::KeepShot(game.Screenshot(), "store-loot-box.png");
   PlayerResourcesDataWrapper& money = *PlayerData::DataResources;
   money.GetDiamondFromSave();
   const double coins = money.Coins();
@@ -95,7 +92,7 @@ TEST_F(StoreLootBox, TheFirstOpeningGivesSixMinutesOfIncomeTwoDiamondsAndACreatu
   EXPECT_LE(id, 4) << "six opened: a creature from 2 to 4";
   ASSERT_NE(Lock(), nullptr);
   EXPECT_DOUBLE_EQ(Lock()->TimeEnd - Lock()->TimeStart, RewardStoreLootBox::lockTime);
-  Keep(game.Screenshot(), "store-loot-box-gift.png");
+  gametest::KeepShot(game.Screenshot(), "store-loot-box-gift.png");
   TakeAll();
   EXPECT_EQ(game.Popup<TakeRewardsPopup>(), nullptr) << "three rewards, then it closes";
 
@@ -103,7 +100,7 @@ TEST_F(StoreLootBox, TheFirstOpeningGivesSixMinutesOfIncomeTwoDiamondsAndACreatu
   engine::GameObject* locked = game.InPopup<StoreDiamondPopup>("LootBox/Locked");
   ASSERT_NE(locked, nullptr);
   EXPECT_FALSE(locked->get_component_in_children<engine::Text>()->text.empty());
-  Keep(game.Screenshot(), "store-loot-box-locked.png");
+  gametest::KeepShot(game.Screenshot(), "store-loot-box-locked.png");
   const uint64_t after = money.Diamonds();
   ASSERT_TRUE(game.Click(locked));
   game.Seconds(0.6);

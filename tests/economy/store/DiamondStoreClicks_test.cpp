@@ -13,6 +13,7 @@
 #include "platform/LocalPurchaseDialog.h"
 #include "platform/LocalPurchasingService.h"
 #include "support/GameDriver.h"
+#include "support/PlayerState.h"
 #include "ui/GuiController.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
 
@@ -20,16 +21,7 @@ namespace {
 
 using gametest::GameDriver;
 
-// A player who saved before, with a few diamonds.
-void StoreSave(uint64_t diamonds, uint64_t safe = 0) {
-  SaveData save;
-  save.SaveCount = 7;
-  save.ResourcesData.Diamonds = diamonds;
-  save.ResourcesData.DiamondsInSafe = safe;
-  save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
-  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
-  ASSERT_TRUE(SaveController::SavePrefData("Data", save));
-}
+using gametest::StoreSave;
 
 std::shared_ptr<SaveData> Stored() { return SaveController::LoadPrefData<SaveData>("Data"); }
 

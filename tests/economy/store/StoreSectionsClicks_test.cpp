@@ -19,6 +19,8 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/PlayerState.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
 
@@ -26,19 +28,7 @@ namespace {
 
 using gametest::GameDriver;
 
-void Keep(const engine::Image& shot, const char* name) {
-  if (const char* dir = std::getenv("GLIMMORA_SHOTS"))
-    engine::SdlImageCodec::save_png(shot, std::string(dir) + "/" + name);
-}
-
-void StoreSave(uint64_t diamonds) {
-  SaveData save;
-  save.SaveCount = 7;
-  save.ResourcesData.Diamonds = diamonds;
-  save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
-  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
-  ASSERT_TRUE(SaveController::SavePrefData("Data", save));
-}
+using gametest::StoreSave;
 
 class StoreSectionsClicks : public ::testing::Test {
  protected:
@@ -92,7 +82,7 @@ TEST_F(StoreSectionsClicks, NewTilesAreMarkedAtTheirFirstSightOnly) {
   const PlayerStatisticData& seen = PlayerData::DataStatistic->GetData();
   EXPECT_TRUE(seen.FirstSeenMegaTapInStore && seen.FirstSeenStrangeChestInStore &&
               seen.FirstSeenCreaturePackInStore[0]);
-  Keep(game.Screenshot(), "store-sections.png");
+  gametest::KeepShot(game.Screenshot(), "store-sections.png");
   CloseStore();
 
   store = OpenStore();
@@ -134,7 +124,7 @@ TEST_F(StoreSectionsClicks, TheCoinsOffersTurnDiamondsIntoLiveAmountsOfCoins) {
   ASSERT_GT(amount, 0);
   EXPECT_EQ(small->GetGoodsValue(), amount) << "refreshed";
   EXPECT_EQ(small->goodsValueInfo->valueMoney->text, GameHelper::FormatPrice(amount, false));
-  Keep(game.Screenshot(), "store-coins.png");
+  gametest::KeepShot(game.Screenshot(), "store-coins.png");
 
   const double coinsBefore = PlayerData::DataResources->Coins();
   ASSERT_TRUE(game.Click(Offer("coinsOfferSmall")));

@@ -15,7 +15,7 @@ class UiRaycastTest : public UiTest {
   }
 };
 
-const Vector2 kCentre{270, 480};
+const Vector2 kMiddle{270, 480};
 
 TEST_F(UiRaycastTest, FrontMostFirstBySiblingAndCanvasOrder) {
   Canvas* low = make_canvas("low", 0);
@@ -26,17 +26,17 @@ TEST_F(UiRaycastTest, FrontMostFirstBySiblingAndCanvasOrder) {
   make_image("front", high, {}, {100, 100}, 0.4f);
   make_image("elsewhere", high, {200, 0}, {10, 10}, 0.5f);
 
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"front", "back/child", "back", "under"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"front", "back/child", "back", "under"}));
   EXPECT_EQ(names_at({270 + 120, 480}), (std::vector<std::string>{"under"}));
   EXPECT_TRUE(names_at({5, 5}).empty());
 
-  auto hits = UiRaycast::raycast(kCentre);
+  auto hits = UiRaycast::raycast(kMiddle);
   EXPECT_EQ(hits.front().canvas, high);
   EXPECT_EQ(hits.back().canvas, low);
   EXPECT_GT(hits[0].sort_key, hits[1].sort_key);
 
   high->set_sorting_order(-1);
-  EXPECT_EQ(names_at(kCentre).front(), "under");
+  EXPECT_EQ(names_at(kMiddle).front(), "under");
 }
 
 TEST_F(UiRaycastTest, TouchesPassThroughWhatDoesNotTakeThem) {
@@ -46,23 +46,23 @@ TEST_F(UiRaycastTest, TouchesPassThroughWhatDoesNotTakeThem) {
   Image* badge = make_image("badge", panel, {}, {50, 50}, 0.3f);
   Image* label = make_image("label", canvas, {}, {50, 50}, 0.4f);
   label->raycast_target = false;
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"badge", "panel", "floor"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"badge", "panel", "floor"}));
 
   auto* group = panel->game_object()->add_component<CanvasGroup>();
   group->blocks_raycasts = false;
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"floor"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"floor"}));
   // A child group ignoring its parents takes touches again.
   auto* own = badge->game_object()->add_component<CanvasGroup>();
   own->ignore_parent_groups = true;
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"badge", "floor"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"badge", "floor"}));
   // A faded group still takes touches: only blocks_raycasts lets them through.
   group->blocks_raycasts = true;
   group->alpha = 0;
-  EXPECT_EQ(names_at(kCentre).size(), 3u);
+  EXPECT_EQ(names_at(kMiddle).size(), 3u);
 
   badge->set_enabled(false);
   panel->game_object()->set_active(false);
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"floor"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"floor"}));
 }
 
 TEST_F(UiRaycastTest, DisabledRaycasterTurnsTheCanvasDeafButItStillDraws) {
@@ -71,13 +71,13 @@ TEST_F(UiRaycastTest, DisabledRaycasterTurnsTheCanvasDeafButItStillDraws) {
   make_image("low image", low, {}, {100, 100}, 0.1f);
   make_image("high image", high, {}, {100, 100}, 0.2f);
   high->game_object()->get_component<GraphicRaycaster>()->set_enabled(false);
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"low image"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"low image"}));
   DrawList list;
   high->build_draw_list(list);
   EXPECT_EQ(list.size(), 1u);
   high->set_enabled(false);  // a disabled canvas neither draws nor takes touches
   high->game_object()->get_component<GraphicRaycaster>()->set_enabled(true);
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"low image"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"low image"}));
 }
 
 TEST_F(UiRaycastTest, ScrollViewportClipsTouches) {
@@ -86,7 +86,7 @@ TEST_F(UiRaycastTest, ScrollViewportClipsTouches) {
   auto* scroll = view->game_object()->add_component<ScrollRect>();
   Image* content = make_image("content", view, {}, {200, 1000}, 0.1f);
   scroll->content = Handle<RectTransform>(content->game_object()->get_component<RectTransform>());
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"content"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"content"}));
   EXPECT_TRUE(names_at({270, 480 + 150}).empty());  // on the content but outside the viewport
 }
 
@@ -106,7 +106,7 @@ TEST_F(UiRaycastTest, CameraCanvasMapsThroughTheCamera) {
   Canvas* canvas = make_canvas();
   canvas->set_render_mode(Canvas::RenderMode::Camera);
   Image* image = make_image("img", canvas, {}, {100, 100}, 0.1f);
-  EXPECT_EQ(names_at(kCentre), (std::vector<std::string>{"img"}));
+  EXPECT_EQ(names_at(kMiddle), (std::vector<std::string>{"img"}));
   EXPECT_TRUE(names_at({270 + 60, 480}).empty());
 
   // The canvas covers the camera's view in the world.

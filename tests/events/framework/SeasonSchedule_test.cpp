@@ -18,7 +18,7 @@
 namespace {
 
 // 1.8.2019, 15.8.2019, 16.8.2019 and 30.8.2019 at midnight UTC.
-constexpr double Aug1 = 1564617600, Aug15 = 1565827200, Aug16 = 1565913600, Aug30 = 1567123200;
+constexpr double Aug1 = 1564617600, MidAugust = 1565827200, Aug16 = 1565913600, Aug30 = 1567123200;
 constexpr double Day = 86400;
 
 class SeasonScheduleTest : public gametest::GameTest {
@@ -99,12 +99,12 @@ TEST_F(SeasonScheduleTest, SchedulesGiveTheirSeasonsActualSeasonAndBoard) {
       {"a date at 1970", "A,1.1.1970,15.8.2019\nB,16.8.2019,30.8.2019", Aug16 + Day, {false, true}, {"A", "B"}, 0, 0},
       {"actual season still to come",
        "A,1.8.2019,15.8.2019\nB,16.8.2019,30.8.2019",
-       Aug15 + 3600,
+       MidAugust + 3600,
        {true, true},
        {"A", "B"},
        1,
        0},
-      {"first season still to come", "A,16.8.2019,30.8.2019", Aug15, {true}, {"A"}, 0, 0},
+      {"first season still to come", "A,16.8.2019,30.8.2019", MidAugust, {true}, {"A"}, 0, 0},
   };
   for (const ScheduleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +134,7 @@ TEST_F(SeasonScheduleTest, SchedulesGiveTheirSeasonsActualSeasonAndBoard) {
 TEST_F(SeasonScheduleTest, DatesAreUtcSecondsAndBadOnesAreLoggedWithWorldLineAndText) {
   auto manager = Loaded(TypeGameEvent::WorldOfRaptors, "A,1.8.2019,15.8.2019 12:30\nB,16.8.2019 7:05:09,x");
   EXPECT_EQ(manager->GetSeasons()[0].StartDate, Aug1);
-  EXPECT_EQ(manager->GetSeasons()[0].EndDate, Aug15 + 12 * 3600 + 30 * 60);
+  EXPECT_EQ(manager->GetSeasons()[0].EndDate, MidAugust + 12 * 3600 + 30 * 60);
   EXPECT_EQ(manager->GetSeasons()[1].StartDate, -1);
   EXPECT_EQ(manager->GetSeasons()[1].EndDate, -1);
   EXPECT_THAT(log.with("Season info of WorldOfRaptors: "), ::testing::SizeIs(2));
@@ -189,15 +189,15 @@ TEST_F(SeasonScheduleTest, NextSeasonIsTheEarliestFutureStartTiesGoingToTheHighe
       {"earliest wins",
        {{TypeGameEvent::WorldOfRaptors, "A,16.8.2019,30.8.2019"}, {TypeGameEvent::BugsWorld, "B,15.8.2019,30.8.2019"}},
        TypeGameEvent::BugsWorld,
-       Aug15},
+       MidAugust},
       {"equal starts go to the higher type",
        {{TypeGameEvent::Ocean, "O,15.8.2019,30.8.2019"}, {TypeGameEvent::WorldOfRaptors, "A,15.8.2019,30.8.2019"}},
        TypeGameEvent::Ocean,
-       Aug15},
+       MidAugust},
       {"a lone future start of the first world",
        {{TypeGameEvent::WorldOfRaptors, "A,15.8.2019,30.8.2019"}, {TypeGameEvent::BugsWorld, "B"}},
        TypeGameEvent::WorldOfRaptors,
-       Aug15},
+       MidAugust},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

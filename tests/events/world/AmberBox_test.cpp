@@ -13,6 +13,7 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
@@ -32,7 +33,7 @@ namespace {
 
 using gametest::GameDriver;
 
-constexpr TypeGameEvent Raptors = TypeGameEvent::WorldOfRaptors;
+using worldtypes::Raptors;
 
 class AmberBoxTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
 #include "support/GameDriver.h"
@@ -27,7 +28,7 @@ namespace {
 
 using gametest::GameDriver;
 
-constexpr TypeGameEvent Raptors = TypeGameEvent::WorldOfRaptors;
+using worldtypes::Raptors;
 
 // A seed whose first draw from 0..100 is `roll`.
 std::uint64_t SeedFor(int roll) {

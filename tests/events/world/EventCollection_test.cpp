@@ -12,6 +12,7 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/collection/EventWikiDetailData.h"
@@ -29,7 +30,7 @@ namespace {
 
 using gametest::GameDriver;
 
-constexpr TypeGameEvent Raptors = TypeGameEvent::WorldOfRaptors;
+using worldtypes::Raptors;
 
 class EventCollectionTest : public ::testing::Test {
  protected:

@@ -18,7 +18,7 @@ namespace {
 
 using eventworld::WorldGameTest;
 
-std::shared_ptr<WorldCreatureItem> Creature(int level) {
+std::shared_ptr<WorldCreatureItem> CreatureRecord(int level) {
   return std::make_shared<WorldCreatureItem>(WorldCreatureItem{level, MyVector3(0, 0, 0)});
 }
 
@@ -44,7 +44,7 @@ class EventStoreClicks : public WorldGameTest {
   // The world with that income and its once-a-second amber stopped, so only the store moves its amber.
   static void Earn(const std::vector<int>& levels) {
     GameEventSystem::GetGameEventControllerAs<EventWorldController>(TypeGameEvent::WorldOfRaptors)->EndEvent();
-    for (int level : levels) World().AddNewCreature(Creature(level));
+    for (int level : levels) World().AddNewCreature(CreatureRecord(level));
   }
 };
 
@@ -84,7 +84,7 @@ TEST_F(EventStoreClicks, AWorldHasASectionWhileItsSeasonRunsItWasOpenedItEarnsAn
     SetClock(c.now);
     raptors.RebuildPlanet();  // a fresh board: no creature, no egg bought
     raptors.SetFirstTimeOfOpeninigEventPlanet(c.opened);
-    if (c.earns) raptors.AddNewCreature(Creature(0));
+    if (c.earns) raptors.AddNewCreature(CreatureRecord(0));
     while (raptors.GetAmountOfFirstCreatures() < c.firstCreatures) raptors.AddAmountOfFirstCreatures();
     ASSERT_EQ(raptors.GetAmountOfFirstCreatures(), c.firstCreatures);
     StoreDiamondPopup* store = OpenAmberStore();

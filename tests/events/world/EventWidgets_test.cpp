@@ -14,6 +14,7 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/widgets/ScoreInfoPopup.h"
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
@@ -31,7 +32,7 @@ namespace {
 
 using gametest::GameDriver;
 
-constexpr TypeGameEvent Raptors = TypeGameEvent::WorldOfRaptors;
+using worldtypes::Raptors;
 
 class EventWidgetsTest : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/board/Creature.h"
@@ -31,8 +32,8 @@ namespace worldboard {
 using gametest::GameDriver;
 using gametest::OnTop;
 using gametest::ScreenAt;
-constexpr TypeGameEvent Raptors = TypeGameEvent::WorldOfRaptors;
-constexpr TypeGameEvent Bugs = TypeGameEvent::BugsWorld;
+using worldtypes::Raptors;
+using worldtypes::Bugs;
 template <TypeGameEvent W>
 using FirstOpenPopup = EventSeasonPopupOf<EventFirstOpenPlanetPopup, W>;
 

@@ -17,6 +17,7 @@
 #include "platform/GamesAchievementsRoute.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/settings/SettingsPopup.h"
 
 namespace {
@@ -25,14 +26,6 @@ using gametest::GameDriver;
 
 const std::string MergeKey() {
   return AchievementDataBase::Current().GetGroupOfAchivements(TypeAchievement::Merge)->GetKey(0);
-}
-
-// Written where the screenshots go (GLIMMORA_SHOTS_DIR), else beside the test's temporary files.
-void Keep(const engine::Image& shot, const char* name) {
-  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
-  const std::filesystem::path dir = folder && *folder ? folder : std::filesystem::temp_directory_path().string();
-  std::filesystem::create_directories(dir);
-  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (dir / name).string()));
 }
 
 bool SavedHas(const std::string& key) {
@@ -63,7 +56,7 @@ TEST(AchievementClicks, TenMergesByDragsUnlockMergeLevel0ThatTheSaveAndTheStandI
   EXPECT_NE(PlayerData::DataAchievement->GetAchievementItem(MergeKey()), nullptr);
   ASSERT_TRUE(game.RunUntil([] { return platform::GamesAchievementsRoute::Load()[MergeKey()] >= 100; }, 60));
   ASSERT_TRUE(game.RunUntil([&] { return game.Find(platform::AchievementBanner::ObjectName) != nullptr; }, 30));
-  Keep(game.Screenshot(), "achievement-banner.png");
+  gametest::KeepShot(game.Screenshot(), "achievement-banner.png");
   EXPECT_NE(game.Find(std::string(platform::AchievementBanner::ObjectName) + "/Strip/Name"), nullptr);
   game.Seconds(platform::AchievementBanner::ShownSeconds + 0.5);
   EXPECT_EQ(game.Find(platform::AchievementBanner::ObjectName), nullptr) << "the banner goes by itself";
@@ -92,7 +85,7 @@ TEST(AchievementClicks, SettingsThenAchievementsOpensTheListWithTheSettingsLevel
   EXPECT_NE(PlayerData::DataAchievement->GetAchievementItem(unlock.GetKey(0)), nullptr) << "the screen was opened";
   // The banners of the two levels just unlocked go first.
   game.Seconds(platform::AchievementBanner::ShownSeconds);
-  Keep(game.Screenshot(), "achievements-list.png");
+  gametest::KeepShot(game.Screenshot(), "achievements-list.png");
   // The first page: the click levels, not done, with their translated names.
   engine::GameObject* firstName = game.InPopup<platform::AchievementsListPopup>("Row0/Name");
   ASSERT_NE(firstName, nullptr);
@@ -109,7 +102,7 @@ TEST(AchievementClicks, SettingsThenAchievementsOpensTheListWithTheSettingsLevel
   engine::GameObject* done = game.InPopup<platform::AchievementsListPopup>(fmt::format("Row{}/Done", row % 6));
   ASSERT_NE(done, nullptr);
   EXPECT_TRUE(done->active_self());
-  Keep(game.Screenshot(), "achievements-list-settings.png");
+  gametest::KeepShot(game.Screenshot(), "achievements-list-settings.png");
 }
 
 }  // namespace
