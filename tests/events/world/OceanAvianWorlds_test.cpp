@@ -48,8 +48,8 @@
 namespace {
 
 using namespace worldboard;
-constexpr TypeGameEvent Ocean = TypeGameEvent::Ocean;
-constexpr TypeGameEvent Avian = TypeGameEvent::Avian;
+using worldtypes::Avian;
+using worldtypes::Ocean;
 
 class OceanAvianWorlds : public WorldBoardTest {
  protected:
@@ -164,7 +164,7 @@ class OceanAvianWorlds : public WorldBoardTest {
   std::vector<std::shared_ptr<EventAssetsDB>> art;
 };
 
-bool MergeSoundPlays() {
+bool OceanAvianMergeSoundPlays() {
   const SoundItem* merge = SoundsList::Get("creature_merge");
   if (!merge) return false;
   for (const auto& source : SoundController::Current().Sources2D())
@@ -249,14 +249,14 @@ TEST_P(OceanAvianWorldsByWorld, CreaturesShownBeforeTheArtWaitWithoutTheMergeSou
   EXPECT_EQ(Skin(*waiting), "");
   hidden->Hide();
   game.Frames(2);
-  EXPECT_FALSE(MergeSoundPlays());
+  EXPECT_FALSE(OceanAvianMergeSoundPlays());
 
   const char* own = TypeGameEventName(type);
   MakeArtCurrent(own);
   EXPECT_FALSE(waiting->IsWaitingForArt());
   EXPECT_NE(Skin(*waiting).find(own), std::string::npos) << Skin(*waiting);
   EXPECT_NE(waiting->GetCreatureAI(), nullptr);
-  EXPECT_FALSE(MergeSoundPlays()) << "a creature that waited comes without the merge sound";
+  EXPECT_FALSE(OceanAvianMergeSoundPlays()) << "a creature that waited comes without the merge sound";
   EXPECT_FALSE(hidden->IsWaitingForArt());
   EXPECT_FALSE(hidden->game_object()->active_self()) << "hidden while it waited: it stays hidden";
 
