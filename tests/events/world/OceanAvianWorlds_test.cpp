@@ -164,6 +164,18 @@ class OceanAvianWorlds : public WorldBoardTest {
   std::vector<std::shared_ptr<EventAssetsDB>> art;
 };
 
+// A popup's message fits its box, and the box lies above the popup's buttons.
+void ExpectMessageAboveButtons(engine::Text& message, engine::GameObject& popup) {
+  auto* box = message.game_object()->get_component<engine::RectTransform>();
+  EXPECT_LE(message.preferred_height(box->size().x), box->size().y) << message.text;
+  const engine::Rect shown = GameDriver::ScreenRect(*message.game_object());
+  for (const char* button : {"Yes", "No"}) {
+    engine::Transform* found = popup.transform().find(std::string("Window/") + button);
+    ASSERT_NE(found, nullptr) << button;
+    EXPECT_GT(shown.y, GameDriver::ScreenRect(*found->game_object()).y_max()) << button;
+  }
+}
+
 bool OceanAvianMergeSoundPlays() {
   const SoundItem* merge = SoundsList::Get("creature_merge");
   if (!merge) return false;
@@ -356,6 +368,7 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
   auto* plain = worldscreen::Shown<EventPlanetAnouncementPopup>(game);
   ASSERT_NE(plain, nullptr) << "the season runs, its score is short of the planet";
   EXPECT_EQ(plain->title->text, planetTitle);
+  ExpectMessageAboveButtons(*plain->message, *plain->game_object());
   gametest::KeepShot(game.Screenshot(), fmt::format("event-announcement-{}.png", TypeGameEventName(type)).c_str());
   worldscreen::CloseAll(game);
 
@@ -367,6 +380,10 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
   ASSERT_NE(timed, nullptr);
   EXPECT_EQ(timed->title->text,
             type == Ocean ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey) : planetTitle);
+  engine::Transform* message = timed->windowRectTransform->transform()->find("Text");
+  ASSERT_NE(message, nullptr);
+  ExpectMessageAboveButtons(*message->game_object()->get_component<engine::Text>(), *timed->game_object());
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-announcement-timer-{}.png", TypeGameEventName(type)).c_str());
 }
 
 TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhoseTileBuysItsAmber) {
