@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventWorldController.h"
 #include "services/ads/OfferContinueX2Popup.h"
 #include "services/debug/TestIntertitialLogic.h"
 #include "ui/debug/SaveLoader.h"
@@ -80,6 +82,19 @@ void DeveloperControls::Build() {
   overlay->text = engine::Handle<engine::Text>(logic);
   overlay->textTimer = engine::Handle<engine::Text>(timer);
   Button(*panel, "Close", "Close", {0, -430}, {300, 100}, call(&DeveloperControls::TogglePanel));
+  // The open event world's shortcuts, above the panel (the panel's own places are what scripts tap), shown only
+  // while a world is open.
+  auto* world = engine::RectTransform::create("World", panel->transform());
+  world->set_size({820, 360});
+  world->set_anchored_position({0, 745});
+  world->game_object()->add_component<engine::ui::Image>()->color = {0.08f, 0.09f, 0.13f, 0.95f};
+  Button(*world, "FullAmberBox", "World: full amber box", {0, 115}, {640, 100},
+         call(&DeveloperControls::FillWorldAmberBox));
+  Button(*world, "CompleteEvolution", "World: complete evolution", {0, 0}, {640, 100},
+         call(&DeveloperControls::CompleteWorldEvolution));
+  Button(*world, "TopCreature", "World: add top creature", {0, -115}, {640, 100},
+         call(&DeveloperControls::AddWorldTopCreature));
+  controls->worldButtons = world->game_object()->handle();
   controls->panel = panel->game_object()->handle();
 
   // The snapshot tool, above the panel.
@@ -99,8 +114,33 @@ void DeveloperControls::Build() {
 }
 
 void DeveloperControls::TogglePanel() {
-  if (panel) panel->set_active(!panel->active_self());
+  if (!panel) return;
+  const bool show = !panel->active_self();
+  if (show && worldButtons) worldButtons->set_active(OpenWorld() != nullptr);
+  panel->set_active(show);
 }
+
+EventWorldController* DeveloperControls::OpenWorld() {
+  for (TypeGameEvent type : AllGameEvents) {
+    auto* world = dynamic_cast<EventWorldController*>(GameEventSystem::GetRunningGameEventController(type));
+    if (world && world->game_object()->active_in_hierarchy()) return world;
+  }
+  return nullptr;
+}
+
+void DeveloperControls::OnOpenWorld(void (EventWorldController::*operation)()) {
+  if (panel) panel->set_active(false);
+  EventWorldController* world = OpenWorld();
+  if (!world) {
+    engine::Log::warning("DEV: no event world is open");
+    return;
+  }
+  (world->*operation)();
+}
+
+void DeveloperControls::FillWorldAmberBox() { OnOpenWorld(&EventWorldController::MakeMoneyBoxFull); }
+void DeveloperControls::CompleteWorldEvolution() { OnOpenWorld(&EventWorldController::FastComplite); }
+void DeveloperControls::AddWorldTopCreature() { OnOpenWorld(&EventWorldController::AddLastCreature); }
 
 void DeveloperControls::OpenCloudSaves() {
   if (panel) panel->set_active(false);

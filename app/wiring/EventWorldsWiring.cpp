@@ -1,7 +1,12 @@
 #include "app/wiring/EventWorldsWiring.h"
 
+#include <iterator>
+#include <string>
+
+#include "app/startup/MainGameController.h"
 #include "app/startup/PauseNotifications.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
@@ -57,6 +62,24 @@ bool HasUnrewardedSeason(int world) {
 double AmberBoxSecondsLeft(int world) {
   BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
   return data ? EventDataWrapper::GetMaxWorkingTimeAmberBox() - data->GetTimeOfWorkingAmberBox() : 0;
+}
+
+void RewardSeason(int world, std::function<void()> onDone) {
+  const auto type = static_cast<TypeGameEvent>(world);
+  if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(type)) {
+    seasons->Reward(std::move(onDone));
+    return;
+  }
+  // One waiting request a world: the planet asks again at its next look.
+  static char waiting[std::size(AllGameEvents)];
+  const std::size_t index = static_cast<std::size_t>(world);
+  if (index >= std::size(waiting)) return;
+  MainGameController::StartStepEvent.remove_all_of(&waiting[index]);
+  MainGameController::StartStepEvent.add(&waiting[index], [type, index, onDone](const std::string& step) {
+    if (step != "GameEventSystem") return;
+    MainGameController::StartStepEvent.remove_all_of(&waiting[index]);
+    if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(type)) seasons->Reward(onDone);
+  });
 }
 
 void Connect() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace app {
 
 // What the layers below ask of the event worlds' rules: the time away for the amber boxes, the session and ad
@@ -16,6 +18,10 @@ void CountInterstitial();
 // The notices' questions about world `world` (its TypeGameEvent value).
 bool HasUnrewardedSeason(int world);
 double AmberBoxSecondsLeft(int world);
+
+// The world's season reward. The space map is made before the worlds' controllers, so a request of its first look
+// waits until the main scene has made them.
+void RewardSeason(int world, std::function<void()> onDone);
 
 // Plugs the answers that have no other home (the pause notices, the ads' counts) and registers the worlds'
 // controllers.

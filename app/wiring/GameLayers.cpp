@@ -69,7 +69,6 @@
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IPlanetController.h"
-#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/planets/EventPlanetsOnMap.h"
 #include "events/world/EventWorldController.h"
@@ -724,12 +723,7 @@ void ConnectSpaceMap() {
                     static_cast<TypeGameEvent>(world)))
               planet->OpenPlanet(std::move(onReady));
           },
-      .RewardSeason =
-          [](int world, std::function<void()> onDone) {
-            if (auto* seasons = GameEventSystem::GetGameEventControllerAs<IRewardSeasonManager>(
-                    static_cast<TypeGameEvent>(world)))
-              seasons->Reward(std::move(onDone));
-          },
+      .RewardSeason = &EventWorldsWiring::RewardSeason,
       .ReloadSeasonSchedule =
           [](int world, std::function<void()> onInited) {
             const auto type = static_cast<TypeGameEvent>(world);

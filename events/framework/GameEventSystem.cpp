@@ -18,6 +18,8 @@
 #include "goals/leaderboards/LeaderboardsManager.h"
 
 std::map<TypeGameEvent, engine::Handle<EventController>> GameEventSystem::controllers;
+std::map<TypeGameEvent, engine::Handle<EventController>> GameEventSystem::templates;
+engine::Handle<engine::GameObject> GameEventSystem::templatesHolder;
 std::unique_ptr<SeasonManagersController> GameEventSystem::seasonManagersController;
 std::unique_ptr<GameEventSaveManager> GameEventSystem::saveManager;
 std::shared_ptr<LeaderboardData> GameEventSystem::globalData;
@@ -39,6 +41,8 @@ int64_t BoardScore(double score) { return static_cast<int64_t>(std::trunc(score)
 
 void GameEventSystem::Reset() {
   controllers.clear();
+  templates.clear();
+  templatesHolder = {};
   seasonManagersController.reset();
   if (saveManager) saveManager->Dispose();
   saveManager.reset();
@@ -120,9 +124,35 @@ void GameEventSystem::OnDestroyControllerHandler(TypeGameEvent type, EventContro
   controllers.erase(found);
 }
 
-EventController* GameEventSystem::GetGameEventController(TypeGameEvent type) {
+EventController* GameEventSystem::GetRunningGameEventController(TypeGameEvent type) {
   auto found = controllers.find(type);
   return found == controllers.end() ? nullptr : found->second.get();
+}
+
+EventController* GameEventSystem::GetGameEventController(TypeGameEvent type) {
+  if (EventController* running = GetRunningGameEventController(type)) return running;
+  return GetEventControllerTemplate(type);
+}
+
+EventController* GameEventSystem::GetEventControllerTemplate(TypeGameEvent type) {
+  if (auto kept = templates.find(type); kept != templates.end() && kept->second) return kept->second.get();
+  const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+  const std::string path = row ? row->GetEventControllerTemplate() : std::string();
+  if (path.empty() || !engine::Templates::has(path)) return nullptr;
+  // Nothing under an inactive holder wakes: the copy hears no frame and no event, as a template does not.
+  if (!templatesHolder) {
+    engine::GameObject* holder = engine::GameObject::create("GameEventTemplates");
+    holder->set_active(false);
+    templatesHolder = holder->handle();
+  }
+  engine::GameObject* copy = engine::Templates::instantiate(path, &templatesHolder->transform());
+  EventController* controller = copy ? copy->get_component<EventController>() : nullptr;
+  if (!controller) {
+    if (copy) engine::Object::destroy(copy);
+    return nullptr;
+  }
+  templates[type] = engine::Handle<EventController>(controller);
+  return controller;
 }
 
 bool GameEventSystem::AnyEventsControllerIsActive() {

@@ -34,8 +34,11 @@ class GameEventSystem {
   static bool IsGameEventSystemInited();
   // Latched: true from the first read while the clock is synchronised.
   static bool IsTimeSynced();
-  // Null while the world has no live controller.
+  // The world's registered controller; while it has none (not made yet, its world unavailable, or destroyed), the
+  // template of its row: a copy made on the first such lookup that is never started. Null without a template.
   static EventController* GetGameEventController(TypeGameEvent type);
+  // The registered controller alone; null while there is none.
+  static EventController* GetRunningGameEventController(TypeGameEvent type);
   template <class T>
   static T* GetGameEventControllerAs(TypeGameEvent type) {
     return dynamic_cast<T*>(GetGameEventController(type));
@@ -81,8 +84,12 @@ class GameEventSystem {
 
  private:
   static void OnDestroyControllerHandler(TypeGameEvent type, EventController* controller);
+  static EventController* GetEventControllerTemplate(TypeGameEvent type);
 
   static std::map<TypeGameEvent, engine::Handle<EventController>> controllers;
+  // The rows' templates handed out while a world has no controller, under an inactive holder.
+  static std::map<TypeGameEvent, engine::Handle<EventController>> templates;
+  static engine::Handle<engine::GameObject> templatesHolder;
   static std::unique_ptr<SeasonManagersController> seasonManagersController;
   static std::unique_ptr<GameEventSaveManager> saveManager;
   static std::shared_ptr<LeaderboardData> globalData;

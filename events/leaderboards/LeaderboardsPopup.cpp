@@ -203,7 +203,7 @@ void LeaderboardsPopup::SetLeaderboardData(bool global, Loader eventLoading, Loa
 
 bool LeaderboardsPopup::IsEventAvailable() {
   return GameEventSystem::HasActiveEvent() &&
-         GameEventSystem::GetGameEventController(GameEventSystem::GetCurrentEvent()) != nullptr;
+         GameEventSystem::GetRunningGameEventController(GameEventSystem::GetCurrentEvent()) != nullptr;
 }
 
 void LeaderboardsPopup::SwitchMode(bool global) {

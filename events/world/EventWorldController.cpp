@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "board/CatsLifeZone.h"
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -11,10 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
-#include "engine/services/Config.h"
 #include "engine/scene2d/Camera.h"
+#include "engine/services/Config.h"
 #include "events/assets/EventArtDownload.h"
-#include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/framework/WorldRows.h"
@@ -28,13 +28,13 @@
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventWikiPopup.h"
 #include "events/world/info/EventResetPlanetPopup.h"
+#include "events/world/completion/EventNoRoomData.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
 #include "ui/GuiController.h"
 #include "ui/popups/ILonelyPopupsManager.h"
-#include "ui/popups/INoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
@@ -44,15 +44,6 @@ namespace {
 constexpr int LastRewardedLevel = 6;
 // A shorter absence is paid without the popup.
 constexpr double SilentAmberBoxSeconds = 60;
-
-// The full-board popup shows the world's first creature.
-class FirstCreatureNoRoomData : public INoRoomData {
- public:
-  std::optional<engine::Sprite> GetNewSprite() const override {
-    const auto art = EventAssetsDB::Current();
-    return art ? art->GetCreatureSkin(0) : std::nullopt;
-  }
-};
 }  // namespace
 
 std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
@@ -210,6 +201,14 @@ void EventWorldController::ResetEvolution() {
   });
 }
 
+void EventWorldController::OpenInfoPopup() {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || !traits || !traits->StartPopupServesAllRoles) return;
+  if (auto* popup = dynamic_cast<EventStartEventPopup*>(
+          popups->OpenPopup(EventSeasonPopups::TypeOf<EventStartEventPopup>(typeGameEvent))))
+    popup->SetVisibleButtons(true);
+}
+
 void EventWorldController::ShowVAChest() {
   if (vAChestEventObject) vAChestEventObject->ShowChest();
 }
@@ -252,7 +251,8 @@ void EventWorldController::OpenAmberBox() {
     return;
   }
   EventStartCollectedPopup::RegisterTemplate();
-  auto* popup = static_cast<EventStartCollectedPopup*>(popups->OpenPopup(EventStartCollectedPopup::TypeOf(typeGameEvent)));
+  auto* popup =
+      static_cast<EventStartCollectedPopup*>(popups->OpenPopup(EventStartCollectedPopup::TypeOf(typeGameEvent)));
   if (!popup) return;
   popup->SetData(*data);
   const TypeGameEvent type = typeGameEvent;
@@ -307,9 +307,17 @@ void EventWorldController::QueueSeasonPopup(const PopupType& popup, void (*onOpe
         auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type);
         return !stillWanted || (world && stillWanted(*world));
       },
-      [type, onOpening](BasePopup*) {
+      [type, onOpening, self = engine::Handle<EventWorldController>(this)](BasePopup* opened) {
         // The flag is set only when the popup really opens.
         if (auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type)) onOpening(*world);
+        // An invitation with a Join button joins the season when the player has not joined it yet.
+        auto* start = dynamic_cast<EventStartEventPopup*>(opened);
+        if (!start || !start->joinButton) return;
+        start->SetVisibleButtons(false);
+        start->YesEvent.add([self] {
+          EventDataWrapper* data = self ? self->Data() : nullptr;
+          if (data && !data->GetUnrewardedSeason()) self->JoinSeason();
+        });
       },
       0);
 }
@@ -323,8 +331,11 @@ void EventWorldController::OpenPlanet(std::function<void()> callback) {
   }
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) return;
-  BasePopup* popup = popups->OpenPopup(EventSeasonPopups::TypeOf<EventFirstOpenPlanetPopup>(typeGameEvent));
+  const bool startPopupAsks = traits && traits->StartPopupServesAllRoles;
+  BasePopup* popup = popups->OpenPopup(startPopupAsks ? EventSeasonPopups::TypeOf<EventStartEventPopup>(typeGameEvent)
+                                                      : EventSeasonPopups::TypeOf<EventFirstOpenPlanetPopup>(typeGameEvent));
   if (!popup) return;
+  if (auto* start = dynamic_cast<EventStartEventPopup*>(popup)) start->SetVisibleButtons(false);
   engine::Handle<EventWorldController> self(this);
   // Closing it any other way leaves the world closed.
   popup->YesEvent.add([self, callback = std::move(callback)] {
@@ -388,11 +399,37 @@ void EventWorldController::BuyEgg(double price) {
   }
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) return;
-  if (auto* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(FirstCreatureNoRoomData());
+  // The world's first creature.
+  if (auto* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(EventNoRoomData(0));
 }
 
 Egg* EventWorldController::CreateAndGetCreatureForVAChest() {
   return gameElementsController ? gameElementsController->CreateAndGetEgg() : nullptr;
+}
+
+void EventWorldController::MakeMoneyBoxFull() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->AddTimeOfWorkingAmberBox(EventDataWrapper::GetMaxWorkingTimeAmberBox());
+}
+
+void EventWorldController::FastComplite() {
+  ClosePlanet();
+  if (EventDataWrapper* data = Data()) data->FastComplite();
+}
+
+void EventWorldController::AddLastCreature() {
+  EventDataWrapper* data = Data();
+  if (!data || !gameElementsController) return;
+  int level = 0;
+  if (const auto* creatures = data->GetCreatures())
+    for (const auto& creature : *creatures)
+      if (creature && creature->Id > level && creature->Id <= GameElementsController::TopLevel) level = creature->Id;
+  const engine::Vector2 at = CatsLifeZone::GetRandomVector2();
+  auto record = gameElementsController->CreateCreature(level, engine::Vector3{at.x, at.y, 0});
+  if (!record) return;
+  for (int i = 0; i < (1 << level); ++i) data->AddAmountOfFirstCreatures();
+  // A closed world shows its records when it opens.
+  if (game_object()->active_in_hierarchy()) gameElementsController->SpawnCreature(record, false);
 }
 
 void EventWorldController::OpenLeaderboard() { GameEventSystem::OpenGlobalLeaderboard(false); }

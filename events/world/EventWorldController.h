@@ -8,8 +8,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "events/framework/EventController.h"
-#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/IPlanetController.h"
+#include "events/framework/IRewardSeasonManager.h"
 #include "events/world/WorldTraits.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/chest/VAChestEventObject.h"
@@ -67,6 +67,8 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void OpenWiki();
   // Asks whether to start the evolution again; yes rebuilds the world.
   void ResetEvolution();
+  // A world whose start popup serves every role: that popup as information, with its Continue button.
+  void OpenInfoPopup();
   // After an egg purchase that leaves the player short: the reward chest flies (when the board has one).
   void ShowVAChest();
   // The chest's egg prize: lays an egg on the board and answers how the egg shows it was a prize once the chest's
@@ -86,6 +88,15 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   void BuyEgg(double price);
   // The chest's prize: an egg on the board.
   Egg* CreateAndGetCreatureForVAChest();
+
+  // Debug operations (the developer panel). Back to the map with the amber box full, paid at the next closing of
+  // the map with the world open.
+  void MakeMoneyBoxFull();
+  // Back to the map with the whole evolution done: one top creature on the board, every level discovered.
+  void FastComplite();
+  // One more creature of the board's highest level (the first level on an empty board), counted as the first-level
+  // creatures it is made of, at a random point of the board area; shown at once when the world is open.
+  void AddLastCreature();
 
   void on_enable() override;
   void on_disable() override;

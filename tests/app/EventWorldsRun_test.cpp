@@ -8,22 +8,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "EventRun.h"
 #include "GameRun.h"
-#include "core/save/SaveController.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
-#include "engine/services/FilePreferenceStore.h"
-#include "engine/services/Platform.h"
-#include "engine/services/Preferences.h"
 #include "events/framework/GameEventSystemData.h"
 
 // The built game started on a save that holds event worlds: the schedules come from the built-in server, the
-// all-events score is posted once they have all answered, and the event save goes back as it was.
+// all-events score is posted once they have all answered, and the event save goes back as it was but for the place
+// of a season that has ended.
 namespace {
 
 using namespace gamerun;
-
-constexpr const char* Key = "GameEventSysyemDataSaveKey";
 
 class EventWorldsRunTest : public GameRunTest {
  protected:
@@ -35,13 +31,8 @@ class EventWorldsRunTest : public GameRunTest {
     record.BugsWorld.SeasonsData = {{0, 0, 3, 300}, {0, 1, -1, 700.25}};
     record.WorldOfRaptors.SeasonsData = {{2, 1, -1, 12}};
     record.WorldOfRaptors.Creatures = {std::make_shared<WorldCreatureItem>(WorldCreatureItem{3, MyVector3(1, 2, 0)})};
-    const std::string text = engine::json::to_string(record);
-    engine::Platform::set_data_folder(folder);
-    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder));
-    EXPECT_TRUE(SaveController::SavePrefText(Key, text));
-    engine::Preferences::set_store(nullptr);
-    engine::Platform::reset();
-    return text;
+    EXPECT_TRUE(WriteEventSave(folder, record));
+    return engine::json::to_string(record);
   }
 };
 
@@ -64,12 +55,15 @@ TEST_F(EventWorldsRunTest, SchedulesAreLoggedTheScoreIsPostedOnceAndTheEventSave
   EXPECT_EQ(Count(run.log, "line 2 \"r3,1.9.2019,32.9.2019\""), 1u) << run.log;
   EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 1012 posted to \"glimmora_all_events\""), 1u) << run.log;
   // The raptor world's creature (15 amber a second) earned through the run; everything else is as it was.
-  nlohmann::json stored = StoredRecord(folder, Key);
+  nlohmann::json stored = StoredRecord(folder, EventSaveKey);
   const double earned = stored["WorldOfRaptors"]["Amber"].get<double>() - 2000;
   EXPECT_GT(earned, 0);
   EXPECT_LE(earned, 6 * 15);
   EXPECT_EQ(std::fmod(earned, 15), 0);
   stored["WorldOfRaptors"]["Amber"] = 2000;
+  // Its season (line r2) has ended: paid as the game starts, with the player's place on that season's board.
+  EXPECT_EQ(stored["WorldOfRaptors"]["SeasonsData"][0]["Rank"], PlaceOnBoard(folder, "r2") - 1);
+  stored["WorldOfRaptors"]["SeasonsData"][0]["Rank"] = -1;
   EXPECT_EQ(stored, nlohmann::json::parse(fixture));
 }
 
@@ -81,7 +75,7 @@ TEST_F(EventWorldsRunTest, WithoutASettingTheBuiltInServerWritesTheSchedules) {
   EXPECT_EQ(Count(run.log, "Season info of Ocean: ocean_season_"), 3u) << run.log;
   EXPECT_EQ(Count(run.log, "Season info of Avian: avian_season_"), 3u) << run.log;
   EXPECT_EQ(Count(run.log, "LEADERBOARDS: score 0 posted to \"glimmora_all_events\""), 1u) << run.log;
-  EXPECT_TRUE(StoredRecord(folder, Key).is_object());
+  EXPECT_TRUE(StoredRecord(folder, EventSaveKey).is_object());
 }
 
 TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxesAndOnlyOceanPropertiesAreSent) {
@@ -92,7 +86,7 @@ TEST_F(EventWorldsRunTest, AnHourAwayFillsTheRunningWorldsAmberBoxesAndOnlyOcean
   }));
   GameRun run = RunGame(folder, 3);
   ASSERT_EQ(run.exitCode, 0) << run.log;
-  const nlohmann::json events = StoredRecord(folder, Key);
+  const nlohmann::json events = StoredRecord(folder, EventSaveKey);
   for (const char* world : {"WorldOfRaptors", "BugsWorld"}) {
     const double box = events[world]["TimeOfWorkingAmberBox"].get<double>();
     // The hour, within the whole seconds of the clocks between the runs.

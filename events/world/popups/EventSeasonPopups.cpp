@@ -1,6 +1,9 @@
 #include "events/world/popups/EventSeasonPopups.h"
 
+#include <type_traits>
+
 #include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
 #include "events/framework/WorldRows.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -27,8 +30,24 @@ const char* TextPrefix(TypeGameEvent world) {
 
 constexpr engine::Vector2 kWindow{860, 700};
 
+// Join and Continue in the same place: one of them shows.
+void AddJoinAndContinue(EventStartEventPopup& popup, engine::RectTransform& window) {
+  engine::Handle<BasePopup> self(&popup);
+  engine::Button* join = PopupTemplates::AddButton(window, "eventJoin", {0, -140}, [self] {
+    if (self) self->PressYes();
+  });
+  join->game_object()->set_name("Yes");
+  popup.joinButton = join->game_object()->handle();
+  engine::Button* next = PopupTemplates::AddButton(window, "eventContinue", {0, -140}, [self] {
+    if (self) self->PressNo();
+  });
+  next->game_object()->set_name("Continue");
+  popup.continueButton = next->game_object()->handle();
+  popup.SetVisibleButtons(false);
+}
+
 template <class RolePopup, TypeGameEvent W>
-void RegisterOne(bool asksToJoin) {
+void RegisterOne(bool asksToJoin, bool servesAllRoles = false) {
   using Popup = EventSeasonPopupOf<RolePopup, W>;
   const std::string path = EventSeasonPopups::TemplatePath(RolePopup::Role, W);
   if (engine::Templates::has(path)) return;
@@ -40,6 +59,8 @@ void RegisterOne(bool asksToJoin) {
     PopupTemplates::AddClose(popup, window, {370, 290});
     if (asksToJoin) {
       PopupTemplates::AddYesNo(popup, window, "eventJoin", "eventLater");
+    } else if (servesAllRoles) {
+      if constexpr (std::is_base_of_v<EventStartEventPopup, Popup>) AddJoinAndContinue(popup, window);
     } else {
       PopupTemplates::AddOk(popup, window, {0, -140});
     }
@@ -48,11 +69,17 @@ void RegisterOne(bool asksToJoin) {
 
 template <TypeGameEvent W>
 void RegisterWorld() {
-  RegisterOne<EventStartEventPopup, W>(false);
+  const WorldTraits* traits = WorldRows::Of(W);
+  RegisterOne<EventStartEventPopup, W>(false, traits && traits->StartPopupServesAllRoles);
   RegisterOne<EventEndsSoonPopup, W>(false);
   RegisterOne<EventFirstOpenPlanetPopup, W>(true);
 }
 }  // namespace
+
+void EventStartEventPopup::SetVisibleButtons(bool isInfoPopup) {
+  if (joinButton) joinButton->set_active(!isInfoPopup);
+  if (continueButton) continueButton->set_active(isInfoPopup);
+}
 
 namespace EventSeasonPopups {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "events/world/TypeGameEvent.h"
 #include "ui/popups/PlainPopup.h"
 #include "ui/popups/PopupType.h"
@@ -14,11 +16,19 @@ class EventSeasonPopup : public PlainPopup {
   virtual TypeGameEvent World() const = 0;
 };
 
-// The invitation to a new season, queued at the world's start.
+// The invitation to a new season, queued at the world's start. In a world whose start popup serves every role it
+// is also the join question of the world's first opening and the information popup, with two buttons: Join
+// (Yes, "Yes") and, for the information popup, Continue (No, "Continue").
 class EventStartEventPopup : public EventSeasonPopup {
  public:
   static constexpr const char* Role = "StartEventPopup";
   static constexpr const char* TextRole = "SeasonStartPopup";
+
+  engine::Handle<engine::GameObject> joinButton;
+  engine::Handle<engine::GameObject> continueButton;
+
+  // Join shows for the invitation and the question, Continue for the information popup.
+  void SetVisibleButtons(bool isInfoPopup);
 };
 
 // The season's last two days, queued once per season.

@@ -70,10 +70,22 @@ TEST_F(GameEventSystemTest, InitStartsOneControllerPerAvailableWorldNamedWithout
   auto* controller = GameEventSystem::GetGameEventControllerAs<TestWorldController>(TypeGameEvent::WorldOfRaptors);
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(controller->started, 1);
-  EXPECT_EQ(controller->lookupDuringStart, nullptr);  // not yet registered while it starts
+  // Not yet registered while it starts: the lookup answers the row's template, a copy never started.
+  auto* during = dynamic_cast<TestWorldController*>(controller->lookupDuringStart);
+  ASSERT_NE(during, nullptr);
+  EXPECT_NE(during, controller);
+  EXPECT_EQ(during->started, 0);
+  EXPECT_FALSE(during->game_object()->active_in_hierarchy());
   EXPECT_EQ(controller->game_object()->name(), "RaptorsController");
   EXPECT_EQ(controller->game_object()->transform().parent()->game_object()->name(), "GameEventSystem");
-  EXPECT_EQ(GameEventSystem::GetGameEventController(TypeGameEvent::BugsWorld), nullptr);
+  // The unavailable world has no controller: its template stands in, the same copy at every lookup.
+  auto* bugs = GameEventSystem::GetGameEventControllerAs<TestWorldController>(TypeGameEvent::BugsWorld);
+  ASSERT_NE(bugs, nullptr);
+  EXPECT_EQ(bugs->typeGameEvent, TypeGameEvent::BugsWorld);
+  EXPECT_EQ(bugs->started, 0);
+  EXPECT_EQ(GameEventSystem::GetGameEventController(TypeGameEvent::BugsWorld), bugs);
+  EXPECT_EQ(GameEventSystem::GetRunningGameEventController(TypeGameEvent::BugsWorld), nullptr);
+  EXPECT_EQ(GameEventSystem::GetRunningGameEventController(TypeGameEvent::WorldOfRaptors), controller);
   EXPECT_TRUE(GameEventSystem::AnyEventsControllerIsActive());
   controller->game_object()->set_active(false);
   EXPECT_FALSE(GameEventSystem::AnyEventsControllerIsActive());
@@ -94,7 +106,11 @@ TEST_F(GameEventSystemTest, AReplacedControllersLateDestructionLeavesItsSuccesso
   // The live controller's own destruction is forgotten.
   engine::Object::destroy(second->game_object());
   for (int i = 0; i < 3; ++i) app.step(0.02f);
-  EXPECT_EQ(GameEventSystem::GetGameEventController(TypeGameEvent::WorldOfRaptors), nullptr);
+  EXPECT_EQ(GameEventSystem::GetRunningGameEventController(TypeGameEvent::WorldOfRaptors), nullptr);
+  auto* stand_in = GameEventSystem::GetGameEventControllerAs<TestWorldController>(TypeGameEvent::WorldOfRaptors);
+  ASSERT_NE(stand_in, nullptr);
+  EXPECT_NE(stand_in, second);
+  EXPECT_EQ(stand_in->started, 0);
 }
 
 TEST_F(GameEventSystemTest, WithNoSeasonToShowTheEventBoardIsEmptyAndNotKept) {

@@ -223,6 +223,11 @@ TEST_F(LeaderboardsPopupTest, TheEventTabShowsTheWayToTheRewardPlanet) {
   raptors.Name = TypeGameEvent::WorldOfRaptors;
   raptors.isAvailable = true;
   raptors.gameEventControllerTemplate = "test/Raptors";
+  // The rows outlive the test in this program: the game's own come back after it.
+  struct KeepRows {
+    std::vector<GameEventDBItem> rows = GameEventDB::Current().GameEvents;
+    ~KeepRows() { GameEventDB::Current().GameEvents = rows; }
+  } keep;
   GameEventDB::Current().GameEvents = {raptors};
   struct Case {
     const char* schedule;

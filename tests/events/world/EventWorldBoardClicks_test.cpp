@@ -128,7 +128,7 @@ TEST_F(EventWorldBoardClicks, DecliningTheJoinQuestionKeepsTheWorldClosed) {
   OpenMap();
   ChoosePlanet(Bugs);
   ASSERT_NE(WaitForJoinQuestion<Bugs>(), nullptr);
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Bugs>>("No")));
+  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Bugs>>("Close")));
   game.Seconds(2);
   EXPECT_FALSE(IsOpen(Bugs));
   EXPECT_EQ(World(Bugs).GetUnrewardedSeason(), nullptr);

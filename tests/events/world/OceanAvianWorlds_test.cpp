@@ -9,35 +9,36 @@
 
 #include "WorldBoardOnScreen.h"
 #include "board/MoneyBoxServices.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "core/planets/PlanetProgressDataWrapper.h"
 #include "core/sound/SoundController.h"
 #include "core/sound/SoundsList.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
+#include "economy/Balance.h"
+#include "economy/store/StoreDiamondPopup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/services/Config.h"
 #include "engine/ui/Text.h"
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
-#include "core/planets/PlanetItemWrapper.h"
-#include "core/planets/PlanetProgressDataWrapper.h"
-#include "core/wrappers/PlayerPlanetsDataWrapper.h"
-#include "engine/core/Templates.h"
-#include "engine/services/Config.h"
-#include "events/planets/GameEventPlanet.h"
-#include "events/planets/Nebula.h"
-#include "events/world/info/EventPlanetAnouncementPopup.h"
-#include "economy/Balance.h"
-#include "economy/store/StoreDiamondPopup.h"
-#include "events/world/store/EventStoreContainer.h"
-#include "core/wrappers/PlayerResourcesDataWrapper.h"
 #include "events/framework/BugHideEventPlanetAnalytic.h"
 #include "events/framework/WorldRows.h"
+#include "events/planets/GameEventPlanet.h"
+#include "events/planets/Nebula.h"
 #include "events/world/WorldOnScreen.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/board/CreatureRenderingLogic.h"
-#include "events/world/collection/EventWikiPopup.h"
 #include "events/world/collection/EventWikiCreature.h"
+#include "events/world/collection/EventWikiPopup.h"
+#include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
+#include "events/world/store/EventStoreContainer.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
 #include "planets/collection/WikiPopup.h"
 #include "support/KeepShot.h"
@@ -57,9 +58,8 @@ class OceanAvianWorlds : public WorldBoardTest {
   OceanAvianWorlds() {
     EXPECT_TRUE(game.RunUntil([] { return GameEventSystem::GetSeasonManager(Avian)->IsInited(); }));
     TimeController::Instance().HardSetSyncTime(TimeController::Instance().GetCurrentTime() + (3 * 24 + 6) * 3600.0);
-    EXPECT_TRUE(game.RunUntil([] {
-      return GameEventSystem::IsGameEventInProgress(Ocean) && GameEventSystem::IsGameEventInProgress(Avian);
-    }));
+    EXPECT_TRUE(game.RunUntil(
+        [] { return GameEventSystem::IsGameEventInProgress(Ocean) && GameEventSystem::IsGameEventInProgress(Avian); }));
     // A planet hidden at the map's making shows from its next Init, as at the game's next start.
     for (IGameEventPlanet* planet : Map().gameEventPlanetsZone->GetPlanets()) planet->Init();
   }
@@ -378,12 +378,14 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
   ASSERT_TRUE(tap());
   auto* timed = worldscreen::Shown<EventPlanetAnouncementWithTimerPopup>(game);
   ASSERT_NE(timed, nullptr);
-  EXPECT_EQ(timed->title->text,
-            type == Ocean ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey) : planetTitle);
+  EXPECT_EQ(timed->title->text, type == Ocean
+                                    ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey)
+                                    : planetTitle);
   engine::Transform* message = timed->windowRectTransform->transform()->find("Text");
   ASSERT_NE(message, nullptr);
   ExpectMessageAboveButtons(*message->game_object()->get_component<engine::Text>(), *timed->game_object());
-  gametest::KeepShot(game.Screenshot(), fmt::format("event-announcement-timer-{}.png", TypeGameEventName(type)).c_str());
+  gametest::KeepShot(game.Screenshot(),
+                     fmt::format("event-announcement-timer-{}.png", TypeGameEventName(type)).c_str());
 }
 
 TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhoseTileBuysItsAmber) {
@@ -404,7 +406,8 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhos
   const std::string name = std::string("AmberStore ") + WorldRows::Of(type)->SaveRootKey;
   engine::GameObject* title = game.InPopup<StoreDiamondPopup>(name + "(Clone)/Title");
   ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->get_component<engine::Text>()->text, Localizator::Translate(WorldRows::Of(type)->StoreSectionTitleKey));
+  EXPECT_EQ(title->get_component<engine::Text>()->text,
+            Localizator::Translate(WorldRows::Of(type)->StoreSectionTitleKey));
   gametest::KeepShot(game.Screenshot(), fmt::format("event-amber-store-{}.png", TypeGameEventName(type)).c_str());
 
   std::vector<double> added;
@@ -421,8 +424,8 @@ TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhos
 
 TEST_P(OceanAvianWorldsByWorld, ItsInvitationAndItsEndsSoonNoticeAreItsOwn) {
   const TypeGameEvent type = GetParam();
-  const double left = GameEventSystem::GetSeasonManager(type)->GetActualSeason()->EndDate -
-                      TimeController::Instance().GetCurrentTime();
+  const double left =
+      GameEventSystem::GetSeasonManager(type)->GetActualSeason()->EndDate - TimeController::Instance().GetCurrentTime();
   // The game's schedules: Ocean's season ends within two days, Avian's has only begun.
   EXPECT_EQ(left <= EventWorldController::EndsSoonSeconds, type == Ocean) << left;
   if (type == Ocean) {

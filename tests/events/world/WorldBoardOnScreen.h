@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/services/Config.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/WorldTypes.h"
@@ -34,8 +39,12 @@ using gametest::OnTop;
 using gametest::ScreenAt;
 using worldtypes::Raptors;
 using worldtypes::Bugs;
+
+// The join question of a world's first opening in a season; BugsWorld asks it with its start popup, whose No is
+// its close button.
 template <TypeGameEvent W>
-using FirstOpenPopup = EventSeasonPopupOf<EventFirstOpenPlanetPopup, W>;
+using FirstOpenPopup = std::conditional_t<W == Bugs, EventSeasonPopupOf<EventStartEventPopup, W>,
+                                          EventSeasonPopupOf<EventFirstOpenPlanetPopup, W>>;
 
 // The running game with the worlds' controllers, opened the way a player opens a world: the space map, the
 // world's planet, Yes on the join question, the download of its art.
@@ -45,7 +54,30 @@ class WorldBoardTest : public ::testing::Test {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
   }
-  ~WorldBoardTest() override { engine::Log::set_echo(true); }
+  // What a test sets before the game starts.
+  struct Before {
+    // Fixed schedules, one text per world name ("WorldOfRaptors", "BugsWorld", "Ocean", "Avian"); none: the
+    // built-in server's.
+    std::map<std::string, std::string> schedules;
+    // The worlds queue their season invitations, as in the game's own run.
+    bool seasonPopups = false;
+  };
+  explicit WorldBoardTest(const Before& before) {
+    engine::Log::set_echo(false);
+    if (!before.schedules.empty()) {
+      const std::filesystem::path folder = game.DataFolder() / "schedules";
+      std::filesystem::create_directories(folder);
+      for (const auto& [world, text] : before.schedules) std::ofstream(folder / (world + ".txt")) << text;
+      engine::Config::instance().load_text(R"({"SeasonSchedulesFolder": ")" + folder.string() + R"("})",
+                                           "test schedules");
+    }
+    if (before.seasonPopups) engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
+    EXPECT_TRUE(game.StartGame());
+  }
+  ~WorldBoardTest() override {
+    engine::Config::instance().clear();
+    engine::Log::set_echo(true);
+  }
 
   static EventWorldController& Controller(TypeGameEvent type = Raptors) {
     return *GameEventSystem::GetGameEventControllerAs<EventWorldController>(type);
@@ -88,12 +120,13 @@ class WorldBoardTest : public ::testing::Test {
       game.Click(ok);
     }
   }
-  // The worlds' invitations to their seasons, queued when the map opened, answered with their OK.
+  // The worlds' invitations to their seasons, queued when the map opened, answered with their OK (BugsWorld's,
+  // which has Join instead, closed).
   void DismissInvitations() {
     for (int i = 0; i < 4; ++i) {
       game.Seconds(0.6);
       engine::GameObject* ok = game.InPopup<EventSeasonPopupOf<EventStartEventPopup, Raptors>>("Ok");
-      if (!ok) ok = game.InPopup<EventSeasonPopupOf<EventStartEventPopup, Bugs>>("Ok");
+      if (!ok) ok = game.InPopup<EventSeasonPopupOf<EventStartEventPopup, Bugs>>("Close");
       if (!ok) return;
       game.Click(ok);
     }
