@@ -186,6 +186,14 @@ bool OceanAvianMergeSoundPlays() {
 
 TEST_F(OceanAvianWorlds, TheCalendarHoldsEveryWorldsCardInsideItsWindowWithThreeSeasonsRunning) {
   OpenMap();
+  // The corner with the worlds whose seasons run, Avian's among them.
+  ASSERT_EQ(Map().gameEventPlanetsZone->GetPlanets().size(), 4u);
+  for (IGameEventPlanet* planet : Map().gameEventPlanetsZone->GetPlanets())
+    EXPECT_EQ(planet->GetGameObject()->active_self(), planet->GetTypeGameEvent() != static_cast<int>(Raptors));
+  const engine::Vector3 zone = Map().gameEventPlanetsZone->transform()->position();
+  Map().ScrollToPosition({zone.x, zone.y}, 0);
+  game.Seconds(0.5);
+  gametest::KeepShot(game.Screenshot(), "event-planets-ocean-avian-running.png");
   engine::GameObject* button = game.Find("EventCorner/EventsCalendar");
   ASSERT_NE(button, nullptr);
   const engine::Vector3 at = button->transform().position();
