@@ -243,6 +243,8 @@ TEST_P(OceanAvianWorldsByWorld, ItsOwnJoinQuestionJoinsOnlyThisWorldAndATapOnAFi
   // A level-3 creature earns 15 a second, so its ticks cannot pass for the tap's 1.
   Put(3, 1.5f, 1.5f, type);
   Creature* first = Put(0, -1, -1, type);
+  game.Seconds(1);
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-new-creature-{}.png", TypeGameEventName(type)).c_str());
   AnswerNewLevels();
   std::vector<double> added;
   World(type).OnAddAmbersEvent.add(this, [&added](double amber) { added.push_back(amber); });
@@ -354,6 +356,7 @@ TEST_P(OceanAvianWorldsByWorld, TheEncyclopediasEventButtonNeverLeadsToItsCollec
   ASSERT_NE(popup, nullptr);
   ASSERT_FALSE(popup->creatures.empty());
   EXPECT_EQ(popup->creatures.front()->typeGameEvent, type);
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-collection-{}.png", TypeGameEventName(type)).c_str());
 }
 
 TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
