@@ -251,7 +251,8 @@ void EventWorldController::OpenAmberBox() {
     return;
   }
   EventStartCollectedPopup::RegisterTemplate();
-  auto* popup = static_cast<EventStartCollectedPopup*>(popups->OpenPopup(EventStartCollectedPopup::TypeOf(typeGameEvent)));
+  auto* popup =
+      static_cast<EventStartCollectedPopup*>(popups->OpenPopup(EventStartCollectedPopup::TypeOf(typeGameEvent)));
   if (!popup) return;
   popup->SetData(*data);
   const TypeGameEvent type = typeGameEvent;

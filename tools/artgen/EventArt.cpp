@@ -59,8 +59,12 @@ Canvas cup(const WorldTheme& w) {
 Canvas round_button(const WorldTheme& w, int symbol) {
   Canvas c = square(160);
   draw_part(c, circle({0, 0}, 0.85f), look_of(hex(w.accent)));
-  if (symbol == 0) {  // bubble button: an egg
-    c.fill(ellipse({0, -0.05f}, {0.38f, 0.5f}), lighten(hex(w.sky), 0.8f));
+  if (symbol == 0) {  // bubble button: the world's egg, shaded, with spots of its accent
+    const Sdf egg = unite(ellipse({0, 0.02f}, {0.36f, 0.46f}), circle({0, -0.14f}, 0.36f));
+    draw_part(c, egg, look_of(lighten(hex(w.sky), 0.82f), 0.7f, 0.045f));
+    for (V2 spot : {V2{0.14f, 0.2f}, V2{-0.16f, -0.02f}, V2{0.08f, -0.3f}})
+      c.fill(inter(egg, circle(spot, 0.075f)), darken(hex(w.accent), 0.1f));
+    c.fill(inter(egg, ellipse({-0.14f, 0.26f}, {0.08f, 0.12f})), with_alpha(kWhite, 0.7f));
   } else if (symbol == 1) {  // restart: a round arrow
     c.fill(arc({0, 0}, 0.42f, 0.6f, 5.6f, 0.12f), kWhite);
     c.fill(polygon({{0.3f, 0.2f}, {0.62f, 0.32f}, {0.5f, -0.02f}}), kWhite);

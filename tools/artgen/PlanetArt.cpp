@@ -450,13 +450,14 @@ constexpr std::uint32_t kPlaceColours[] = {0xffc83d, 0xd8dde8, 0xd08a4a, 0x8a86a
 Canvas place_crown(int place) {
   Canvas c(192, 144, 72);
   const Col gold = hex(kPlaceColours[place]);
-  const Sdf points = polygon({{-1.05f, -0.55f}, {-1.15f, 0.55f}, {-0.55f, 0.05f}, {0, 0.8f}, {0.55f, 0.05f},
-                              {1.15f, 0.55f}, {1.05f, -0.55f}});
+  const Sdf points = polygon(
+      {{-1.05f, -0.55f}, {-1.15f, 0.55f}, {-0.55f, 0.05f}, {0, 0.8f}, {0.55f, 0.05f}, {1.15f, 0.55f}, {1.05f, -0.55f}});
   const Sdf band = box({0, -0.62f}, {1.1f, 0.2f}, 0.08f);
   c.glow(unite(points, band), lighten(gold, 0.4f), 0.12f, 0.5f);
   part(c, points, gold, 0.7f, 0.06f);
   part(c, band, darken(gold, 0.12f), 0.8f, 0.06f);
-  for (V2 tip : {V2{-1.15f, 0.55f}, V2{0, 0.8f}, V2{1.15f, 0.55f}}) part(c, circle(tip, 0.14f), hex(0xfff4e0), 0.9f, 0.04f);
+  for (V2 tip : {V2{-1.15f, 0.55f}, V2{0, 0.8f}, V2{1.15f, 0.55f}})
+    part(c, circle(tip, 0.14f), hex(0xfff4e0), 0.9f, 0.04f);
   part(c, ellipse({0, -0.62f}, {0.2f, 0.13f}), hex(place == 0 ? 0xff4a6a : 0x4ab0ff), 0.9f, 0.04f);
   return c;
 }

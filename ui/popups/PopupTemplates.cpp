@@ -122,16 +122,16 @@ engine::ui::Image* PopupTemplates::AddPicture(engine::RectTransform& parent, con
 }
 
 void PopupTemplates::AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
-                              const std::string& noKey) {
+                              const std::string& noKey, float y) {
   engine::Handle<BasePopup> self(&popup);
-  AddButton(window, yesKey, {-180, -140},
+  AddButton(window, yesKey, {-180, y},
             [self] {
               if (self) self->PressYes();
             })
       ->game_object()
       ->set_name("Yes");
   AddButton(
-      window, noKey, {180, -140},
+      window, noKey, {180, y},
       [self] {
         if (self) self->PressNo();
       },

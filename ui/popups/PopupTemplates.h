@@ -59,9 +59,9 @@ class PopupTemplates {
   // A picture at its place and size, its aspect kept, letting touches through; `art` names its sprite.
   static engine::ui::Image* AddPicture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
                                        engine::Vector2 size, const char* art = nullptr);
-  // Yes (green) and No (red) buttons bound to the popup's PressYes and PressNo.
+  // Yes (green) and No (red) buttons bound to the popup's PressYes and PressNo, side by side at height `y`.
   static void AddYesNo(BasePopup& popup, engine::RectTransform& window, const std::string& yesKey,
-                       const std::string& noKey);
+                       const std::string& noKey, float y = -140);
 
  private:
   static engine::RectTransform* MakeFrame(engine::GameObject& root, engine::Vector2 windowSize);

@@ -44,10 +44,11 @@ void EventPlanetAnouncementPopup::RegisterTemplate() {
             engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Title", {0, 250}, {740, 100}, 54));
         popup.planetImage = engine::Handle<engine::ui::Image>(
             PopupTemplates::AddPicture(window, "Planet", {0, 110}, {160, 160}, "planets/planet_7"));
+        // Room for a message of three lines between the planet and the buttons.
         popup.message =
-            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Message", {0, -70}, {740, 180}, 36));
+            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Message", {0, -65}, {740, 170}, 36));
         popup.message->wrap = true;
-        PopupTemplates::AddYesNo(popup, window, "EventPlanetAnouncementPopup.Go", "close");
+        PopupTemplates::AddYesNo(popup, window, "EventPlanetAnouncementPopup.Go", "close", -220);
       });
 }
 
@@ -79,14 +80,14 @@ void EventPlanetAnouncementPopup::SetData(TypeGameEvent type) {
 void EventPlanetAnouncementWithTimerPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
   PopupTemplates::Register<EventPlanetAnouncementWithTimerPopup>(
-      TemplatePath, {800, 620}, [](EventPlanetAnouncementWithTimerPopup& popup, engine::RectTransform& window) {
+      TemplatePath, {800, 680}, [](EventPlanetAnouncementWithTimerPopup& popup, engine::RectTransform& window) {
         popup.title =
-            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Title", {0, 210}, {740, 100}, 54));
+            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "Title", {0, 240}, {740, 100}, 54));
         popup.title->set_text(Localizator::Translate(TemplateTitleKey));
         popup.planetImage = engine::Handle<engine::ui::Image>(
-            PopupTemplates::AddPicture(window, "Planet", {0, 60}, {160, 160}, "planets/planet_7"));
-        PopupTemplates::AddText(window, "EventPlanetAnouncementWithTimerPopup.Message", {0, -90}, {740, 120}, 36);
-        PopupTemplates::AddYesNo(popup, window, "EventPlanetAnouncementPopup.Go", "close");
+            PopupTemplates::AddPicture(window, "Planet", {0, 90}, {160, 160}, "planets/planet_7"));
+        PopupTemplates::AddText(window, "EventPlanetAnouncementWithTimerPopup.Message", {0, -75}, {740, 150}, 36);
+        PopupTemplates::AddYesNo(popup, window, "EventPlanetAnouncementPopup.Go", "close", -230);
       });
 }
 

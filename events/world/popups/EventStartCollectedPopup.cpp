@@ -34,8 +34,7 @@ void Fill(EventStartCollectedPopup& popup, engine::RectTransform& window) {
   popup.coinsX2Sprite = ArtList::GetSprite("ui/currency/amber");
   popup.coinText = engine::Handle<engine::Text>(Label(*Place(*amber, "Amount", {70, 0}, {520, 160}), 64));
 
-  popup.allWorkTimeText =
-      engine::Handle<engine::Text>(Label(*Place(window, "AllWorkTime", {0, 50}, {760, 70}), 36));
+  popup.allWorkTimeText = engine::Handle<engine::Text>(Label(*Place(window, "AllWorkTime", {0, 50}, {760, 70}), 36));
   popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
 
   VideoButton video = AddVideoButton(window, "X2", {0, -170}, "x2", [self] {

@@ -32,7 +32,8 @@ class EventStartCollectedPopup : public BasePopup {
   static void RegisterTemplate();
   // The popup of a world known at run time.
   static PopupType TypeOf(TypeGameEvent world);
-  // "GameEventSystem.GameEvents.<world's save key>.StartCollectedPopup", "Popups/Events/<save key>/StartCollectedPopup".
+  // "GameEventSystem.GameEvents.<world's save key>.StartCollectedPopup" and its template,
+  // "Popups/Events/<save key>/StartCollectedPopup".
   static std::string FullNameOf(TypeGameEvent world);
   static std::string TemplatePathOf(TypeGameEvent world);
 

@@ -29,8 +29,8 @@
 namespace {
 
 using gametest::GameDriver;
-constexpr int Closed = SeasonData::Closed;
-constexpr int Unrewarded = SeasonData::Unrewarded;
+constexpr int PlacesClosed = SeasonData::Closed;
+constexpr int PlacesUnrewarded = SeasonData::Unrewarded;
 
 class EventPlanetPlacesTest : public ::testing::Test {
  protected:
@@ -52,7 +52,7 @@ class EventPlanetPlacesTest : public ::testing::Test {
     seasons.clear();
     int id = 0;
     for (int rank : ranks) seasons.push_back({0, id++, rank, 500});
-    seasons.push_back({0, id, Unrewarded, 0});
+    seasons.push_back({0, id, PlacesUnrewarded, 0});
   }
   void OpenMap() {
     GuiController::Instance()->OpenSpaceScreen(true);
@@ -96,9 +96,9 @@ TEST_F(EventPlanetPlacesTest, EveryWorldsPlanetWearsTheCrownOfItsBestPlaceAndAMo
   };
   const Case cases[] = {
       {{}, -1, {}},
-      {{Closed}, -1, {}},
+      {{PlacesClosed}, -1, {}},
       {{3}, -1, {"moon-3"}},
-      {{4, 1, Closed, 12, 0}, 0, {"moon-3", "moon-1", "moon-0"}},
+      {{4, 1, PlacesClosed, 12, 0}, 0, {"moon-3", "moon-1", "moon-0"}},
       {{2, 9, 10}, 2, {"moon-2", "moon-3"}},
   };
   for (TypeGameEvent type : GameEventSystem::GetAvailableGameEvents()) {

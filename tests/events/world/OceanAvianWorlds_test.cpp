@@ -9,23 +9,36 @@
 
 #include "WorldBoardOnScreen.h"
 #include "board/MoneyBoxServices.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "core/planets/PlanetProgressDataWrapper.h"
 #include "core/sound/SoundController.h"
 #include "core/sound/SoundsList.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
+#include "economy/Balance.h"
+#include "economy/store/StoreDiamondPopup.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/scene2d/SpriteRenderer.h"
+#include "engine/services/Config.h"
 #include "engine/ui/Text.h"
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
+#include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/framework/WorldRows.h"
 #include "events/planets/GameEventPlanet.h"
+#include "events/planets/Nebula.h"
 #include "events/world/WorldOnScreen.h"
 #include "events/world/WorldTypes.h"
 #include "events/world/board/CreatureRenderingLogic.h"
-#include "events/world/collection/EventWikiPopup.h"
 #include "events/world/collection/EventWikiCreature.h"
+#include "events/world/collection/EventWikiPopup.h"
+#include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
+#include "events/world/store/EventStoreContainer.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
 #include "planets/collection/WikiPopup.h"
 #include "support/KeepShot.h"
@@ -36,8 +49,8 @@
 namespace {
 
 using namespace worldboard;
-using worldtypes::Ocean;
 using worldtypes::Avian;
+using worldtypes::Ocean;
 
 class OceanAvianWorlds : public WorldBoardTest {
  protected:
@@ -45,9 +58,8 @@ class OceanAvianWorlds : public WorldBoardTest {
   OceanAvianWorlds() {
     EXPECT_TRUE(game.RunUntil([] { return GameEventSystem::GetSeasonManager(Avian)->IsInited(); }));
     TimeController::Instance().HardSetSyncTime(TimeController::Instance().GetCurrentTime() + (3 * 24 + 6) * 3600.0);
-    EXPECT_TRUE(game.RunUntil([] {
-      return GameEventSystem::IsGameEventInProgress(Ocean) && GameEventSystem::IsGameEventInProgress(Avian);
-    }));
+    EXPECT_TRUE(game.RunUntil(
+        [] { return GameEventSystem::IsGameEventInProgress(Ocean) && GameEventSystem::IsGameEventInProgress(Avian); }));
     // A planet hidden at the map's making shows from its next Init, as at the game's next start.
     for (IGameEventPlanet* planet : Map().gameEventPlanetsZone->GetPlanets()) planet->Init();
   }
@@ -78,6 +90,49 @@ class OceanAvianWorlds : public WorldBoardTest {
     ASSERT_TRUE(WaitOpened(W));
     DismissInvitations();
   }
+  // With invitations on and three regions opened, the world's controller made anew as at the main scene's start:
+  // its own invitation at once, and from the start after, its own ends-soon notice on the space map when under two
+  // days are left.
+  template <TypeGameEvent W>
+  void ExpectOwnSeasonPopups(bool endsSoon) {
+    engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
+    auto& regions = PlayerData::DataPlanets->GetPlanetByIndex(0)->PlanetProgressData->GetData().OpenedRegions;
+    while (regions.size() < 3) regions.push_back(std::make_shared<RegionInfo>());
+    World(W).SetFirstSeenEventPopup(false);
+    World(W).SetEventEndsSoonPopup(false);
+    worldscreen::CloseAll(game);
+    RestartController(W);
+    const std::string prefix = WorldRows::Of(W)->TextKeyPrefix;
+    using Start = EventSeasonPopupOf<EventStartEventPopup, W>;
+    using EndsSoon = EventSeasonPopupOf<EventEndsSoonPopup, W>;
+    ASSERT_NE(worldscreen::Shown<Start>(game), nullptr);
+    EXPECT_EQ(game.InPopup<Start>("Message")->template get_component<engine::Text>()->text,
+              Localizator::Translate(prefix + ".SeasonStartPopup.Message"));
+    EXPECT_TRUE(World(W).IsFirstSeenEventPopup());
+    worldscreen::CloseAll(game);
+    // The next start, the invitation seen: the notice comes with the space map.
+    RestartController(W);
+    OpenMap(false);
+    game.Seconds(2);
+    EXPECT_EQ(game.Popup<Start>(), nullptr);
+    EXPECT_EQ(game.Popup<EndsSoon>() != nullptr, endsSoon);
+    EXPECT_EQ(World(W).IsEventEndsSoonPopup(), endsSoon);
+    if (endsSoon) {
+      EXPECT_EQ(game.InPopup<EndsSoon>("Message")->template get_component<engine::Text>()->text,
+                Localizator::Translate(prefix + ".EventEndsSoonPopup.Message"));
+    }
+  }
+  // The registry keeps the controller the game started; a remade one is the test's own.
+  void RestartController(TypeGameEvent type) {
+    engine::GameObject* old = remade ? remade->game_object() : Controller(type).game_object();
+    engine::Transform* parent = old->transform().parent();
+    engine::Object::destroy_immediate(old);
+    remade = engine::Handle<EventWorldController>(
+        engine::Templates::instantiate(EventWorldController::TemplatePath(*WorldRows::Of(type)), parent)
+            ->get_component<EventWorldController>());
+    remade->StartEvent();
+  }
+  engine::Handle<EventWorldController> remade;
   void Join(TypeGameEvent type) {
     if (type == Ocean) {
       JoinAsPlayer<Ocean>();
@@ -109,7 +164,19 @@ class OceanAvianWorlds : public WorldBoardTest {
   std::vector<std::shared_ptr<EventAssetsDB>> art;
 };
 
-bool MergeSoundPlays() {
+// A popup's message fits its box, and the box lies above the popup's buttons.
+void ExpectMessageAboveButtons(engine::Text& message, engine::GameObject& popup) {
+  auto* box = message.game_object()->get_component<engine::RectTransform>();
+  EXPECT_LE(message.preferred_height(box->size().x), box->size().y) << message.text;
+  const engine::Rect shown = GameDriver::ScreenRect(*message.game_object());
+  for (const char* button : {"Yes", "No"}) {
+    engine::Transform* found = popup.transform().find(std::string("Window/") + button);
+    ASSERT_NE(found, nullptr) << button;
+    EXPECT_GT(shown.y, GameDriver::ScreenRect(*found->game_object()).y_max()) << button;
+  }
+}
+
+bool OceanAvianMergeSoundPlays() {
   const SoundItem* merge = SoundsList::Get("creature_merge");
   if (!merge) return false;
   for (const auto& source : SoundController::Current().Sources2D())
@@ -119,6 +186,14 @@ bool MergeSoundPlays() {
 
 TEST_F(OceanAvianWorlds, TheCalendarHoldsEveryWorldsCardInsideItsWindowWithThreeSeasonsRunning) {
   OpenMap();
+  // The corner with the worlds whose seasons run, Avian's among them.
+  ASSERT_EQ(Map().gameEventPlanetsZone->GetPlanets().size(), 4u);
+  for (IGameEventPlanet* planet : Map().gameEventPlanetsZone->GetPlanets())
+    EXPECT_EQ(planet->GetGameObject()->active_self(), planet->GetTypeGameEvent() != static_cast<int>(Raptors));
+  const engine::Vector3 zone = Map().gameEventPlanetsZone->transform()->position();
+  Map().ScrollToPosition({zone.x, zone.y}, 0);
+  game.Seconds(0.5);
+  gametest::KeepShot(game.Screenshot(), "event-planets-ocean-avian-running.png");
   engine::GameObject* button = game.Find("EventCorner/EventsCalendar");
   ASSERT_NE(button, nullptr);
   const engine::Vector3 at = button->transform().position();
@@ -151,11 +226,25 @@ TEST_P(OceanAvianWorldsByWorld, ItsOwnJoinQuestionJoinsOnlyThisWorldAndATapOnAFi
   for (TypeGameEvent other : {Raptors, Bugs, type == Ocean ? Avian : Ocean})
     EXPECT_EQ(World(other).GetUnrewardedSeason(), nullptr) << TypeGameEventName(other);
   ASSERT_NE(EventAssetsDB::Current(), nullptr);
+  // The art came from the world's own bundle and its background is drawn over the main board's.
+  engine::Transform* background = Controller(type).transform()->find("Board/Background");
+  ASSERT_NE(background, nullptr);
+  const auto* picture = background->game_object()->get_component<engine::SpriteRenderer>();
+  ASSERT_TRUE(picture->has_sprite());
+  const std::string bundle = std::string("/") + TypeGameEventName(type) + "/";
+  EXPECT_NE(picture->sprite().texture.path().find(bundle), std::string::npos) << picture->sprite().texture.path();
+  engine::GameObject* mainBackground = engine::GameObject::find("Background");
+  ASSERT_NE(mainBackground, nullptr);
+  const auto mainPictures = mainBackground->get_components_in_children<engine::SpriteRenderer>();
+  ASSERT_FALSE(mainPictures.empty()) << "the main board's region pictures";
+  for (const auto* main : mainPictures) EXPECT_GT(picture->sorting_order(), main->sorting_order());
 
   Clear(type);
   // A level-3 creature earns 15 a second, so its ticks cannot pass for the tap's 1.
   Put(3, 1.5f, 1.5f, type);
   Creature* first = Put(0, -1, -1, type);
+  game.Seconds(1);
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-new-creature-{}.png", TypeGameEventName(type)).c_str());
   AnswerNewLevels();
   std::vector<double> added;
   World(type).OnAddAmbersEvent.add(this, [&added](double amber) { added.push_back(amber); });
@@ -182,14 +271,14 @@ TEST_P(OceanAvianWorldsByWorld, CreaturesShownBeforeTheArtWaitWithoutTheMergeSou
   EXPECT_EQ(Skin(*waiting), "");
   hidden->Hide();
   game.Frames(2);
-  EXPECT_FALSE(MergeSoundPlays());
+  EXPECT_FALSE(OceanAvianMergeSoundPlays());
 
   const char* own = TypeGameEventName(type);
   MakeArtCurrent(own);
   EXPECT_FALSE(waiting->IsWaitingForArt());
   EXPECT_NE(Skin(*waiting).find(own), std::string::npos) << Skin(*waiting);
   EXPECT_NE(waiting->GetCreatureAI(), nullptr);
-  EXPECT_FALSE(MergeSoundPlays()) << "a creature that waited comes without the merge sound";
+  EXPECT_FALSE(OceanAvianMergeSoundPlays()) << "a creature that waited comes without the merge sound";
   EXPECT_FALSE(hidden->IsWaitingForArt());
   EXPECT_FALSE(hidden->game_object()->active_self()) << "hidden while it waited: it stays hidden";
 
@@ -267,6 +356,95 @@ TEST_P(OceanAvianWorldsByWorld, TheEncyclopediasEventButtonNeverLeadsToItsCollec
   ASSERT_NE(popup, nullptr);
   ASSERT_FALSE(popup->creatures.empty());
   EXPECT_EQ(popup->creatures.front()->typeGameEvent, type);
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-collection-{}.png", TypeGameEventName(type)).c_str());
+}
+
+TEST_P(OceanAvianWorldsByWorld, ATapOnItsNebulaAnnouncesItsOwnRewardPlanet) {
+  const TypeGameEvent type = GetParam();
+  const std::string planetTitle = Localizator::Translate(type == Ocean ? "planet_name_7" : "planet_name_9") + "!";
+  World(type).StartNewSeason(*GameEventSystem::GetSeasonManager(type)->GetActualSeason());
+  OpenMap();
+  Nebula* nebula = nullptr;
+  for (const auto& n : Map().game_object()->get_component<BugHideEventPlanetAnalytic>()->nebulas)
+    if (n && n->GetGameEventType() == type) nebula = n.get();
+  ASSERT_NE(nebula, nullptr);
+  EXPECT_EQ(nebula->planetId, type == Ocean ? 6 : 8);
+  auto tap = [&] {
+    const engine::Vector3 at = nebula->transform()->position();
+    Map().ScrollToPosition({at.x, at.y}, 0);
+    game.Step();
+    return game.Click(nebula->game_object());
+  };
+  ASSERT_TRUE(tap());
+  auto* plain = worldscreen::Shown<EventPlanetAnouncementPopup>(game);
+  ASSERT_NE(plain, nullptr) << "the season runs, its score is short of the planet";
+  EXPECT_EQ(plain->title->text, planetTitle);
+  ExpectMessageAboveButtons(*plain->message, *plain->game_object());
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-announcement-{}.png", TypeGameEventName(type)).c_str());
+  worldscreen::CloseAll(game);
+
+  // Once the season's score earns the planet, the announcement with the timer; Ocean's keeps its template's title.
+  World(type).AddScore(Balance::GetEventFullRewardScore());
+  nebula->Refresh();
+  ASSERT_TRUE(tap());
+  auto* timed = worldscreen::Shown<EventPlanetAnouncementWithTimerPopup>(game);
+  ASSERT_NE(timed, nullptr);
+  EXPECT_EQ(timed->title->text, type == Ocean
+                                    ? Localizator::Translate(EventPlanetAnouncementWithTimerPopup::TemplateTitleKey)
+                                    : planetTitle);
+  engine::Transform* message = timed->windowRectTransform->transform()->find("Text");
+  ASSERT_NE(message, nullptr);
+  ExpectMessageAboveButtons(*message->game_object()->get_component<engine::Text>(), *timed->game_object());
+  gametest::KeepShot(game.Screenshot(),
+                     fmt::format("event-announcement-timer-{}.png", TypeGameEventName(type)).c_str());
+}
+
+TEST_P(OceanAvianWorldsByWorld, ATapOnItsAmberPanelOpensTheStoreAtItsSectionWhoseTileBuysItsAmber) {
+  const TypeGameEvent type = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Join(type));
+  Clear(type);
+  Put(2, 0, -1, type);  // 7 a second
+  AnswerNewLevels();
+  PlayerData::DataResources->AddMoney(20, TypeMoney::Diamond, false);
+  const std::string controller = WorldRows::Of(type)->ControllerName;
+  ASSERT_TRUE(game.Click(game.Find(controller + "/Canvas/Hud/Ambers")));
+  StoreDiamondPopup* store = worldscreen::Shown<StoreDiamondPopup>(game);
+  ASSERT_NE(store, nullptr);
+  game.Seconds(1);
+  const auto& section = store->eventInappsContainers[static_cast<std::size_t>(type)];
+  ASSERT_TRUE(section);
+  EXPECT_EQ(section->transform()->sibling_index(), 0) << "its own section first";
+  const std::string name = std::string("AmberStore ") + WorldRows::Of(type)->SaveRootKey;
+  engine::GameObject* title = game.InPopup<StoreDiamondPopup>(name + "(Clone)/Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->get_component<engine::Text>()->text,
+            Localizator::Translate(WorldRows::Of(type)->StoreSectionTitleKey));
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-amber-store-{}.png", TypeGameEventName(type)).c_str());
+
+  std::vector<double> added;
+  World(type).OnAddAmbersEvent.add(this, [&added](double amber) { added.push_back(amber); });
+  const uint64_t diamonds = PlayerData::DataResources->Diamonds();
+  ASSERT_TRUE(game.Click(game.InPopup<StoreDiamondPopup>(name + "(Clone)/Packs/AmberPack1/Buy")));
+  game.Frames(2);
+  World(type).OnAddAmbersEvent.remove_all_of(this);
+  EXPECT_EQ(std::count(added.begin(), added.end(), 7.0 * 1800), 1);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds - 5);
+  EXPECT_EQ(World(type).GetStatiscticDataGetter()->GetDwSpentDiamonds(false), 5);
+  EXPECT_EQ(World(Raptors).GetStatiscticDataGetter()->GetDwSpentDiamonds(false), 0);
+}
+
+TEST_P(OceanAvianWorldsByWorld, ItsInvitationAndItsEndsSoonNoticeAreItsOwn) {
+  const TypeGameEvent type = GetParam();
+  const double left =
+      GameEventSystem::GetSeasonManager(type)->GetActualSeason()->EndDate - TimeController::Instance().GetCurrentTime();
+  // The game's schedules: Ocean's season ends within two days, Avian's has only begun.
+  EXPECT_EQ(left <= EventWorldController::EndsSoonSeconds, type == Ocean) << left;
+  if (type == Ocean) {
+    ExpectOwnSeasonPopups<Ocean>(true);
+  } else {
+    ExpectOwnSeasonPopups<Avian>(false);
+  }
+  gametest::KeepShot(game.Screenshot(), fmt::format("event-season-popup-{}.png", TypeGameEventName(type)).c_str());
 }
 
 }  // namespace
