@@ -56,12 +56,20 @@ TEST_F(StartPopupRoles, BugsWorldsStartPopupInvitesAsksAndInforms) {
     const char* button;
     bool joined;
     bool worldOpen;
+    // Then the season is left unjoined and the world closed for the next role.
+    bool startAgain;
   };
   const Role roles[] = {
       // Queued at the start, shown at the first opening of the map (one region opened), after the raptors' own.
-      {"invitation", [this] { DismissRaptorsInvitation(); }, false, "Yes", true, false},
-      {"first opening", [this] { ChoosePlanet(Bugs); }, false, "Yes", true, true},
-      {"information", [] { Controller(Bugs).OpenInfoPopup(); }, true, "Continue", false, false},
+      {"invitation", [this] { DismissRaptorsInvitation(); }, false, "Yes", true, false, true},
+      {"first opening", [this] { ChoosePlanet(Bugs); }, false, "Yes", true, true, false},
+      // The HUD's information button on the open world.
+      {"information",
+       [this] {
+         AnswerNewLevels();
+         ASSERT_TRUE(game.Click(game.Find("BugsWorldEventController/Canvas/Hud/InfoButton")));
+       },
+       true, "Continue", true, true, false},
   };
   OpenMap(false);
   for (const Role& role : roles) {
@@ -79,10 +87,12 @@ TEST_F(StartPopupRoles, BugsWorldsStartPopupInvitesAsksAndInforms) {
       game.Seconds(1.5);
       EXPECT_FALSE(IsOpen(Bugs));
     }
+    game.Frames(30);
     EXPECT_EQ(game.Popup<BugsStart>(), nullptr);
     EXPECT_EQ(World(Bugs).GetUnrewardedSeason() != nullptr, role.joined);
-    Unjoined();
+    if (role.startAgain) Unjoined();
   }
+  Unjoined();
   // The raptors' start popup is only an invitation.
   Controller(Raptors).OpenInfoPopup();
   game.Frames(3);
