@@ -9,12 +9,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/scene2d/TextMesh.h"
+#include "engine/services/Config.h"
 #include "events/world/Balance.h"
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/hud/WorldHud.h"
 #include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
+#include "ui/popups/NoInternetPopup.h"
 
 // A world played by hand: chosen on the space map, joined, its art downloaded, its eggs hatched and its creatures
 // tapped and merged by clicks, and left by its close button.
@@ -134,6 +136,25 @@ TEST_F(EventWorldBoardClicks, DecliningTheJoinQuestionKeepsTheWorldClosed) {
   EXPECT_EQ(World(Bugs).GetUnrewardedSeason(), nullptr);
   EXPECT_FALSE(Map().IsClosed()) << "the map stays";
   EXPECT_EQ(game.Popup<DownloadingAssetsPopup>(), nullptr);
+}
+
+TEST_F(EventWorldBoardClicks, AFailedDownloadLeavesTheWorldClosedBehindTheNoInternetPopupAndTheNextTryOpensIt) {
+  OpenMap();
+  ChoosePlanet(Raptors);
+  ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr);
+  // Nothing answers there.
+  engine::Config::instance().load_text(R"({"ContentHost": "http://127.0.0.1:9/"})", "unreachable host");
+  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+  ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetActivePopup<NoInternetPopup>() != nullptr; }, 900));
+  NoInternetPopup* noInternet = game.Popup<NoInternetPopup>();
+  ASSERT_TRUE(game.RunUntil([noInternet] { return noInternet->IsAvailableForBackPressing(); }, 120));
+  EXPECT_FALSE(IsOpen());
+  EXPECT_FALSE(Map().IsClosed()) << "the map stays";
+  ASSERT_TRUE(game.Click(game.InPopup<NoInternetPopup>("Ok")));
+
+  engine::Config::instance().clear();  // the built-in content host
+  ChoosePlanet(Raptors);
+  ASSERT_TRUE(WaitOpened(Raptors)) << "joined at the first try, so the world opens once its art has come";
 }
 
 TEST_F(EventWorldBoardClicks, TheEggButtonBuysAtThePriceAndNotWithOneAmberLess) {
