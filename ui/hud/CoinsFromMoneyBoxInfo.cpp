@@ -4,29 +4,12 @@
 #include "engine/tween/Tweens.h"
 
 void CoinsFromMoneyBoxInfo::StartAnimation() {
-  engine::Handle<engine::RectTransform> place = rectTransform;
-  engine::Handle<engine::CanvasGroup> fader = canvasGroup;
   engine::Handle<engine::GameObject> self = game_object()->handle();
-  auto alive = [self] { return static_cast<bool>(self); };
-  engine::tweens::to<float>([place] { return place ? place->anchored_position().y : 0.f; },
-                            [place](float y) {
-                              if (place) place->set_anchored_position({place->anchored_position().x, y});
-                            },
-                            MoveTo, AnimationTime)
-      .with_ease(engine::Ease::Linear)
-      .alive_while(alive);
-  engine::tweens::to<float>([fader] { return fader ? fader->get_alpha() : 0.f; },
-                            [fader](float a) {
-                              if (fader) fader->set_alpha(a);
-                            },
-                            0.f, AnimationTime)
-      .with_ease(engine::Ease::InQuint)
-      .alive_while(alive)
-      .on_complete([self] {
-        engine::tweens::delayed_call(RemoveDelay, [self] {
-          if (self) engine::Object::destroy(self.get());
-        });
-      });
+  FloatAway(MoveTo, AnimationTime, [self] {
+    engine::tweens::delayed_call(RemoveDelay, [self] {
+      if (self) engine::Object::destroy(self.get());
+    });
+  });
 }
 
 CoinsFromMoneyBoxInfo* CoinsFromMoneyBoxInfo::Create(engine::Transform* parent) {

@@ -32,29 +32,14 @@ void ScoreValueChangedInfoObject::RegisterTemplate() {
 
 void ScoreValueChangedInfoObject::StartAnimation() {
   game_object()->set_active(true);
-  engine::Handle<engine::RectTransform> place = rectTransform;
-  engine::Handle<engine::CanvasGroup> fader = canvasGroup;
+  if (rectTransform) rectTransform->set_anchored_position({rectTransform->anchored_position().x, 0});
+  if (canvasGroup) canvasGroup->set_alpha(1);
   engine::Handle<engine::GameObject> self = game_object()->handle();
-  if (place) place->set_anchored_position({place->anchored_position().x, 0});
-  if (fader) fader->set_alpha(1);
-  auto alive = [self] { return static_cast<bool>(self); };
-  move = engine::tweens::to<float>([place] { return place ? place->anchored_position().y : 0.f; },
-                                   [place](float y) {
-                                     if (place) place->set_anchored_position({place->anchored_position().x, y});
-                                   },
-                                   MoveTo, AnimationTime)
-             .with_ease(engine::Ease::Linear)
-             .alive_while(alive);
-  fade = engine::tweens::to<float>([fader] { return fader ? fader->get_alpha() : 0.f; },
-                                   [fader](float a) {
-                                     if (fader) fader->set_alpha(a);
-                                   },
-                                   0.f, AnimationTime)
-             .with_ease(engine::Ease::InQuint)
-             .alive_while(alive)
-             .on_complete([self] {
-               if (self) self->set_active(false);
-             });
+  Floating floating = FloatAway(MoveTo, AnimationTime, [self] {
+    if (self) self->set_active(false);
+  });
+  move = floating.move;
+  fade = floating.fade;
 }
 
 void ScoreValueChangedInfoObject::StopAnimation() {
