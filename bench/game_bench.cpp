@@ -1,7 +1,7 @@
 // The whole game headless, as `glimmora --headless --run-for N` runs it: the real start-up scenes, the frame wiring
 // of the executable and the main scene of today's board, at 60 frames a second of game time. x_real_time is how
 // many seconds of game time pass per second of wall time; target_ratio = 3000 / x_real_time (at most 1 when the
-// target holds, so the full board of the coming issues still clears 1800x). x_cpu_time is the same per second of
+// target holds; a full board must still clear 1800x). x_cpu_time is the same per second of
 // the process's CPU time, steadier than the wall clock on a busy machine.
 #include <benchmark/benchmark.h>
 
