@@ -45,7 +45,7 @@ engine::RectTransform* Button(engine::RectTransform& parent, const char* name, c
 }  // namespace
 
 void DeveloperControls::Build() {
-  if (!engine::Config::instance().get_bool(Setting, true)) return;
+  if (!engine::Config::instance().get_bool(Setting, false)) return;
   auto* root = engine::RectTransform::create("DeveloperControls");
   root->game_object()->add_component<engine::Canvas>()->set_sorting_order(kCanvasOrder);
   root->game_object()->add_component<engine::CanvasScaler>()->reference_resolution = {1080, 1920};

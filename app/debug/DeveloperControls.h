@@ -9,15 +9,15 @@ class EventWorldController;
 
 // The developer controls of the main scene: a small "DEV" button in the bottom-left corner opens a panel with the
 // cloud saves (what the settings' saves button will open), the save snapshot tool, the double-coins video offer,
-// the interstitial pacing overlay and, while an event world is open, that world's shortcuts. The
-// "DeveloperControls" setting (default true) leaves them out.
+// the interstitial pacing overlay and, while an event world is open, that world's shortcuts. Players never see
+// them: only the "DeveloperControls" setting set to true builds them.
 class DeveloperControls : public engine::Component {
   ENGINE_COMPONENT(DeveloperControls, "DeveloperControls")
 
  public:
   static constexpr const char* Setting = "DeveloperControls";
 
-  // Adds the controls to the scene being built, unless the setting says no.
+  // Adds the controls to the scene being built when the setting asks for them.
   static void Build();
 
   engine::Handle<engine::GameObject> panel;

@@ -6,8 +6,9 @@
 
 #include "GameRun.h"
 
-// The built game, headless, through a real rewarded placement: the DEV panel opens the double-coins offer, its
-// video button is tapped and the warning confirmed; the ad network's script decides the video.
+// The built game, headless, through a real rewarded placement: the DEV panel (on in the run's settings) opens the
+// double-coins offer, its video button is tapped and the warning confirmed; the ad network's script decides the
+// video.
 namespace {
 
 using namespace gamerun;
@@ -17,7 +18,7 @@ class AdsRunTest : public GameRunTest {
   AdsRunTest() : GameRunTest("ads-run") {}
 
   GameRun Play(const std::string& word) {
-    std::ofstream(folder / "settings.json") << nlohmann::json{{"AdsScript", word}}.dump();
+    std::ofstream(folder / "settings.json") << nlohmann::json{{"AdsScript", word}, {"DeveloperControls", true}}.dump();
     // DEV, the offer, its video button, the warning's Watch (points of the 540 x 960 reference screen).
     std::ofstream(folder / "input.txt") << "3.0 tap 38 25\n3.5 tap 270 420\n5.0 tap 180 385\n6.5 tap 180 405\n";
     const fs::path data = folder / "data";

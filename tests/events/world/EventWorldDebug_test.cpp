@@ -20,6 +20,7 @@ using namespace worldboard;
 
 class EventWorldDebugTest : public WorldBoardTest {
  protected:
+  EventWorldDebugTest() : WorldBoardTest(Before{.schedules = {}, .seasonPopups = false, .developerControls = true}) {}
   engine::GameObject* WorldButtons() { return game.Find("DeveloperControls/Panel/World"); }
   // The panel opened by its DEV button, then one of the world's shortcuts.
   void Shortcut(const char* name) {

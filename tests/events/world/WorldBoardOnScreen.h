@@ -61,16 +61,21 @@ class WorldBoardTest : public ::testing::Test {
     std::map<std::string, std::string> schedules;
     // The worlds queue their season invitations, as in the game's own run.
     bool seasonPopups = false;
+    // The developer's DEV panel with the open world's shortcuts.
+    bool developerControls = false;
   };
   explicit WorldBoardTest(const Before& before) {
     engine::Log::set_echo(false);
+    std::string settings;
     if (!before.schedules.empty()) {
       const std::filesystem::path folder = game.DataFolder() / "schedules";
       std::filesystem::create_directories(folder);
       for (const auto& [world, text] : before.schedules) std::ofstream(folder / (world + ".txt")) << text;
-      engine::Config::instance().load_text(R"({"SeasonSchedulesFolder": ")" + folder.string() + R"("})",
-                                           "test schedules");
+      settings = R"("SeasonSchedulesFolder": ")" + folder.string() + R"(")";
     }
+    if (before.developerControls)
+      settings += std::string(settings.empty() ? "" : ", ") + R"("DeveloperControls": true)";
+    if (!settings.empty()) engine::Config::instance().load_text("{" + settings + "}", "test settings");
     if (before.seasonPopups) engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
     EXPECT_TRUE(game.StartGame());
   }

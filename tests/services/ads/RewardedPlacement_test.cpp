@@ -24,8 +24,10 @@ using Result = RewardedPlacement::Result;
 
 class RewardedPlacementTest : public ::testing::Test {
  protected:
-  RewardedPlacementTest() {
+  // `settings`: what the game's configuration file holds at its start.
+  explicit RewardedPlacementTest(const char* settings = nullptr) {
     engine::Log::set_echo(false);
+    if (settings) Setting(settings);
     EXPECT_TRUE(game.StartGame());
   }
   ~RewardedPlacementTest() override {
@@ -140,6 +142,7 @@ TEST_F(RewardedPlacementTest, AClosedVideoGrantsNothingAndCountsNothing) {
 // video's own close button are clicked where they are on screen.
 class OfferContinueX2Test : public RewardedPlacementTest {
  protected:
+  OfferContinueX2Test() : RewardedPlacementTest(R"({"DeveloperControls": true})") {}
   void OpenOffer() {
     ASSERT_TRUE(game.Click(game.Find("DeveloperControls/Dev")));
     ASSERT_TRUE(game.Click(game.Find("DeveloperControls/Panel/VideoOffer")));

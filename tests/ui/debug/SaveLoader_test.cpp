@@ -11,6 +11,7 @@
 #include "core/PlayerData.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveManagerLocalStorage.h"
+#include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "platform/SavedGamesSelectPopup.h"
@@ -39,6 +40,7 @@ std::vector<std::pair<std::string, std::string>> Pairs(const SavesData& saves) {
 class SaveLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::Config::instance().load_text(R"({"DeveloperControls": true})", "test settings");
     ASSERT_TRUE(game.StartGame());
     loader = SaveLoader::Instance();
     ASSERT_NE(loader, nullptr);

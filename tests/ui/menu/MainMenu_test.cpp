@@ -10,12 +10,14 @@
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/save/HistorySaveData.h"
+#include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/menu/UINotification.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace {
 
@@ -159,6 +161,18 @@ TEST_F(MainMenuTest, AClickOnTheUpgradesButtonOpensTheShopAndCountsIt) {
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(PlayerData::DataStatistic->CountOpenedUpgradeShop(), 1);
   EXPECT_FALSE(menu->GetUpgradesStoreButton()->IsImportant()) << "the opening refreshed the badges";
+}
+
+TEST_F(MainMenuTest, PlayersGetNoDeveloperControlsAndTheSettingsStillOpenTheSavedGames) {
+  EXPECT_EQ(game.Find("DeveloperControls"), nullptr);
+  EXPECT_EQ(game.Find("Dev"), nullptr);
+  ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+  ASSERT_TRUE(game.RunUntil([this] {
+    auto* settings = game.Popup<SettingsPopup>();
+    return settings && settings->IsAvailableForBackPressing();
+  }));
+  ASSERT_TRUE(game.Click(game.InPopup<SettingsPopup>("Saves")));
+  EXPECT_TRUE(game.RunUntil([this] { return game.Popup<platform::SavedGamesSelectPopup>() != nullptr; }, 120));
 }
 
 TEST_F(MainMenuTest, TheImportantLookPulsesEveryOneAndAHalfSeconds) {
