@@ -32,8 +32,6 @@ struct HudServiceAnswers {
   std::function<bool()> StoreHasNews;
   // The x2 coins booster runs: the income shows in yellow.
   std::function<bool()> IsMoney2xActive;
-  // The games services' achievements screen.
-  std::function<void()> ShowAchievements;
   // Restores bought products (the settings' hidden button).
   std::function<void()> RestorePurchases;
   // The glow behind an event world's amber counter (null: that world has none).

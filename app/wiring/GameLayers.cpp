@@ -371,10 +371,6 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .ShowAchievements =
-          [] {
-            if (auto* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
-          },
       .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
         // The running controller: a world's template would build a screen of its own for the answer.

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsPopup.h"
 
 #include "core/PlayerData.h"
+#include "core/cloud/GamesAchievements.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/links/LinkList.h"
 #include "core/settings/MusicAndSoundSettings.h"
@@ -59,7 +60,7 @@ void SettingsPopup::ToggleMusic() {
 
 void SettingsPopup::OpenAchievements() {
   if (!SocialServicesInitializer::IsAuthenticated()) return;
-  if (const auto& show = HudServices::Get().ShowAchievements) show();
+  if (cloud::IGamesAchievements* achievements = cloud::GamesAchievements::Get()) achievements->ShowAchievementsScreen();
   if (PlayerData::DataAchievement) PlayerData::DataAchievement->SayAboutUnlockAchievement(true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PlayerData.h"
+#include "core/cloud/GamesAchievements.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/links/LinkList.h"
 #include "core/settings/MusicAndSoundSettings.h"
@@ -13,7 +14,6 @@
 #include "engine/services/Platform.h"
 #include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
-#include "ui/HudServices.h"
 #include "ui/popups/CreditsPopup.h"
 #include "ui/popups/ReportPopup.h"
 #include "ui/settings/SettingsPopup.h"
@@ -22,6 +22,22 @@ namespace {
 
 using gametest::GameDriver;
 
+// The games services the game has plugged in, counting the achievements screens it is asked for.
+class CountedAchievementsScreens : public cloud::IGamesAchievements {
+ public:
+  explicit CountedAchievementsScreens(cloud::IGamesAchievements* plugged) : plugged(plugged) {}
+  void ReportProgress(const std::string& key, double percent, std::function<void(bool)> done) override {
+    if (plugged) plugged->ReportProgress(key, percent, std::move(done));
+  }
+  void LoadAchievements(std::function<void(cloud::Status, std::vector<cloud::PlatformAchievement>)> done) override {
+    if (plugged) plugged->LoadAchievements(std::move(done));
+  }
+  void ShowAchievementsScreen() override { ++screens; }
+
+  cloud::IGamesAchievements* plugged;
+  int screens = 0;
+};
+
 // The settings as the player reaches them: the top bar's button, then the popup's own buttons.
 class SettingsPopupTest : public ::testing::Test {
  protected:
@@ -29,12 +45,14 @@ class SettingsPopupTest : public ::testing::Test {
     engine::Log::set_echo(false);
     if (signedOut) engine::Config::instance().load_text(R"({"GamesServicesSignedOut": true})");
     EXPECT_TRUE(game.StartGame());
-    HudServiceAnswers answers = HudServices::Get();
-    answers.ShowAchievements = [this] { ++achievementScreens; };
-    HudServices::Set(answers);
+    achievements.plugged = cloud::GamesAchievements::Get();
+    cloud::GamesAchievements::Set(&achievements);
     PlayerData::DataAchievement->UnlockAchievementEvent.add([this](int32_t value) { unlockNotices.push_back(value); });
   }
-  ~SettingsPopupTest() override { engine::Log::set_echo(true); }
+  ~SettingsPopupTest() override {
+    cloud::GamesAchievements::Set(achievements.plugged);
+    engine::Log::set_echo(true);
+  }
 
   SettingsPopup* Open() {
     EXPECT_TRUE(game.Click(game.Find("TopBar/Settings")));
@@ -49,7 +67,7 @@ class SettingsPopupTest : public ::testing::Test {
   }
 
   GameDriver game;
-  int achievementScreens = 0;
+  CountedAchievementsScreens achievements{nullptr};
   std::vector<int32_t> unlockNotices;
 };
 
@@ -82,7 +100,7 @@ TEST_F(SettingsPopupTest, SignedInTheAchievementsButtonShowsTheScreenAndTellsThe
   ASSERT_TRUE(SocialServicesInitializer::IsAuthenticated());
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Press("Achievements"));
-  EXPECT_EQ(achievementScreens, 1);
+  EXPECT_EQ(achievements.screens, 1);
   // Opening the settings unlocks its level (1); the screen's -1 unlocks the first unlock-count level (2) in the
   // watcher that hears it before this test does.
   EXPECT_EQ(unlockNotices, (std::vector<int32_t>{1, 2, -1}));
@@ -125,7 +143,7 @@ TEST_F(SignedOutSettingsTest, TheAchievementsAndSavesButtonsDoNothing) {
   ASSERT_TRUE(Press("Achievements"));
   ASSERT_TRUE(Press("Saves"));
   game.Seconds(0.6);
-  EXPECT_EQ(achievementScreens, 0);
+  EXPECT_EQ(achievements.screens, 0);
   EXPECT_EQ(unlockNotices, std::vector<int32_t>{1}) << "only the settings' own level, saved and not reported";
   EXPECT_EQ(game.Popup<platform::SavedGamesSelectPopup>(), nullptr);
 }
