@@ -1,6 +1,7 @@
 #include "tools/artgen/Creatures.h"
 
 #include <algorithm>
+#include <array>
 
 namespace art {
 
@@ -19,41 +20,189 @@ namespace {
 
 enum Race { Simple, Hybrids, Robots, Chaos, Biomass, Templars, Bugs, Merfolk, Dragons, Avians };
 
-// Five hues per race; a level takes hue (level % 5), so neighbours never share a colour, and the
-// level's stage (size and features) tells apart those that do.
-struct Palette {
-  float hue[5];
+// A player tells two creatures apart by outline first, colour second. Each level of a race takes one of six
+// body kinds (neighbours never share one), a head, side and back feature from the race's lists (they turn over
+// at different paces, so no two levels repeat the set) and one of six hues (so levels closer than six apart
+// never share one).
+enum BodyKind { Round, TallEgg, WideLoaf, Pear, Onion, Acorn, kKinds };
+constexpr BodyKind kKindOrder[6] = {Round, WideLoaf, TallEgg, Onion, Acorn, Pear};
+
+enum Head {
+  EarsRound,
+  EarsCat,
+  EarsLong,
+  HornsNub,
+  HornsCurved,
+  HornSingle,
+  HornsRam,
+  Antenna1,
+  Antenna2,
+  Sprout,
+  Tuft,
+  CrestFin,
+  Spikes,
+  Plume,
+  Flower,
+  Leaves,
+  BugAntennae,
+  Dish,
+  Propeller,
+  Frill,
+  EarTufts,
+  HelmCrest,
+  Mushroom,
+};
+enum Side { NoSide, ArmsWave, ArmsUp, Claws, Fins, Legs, SideWings, Pauldrons, Bolts, LeafArms, SideSpikes, Feelers };
+enum Back {
+  NoBack,
+  TailCurl,
+  TailSpade,
+  TailFish,
+  TailFeathers,
+  WingsBat,
+  WingsFeather,
+  WingsInsect,
+  WingsLeaf,
+  Jets,
+  WingsFin,
+  TailLeaf,
+};
+
+struct Recipe {
+  std::array<float, 6> hues;
   float sat;
   float light;
+  float square;  // 0 a soft round body, up to 0.5 a rounded box (robots, templars)
+  std::vector<Head> heads;
+  std::vector<Side> sides;
+  std::vector<Back> backs;  // by thirds of the first levels, the last one from then on
 };
-const Palette kPalettes[] = {
-    {{125, 200, 330, 48, 22}, 0.62f, 0.62f},    // Simple: pastel candy
-    {{172, 268, 305, 190, 240}, 0.55f, 0.56f},  // Hybrids
-    {{200, 15, 125, 45, 285}, 0.55f, 0.55f},    // Robots (accent lights; the body is metal)
-    {{275, 345, 225, 300, 5}, 0.50f, 0.36f},    // Chaos: dark and rich
-    {{100, 68, 150, 42, 178}, 0.58f, 0.50f},    // Biomass
-    {{45, 210, 230, 28, 265}, 0.55f, 0.60f},    // Templars
-    {{100, 28, 2, 205, 50}, 0.65f, 0.52f},      // Bugs
-    {{190, 215, 165, 10, 280}, 0.60f, 0.58f},   // Merfolk
-    {{2, 130, 272, 25, 205}, 0.62f, 0.50f},     // Dragons
-    {{48, 200, 8, 320, 140}, 0.70f, 0.60f},     // Avians
-};
+
+const Recipe& recipe(int race) {
+  static const std::vector<Recipe> recipes = {
+      // Simple: candy blobs.
+      {{125, 205, 330, 50, 270, 15},
+       0.62f,
+       0.60f,
+       0,
+       {Sprout, EarsRound, Antenna1, EarsCat, Tuft, EarsLong},
+       {NoSide, ArmsWave, ArmsUp, Feelers},
+       {NoBack, NoBack, TailCurl, TailLeaf, WingsFeather, WingsBat}},
+      // Hybrids: horns and fins.
+      {{172, 268, 20, 305, 95, 215},
+       0.55f,
+       0.55f,
+       0,
+       {HornsNub, CrestFin, HornsCurved, EarsCat, HornSingle, Spikes},
+       {Fins, ArmsWave, SideSpikes, Claws},
+       {NoBack, TailCurl, WingsFin, WingsBat, WingsBat, WingsFeather}},
+      // Robots: painted metal boxes.
+      {{200, 10, 125, 50, 270, 310},
+       0.50f,
+       0.55f,
+       0.42f,
+       {Antenna1, Dish, Antenna2, Propeller, HelmCrest, EarsCat},
+       {Bolts, Claws, ArmsUp, Pauldrons, ArmsWave},
+       {NoBack, NoBack, Jets, Jets, WingsFin, WingsFeather}},
+      // Chaos: dark and spiky.
+      {{270, 340, 210, 25, 160, 90},
+       0.65f,
+       0.42f,
+       0,
+       {Spikes, HornsCurved, HornsRam, EarsCat, HornSingle, Frill},
+       {Claws, SideSpikes, ArmsUp, NoSide},
+       {NoBack, TailSpade, WingsBat, WingsFin, WingsBat}},
+      // Biomass: leafy.
+      {{100, 55, 150, 25, 190, 330},
+       0.55f,
+       0.50f,
+       0,
+       {Leaves, Flower, Mushroom, Sprout, Tuft, EarsLong},
+       {LeafArms, NoSide, Feelers, ArmsWave},
+       {NoBack, TailLeaf, WingsLeaf, WingsLeaf, WingsFeather}},
+      // Templars: armoured, with a halo.
+      {{45, 190, 0, 130, 280, 330},
+       0.50f,
+       0.58f,
+       0.30f,
+       {Plume, HelmCrest, HornsNub, EarsLong, HornSingle, Spikes},
+       {Pauldrons, ArmsUp, NoSide, Claws},
+       {NoBack, WingsFeather, WingsFeather}},
+      // Bugs: beetles.
+      {{100, 28, 355, 205, 55, 280},
+       0.65f,
+       0.52f,
+       0,
+       {BugAntennae, HornSingle, EarTufts, HornsNub, Antenna2, Spikes},
+       {Legs, Claws, Legs, Feelers},
+       {NoBack, NoBack, WingsInsect, WingsInsect, WingsInsect}},
+      // Merfolk: fish folk.
+      {{185, 250, 150, 10, 290, 50},
+       0.60f,
+       0.56f,
+       0,
+       {CrestFin, Frill, Tuft, HornsNub, EarsCat, Antenna1},
+       {Fins, ArmsWave, Fins, SideSpikes},
+       {TailFish, TailFish, TailCurl, WingsFin, WingsFin}},
+      // Dragons.
+      {{2, 130, 272, 30, 205, 60},
+       0.62f,
+       0.50f,
+       0,
+       {HornsCurved, Spikes, Frill, HornSingle, EarsCat, HornsRam},
+       {Claws, ArmsUp, SideSpikes, ArmsWave},
+       {TailSpade, TailSpade, WingsBat, WingsBat, WingsBat}},
+      // Avians: round birds.
+      {{48, 200, 8, 320, 140, 260},
+       0.68f,
+       0.60f,
+       0,
+       {Tuft, EarTufts, Plume, CrestFin, Flower, Spikes},
+       {SideWings, ArmsWave, NoSide, ArmsUp},
+       {TailFeathers, NoBack, WingsFeather, TailFeathers, WingsFeather}},
+  };
+  return recipes[race];
+}
 
 struct Ctx {
   Canvas& c;
   int race;
   int level;
+  int index;  // 0 for the race's first level
   float lv;   // 0 smallest .. 1 largest of the race
-  int stage;  // 0..8: features added as the level grows
-  int sub;    // colour slot
-  V2 C;       // body centre
-  float R;    // body radius
-  Col body, accent, belly;
-  Rng rng;
+  int tier;   // one step every six levels
+  bool glows;
+  V2 C;     // body centre
+  float R;  // body radius of a round body of the same area
+  Sdf body;
+  Col col, accent, belly;
+  Head head;
+  Side side;
+  Back back;
+
+  // Where the body's outline crosses the ray from its centre at `deg` degrees (0 right, 90 up).
+  V2 edge(float deg, float out = 0) const {
+    const V2 d = polar(deg * kPi / 180, 1);
+    float lo = 0, hi = R * 3;
+    for (int k = 0; k < 26; ++k) {
+      float m = (lo + hi) / 2;
+      (body(C + d * m) < 0 ? lo : hi) = m;
+    }
+    return C + d * (lo + out);
+  }
+  float half_width(float y) const {
+    float lo = 0, hi = R * 3;
+    for (int k = 0; k < 26; ++k) {
+      float m = (lo + hi) / 2;
+      (body({C.x + m, y}) < 0 ? lo : hi) = m;
+    }
+    return lo;
+  }
 };
 
 constexpr float kFeet = -0.86f;
 constexpr float kOw = 0.045f;
+constexpr float kReach = 1.02f;  // nothing goes further from the centre line than this
 
 Look look(Col c, float gloss = 0.5f) {
   Look l;
@@ -72,8 +221,23 @@ void inside(Ctx& x, const Sdf& body, const Sdf& pattern, Col col, float alpha = 
   x.c.fill(inter(body, pattern), shaded(body, l), alpha);
 }
 
-void ground_shadow(Ctx& x, float width_scale = 1.1f) {
-  x.c.soft(ellipse({x.C.x, kFeet + 0.01f}, {x.R * width_scale, x.R * 0.2f}), hex(0x1a0f2a), 0.06f, 0.28f);
+// Keeps a tip inside the picture: pulls it back toward its root.
+V2 fit(V2 root, V2 tip) {
+  float k = 1;
+  if (std::fabs(tip.x) > kReach) k = std::min(k, (kReach - std::fabs(root.x)) / std::max(1e-3f, std::fabs(tip.x - root.x)));
+  if (tip.y > kReach) k = std::min(k, (kReach - root.y) / std::max(1e-3f, tip.y - root.y));
+  k = std::max(k, 0.2f);
+  return root + (tip - root) * k;
+}
+
+void both(const std::function<void(float)>& f) {
+  f(-1);
+  f(1);
+}
+
+void ground_shadow(Ctx& x) {
+  float w = x.half_width(kFeet + x.R * 0.2f);
+  x.c.soft(ellipse({x.C.x, kFeet + 0.01f}, {w * 1.1f, x.R * 0.2f}), hex(0x1a0f2a), 0.06f, 0.28f);
 }
 
 void sparkle(Canvas& c, V2 p, float r, Col col, float alpha = 1) {
@@ -81,16 +245,12 @@ void sparkle(Canvas& c, V2 p, float r, Col col, float alpha = 1) {
   c.fill(star(p, 4, r, r * 0.22f), col, alpha);
 }
 
-void aura(Ctx& x, Col col) {
-  x.c.glow(circle(x.C + V2{0, x.R * 0.15f}, x.R * 0.95f), with_alpha(col, 1), x.R * 0.15f, 0.45f);
-}
-
-enum EyeKind { Round, Happy, Glowing, Sleepy };
+enum EyeKind { RoundEye, Happy, Glowing, Sleepy };
 
 void eye(Ctx& x, V2 e, float k, EyeKind kind, Col iris, float look_dx) {
   const float R = x.R * k;
   if (kind == Happy) {
-    x.c.fill(arc(e, R * 0.13f, 0.25f, kPi - 0.25f, R * 0.04f), kInk);
+    x.c.fill(arc(e, R * 0.13f, 0.25f, kPi - 0.25f, R * 0.045f), kInk);
     return;
   }
   if (kind == Glowing) {
@@ -109,19 +269,13 @@ void eye(Ctx& x, V2 e, float k, EyeKind kind, Col iris, float look_dx) {
   x.c.fill(circle(pc + V2{-R * 0.055f, R * 0.065f}, R * 0.06f), {1, 1, 1, 1});
   x.c.fill(circle(pc + V2{R * 0.06f, -R * 0.06f}, R * 0.028f), {1, 1, 1, 0.9f});
   if (kind == Sleepy) {
-    // A lid over the top third, in the body colour.
     Sdf lid = inter(ellipse(e, r + V2{0.01f, 0.01f}), half_plane(e + V2{0, r.y * 0.25f}, {0, -1}));
-    x.c.fill(lid, shaded(lid, look(x.body, 0.2f)));
+    x.c.fill(lid, shaded(lid, look(x.col, 0.2f)));
     x.c.fill(capsule(e + V2{-r.x, r.y * 0.25f}, e + V2{r.x, r.y * 0.25f}, 0.018f), kInk);
   }
 }
 
-void eyes(Ctx& x, V2 centre, float spacing, float k, EyeKind kind, Col iris) {
-  eye(x, centre + V2{-spacing, 0}, k, kind, iris, 1);
-  eye(x, centre + V2{spacing, 0}, k, kind, iris, -1);
-}
-
-enum MouthKind { Smile, Open, Cat, Fang, Grin };
+enum MouthKind { Smile, Open, CatMouth, Fang, Grin };
 
 void mouth(Ctx& x, V2 m, float k, MouthKind kind) {
   const float R = x.R * k;
@@ -137,7 +291,7 @@ void mouth(Ctx& x, V2 m, float k, MouthKind kind) {
       x.c.fill(inter(hole, circle(m + V2{0, -R * 0.1f}, R * 0.08f)), hex(0xff7f9e));
       break;
     }
-    case Cat:
+    case CatMouth:
       x.c.fill(arc(m + V2{-R * 0.07f, R * 0.03f}, R * 0.07f, kPi * 1.05f, kPi * 1.95f, w), kInk);
       x.c.fill(arc(m + V2{R * 0.07f, R * 0.03f}, R * 0.07f, kPi * 1.05f, kPi * 1.95f, w), kInk);
       break;
@@ -162,20 +316,13 @@ void mouth(Ctx& x, V2 m, float k, MouthKind kind) {
 
 void cheeks(Ctx& x, V2 centre, float spacing, float k) {
   Col pink = hex(0xff6f9a);
-  x.c.soft(ellipse(centre + V2{-spacing, 0}, {x.R * 0.12f * k, x.R * 0.07f * k}), pink, 0.03f, 0.55f);
-  x.c.soft(ellipse(centre + V2{spacing, 0}, {x.R * 0.12f * k, x.R * 0.07f * k}), pink, 0.03f, 0.55f);
-}
-
-// The usual face on a body centred at C.
-void face(Ctx& x, V2 at, float k, EyeKind kind, Col iris, bool blush = true) {
-  const float R = x.R * k;
-  static const MouthKind kMouths[] = {Smile, Open, Cat, Grin, Fang};
-  eyes(x, at + V2{0, R * 0.12f}, R * 0.33f, k, kind, iris);
-  if (blush) cheeks(x, at + V2{0, -R * 0.08f}, R * 0.56f, k);
-  mouth(x, at + V2{0, -R * 0.16f}, k, kMouths[(x.level * 3 + x.race) % 5]);
+  both([&](float s) {
+    x.c.soft(ellipse(centre + V2{s * spacing, 0}, {x.R * 0.12f * k, x.R * 0.07f * k}), pink, 0.03f, 0.5f);
+  });
 }
 
 Col gold() { return hex(0xffc83d); }
+Col cream() { return hex(0xfff0d6); }
 
 void crown(Ctx& x, V2 base, float w, Col gem) {
   const float h = w * 0.75f;
@@ -183,17 +330,14 @@ void crown(Ctx& x, V2 base, float w, Col gem) {
                    base + V2{w * 0.5f, h * 0.55f}, base + V2{w * 1.1f, h}, base + V2{w, 0}});
   part(x, blend(s, box(base + V2{0, h * 0.08f}, {w, h * 0.12f}, h * 0.06f), 0.01f), gold(), 0.9f);
   part(x, circle(base + V2{0, h * 0.38f}, w * 0.16f), gem, 0.9f);
-  x.c.fill(circle(base + V2{-w * 1.1f, h}, w * 0.1f), gold());
-  x.c.fill(circle(base + V2{w * 1.1f, h}, w * 0.1f), gold());
 }
 
 void halo(Ctx& x, V2 c, float r) {
   Sdf ring = shell(ellipse(c, {r, r * 0.32f}), r * 0.08f);
-  x.c.glow(ring, hex(0xfff2a8), r * 0.25f, 0.7f);
+  x.c.glow(ring, hex(0xfff2a8), r * 0.12f, 0.35f);
   part(x, ring, hex(0xffe066), 0.9f);
 }
 
-// Bat-like wing on the given side (+1 right, -1 left), root at `root`.
 Sdf bat_wing(V2 root, float side, float span) {
   auto P = [&](float dx, float dy) { return root + V2{dx * side * span, dy * span}; };
   Sdf w = polygon({P(0, 0.05f), P(0.35f, 0.55f), P(0.75f, 0.7f), P(1.0f, 0.45f), P(0.85f, 0.1f), P(0.62f, 0.2f),
@@ -201,13 +345,11 @@ Sdf bat_wing(V2 root, float side, float span) {
   return blend(w, circle(P(0.75f, 0.68f), span * 0.04f), 0.02f);
 }
 
-// Feathered wing: overlapping ovals fanned from the root.
 Sdf feather_wing(V2 root, float side, float span, int feathers) {
   std::vector<Sdf> parts;
   for (int i = 0; i < feathers; ++i) {
     float t = feathers == 1 ? 0.5f : static_cast<float>(i) / (feathers - 1);
-    float ang = mixf(1.15f, 0.05f, t);
-    V2 dir = polar(ang, 1);
+    V2 dir = polar(mixf(1.15f, 0.05f, t), 1);
     dir.x *= side;
     parts.push_back(leaf(root, root + dir * (span * mixf(0.75f, 1.0f, std::sin(t * kPi))), span * 0.3f));
   }
@@ -216,690 +358,589 @@ Sdf feather_wing(V2 root, float side, float span, int feathers) {
 
 Sdf fin(V2 root, V2 tip, float width) { return blend(leaf(root, tip, width), circle(root, width * 0.35f), 0.03f); }
 
-// ---------------------------------------------------------------------------------------------------
+// --- the body --------------------------------------------------------------------------------------
 
-void simple(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  Sdf body = blend(ellipse(C + V2{0, R * 0.05f}, {R * 0.98f, R * 0.9f}),
-                   ellipse(C - V2{0, R * 0.42f}, {R * 1.1f, R * 0.5f}), R * 0.25f);
-  if (x.stage >= 2) {
-    // Round ears.
-    body = blend(body, circle(C + V2{-R * 0.68f, R * 0.72f}, R * 0.26f), R * 0.12f);
-    body = blend(body, circle(C + V2{R * 0.68f, R * 0.72f}, R * 0.26f), R * 0.12f);
-  }
-  if (x.stage >= 8) aura(x, lighten(x.body, 0.4f));
-  ground_shadow(x);
-  if (x.stage >= 1) {
-    part(x, ellipse(C + V2{-R * 0.5f, -R * 0.86f}, {R * 0.3f, R * 0.16f}), darken(x.body, 0.15f));
-    part(x, ellipse(C + V2{R * 0.5f, -R * 0.86f}, {R * 0.3f, R * 0.16f}), darken(x.body, 0.15f));
-  }
-  if (x.stage >= 6) {
-    // Little arms waving.
-    part(x, capsule(C + V2{-R * 0.9f, -R * 0.1f}, C + V2{-R * 1.25f, R * 0.3f}, R * 0.14f), x.body);
-    part(x, capsule(C + V2{R * 0.9f, -R * 0.1f}, C + V2{R * 1.22f, -R * 0.4f}, R * 0.14f), x.body);
-  }
-  if (x.stage <= 4) {
-    // Sprout on top.
-    V2 top = C + V2{0, R * 0.9f};
-    part(x, curve(top - V2{0, 0.03f}, top + V2{R * 0.05f, R * 0.2f}, top + V2{R * 0.02f, R * 0.34f}, 0.018f),
-         hex(0x3f9a3a));
-    part(x, leaf(top + V2{R * 0.02f, R * 0.32f}, top + V2{R * 0.32f, R * 0.5f}, R * 0.16f), hex(0x6fd25a));
-    if (x.stage >= 1)
-      part(x, leaf(top + V2{R * 0.02f, R * 0.3f}, top + V2{-R * 0.25f, R * 0.45f}, R * 0.13f), hex(0x5cc24a));
-  } else {
-    // Antenna with a bobble.
-    V2 top = C + V2{0, R * 0.88f};
-    part(x, curve(top, top + V2{R * 0.25f, R * 0.25f}, top + V2{R * 0.1f, R * 0.5f}, 0.02f), darken(x.body, 0.2f));
-    part(x, circle(top + V2{R * 0.1f, R * 0.55f}, R * 0.12f), x.accent, 0.8f);
-  }
-  part(x, body, x.body, 0.6f);
-  if (x.stage >= 2) {
-    inside(x, body, circle(C + V2{-R * 0.68f, R * 0.72f}, R * 0.13f), lighten(x.accent, 0.3f));
-    inside(x, body, circle(C + V2{R * 0.68f, R * 0.72f}, R * 0.13f), lighten(x.accent, 0.3f));
-  }
-  if (x.stage >= 3) inside(x, body, ellipse(C + V2{0, -R * 0.45f}, {R * 0.6f, R * 0.42f}), lighten(x.body, 0.55f));
-  if (x.stage >= 4) {
-    inside(x, body, circle(C + V2{-R * 0.55f, R * 0.45f}, R * 0.1f), darken(x.body, 0.2f), 0.8f);
-    inside(x, body, circle(C + V2{R * 0.3f, R * 0.72f}, R * 0.08f), darken(x.body, 0.2f), 0.8f);
-    inside(x, body, circle(C + V2{R * 0.75f, R * 0.15f}, R * 0.07f), darken(x.body, 0.2f), 0.8f);
-  }
-  face(x, C + V2{0, R * 0.1f}, 1, x.level % 7 == 3 ? Happy : Round, x.accent);
-  if (x.stage >= 7) crown(x, C + V2{0, R * 0.86f}, R * 0.34f, hex(0xff4f7b));
-  if (x.stage >= 8) {
-    sparkle(x.c, C + V2{-R * 1.15f, R * 0.9f}, R * 0.22f, {1, 1, 0.85f, 1});
-    sparkle(x.c, C + V2{R * 1.2f, R * 0.55f}, R * 0.16f, {1, 1, 0.85f, 1});
-  }
-}
-
-void hybrids(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  Sdf body = blend(ellipse(C + V2{0, R * 0.02f}, {R * 0.95f, R * 0.95f}),
-                   ellipse(C - V2{0, R * 0.5f}, {R * 1.0f, R * 0.45f}), R * 0.2f);
-  if (x.stage >= 8) aura(x, hsl(280, 0.8f, 0.75f));
-  // Tail behind.
-  if (x.stage >= 2) {
-    part(x,
-         curve(C + V2{R * 0.6f, -R * 0.6f}, C + V2{R * 1.4f, -R * 0.7f}, C + V2{R * 1.3f, R * 0.1f}, R * 0.16f, 0.35f),
-         x.body);
-    part(x, fin(C + V2{R * 1.3f, R * 0.08f}, C + V2{R * 1.45f, R * 0.45f}, R * 0.3f), x.accent);
-  }
-  // Small wings behind.
-  if (x.stage >= 6) {
-    part(x, fin(C + V2{-R * 0.6f, R * 0.3f}, C + V2{-R * 1.45f, R * 0.85f}, R * 0.5f), lighten(x.accent, 0.2f));
-    part(x, fin(C + V2{R * 0.6f, R * 0.3f}, C + V2{R * 1.45f, R * 0.85f}, R * 0.5f), lighten(x.accent, 0.2f));
-  }
-  ground_shadow(x);
-  // Ear fins at the sides.
-  if (x.stage >= 1) {
-    float fl = x.stage >= 5 ? 0.75f : 0.55f;
-    part(x, fin(C + V2{-R * 0.8f, R * 0.2f}, C + V2{-R * (0.8f + fl), R * 0.5f}, R * 0.32f), x.accent);
-    part(x, fin(C + V2{R * 0.8f, R * 0.2f}, C + V2{R * (0.8f + fl), R * 0.5f}, R * 0.32f), x.accent);
-  }
-  // Dorsal spikes.
-  if (x.stage >= 4) {
-    for (int i = -1; i <= 1; ++i) {
-      V2 b = C + V2{i * R * 0.35f, R * 0.85f - std::abs(i) * R * 0.08f};
-      part(x,
-           polygon({b + V2{-R * 0.13f, -R * 0.05f}, b + V2{i * R * 0.08f, R * (0.38f - std::abs(i) * 0.1f)},
-                    b + V2{R * 0.13f, -R * 0.05f}}),
-           x.accent);
-    }
-  }
-  // Horns: nubs, then curved horns.
-  if (x.stage >= 3) {
-    part(x,
-         curve(C + V2{-R * 0.45f, R * 0.7f}, C + V2{-R * 0.75f, R * 1.05f}, C + V2{-R * 0.45f, R * 1.3f}, R * 0.13f,
-               0.2f),
-         hex(0xfff0d6));
-    part(x,
-         curve(C + V2{R * 0.45f, R * 0.7f}, C + V2{R * 0.75f, R * 1.05f}, C + V2{R * 0.45f, R * 1.3f}, R * 0.13f, 0.2f),
-         hex(0xfff0d6));
-  } else {
-    part(x, tapered(C + V2{-R * 0.42f, R * 0.7f}, C + V2{-R * 0.5f, R * 1.02f}, R * 0.12f, R * 0.05f), hex(0xfff0d6));
-    part(x, tapered(C + V2{R * 0.42f, R * 0.7f}, C + V2{R * 0.5f, R * 1.02f}, R * 0.12f, R * 0.05f), hex(0xfff0d6));
-  }
-  part(x, body, x.body, 0.55f);
-  inside(x, body, ellipse(C + V2{0, -R * 0.5f}, {R * 0.55f, R * 0.4f}), lighten(x.body, 0.5f));
-  if (x.stage >= 5) {
-    for (int i = 0; i < 3; ++i) {
-      float yy = R * (0.55f - i * 0.28f);
-      inside(x, body, capsule(C + V2{-R * 1.1f, yy}, C + V2{-R * 0.82f, yy - R * 0.05f}, R * 0.06f),
-             darken(x.body, 0.25f));
-      inside(x, body, capsule(C + V2{R * 1.1f, yy}, C + V2{R * 0.82f, yy - R * 0.05f}, R * 0.06f),
-             darken(x.body, 0.25f));
-    }
-  }
-  face(x, C + V2{0, R * 0.08f}, 1, x.level % 6 == 4 ? Happy : Round, hsl(x.sub * 70 + 30, 0.7f, 0.45f));
-  if (x.stage >= 7) {
-    part(x, star(C + V2{0, R * 0.62f}, 4, R * 0.14f, R * 0.06f), hex(0x7df2ff), 0.9f);
-  }
-  if (x.stage >= 8) sparkle(x.c, C + V2{-R * 1.2f, R * 1.0f}, R * 0.2f, {1, 1, 0.9f, 1});
-}
-
-void robots(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  const Col metal = mix(hex(0xaab4c8), x.body, 0.35f);
-  const Col dark_metal = darken(metal, 0.35f);
-  Look ml = look(metal, 0.8f);
-  ml.metal = true;
-  if (x.stage >= 8) aura(x, lighten(x.accent, 0.3f));
-  // Jet flames behind.
-  if (x.stage >= 7) {
-    for (int s = -1; s <= 1; s += 2) {
-      V2 n = C + V2{s * R * 0.55f, -R * 0.55f};
-      x.c.glow(leaf(n, n + V2{s * R * 0.15f, -R * 0.6f}, R * 0.25f), hex(0xffa030), R * 0.1f, 0.8f);
-      x.c.fill(leaf(n, n + V2{s * R * 0.12f, -R * 0.45f}, R * 0.16f), hex(0xfff1a0));
-    }
-  }
-  ground_shadow(x);
-  // Wheels / feet.
-  if (x.stage >= 2) {
-    part(x, box(C + V2{-R * 0.5f, -R * 0.88f}, {R * 0.28f, R * 0.14f}, R * 0.12f), dark_metal, 0.7f);
-    part(x, box(C + V2{R * 0.5f, -R * 0.88f}, {R * 0.28f, R * 0.14f}, R * 0.12f), dark_metal, 0.7f);
-  }
-  // Arms.
-  if (x.stage >= 4) {
-    part(x, capsule(C + V2{-R * 0.95f, 0}, C + V2{-R * 1.25f, -R * 0.35f}, R * 0.09f), dark_metal);
-    part(x, capsule(C + V2{R * 0.95f, 0}, C + V2{R * 1.25f, R * 0.35f}, R * 0.09f), dark_metal);
-    part(x, cut(circle(C + V2{-R * 1.27f, -R * 0.45f}, R * 0.17f), circle(C + V2{-R * 1.27f, -R * 0.58f}, R * 0.1f)),
-         metal, 0.8f);
-    part(x, cut(circle(C + V2{R * 1.27f, R * 0.45f}, R * 0.17f), circle(C + V2{R * 1.27f, R * 0.58f}, R * 0.1f)), metal,
-         0.8f);
-  }
-  // Antennae.
-  {
-    V2 top = C + V2{0, R * 0.85f};
-    int n = x.stage >= 5 ? 2 : 1;
-    for (int i = 0; i < n; ++i) {
-      float dx = n == 1 ? 0 : (i == 0 ? -R * 0.35f : R * 0.35f);
-      V2 a = top + V2{dx, 0}, b = top + V2{dx * 1.4f, R * 0.45f};
-      part(x, capsule(a, b, 0.016f), dark_metal);
-      x.c.glow(circle(b, R * 0.09f), x.accent, R * 0.08f, 0.7f);
-      part(x, circle(b, R * 0.09f), lighten(x.accent, 0.2f), 0.9f);
-    }
-  }
-  // Ear bolts.
-  if (x.stage >= 1) {
-    part(x, box(C + V2{-R * 1.0f, R * 0.2f}, {R * 0.12f, R * 0.2f}, R * 0.06f), dark_metal, 0.8f);
-    part(x, box(C + V2{R * 1.0f, R * 0.2f}, {R * 0.12f, R * 0.2f}, R * 0.06f), dark_metal, 0.8f);
-  }
-  Sdf body = box(C + V2{0, 0}, {R * 0.92f, R * 0.88f}, R * 0.42f);
-  if (x.stage >= 6) {
-    // Shoulder plates.
-    body = blend(body, box(C + V2{0, -R * 0.1f}, {R * 1.02f, R * 0.25f}, R * 0.2f), R * 0.1f);
-  }
-  draw_part(x.c, body, ml);
-  // Visor.
-  Sdf visor = box(C + V2{0, R * 0.25f}, {R * 0.7f, R * 0.36f}, R * 0.3f);
-  x.c.fill(grow(visor, 0.02f), kInk);
-  x.c.fill(visor, vgrad(hex(0x2b3550), hex(0x10142a), C.y + R * 0.6f, C.y - R * 0.1f));
-  x.c.fill(inter(visor, ellipse(C + V2{-R * 0.3f, R * 0.5f}, {R * 0.4f, R * 0.12f})), {1, 1, 1, 0.18f});
-  EyeKind kind = x.level % 5 == 2 ? Happy : Glowing;
-  if (kind == Happy) {
-    x.c.glow(arc(C + V2{-R * 0.3f, R * 0.2f}, R * 0.13f, 0.3f, kPi - 0.3f, R * 0.04f), x.accent, R * 0.06f, 0.8f);
-    x.c.glow(arc(C + V2{R * 0.3f, R * 0.2f}, R * 0.13f, 0.3f, kPi - 0.3f, R * 0.04f), x.accent, R * 0.06f, 0.8f);
-    x.c.fill(arc(C + V2{-R * 0.3f, R * 0.2f}, R * 0.13f, 0.3f, kPi - 0.3f, R * 0.04f), lighten(x.accent, 0.6f));
-    x.c.fill(arc(C + V2{R * 0.3f, R * 0.2f}, R * 0.13f, 0.3f, kPi - 0.3f, R * 0.04f), lighten(x.accent, 0.6f));
-  } else {
-    eye(x, C + V2{-R * 0.3f, R * 0.27f}, 1.05f, Glowing, x.accent, 0);
-    eye(x, C + V2{R * 0.3f, R * 0.27f}, 1.05f, Glowing, x.accent, 0);
-  }
-  // Mouth grille.
-  x.c.fill(arc(C + V2{0, R * 0.05f}, R * 0.13f, kPi * 1.2f, kPi * 1.8f, R * 0.03f), lighten(x.accent, 0.5f));
-  // Chest panel.
-  if (x.stage >= 3) {
-    Sdf panel = box(C + V2{0, -R * 0.45f}, {R * 0.4f, R * 0.2f}, R * 0.08f);
-    x.c.fill(grow(panel, 0.015f), kInk);
-    x.c.fill(panel, hex(0x252b40));
-    static const std::uint32_t lights[] = {0xff5a5a, 0xffd84a, 0x5aff8a};
-    for (int i = 0; i < 3; ++i) {
-      V2 l = C + V2{(i - 1) * R * 0.24f, -R * 0.45f};
-      x.c.glow(circle(l, R * 0.06f), hex(lights[(i + x.sub) % 3]), R * 0.05f, 0.7f);
-      x.c.fill(circle(l, R * 0.06f), lighten(hex(lights[(i + x.sub) % 3]), 0.3f));
-    }
-  }
-  // Rivets.
-  for (int s = -1; s <= 1; s += 2) {
-    x.c.fill(circle(C + V2{s * R * 0.72f, -R * 0.62f}, R * 0.05f), dark_metal);
-    x.c.fill(circle(C + V2{s * R * 0.72f - R * 0.015f, -R * 0.6f}, R * 0.025f), lighten(metal, 0.6f));
-  }
-  if (x.stage >= 8) sparkle(x.c, C + V2{R * 1.15f, R * 1.0f}, R * 0.2f, {1, 1, 0.9f, 1});
-}
-
-void chaos(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  const int spikes = 7 + x.stage;
-  Sdf core = blend(ellipse(C + V2{0, R * 0.02f}, {R * 0.95f, R * 0.9f}),
-                   ellipse(C - V2{0, R * 0.45f}, {R * 1.0f, R * 0.45f}), R * 0.2f);
-  std::vector<Sdf> sp;
-  for (int i = 0; i < spikes; ++i) {
-    float a = kPi * 0.08f + (kPi * 0.84f) * i / (spikes - 1);  // over the top half and the sides
-    V2 d = polar(a, 1);
-    float l = (0.28f + 0.1f * ((i * 7 + x.level) % 3)) * R;
-    sp.push_back(tapered(C + d * (R * 0.75f), C + d * (R * 0.95f + l), R * 0.15f, R * 0.025f));
-  }
-  Sdf body = blend(core, unite(sp), R * 0.08f);
-  if (x.stage >= 6) x.c.glow(body, hsl(x.sub * 70 + 280, 0.9f, 0.55f), R * 0.1f, 0.55f);
-  if (x.stage >= 4) {
-    part(x, bat_wing(C + V2{-R * 0.6f, R * 0.15f}, -1, R * 1.0f), darken(x.body, 0.25f), 0.3f);
-    part(x, bat_wing(C + V2{R * 0.6f, R * 0.15f}, 1, R * 1.0f), darken(x.body, 0.25f), 0.3f);
-  }
-  ground_shadow(x);
-  part(x, ellipse(C + V2{-R * 0.45f, -R * 0.88f}, {R * 0.26f, R * 0.14f}), darken(x.body, 0.3f));
-  part(x, ellipse(C + V2{R * 0.45f, -R * 0.88f}, {R * 0.26f, R * 0.14f}), darken(x.body, 0.3f));
-  part(x, body, x.body, 0.5f);
-  inside(x, body, ellipse(C + V2{0, -R * 0.5f}, {R * 0.5f, R * 0.35f}), lighten(x.body, 0.18f));
-  if (x.stage >= 2) {
-    // Horns.
-    Col horn = hex(0xf3e6d0);
-    part(x,
-         curve(C + V2{-R * 0.5f, R * 0.65f}, C + V2{-R * 1.1f, R * 0.8f}, C + V2{-R * 0.95f, R * 1.3f}, R * 0.14f,
-               0.15f),
-         horn);
-    part(x,
-         curve(C + V2{R * 0.5f, R * 0.65f}, C + V2{R * 1.1f, R * 0.8f}, C + V2{R * 0.95f, R * 1.3f}, R * 0.14f, 0.15f),
-         horn);
-  }
-  Col glow = hsl(55 + x.sub * 25, 1, 0.6f);
-  eyes(x, C + V2{0, R * 0.15f}, R * 0.33f, 1.05f, Glowing, glow);
-  // Brows: mischievous, not mean.
-  x.c.fill(capsule(C + V2{-R * 0.5f, R * 0.42f}, C + V2{-R * 0.18f, R * 0.34f}, R * 0.04f), kInk);
-  x.c.fill(capsule(C + V2{R * 0.5f, R * 0.42f}, C + V2{R * 0.18f, R * 0.34f}, R * 0.04f), kInk);
-  mouth(x, C + V2{0, -R * 0.12f}, 1, x.level % 2 ? Fang : Grin);
-  if (x.stage >= 7) {
-    // Floating embers.
-    for (int i = 0; i < 4; ++i) {
-      V2 p = C + polar(kPi * (0.15f + 0.23f * i), R * 1.35f);
-      x.c.glow(circle(p, R * 0.04f), glow, R * 0.06f, 0.8f);
-      x.c.fill(circle(p, R * 0.04f), lighten(glow, 0.6f));
-    }
-  }
-  if (x.stage >= 8) crown(x, C + V2{0, R * 1.02f}, R * 0.3f, hex(0x9bff5a));
-}
-
-void biomass(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  const Col leafc = hsl(x.sub * 12 + 95, 0.6f, 0.45f);
-  Sdf body = blend(ellipse(C + V2{0, R * 0.03f}, {R * 0.96f, R * 0.9f}),
-                   ellipse(C - V2{0, R * 0.45f}, {R * 1.06f, R * 0.48f}), R * 0.22f);
-  if (x.stage >= 8) aura(x, hsl(90, 0.8f, 0.75f));
-  // Leaf wings behind.
-  if (x.stage >= 6) {
-    part(x, leaf(C + V2{-R * 0.6f, R * 0.1f}, C + V2{-R * 1.5f, R * 0.75f}, R * 0.5f), leafc);
-    part(x, leaf(C + V2{R * 0.6f, R * 0.1f}, C + V2{R * 1.5f, R * 0.75f}, R * 0.5f), leafc);
-    x.c.fill(curve(C + V2{-R * 0.7f, R * 0.15f}, C + V2{-R * 1.1f, R * 0.35f}, C + V2{-R * 1.4f, R * 0.7f}, 0.01f),
-             darken(leafc, 0.4f));
-    x.c.fill(curve(C + V2{R * 0.7f, R * 0.15f}, C + V2{R * 1.1f, R * 0.35f}, C + V2{R * 1.4f, R * 0.7f}, 0.01f),
-             darken(leafc, 0.4f));
-  }
-  ground_shadow(x);
-  // Root feet.
-  part(x, ellipse(C + V2{-R * 0.5f, -R * 0.88f}, {R * 0.3f, R * 0.14f}), hex(0x8a5a3a));
-  part(x, ellipse(C + V2{R * 0.5f, -R * 0.88f}, {R * 0.3f, R * 0.14f}), hex(0x8a5a3a));
-  // Leaves on top: more with the level.
-  int leaves = 2 + std::min(x.stage, 5);
-  for (int i = 0; i < leaves; ++i) {
-    float t = leaves == 1 ? 0.5f : static_cast<float>(i) / (leaves - 1);
-    float a = mixf(kPi * 0.78f, kPi * 0.22f, t);
-    V2 root = C + polar(a, R * 0.72f);
-    V2 tip = C + polar(a, R * (1.25f + 0.12f * ((i + x.level) % 2)));
-    part(x, leaf(root, tip, R * 0.3f), i % 2 ? leafc : lighten(leafc, 0.18f));
-  }
-  part(x, body, x.body, 0.45f);
-  // Leaf veins pattern on the belly.
-  inside(x, body, ellipse(C + V2{0, -R * 0.45f}, {R * 0.55f, R * 0.38f}), lighten(x.body, 0.45f));
-  if (x.stage >= 2) {
-    for (int i = 0; i < 3; ++i) {
-      V2 p = C + V2{(i - 1) * R * 0.55f, R * (0.55f - (i % 2) * 0.25f)};
-      inside(x, body, leaf(p, p + V2{R * 0.22f, R * 0.12f}, R * 0.1f), darken(x.body, 0.15f), 0.8f);
-    }
-  }
-  // Leafy arms.
-  if (x.stage >= 4) {
-    part(x, leaf(C + V2{-R * 0.8f, -R * 0.15f}, C + V2{-R * 1.35f, -R * 0.45f}, R * 0.26f), lighten(leafc, 0.1f));
-    part(x, leaf(C + V2{R * 0.8f, -R * 0.15f}, C + V2{R * 1.35f, -R * 0.45f}, R * 0.26f), lighten(leafc, 0.1f));
-  }
-  face(x, C + V2{0, R * 0.1f}, 1, x.level % 5 == 1 ? Sleepy : Round, hex(0x6b4a2a));
-  // Flowers on the head: petals in one shape with a thin outline, so they stay bright.
-  auto flower = [&](V2 f, float size, Col petal) {
-    std::vector<Sdf> petals;
-    for (int i = 0; i < 5; ++i)
-      petals.push_back(circle(f + polar(kPi / 2 + i * 2 * kPi / 5, size * 0.17f), size * 0.13f));
-    Look l = look(petal, 0.4f);
-    l.outline_width = 0.03f;
-    draw_part(x.c, unite(petals), l);
-    l.base = hex(0xffd84a);
-    l.gloss = 0.7f;
-    draw_part(x.c, circle(f, size * 0.09f), l);
+// x squeezed toward the centre line by `taper` at the top (and widened at the bottom): pears and acorns.
+Sdf tapered_x(Sdf a, float taper, float height) {
+  return [=](V2 p) {
+    float k = 1 - taper * std::clamp(p.y / height, -1.f, 1.f);
+    return a({p.x / k, p.y}) * std::min(1.f, k);
   };
-  if (x.stage >= 3) flower(C + V2{R * 0.45f, R * 0.84f}, R, x.accent);
-  if (x.stage >= 7) flower(C + V2{-R * 0.55f, R * 0.76f}, R * 0.8f, lighten(x.accent, 0.35f));
-  if (x.stage >= 8) sparkle(x.c, C + V2{R * 1.2f, R * 1.0f}, R * 0.2f, {1, 1, 0.85f, 1});
 }
 
-void templars(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  const Col steel = mix(hex(0xc8d0e0), x.body, 0.35f);
-  Look ml = look(steel, 0.8f);
-  ml.metal = true;
-  if (x.stage >= 5) aura(x, hex(0xfff4c0));
-  // Wings behind from the second half of the race.
-  if (x.stage >= 4) {
-    part(x, feather_wing(C + V2{-R * 0.5f, R * 0.2f}, -1, R * 1.0f, 5), hex(0xf8f6ff), 0.3f);
-    part(x, feather_wing(C + V2{R * 0.5f, R * 0.2f}, 1, R * 1.0f, 5), hex(0xf8f6ff), 0.3f);
-  }
-  halo(x, C + V2{0, R * 1.22f}, R * 0.55f);
-  ground_shadow(x);
-  part(x, box(C + V2{-R * 0.45f, -R * 0.88f}, {R * 0.27f, R * 0.14f}, R * 0.1f), darken(steel, 0.3f), 0.8f);
-  part(x, box(C + V2{R * 0.45f, -R * 0.88f}, {R * 0.27f, R * 0.14f}, R * 0.1f), darken(steel, 0.3f), 0.8f);
-  // Plume.
-  if (x.stage >= 1) {
-    part(x, curve(C + V2{0, R * 0.85f}, C + V2{R * 0.1f, R * 1.25f}, C + V2{-R * 0.45f, R * 1.1f}, R * 0.16f, 0.3f),
-         x.accent, 0.3f);
-  }
-  Sdf body = box(C, {R * 0.92f, R * 0.9f}, R * 0.55f);
-  draw_part(x.c, body, ml);
-  // Tabard in the level's colour over the lower half.
-  inside(x, body, box(C + V2{0, -R * 0.55f}, {R * 0.6f, R * 0.5f}, R * 0.15f), x.accent);
-  inside(x, body, capsule(C + V2{-R * 1, -R * 0.08f}, C + V2{R * 1, -R * 0.08f}, R * 0.06f), gold());
-  // Face window in the helmet.
-  Sdf window = box(C + V2{0, R * 0.25f}, {R * 0.62f, R * 0.32f}, R * 0.28f);
-  x.c.fill(grow(window, 0.02f), kInk);
-  x.c.fill(window, hex(0xffe1c4));
-  face(x, C + V2{0, R * 0.2f}, 0.85f, x.level % 3 == 1 ? Happy : Round, hex(0x3a6ad8));
-  // Shoulder pauldrons from level 20.
-  if (x.stage >= 3) {
-    part(x, ellipse(C + V2{-R * 0.95f, -R * 0.05f}, {R * 0.3f, R * 0.22f}), gold(), 0.9f);
-    part(x, ellipse(C + V2{R * 0.95f, -R * 0.05f}, {R * 0.3f, R * 0.22f}), gold(), 0.9f);
-  }
-  // Emblem on the chest.
-  part(x, star(C + V2{0, -R * 0.45f}, 5, R * 0.17f, R * 0.075f), gold(), 0.9f);
-  if (x.stage >= 7) crown(x, C + V2{0, R * 0.86f}, R * 0.28f, hex(0x5ad0ff));
-  if (x.stage >= 6) {
-    sparkle(x.c, C + V2{-R * 1.2f, R * 1.1f}, R * 0.2f, {1, 1, 0.85f, 1});
-    sparkle(x.c, C + V2{R * 1.25f, R * 0.7f}, R * 0.15f, {1, 1, 0.85f, 1});
+// A body kind at unit size, centred on the origin, before its area is evened out.
+Sdf unit_body(BodyKind kind, float square) {
+  auto base = [square](V2 c, V2 r) -> Sdf {
+    return square > 0 ? box(c, r, square * std::min(r.x, r.y) * 1.6f) : ellipse(c, r);
+  };
+  switch (kind) {
+    case Round:
+      return blend(base({0, 0.05f}, {0.98f, 0.92f}), ellipse({0, -0.42f}, {1.08f, 0.5f}), 0.25f);
+    case TallEgg:
+      return tapered_x(base({0, 0}, {0.78f, 1.25f}), 0.22f, 1.25f);
+    case WideLoaf:
+      return blend(base({0, 0}, {1.32f, 0.72f}), ellipse({0, -0.3f}, {1.38f, 0.42f}), 0.2f);
+    case Pear:
+      return blend(base({0, 0.5f}, {0.62f, 0.6f}), ellipse({0, -0.35f}, {1.08f, 0.7f}), 0.28f);
+    case Onion:
+      return blend(base({0, -0.1f}, {1.0f, 0.86f}), polygon({{-0.42f, 0.5f}, {0, 1.35f}, {0.42f, 0.5f}}), 0.22f);
+    case Acorn:
+      return tapered_x(blend(base({0, 0.15f}, {1.1f, 0.8f}), ellipse({0, -0.5f}, {0.6f, 0.5f}), 0.3f), -0.25f,
+                       1.0f);
+    default:
+      return circle({0, 0}, 1);
   }
 }
 
-void bugs(Ctx& x) {
+float area_of(const Sdf& s) {
+  constexpr int kN = 160;
+  int in = 0;
+  for (int j = 0; j < kN; ++j)
+    for (int i = 0; i < kN; ++i)
+      if (s({-2.5f + 5.f * (i + 0.5f) / kN, -2.5f + 5.f * (j + 0.5f) / kN}) < 0) ++in;
+  return 25.f * in / (kN * kN);
+}
+
+// --- features --------------------------------------------------------------------------------------
+
+void draw_back(Ctx& x) {
   const float R = x.R;
-  const V2 C = x.C;
-  if (x.stage >= 8) aura(x, hsl(60, 0.9f, 0.75f));
-  // Translucent wings.
-  if (x.stage >= 6) {
-    Col wing = {0.85f, 0.95f, 1, 0.7f};
-    part(x, turned(ellipse(C + V2{-R * 0.9f, R * 0.6f}, {R * 0.55f, R * 0.28f}), C + V2{-R * 0.9f, R * 0.6f}, 0.6f),
-         wing, 0.8f);
-    part(x, turned(ellipse(C + V2{R * 0.9f, R * 0.6f}, {R * 0.55f, R * 0.28f}), C + V2{R * 0.9f, R * 0.6f}, -0.6f),
-         wing, 0.8f);
-  }
-  ground_shadow(x, 1.2f);
-  // Legs.
-  if (x.stage >= 1) {
-    for (int i = 0; i < 2; ++i) {
-      float y = -R * (0.35f + 0.4f * i);
-      Col leg = darken(x.body, 0.55f);
-      part(x,
-           curve(C + V2{-R * 0.8f, y}, C + V2{-R * 1.2f, y + R * 0.05f}, C + V2{-R * 1.25f, y - R * 0.25f}, R * 0.055f,
-                 0.7f),
-           leg);
-      part(x,
-           curve(C + V2{R * 0.8f, y}, C + V2{R * 1.2f, y + R * 0.05f}, C + V2{R * 1.25f, y - R * 0.25f}, R * 0.055f,
-                 0.7f),
-           leg);
+  const Col wing = lighten(x.col, 0.35f);
+  switch (x.back) {
+    case NoBack:
+      break;
+    case TailCurl:
+    case TailSpade:
+    case TailFish:
+    case TailLeaf: {
+      // Out of the lower right, curling up beside the body.
+      V2 a = x.edge(-35, -R * 0.2f);
+      V2 b = fit(a, a + V2{R * 0.75f, R * 0.55f});
+      V2 ctrl = a + V2{R * 0.75f, -R * 0.2f};
+      part(x, curve(a, ctrl, b, R * 0.15f, 0.45f), x.col);
+      if (x.back == TailSpade)
+        part(x, polygon({b + V2{-R * 0.05f, -R * 0.12f}, b + V2{R * 0.18f, R * 0.05f}, b + V2{0, R * 0.3f},
+                         b + V2{-R * 0.18f, R * 0.05f}}),
+             x.accent);
+      else if (x.back == TailFish)
+        part(x, unite(leaf(b, b + V2{-R * 0.22f, R * 0.42f}, R * 0.24f), leaf(b, b + V2{R * 0.2f, R * 0.4f}, R * 0.24f)),
+             lighten(x.col, 0.25f));
+      else if (x.back == TailLeaf)
+        part(x, leaf(b, b + V2{R * 0.05f, R * 0.45f}, R * 0.3f), hsl(110, 0.55f, 0.45f));
+      else
+        part(x, circle(b, R * 0.11f), lighten(x.col, 0.2f));
+      break;
     }
+    case TailFeathers:
+      for (int i = 0; i < 4; ++i) {
+        V2 root = x.edge(-25, -R * 0.25f);
+        V2 tip = fit(root, root + polar(mixf(-0.1f, 1.0f, i / 3.f), R * 0.75f));
+        part(x, leaf(root, tip, R * 0.26f), i % 2 ? lighten(x.col, 0.2f) : darken(x.col, 0.1f), 0.3f);
+      }
+      break;
+    case WingsBat:
+    case WingsFeather:
+    case WingsInsect:
+    case WingsLeaf:
+    case WingsFin: {
+      const float span = R * (0.85f + 0.15f * x.lv);
+      both([&](float s) {
+        V2 root = x.edge(s > 0 ? 40 : 140, -R * 0.3f);
+        float room = (kReach - std::fabs(root.x)) / 0.95f;
+        float sp = std::max(R * 0.45f, std::min(span, room));
+        if (x.back == WingsBat)
+          part(x, bat_wing(root, s, sp), darken(x.col, 0.15f), 0.3f);
+        else if (x.back == WingsFeather)
+          part(x, feather_wing(root, s, sp, 5), lighten(x.col, 0.55f), 0.3f);
+        else if (x.back == WingsInsect)
+          part(x,
+               turned(ellipse(root + V2{s * sp * 0.5f, sp * 0.3f}, {sp * 0.55f, sp * 0.26f}), root, s * 0.45f),
+               {0.85f, 0.95f, 1, 0.75f}, 0.8f);
+        else if (x.back == WingsLeaf)
+          part(x, leaf(root, root + V2{s * sp, sp * 0.7f}, sp * 0.55f), hsl(105, 0.5f, 0.42f));
+        else
+          part(x, fin(root, root + V2{s * sp, sp * 0.65f}, sp * 0.55f), wing);
+      });
+      break;
+    }
+    case Jets:
+      both([&](float s) {
+        V2 n = x.edge(s > 0 ? -50 : 230, -R * 0.1f);
+        x.c.glow(leaf(n, n + V2{s * R * 0.2f, -R * 0.55f}, R * 0.25f), hex(0xffa030), R * 0.1f, 0.8f);
+        part(x, box(n, {R * 0.16f, R * 0.2f}, R * 0.08f), darken(x.col, 0.35f), 0.8f);
+      });
+      break;
   }
-  // Antennae.
-  {
-    float l = x.stage >= 3 ? 0.75f : 0.5f;
-    for (int s = -1; s <= 1; s += 2) {
-      V2 a = C + V2{s * R * 0.3f, R * 0.8f}, b = C + V2{s * R * 0.75f, R * (0.85f + l)};
-      part(x, curve(a, C + V2{s * R * 0.2f, R * (1.0f + l * 0.5f)}, b, 0.016f), kInk);
+}
+
+// Head features sit on the upper outline; those drawn before the body tuck in behind it.
+void draw_head_behind(Ctx& x) {
+  const float R = x.R;
+  const V2 top = x.edge(90);
+  switch (x.head) {
+    case EarsRound:
+      both([&](float s) { part(x, circle(x.edge(90 - s * 42, R * 0.05f), R * 0.27f), x.col); });
+      break;
+    case EarsCat:
+      both([&](float s) {
+        V2 b = x.edge(90 - s * 38, -R * 0.1f);
+        V2 d = norm(b - x.C);
+        V2 t = fit(b, b + d * (R * 0.55f) + V2{0, R * 0.1f});
+        V2 n{-d.y, d.x};
+        part(x, blend(polygon({b + n * (R * 0.28f), t, b - n * (R * 0.28f)}), circle(t, R * 0.04f), 0.03f), x.col);
+      });
+      break;
+    case EarsLong:
+      both([&](float s) {
+        V2 b = x.edge(90 - s * 20, -R * 0.1f);
+        V2 t = fit(b, b + V2{s * R * 0.35f, R * 0.85f});
+        part(x, tapered(b, t, R * 0.16f, R * 0.12f), x.col);
+      });
+      break;
+    case HornsNub:
+      both([&](float s) {
+        V2 b = x.edge(90 - s * 35, -R * 0.05f);
+        part(x, tapered(b, fit(b, b + norm(b - x.C) * (R * 0.38f)), R * 0.14f, R * 0.05f), cream());
+      });
+      break;
+    case HornsCurved:
+      both([&](float s) {
+        V2 b = x.edge(90 - s * 40, -R * 0.05f);
+        V2 t = fit(b, b + V2{s * R * 0.1f, R * 0.62f});
+        part(x, curve(b, b + V2{s * R * 0.5f, R * 0.3f}, t, R * 0.14f, 0.2f), cream());
+      });
+      break;
+    case HornSingle: {
+      V2 b = x.edge(90, -R * 0.1f);
+      part(x, tapered(b, fit(b, b + V2{R * 0.12f, R * 0.6f}), R * 0.17f, R * 0.035f), cream());
+      break;
+    }
+    case HornsRam:
+      both([&](float s) {
+        V2 b = x.edge(90 - s * 50, -R * 0.05f);
+        part(x, arc(b + V2{s * R * 0.22f, 0}, R * 0.22f, s > 0 ? -kPi * 0.6f : kPi * -0.4f,
+                    s > 0 ? kPi * 1.0f : kPi * 1.6f, R * 0.09f),
+             cream());
+      });
+      break;
+    case Antenna1:
+    case Antenna2: {
+      const int n = x.head == Antenna1 ? 1 : 2;
+      for (int i = 0; i < n; ++i) {
+        float deg = n == 1 ? 90 : (i ? 62 : 118);
+        V2 a = x.edge(deg, -R * 0.05f);
+        V2 b = fit(a, a + norm(a - x.C) * (R * 0.5f) + V2{0, R * 0.1f});
+        part(x, capsule(a, b, 0.018f), darken(x.col, 0.4f));
+        x.c.glow(circle(b, R * 0.12f), x.accent, R * 0.08f, 0.6f);
+        part(x, circle(b, R * 0.12f), x.accent, 0.9f);
+      }
+      break;
+    }
+    case Sprout:
+      part(x, curve(top - V2{0, 0.03f}, top + V2{R * 0.05f, R * 0.2f}, top + V2{R * 0.02f, R * 0.34f}, 0.02f),
+           hex(0x3f9a3a));
+      part(x, leaf(top + V2{R * 0.02f, R * 0.32f}, top + V2{R * 0.38f, R * 0.52f}, R * 0.2f), hex(0x6fd25a));
+      part(x, leaf(top + V2{R * 0.02f, R * 0.3f}, top + V2{-R * 0.32f, R * 0.48f}, R * 0.17f), hex(0x5cc24a));
+      break;
+    case Tuft:
+      for (int i = 0; i < 3; ++i) {
+        float deg = 90 + (i - 1) * 22;
+        V2 root = x.edge(deg, -R * 0.08f);
+        part(x, leaf(root, fit(root, root + polar((deg + 12) * kPi / 180, R * (0.42f + 0.08f * (i == 1)))), R * 0.16f),
+             darken(x.col, 0.15f), 0.3f);
+      }
+      break;
+    case CrestFin: {
+      V2 a = x.edge(125, -R * 0.05f), b = x.edge(55, -R * 0.05f);
+      part(x,
+           grow(polygon({a, fit(a, a + V2{R * 0.15f, R * 0.45f}), top + V2{0, R * 0.2f}, fit(b, b + V2{-R * 0.1f, R * 0.5f}), b}),
+                0.015f),
+           lighten(x.col, 0.3f));
+      break;
+    }
+    case Spikes:
+      for (int i = 0; i < 5; ++i) {
+        float deg = 90 + (i - 2) * 26;
+        V2 b = x.edge(deg, -R * 0.1f);
+        V2 d = norm(b - x.C);
+        part(x, tapered(b, fit(b, b + d * (R * (0.42f - 0.08f * std::abs(i - 2)))), R * 0.14f, R * 0.025f),
+             darken(x.col, 0.25f));
+      }
+      break;
+    case Plume:
+      part(x, curve(top - V2{0, R * 0.05f}, top + V2{R * 0.1f, R * 0.5f}, fit(top, top + V2{-R * 0.6f, R * 0.35f}),
+                    R * 0.17f, 0.3f),
+           x.accent, 0.3f);
+      break;
+    case Frill:
+      for (int i = 0; i < 5; ++i) {
+        float deg = 90 + (i - 2) * 30;
+        V2 b = x.edge(deg, -R * 0.2f);
+        part(x, leaf(b, fit(b, b + norm(b - x.C) * (R * 0.5f)), R * 0.3f), lighten(x.col, 0.3f), 0.3f);
+      }
+      break;
+    case EarTufts:
+      both([&](float s) {
+        V2 b = x.edge(90 - s * 50, -R * 0.1f);
+        part(x, leaf(b, fit(b, b + V2{s * R * 0.32f, R * 0.42f}), R * 0.2f), darken(x.col, 0.15f), 0.3f);
+      });
+      break;
+    case Leaves:
+      for (int i = 0; i < 4; ++i) {
+        float deg = 90 + (i - 1.5f) * 28;
+        V2 b = x.edge(deg, -R * 0.15f);
+        part(x, leaf(b, fit(b, b + norm(b - x.C) * (R * 0.55f)), R * 0.28f),
+             i % 2 ? hsl(100, 0.55f, 0.42f) : hsl(120, 0.5f, 0.5f));
+      }
+      break;
+    case Dish: {
+      V2 a = x.edge(90, -R * 0.05f);
+      part(x, capsule(a, a + V2{0, R * 0.3f}, 0.02f), darken(x.col, 0.4f));
+      part(x, inter(circle(a + V2{0, R * 0.62f}, R * 0.4f), half_plane(a + V2{0, R * 0.36f}, {0, -1})),
+           lighten(x.col, 0.4f), 0.8f);
+      break;
+    }
+    case Propeller: {
+      V2 a = x.edge(90, -R * 0.05f);
+      part(x, capsule(a, a + V2{0, R * 0.32f}, 0.022f), darken(x.col, 0.4f));
+      part(x, unite(ellipse(a + V2{-R * 0.3f, R * 0.36f}, {R * 0.3f, R * 0.08f}),
+                    ellipse(a + V2{R * 0.3f, R * 0.36f}, {R * 0.3f, R * 0.08f})),
+           x.accent, 0.7f);
+      break;
+    }
+    case HelmCrest: {
+      V2 a = x.edge(90, -R * 0.1f);
+      part(x, box(a + V2{0, R * 0.22f}, {R * 0.1f, R * 0.3f}, R * 0.08f), x.accent, 0.7f);
+      break;
+    }
+    case Mushroom: {
+      V2 a = x.edge(90, -R * 0.1f);
+      part(x, capsule(a, a + V2{0, R * 0.25f}, R * 0.09f), cream());
+      part(x, inter(ellipse(a + V2{0, R * 0.28f}, {R * 0.48f, R * 0.34f}), half_plane(a + V2{0, R * 0.26f}, {0, -1})),
+           hsl(5, 0.7f, 0.55f), 0.6f);
+      break;
+    }
+    case Flower:
+    case BugAntennae:
+      break;  // in front
+  }
+}
+
+void flower(Ctx& x, V2 f, float size, Col petal) {
+  std::vector<Sdf> petals;
+  for (int i = 0; i < 5; ++i) petals.push_back(circle(f + polar(kPi / 2 + i * 2 * kPi / 5, size * 0.2f), size * 0.15f));
+  Look l = look(petal, 0.4f);
+  l.outline_width = 0.03f;
+  draw_part(x.c, unite(petals), l);
+  l.base = hex(0xffd84a);
+  l.gloss = 0.7f;
+  draw_part(x.c, circle(f, size * 0.1f), l);
+}
+
+void draw_head_front(Ctx& x) {
+  const float R = x.R;
+  if (x.head == Flower) flower(x, x.edge(70, R * 0.05f), R * 1.1f, x.accent);
+  if (x.head == BugAntennae)
+    both([&](float s) {
+      V2 a = x.edge(90 - s * 22, -R * 0.05f);
+      V2 b = fit(a, a + V2{s * R * 0.45f, R * 0.62f});
+      part(x, curve(a, a + V2{s * R * 0.05f, R * 0.45f}, b, 0.018f), kInk);
       part(x, circle(b, R * 0.11f), x.accent, 0.7f);
-    }
+    });
+}
+
+// Side features: drawn before the body when `behind`, after it otherwise.
+void draw_side(Ctx& x, bool behind) {
+  const float R = x.R;
+  switch (x.side) {
+    case NoSide:
+      break;
+    case ArmsWave:
+    case ArmsUp:
+      if (behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? -5 : 185, -R * 0.12f);
+        bool up = x.side == ArmsUp || s < 0;
+        V2 b = fit(a, a + V2{s * R * 0.38f, up ? R * 0.42f : -R * 0.3f});
+        part(x, capsule(a, b, R * 0.13f), x.col);
+      });
+      break;
+    case Claws:
+      if (behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? -20 : 200, -R * 0.1f);
+        V2 b = fit(a, a + V2{s * R * 0.3f, R * 0.05f});
+        part(x, capsule(a, b, R * 0.12f), x.col);
+        for (int k = -1; k <= 1; ++k)
+          part(x, tapered(b, fit(b, b + polar((s > 0 ? 0.f : kPi) + k * 0.55f * s, R * 0.22f)), R * 0.06f, R * 0.015f),
+               cream());
+      });
+      break;
+    case Fins:
+      if (!behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? 10 : 170, -R * 0.1f);
+        part(x, fin(a, fit(a, a + V2{s * R * 0.6f, R * 0.35f}), R * 0.34f), lighten(x.col, 0.3f));
+      });
+      break;
+    case Legs:
+      if (!behind) break;
+      for (int i = 0; i < 2; ++i)
+        both([&](float s) {
+          V2 a = x.edge(s > 0 ? -15 - 25 * i : 195 + 25 * i, -R * 0.1f);
+          V2 b = fit(a, a + V2{s * R * 0.42f, -R * 0.3f});
+          part(x, curve(a, a + V2{s * R * 0.4f, R * 0.05f}, b, R * 0.06f, 0.7f), darken(x.col, 0.55f));
+        });
+      break;
+    case SideWings:
+      if (behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? 0 : 180, -R * 0.2f);
+        part(x, turned(ellipse(a + V2{s * R * 0.05f, -R * 0.05f}, {R * 0.24f, R * 0.5f}), a, s * 0.45f),
+             darken(x.col, 0.12f), 0.3f);
+      });
+      break;
+    case Pauldrons:
+      if (behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? 15 : 165, -R * 0.05f);
+        part(x, ellipse(a, {R * 0.32f, R * 0.22f}), gold(), 0.9f);
+      });
+      break;
+    case Bolts:
+      if (!behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? 20 : 160, -R * 0.05f);
+        part(x, box(a + V2{s * R * 0.08f, 0}, {R * 0.14f, R * 0.22f}, R * 0.06f), darken(x.col, 0.35f), 0.8f);
+      });
+      break;
+    case LeafArms:
+      if (behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? -10 : 190, -R * 0.12f);
+        part(x, leaf(a, fit(a, a + V2{s * R * 0.55f, -R * 0.25f}), R * 0.28f), hsl(110, 0.5f, 0.48f));
+      });
+      break;
+    case SideSpikes:
+      if (!behind) break;
+      for (int i = 0; i < 2; ++i)
+        both([&](float s) {
+          V2 a = x.edge(s > 0 ? 15 - 30 * i : 165 + 30 * i, -R * 0.08f);
+          part(x, tapered(a, fit(a, a + norm(a - x.C) * (R * 0.35f)), R * 0.12f, R * 0.02f), darken(x.col, 0.25f));
+        });
+      break;
+    case Feelers:
+      if (!behind) break;
+      both([&](float s) {
+        V2 a = x.edge(s > 0 ? 25 : 155, -R * 0.05f);
+        V2 b = fit(a, a + V2{s * R * 0.45f, R * 0.3f});
+        part(x, curve(a, a + V2{s * R * 0.35f, 0}, b, R * 0.05f, 0.8f), darken(x.col, 0.2f));
+        part(x, circle(b, R * 0.1f), x.accent, 0.8f);
+      });
+      break;
   }
-  Sdf body = blend(ellipse(C + V2{0, -R * 0.02f}, {R * 0.98f, R * 0.92f}),
-                   ellipse(C - V2{0, R * 0.45f}, {R * 1.02f, R * 0.45f}), R * 0.2f);
-  // Rhino horn.
-  if (x.stage >= 4)
-    body = blend(body, tapered(C + V2{0, R * 0.75f}, C + V2{R * 0.15f, R * 1.28f}, R * 0.18f, R * 0.04f), R * 0.08f);
-  part(x, body, lighten(x.body, 0.2f), 0.5f);
-  // The shell over the upper body, split in two.
-  Sdf shell_s = inter(body, half_plane(C + V2{0, -R * 0.05f}, {0, -1}));
-  shell_s = inter(shell_s, grow(body, -0.02f));
-  x.c.fill(grow(cut(body, half_plane(C + V2{0, -R * 0.05f}, {0, -1})), 0.0f), kInk, 0);
-  Sdf lower_edge = capsule(C + V2{-R * 1.0f, -R * 0.05f}, C + V2{R * 1.0f, -R * 0.05f}, 0.022f);
-  x.c.fill(inter(body, lower_edge), kInk);
-  x.c.fill(shell_s, shaded(body, look(x.body, 0.9f)));
-  x.c.fill(inter(shell_s, capsule(C + V2{0, -R * 0.05f}, C + V2{0, R * 1.2f}, 0.018f)), kInk);
-  if (x.stage >= 2) {
-    int spots = 2 + x.stage / 2;
+}
+
+void feet(Ctx& x) {
+  const float R = x.R;
+  Col foot = x.race == Avians ? hex(0xffa030) : darken(x.col, 0.2f);
+  float w = std::min(x.half_width(kFeet + R * 0.25f), R * 0.9f);
+  both([&](float s) {
+    V2 f{x.C.x + s * w * 0.55f, kFeet + R * 0.1f};
+    if (x.race == Avians) {
+      part(x,
+           unite({capsule(f, f + V2{-R * 0.12f, -R * 0.08f}, 0.018f), capsule(f, f + V2{R * 0.12f, -R * 0.08f}, 0.018f),
+                  capsule(f, f + V2{0, R * 0.12f}, 0.02f)}),
+           foot);
+    } else if (x.race == Robots) {
+      part(x, box(f, {R * 0.26f, R * 0.13f}, R * 0.1f), darken(x.col, 0.35f), 0.7f);
+    } else {
+      part(x, ellipse(f, {R * 0.28f, R * 0.15f}), foot);
+    }
+  });
+}
+
+// Patterns inside the body: more with the tiers.
+void patterns(Ctx& x) {
+  const float R = x.R;
+  const V2 C = x.C;
+  const Sdf& b = x.body;
+  if (x.race != Robots && x.race != Templars)
+    inside(x, b, ellipse(C + V2{0, -R * 0.5f}, {R * 0.58f, R * 0.4f}), x.belly);
+  if (x.tier >= 1 && x.race != Robots && x.race != Templars && x.race != Bugs) {
+    // Spots on odd levels, stripes on even ones.
+    if (x.index % 2)
+      for (int i = 0; i < 3; ++i)
+        inside(x, b, circle(x.edge(150 - i * 50, -R * 0.28f), R * 0.1f), darken(x.col, 0.2f), 0.85f);
+    else
+      for (int i = 0; i < 3; ++i) {
+        float yy = R * (0.55f - i * 0.25f);
+        both([&](float s) {
+          float hw = x.half_width(C.y + yy);
+          inside(x, b, capsule({C.x + s * hw * 1.05f, C.y + yy}, {C.x + s * hw * 0.75f, C.y + yy - R * 0.05f}, R * 0.05f),
+                 darken(x.col, 0.25f));
+        });
+      }
+  }
+}
+
+void face(Ctx& x) {
+  const float R = x.R;
+  // The face sits where the body is wide enough for it.
+  float fy = x.C.y + R * 0.12f;
+  if (x.body({x.C.x, fy + R * 0.55f}) > 0) fy = x.edge(90).y - R * 0.55f;
+  const float k = std::clamp(x.half_width(fy) / (R * 0.95f), 0.72f, 1.1f);
+  const V2 at{x.C.x, fy};
+  static const MouthKind kMouths[] = {Smile, Open, CatMouth, Grin, Fang};
+  if (x.race == Robots) {
+    Sdf visor = box(at + V2{0, R * 0.1f * k}, {R * 0.68f * k, R * 0.34f * k}, R * 0.28f * k);
+    x.c.fill(grow(visor, 0.02f), kInk);
+    x.c.fill(visor, vgrad(hex(0x2b3550), hex(0x10142a), at.y + R * 0.45f, at.y - R * 0.25f));
+    x.c.fill(inter(visor, ellipse(at + V2{-R * 0.3f, R * 0.35f * k}, {R * 0.4f, R * 0.12f})), {1, 1, 1, 0.18f});
+    both([&](float s) { eye(x, at + V2{s * R * 0.3f * k, R * 0.12f * k}, k * 1.05f, Glowing, x.accent, 0); });
+    return;
+  }
+  if (x.race == Templars) {
+    Sdf window = box(at + V2{0, R * 0.05f}, {R * 0.62f * k, R * 0.34f * k}, R * 0.28f * k);
+    x.c.fill(grow(window, 0.02f), kInk);
+    x.c.fill(window, hex(0xffe1c4));
+  }
+  const EyeKind kind = x.race == Chaos ? Glowing : (x.index % 7 == 3 ? Happy : (x.race == Biomass && x.index % 5 == 1 ? Sleepy : RoundEye));
+  const Col iris = x.race == Chaos ? hsl(55 + (x.index % 6) * 20, 1, 0.6f) : hsl(x.index * 47 + 200, 0.65f, 0.42f);
+  both([&](float s) { eye(x, at + V2{s * R * 0.33f * k, R * 0.12f * k}, k, kind, iris, -s); });
+  if (x.race == Chaos)
+    both([&](float s) {
+      x.c.fill(capsule(at + V2{s * R * 0.5f * k, R * 0.42f * k}, at + V2{s * R * 0.18f * k, R * 0.34f * k}, R * 0.04f),
+               kInk);
+    });
+  if (x.race == Avians) {
+    Sdf beak = polygon({at + V2{-R * 0.17f, -R * 0.02f}, at + V2{R * 0.17f, -R * 0.02f}, at + V2{0, -R * 0.3f}});
+    part(x, grow(beak, 0.015f), hex(0xffa62b), 0.7f);
+    cheeks(x, at + V2{0, -R * 0.08f}, R * 0.56f * k, k);
+    return;
+  }
+  if (x.race != Chaos) cheeks(x, at + V2{0, -R * 0.08f * k}, R * 0.56f * k, k);
+  mouth(x, at + V2{0, -R * 0.16f * k}, k, x.race == Chaos ? (x.index % 2 ? Fang : Grin) : kMouths[(x.index * 3 + x.race) % 5]);
+  if (x.race == Dragons)
+    both([&](float s) { x.c.fill(circle(at + V2{s * R * 0.08f, -R * 0.04f}, R * 0.025f), kInk); });
+}
+
+// Race details over the body: the beetle's shell, the robot's chest lights, the templar's tabard.
+void race_details(Ctx& x) {
+  const float R = x.R;
+  const V2 C = x.C;
+  if (x.race == Bugs) {
+    const float split = C.y - R * 0.05f;
+    Sdf shell_s = inter(grow(x.body, -0.02f), half_plane({0, split}, {0, -1}));
+    x.c.fill(inter(x.body, capsule({-2, split}, {2, split}, 0.022f)), kInk);
+    x.c.fill(shell_s, shaded(x.body, look(darken(x.col, 0.1f), 0.9f)));
+    x.c.fill(inter(shell_s, capsule({C.x, split}, {C.x, C.y + R * 3}, 0.018f)), kInk);
+    const int spots = 2 + x.tier * 2;
     for (int i = 0; i < spots; ++i) {
-      float side = i % 2 ? 1 : -1;
-      V2 p = C + V2{side * R * (0.35f + 0.2f * ((i / 2) % 2)), R * (0.25f + 0.22f * (i / 2))};
-      inside(x, shell_s, circle(p, R * 0.11f), darken(x.body, 0.55f), 0.9f);
+      float s = i % 2 ? 1 : -1;
+      V2 p = C + V2{s * R * (0.35f + 0.2f * ((i / 2) % 2)), R * (0.25f + 0.2f * (i / 2))};
+      inside(x, shell_s, circle(p, R * 0.11f), darken(x.col, 0.6f), 0.9f);
     }
   }
-  // The face on the belly below the shell.
-  face(x, C + V2{0, -R * 0.35f}, 0.8f, x.level % 4 == 2 ? Happy : Round, hex(0x3a2a1a));
-  if (x.stage >= 7) crown(x, C + V2{-R * 0.25f, R * 0.88f}, R * 0.24f, hex(0x5affb0));
-  if (x.stage >= 8) sparkle(x.c, C + V2{R * 1.25f, R * 1.0f}, R * 0.2f, {1, 1, 0.85f, 1});
-}
-
-void merfolk(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  const Col finc = x.accent;
-  if (x.stage >= 8) aura(x, hsl(190, 0.9f, 0.8f));
-  // Tail fin behind, curling up at the side.
-  part(x,
-       curve(C + V2{R * 0.5f, -R * 0.55f}, C + V2{R * 1.3f, -R * 0.75f}, C + V2{R * 1.25f, -R * 0.1f}, R * 0.2f, 0.45f),
-       x.body);
-  {
-    V2 t = C + V2{R * 1.25f, -R * 0.05f};
-    part(x, unite(leaf(t, t + V2{-R * 0.25f, R * 0.5f}, R * 0.25f), leaf(t, t + V2{R * 0.3f, R * 0.42f}, R * 0.25f)),
-         finc);
-  }
-  ground_shadow(x);
-  // Side fins.
-  float fl = x.stage >= 3 ? 0.7f : 0.45f;
-  part(x, fin(C + V2{-R * 0.85f, R * 0.15f}, C + V2{-R * (0.85f + fl), R * 0.55f}, R * 0.35f), finc);
-  part(x, fin(C + V2{R * 0.85f, R * 0.15f}, C + V2{R * (0.85f + fl), R * 0.55f}, R * 0.35f), finc);
-  // Crest fin.
-  if (x.stage >= 2) {
-    Sdf crest = polygon({C + V2{-R * 0.35f, R * 0.8f}, C + V2{-R * 0.15f, R * 1.3f}, C + V2{R * 0.05f, R * 1.05f},
-                         C + V2{R * 0.25f, R * 1.3f}, C + V2{R * 0.4f, R * 0.78f}});
-    part(x, grow(crest, 0.01f), finc);
-  }
-  Sdf body = blend(ellipse(C + V2{0, R * 0.02f}, {R * 0.95f, R * 0.93f}),
-                   ellipse(C - V2{0, R * 0.48f}, {R * 1.0f, R * 0.45f}), R * 0.2f);
-  part(x, body, x.body, 0.7f);
-  // Scales on the lower body.
-  if (x.stage >= 1) {
-    int rows = 2 + x.stage / 3;
-    for (int r = 0; r < rows; ++r)
-      for (int i = -3; i <= 3; ++i) {
-        V2 p = C + V2{(i + (r % 2) * 0.5f) * R * 0.3f, -R * (0.25f + r * 0.2f)};
-        inside(x, body, arc(p, R * 0.14f, kPi * 1.1f, kPi * 1.9f, 0.01f), darken(x.body, 0.3f), 0.7f);
+  if (x.race == Robots) {
+    if (x.tier >= 1) {
+      Sdf panel = box(C + V2{0, -R * 0.5f}, {R * 0.4f, R * 0.18f}, R * 0.08f);
+      x.c.fill(grow(panel, 0.015f), kInk);
+      x.c.fill(panel, hex(0x252b40));
+      static const std::uint32_t lights[] = {0xff5a5a, 0xffd84a, 0x5aff8a};
+      for (int i = 0; i < 3; ++i) {
+        V2 l = C + V2{(i - 1) * R * 0.24f, -R * 0.5f};
+        x.c.glow(circle(l, R * 0.06f), hex(lights[(i + x.index) % 3]), R * 0.05f, 0.7f);
+        x.c.fill(circle(l, R * 0.06f), lighten(hex(lights[(i + x.index) % 3]), 0.3f));
       }
-  }
-  inside(x, body, ellipse(C + V2{0, -R * 0.55f}, {R * 0.45f, R * 0.3f}), lighten(x.body, 0.45f), 0.6f);
-  face(x, C + V2{0, R * 0.15f}, 1, x.level % 4 == 3 ? Happy : Round, hex(0x1f6ad0));
-  // Pearl tiara / crown.
-  if (x.stage >= 5) {
-    for (int i = -2; i <= 2; ++i)
-      part(x, circle(C + V2{i * R * 0.16f, R * (0.86f + 0.05f * (2 - std::abs(i)))}, R * 0.07f), hex(0xfff6fa), 0.9f);
-  }
-  if (x.stage >= 7) crown(x, C + V2{0, R * 0.95f}, R * 0.25f, hex(0xff6fb0));
-  // Bubbles.
-  if (x.stage >= 4) {
-    for (int i = 0; i < 3; ++i) {
-      V2 p = C + V2{-R * 1.1f + i * R * 0.12f, R * (0.7f + i * 0.28f)};
-      float r = R * (0.06f + i * 0.03f);
-      x.c.fill(shell(circle(p, r), 0.01f), {1, 1, 1, 0.9f});
-      x.c.fill(circle(p + V2{-r * 0.35f, r * 0.35f}, r * 0.25f), {1, 1, 1, 0.9f});
     }
+    both([&](float s) {
+      V2 r = x.edge(s > 0 ? -40 : 220, -R * 0.16f);
+      x.c.fill(circle(r, R * 0.05f), darken(x.col, 0.4f));
+      x.c.fill(circle(r + V2{-R * 0.015f, R * 0.02f}, R * 0.025f), lighten(x.col, 0.6f));
+    });
   }
-}
-
-void dragons(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  if (x.stage >= 8) aura(x, hsl(30, 0.9f, 0.7f));
-  // Wings behind.
-  float span = x.stage >= 4 ? 1.05f : 0.7f;
-  part(x, bat_wing(C + V2{-R * 0.5f, R * 0.25f}, -1, R * span), darken(x.accent, 0.1f), 0.3f);
-  part(x, bat_wing(C + V2{R * 0.5f, R * 0.25f}, 1, R * span), darken(x.accent, 0.1f), 0.3f);
-  // Tail with a spade tip.
-  part(x,
-       curve(C + V2{R * 0.6f, -R * 0.6f}, C + V2{R * 1.35f, -R * 0.85f}, C + V2{R * 1.3f, -R * 0.2f}, R * 0.16f, 0.4f),
-       x.body);
-  part(x,
-       polygon({C + V2{R * 1.3f, -R * 0.3f}, C + V2{R * 1.5f, -R * 0.1f}, C + V2{R * 1.3f, R * 0.15f},
-                C + V2{R * 1.12f, -R * 0.1f}}),
-       x.accent);
-  ground_shadow(x);
-  part(x, ellipse(C + V2{-R * 0.48f, -R * 0.88f}, {R * 0.28f, R * 0.15f}), darken(x.body, 0.15f));
-  part(x, ellipse(C + V2{R * 0.48f, -R * 0.88f}, {R * 0.28f, R * 0.15f}), darken(x.body, 0.15f));
-  // Spines along the head.
-  if (x.stage >= 3) {
-    for (int i = -1; i <= 1; ++i) {
-      V2 b = C + polar(kPi / 2 + i * 0.45f, R * 0.85f);
-      V2 d = norm(b - C);
-      part(x, tapered(b, b + d * (R * 0.3f), R * 0.1f, R * 0.02f), x.accent);
-    }
+  if (x.race == Templars) {
+    inside(x, x.body, box(C + V2{0, -R * 0.6f}, {R * 0.55f, R * 0.45f}, R * 0.15f), lighten(x.col, 0.45f));
+    inside(x, x.body, capsule(C + V2{-R * 2, -R * 0.15f}, C + V2{R * 2, -R * 0.15f}, R * 0.06f), gold());
+    part(x, star(C + V2{0, -R * 0.5f}, 5, R * 0.16f, R * 0.07f), gold(), 0.9f);
   }
-  // Horns.
-  Col horn = hex(0xfff0d6);
-  float hl = x.stage >= 6 ? 1.45f : 1.15f;
-  part(x,
-       curve(C + V2{-R * 0.5f, R * 0.62f}, C + V2{-R * 0.65f, R * 1.0f}, C + V2{-R * 0.85f, R * hl}, R * 0.12f, 0.2f),
-       horn);
-  part(x, curve(C + V2{R * 0.5f, R * 0.62f}, C + V2{R * 0.65f, R * 1.0f}, C + V2{R * 0.85f, R * hl}, R * 0.12f, 0.2f),
-       horn);
-  Sdf body = blend(ellipse(C + V2{0, R * 0.02f}, {R * 0.95f, R * 0.9f}),
-                   ellipse(C - V2{0, R * 0.45f}, {R * 1.03f, R * 0.48f}), R * 0.2f);
-  part(x, body, x.body, 0.55f);
-  // Belly plates.
-  Sdf belly = ellipse(C + V2{0, -R * 0.45f}, {R * 0.55f, R * 0.45f});
-  inside(x, body, belly, hex(0xffe6a8));
-  if (x.stage >= 2) {
-    for (int i = 0; i < 3; ++i)
-      inside(x, inter(body, belly),
-             capsule(C + V2{-R * 0.6f, -R * (0.3f + i * 0.22f)}, C + V2{R * 0.6f, -R * (0.3f + i * 0.22f)}, 0.008f),
-             hex(0xc89a50));
-  }
-  face(x, C + V2{0, R * 0.12f}, 1, x.level % 4 == 1 ? Happy : Round, hex(0xd89a10));
-  // Nostrils.
-  x.c.fill(circle(C + V2{-R * 0.08f, -R * 0.02f}, R * 0.025f), kInk);
-  x.c.fill(circle(C + V2{R * 0.08f, -R * 0.02f}, R * 0.025f), kInk);
-  if (x.stage >= 5) {
-    // A little puff of flame.
-    V2 f = C + V2{-R * 1.05f, -R * 0.15f};
-    x.c.glow(circle(f, R * 0.12f), hex(0xff8a20), R * 0.1f, 0.7f);
-    part(x, leaf(f + V2{R * 0.15f, 0}, f - V2{R * 0.25f, -R * 0.05f}, R * 0.22f), hex(0xffb030), 0.6f);
-    x.c.fill(leaf(f + V2{R * 0.1f, 0}, f - V2{R * 0.12f, -R * 0.03f}, R * 0.1f), hex(0xfff0a0));
-  }
-  if (x.stage >= 7) crown(x, C + V2{0, R * 0.86f}, R * 0.26f, hex(0x5ad0ff));
-  if (x.stage >= 8) sparkle(x.c, C + V2{-R * 1.25f, R * 1.05f}, R * 0.2f, {1, 1, 0.85f, 1});
-}
-
-void avians(Ctx& x) {
-  const float R = x.R;
-  const V2 C = x.C;
-  if (x.stage >= 8) aura(x, hsl(50, 0.9f, 0.8f));
-  // Tail feathers behind.
-  if (x.stage >= 2) {
-    int n = x.stage >= 5 ? 5 : 3;
-    for (int i = 0; i < n; ++i) {
-      float a = mixf(-0.05f, 0.95f, n == 1 ? 0.5f : static_cast<float>(i) / (n - 1));
-      V2 root = C + V2{R * 0.7f, -R * 0.35f};
-      V2 tip = root + polar(a, R * (x.stage >= 5 ? 0.78f : 0.62f));
-      part(x, leaf(root, tip, R * 0.26f), i % 2 ? x.accent : lighten(x.accent, 0.25f), 0.3f);
-    }
-  }
-  ground_shadow(x);
-  // Feet.
-  for (int s = -1; s <= 1; s += 2) {
-    V2 f = C + V2{s * R * 0.35f, -R * 0.9f};
-    part(x,
-         unite({capsule(f, f + V2{-R * 0.12f, -R * 0.05f}, 0.018f), capsule(f, f + V2{R * 0.12f, -R * 0.05f}, 0.018f),
-                capsule(f, f + V2{0, R * 0.12f}, 0.02f)}),
-         hex(0xffa030));
-  }
-  // Head tuft.
-  if (x.stage >= 1) {
-    int n = 2 + std::min(x.stage, 6) / 2;
-    for (int i = 0; i < n; ++i) {
-      float a = kPi / 2 + (i - (n - 1) * 0.5f) * 0.35f;
-      V2 root = C + polar(a, R * 0.8f);
-      part(x, leaf(root, root + polar(a + 0.25f, R * (0.35f + 0.05f * (i % 2))), R * 0.14f), x.accent, 0.3f);
-    }
-  }
-  Sdf body = blend(ellipse(C + V2{0, R * 0.02f}, {R * 0.98f, R * 0.95f}),
-                   ellipse(C - V2{0, R * 0.45f}, {R * 1.0f, R * 0.48f}), R * 0.2f);
-  part(x, body, x.body, 0.5f);
-  inside(x, body, ellipse(C + V2{0, -R * 0.45f}, {R * 0.62f, R * 0.5f}), lighten(x.body, 0.55f));
-  // Chest feather scallops.
-  if (x.stage >= 3) {
-    for (int r = 0; r < 2; ++r)
-      for (int i = -1; i <= 1; ++i) {
-        V2 p = C + V2{(i + (r % 2) * 0.5f - 0.25f) * R * 0.3f, -R * (0.4f + r * 0.2f)};
-        inside(x, body, arc(p, R * 0.12f, kPi * 1.1f, kPi * 1.9f, 0.009f), darken(lighten(x.body, 0.55f), 0.25f), 0.8f);
-      }
-  }
-  // Wings at the sides.
-  float wr = x.stage >= 4 ? 0.55f : 0.42f;
-  part(x, turned(ellipse(C + V2{-R * 0.92f, -R * 0.05f}, {R * 0.25f, R * wr}), C + V2{-R * 0.92f, -R * 0.05f}, -0.35f),
-       darken(x.body, 0.12f), 0.3f);
-  part(x, turned(ellipse(C + V2{R * 0.92f, -R * 0.05f}, {R * 0.25f, R * wr}), C + V2{R * 0.92f, -R * 0.05f}, 0.35f),
-       darken(x.body, 0.12f), 0.3f);
-  // Eyes and beak.
-  eyes(x, C + V2{0, R * 0.25f}, R * 0.33f, 1, x.level % 5 == 2 ? Happy : Round, hex(0x2a3a6a));
-  cheeks(x, C + V2{0, R * 0.02f}, R * 0.58f, 1);
-  Sdf beak = polygon({C + V2{-R * 0.18f, R * 0.05f}, C + V2{R * 0.18f, R * 0.05f}, C + V2{0, -R * 0.22f}});
-  part(x, grow(beak, 0.015f), hex(0xffa62b), 0.7f);
-  x.c.fill(capsule(C + V2{-R * 0.12f, -R * 0.02f}, C + V2{R * 0.12f, -R * 0.02f}, 0.008f), darken(hex(0xffa62b), 0.5f));
-  if (x.stage >= 6) crown(x, C + V2{0, R * 0.9f}, R * 0.24f, hex(0xff4f7b));
-  if (x.stage >= 8) sparkle(x.c, C + V2{-R * 1.2f, R * 0.95f}, R * 0.2f, {1, 1, 0.85f, 1});
 }
 
 }  // namespace
 
 Canvas draw_creature(int race, int level) {
   const RaceArt& info = creature_races()[race];
+  const Recipe& rc = recipe(race);
   // Drawn a little inside the frame, so wings, tails and glows never touch its edge.
   Canvas canvas(kCreatureSize, kCreatureSize, kCreatureSize / 2.f * 0.92f);
+  const int index = level - info.first_level;
   const float lv = static_cast<float>(level) / info.max_level;
-  const Palette& pal = kPalettes[race];
-  const int sub = level % 5;
-  const int tier = level * 5 / (info.max_level + 1);
+  const int tier = index / 6;
+  const float hue = rc.hues[index % 6];
   // Later tiers are richer: more saturated and a touch deeper.
-  float s = std::min(1.f, pal.sat + tier * 0.06f);
-  float l = pal.light - tier * 0.025f;
-  Col body = hsl(pal.hue[sub] + tier * 6, s, l);
-  Col accent = hsl(pal.hue[(sub + 2) % 5] + 20, std::min(1.f, s + 0.15f), std::min(0.7f, l + 0.06f));
-  if (race == Biomass) {
-    // Flowers stand out from the leaves.
-    static const float kFlowers[] = {330, 50, 280, 8, 200};
-    accent = hsl(kFlowers[sub], 0.85f, 0.66f);
+  const float s = std::min(1.f, rc.sat + tier * 0.06f);
+  const float l = rc.light - tier * 0.02f;
+  Col col = hsl(hue, s, l);
+  // Painted metal: enough of the paint shows to carry the level's hue.
+  if (race == Robots || race == Templars) col = mix(hex(0xb4b4bc), hsl(hue, std::min(1.f, s + 0.25f), l), 0.9f);
+  const Col accent = hsl(hue + 180, std::min(1.f, s + 0.2f), std::min(0.68f, l + 0.08f));
+
+  const BodyKind kind = kKindOrder[index % 6];
+  const float square = rc.square;
+  const Sdf unit = unit_body(kind, square);
+  static const float kRoundArea = area_of(unit_body(Round, 0));
+  const float even = std::sqrt(kRoundArea / area_of(unit));
+  // The first levels are already a good size on the board; the database's scale grows them too.
+  const float R = 0.42f + 0.2f * lv;
+  const float k = R * even;
+  // The body's lowest point stands on the feet line.
+  float lo = 0, hi = 3;
+  for (int i = 0; i < 26; ++i) {
+    float m = (lo + hi) / 2;
+    (unit({0, -m}) < 0 ? lo : hi) = m;
   }
+  const V2 C{0, kFeet + R * 0.12f + lo * k};
+  Sdf body = [unit, C, k](V2 p) { return unit((p - C) / k) * k; };
+
   Ctx x{canvas,
         race,
         level,
+        index,
         lv,
-        // Races that only begin late (evolved forms) run through their features over their own levels.
-        std::min(8, static_cast<int>(static_cast<float>(level - info.first_level) /
-                                         std::max(1, info.max_level - info.first_level) * 8 +
-                                     0.001f)),
-        sub,
-        {0, 0},
-        // The first levels are already a good size on the board; the database's scale grows them too.
-        0.46f + 0.18f * lv,
+        tier,
+        level > info.max_level - 3,
+        C,
+        R,
         body,
+        col,
         accent,
-        lighten(body, 0.5f),
-        Rng(static_cast<std::uint64_t>(race * 100 + level))};
-  x.C = {0, kFeet + x.R * 0.95f};
-  switch (race) {
-    case Simple:
-      simple(x);
-      break;
-    case Hybrids:
-      hybrids(x);
-      break;
-    case Robots:
-      robots(x);
-      break;
-    case Chaos:
-      chaos(x);
-      break;
-    case Biomass:
-      biomass(x);
-      break;
-    case Templars:
-      templars(x);
-      break;
-    case Bugs:
-      bugs(x);
-      break;
-    case Merfolk:
-      merfolk(x);
-      break;
-    case Dragons:
-      dragons(x);
-      break;
-    case Avians:
-      avians(x);
-      break;
-    default:
-      break;
+        lighten(col, 0.5f),
+        rc.heads[(index + index / 6) % rc.heads.size()],
+        rc.sides[(index / 2) % rc.sides.size()],
+        rc.backs[std::min<std::size_t>(index / 3, rc.backs.size() - 1)]};
+
+  if (x.glows)
+    canvas.glow(grow(body, R * 0.08f), with_alpha(lighten(col, 0.5f), 1), R * 0.16f, 0.7f);
+  draw_back(x);
+  ground_shadow(x);
+  draw_side(x, true);
+  draw_head_behind(x);
+  feet(x);
+  Look bl = look(col, race == Robots || race == Templars ? 0.8f : 0.55f);
+  bl.metal = race == Robots || race == Templars;
+  draw_part(canvas, body, bl);
+  patterns(x);
+  race_details(x);
+  face(x);
+  draw_side(x, false);
+  draw_head_front(x);
+  if (race == Templars) halo(x, x.edge(90, R * 0.3f), R * 0.5f);
+  // A crown for the last two levels a race has.
+  if (level >= info.max_level - 1) crown(x, x.edge(90, -R * 0.08f), R * 0.3f, hsl(hue + 180, 0.8f, 0.6f));
+  if (x.glows) {
+    sparkle(canvas, {-0.85f, 0.75f}, R * 0.22f, {1, 1, 0.85f, 1});
+    sparkle(canvas, {0.85f, 0.35f}, R * 0.16f, {1, 1, 0.85f, 1});
   }
   return canvas;
 }

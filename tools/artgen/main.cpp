@@ -125,9 +125,20 @@ int main(int argc, char** argv) {
           save(c, assets / "remote" / "planets" / ("planet-" + std::to_string(remote_planet_of(r))) / file);
         all.push_back(std::move(c));
       }
-      save(sheet_of(all, 5, kCreatureSize), sheets / ("creatures-" + race.name + ".png"));
+      save(sheet_of(all, 5, kCreatureSize / 2), sheets / ("creatures-" + race.name + ".png"));
     });
   }
+  // The first twelve levels of every race, which a player meets first, at about the size the board shows them.
+  jobs.push_back([&] {
+    constexpr int kBoardCell = kCreatureSize / 3;
+    constexpr int kFirst = 12;
+    Canvas sheet(kFirst * kBoardCell, static_cast<int>(races.size()) * kBoardCell, kBoardCell / 2.f);
+    sheet.paint_all(solid(hex(0xcfe8b0)));
+    for (int r = 0; r < static_cast<int>(races.size()); ++r)
+      for (int i = 0; i < kFirst && races[r].first_level + i <= races[r].last_level; ++i)
+        sheet.blit(draw_creature(r, races[r].first_level + i).downscaled(3), i * kBoardCell, r * kBoardCell);
+    save(sheet, sheets / "creatures-board-size.png");
+  });
 
   // Pictures named by path under assets/.
   std::vector<Picture> pictures;
