@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tutorial/PlainShape.h"
+#include "ui/art/ArtList.h"
 #include "ui/effects/SpriteGroup.h"
 
 namespace {
@@ -27,17 +28,8 @@ constexpr float kAbove = 0.3f;          // world units between an object and the
 constexpr int kExampleOrder = 10000;
 constexpr float kExampleAlpha = 0.5f;
 
-const engine::Color kSkin{1.0f, 0.86f, 0.72f, 1};
-const engine::Color kOutline{0.35f, 0.22f, 0.16f, 1};
-
-// A plain drawn hand, its fingertip at the rect's pivot.
-void DrawHand(engine::RectTransform& picture) {
-  PlainShape(*picture.transform(), "FingerOutline", {0, -50}, {38, 104}, kOutline);
-  PlainShape(*picture.transform(), "Finger", {0, -50}, {30, 98}, kSkin);
-  PlainShape(*picture.transform(), "PalmOutline", {14, -128}, {96, 84}, kOutline);
-  PlainShape(*picture.transform(), "Palm", {14, -128}, {88, 76}, kSkin);
-  PlainShape(*picture.transform(), "Knuckles", {34, -92}, {48, 26}, kSkin);
-}
+// The fingertip's place in the hand's pictures; the hand scales about it when it presses.
+constexpr engine::Vector2 kFingertip{0.35f, 0.935f};
 
 engine::Vector2 ToScreen(engine::Vector3 world) {
   engine::Camera* camera = engine::Camera::main();
@@ -64,11 +56,17 @@ TutorialHand* TutorialHand::Build() {
   handRect->set_pivot({0.5f, 0.5f});
   handRect->set_size({10, 10});
   hand->handTransform = engine::Handle<engine::RectTransform>(handRect);
-  auto* marker = PlainShape(*handRect->transform(), "PressMarker", {0, 0}, {90, 90}, {1, 1, 1, 0.55f});
+  auto* marker = PlainShape(*handRect->transform(), "PressMarker", {0, 0}, {130, 130}, {1, 1, 1, 1});
+  marker->sprite = ArtList::GetSprite("tutorial/tap-ring");
   hand->pressMarker = engine::Handle<engine::GameObject>(marker->game_object());
   auto* picture = engine::RectTransform::create("Picture", handRect->transform());
-  picture->set_size({10, 10});
-  DrawHand(*picture);
+  picture->set_size({176, 220});
+  picture->set_pivot(kFingertip);
+  auto* image = picture->game_object()->add_component<engine::ui::Image>();
+  image->raycast_target = false;
+  hand->pointing = ArtList::GetSprite("tutorial/hand");
+  hand->pressing = ArtList::GetSprite("tutorial/hand-tap");
+  image->sprite = hand->pointing;
   hand->simpleHandTransform = engine::Handle<engine::RectTransform>(picture);
   handRect->game_object()->set_active(false);
   hand->SetEnableCanvas(false);
@@ -141,6 +139,10 @@ bool TutorialHand::IsMarkerShown() const { return pressMarker && pressMarker->ac
 
 void TutorialHand::ShowMarker(bool value) {
   if (pressMarker) pressMarker->set_active(value);
+  // The hand takes its tap pose while the marker shows.
+  if (engine::RectTransform* picture = simpleHandTransform.get())
+    if (auto* image = picture->game_object()->get_component<engine::ui::Image>())
+      image->sprite = value ? pressing : pointing;
 }
 
 engine::GameObject* TutorialHand::ExampleCat() const { return tempCat.get(); }

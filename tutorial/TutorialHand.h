@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -82,6 +84,9 @@ class TutorialHand : public engine::Component {
   engine::Handle<engine::GameObject> pressMarker;
   engine::Handle<engine::GameObject> tempCat;
   engine::Handle<engine::Transform> targetForFollowing;
+  // The picture's two poses: pointing, and pressing while the marker shows.
+  std::optional<engine::Sprite> pointing;
+  std::optional<engine::Sprite> pressing;
   engine::Tween moveTween;
   engine::Sequence clickingSequence;
   engine::Sequence slidingSequence;

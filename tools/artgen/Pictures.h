@@ -29,6 +29,8 @@ void add_ui_art(std::vector<Picture>& out);
 void add_planet_art(std::vector<Picture>& out);
 // The mission popup and its asteroid game (missions/...).
 void add_mission_art(std::vector<Picture>& out);
+// The guide, its speech bubble, the tutorial hand and the comic pages (tutorial/..., comics/...).
+void add_story_art(std::vector<Picture>& out);
 
 // What one planet bundle holds: its region backgrounds, coin set, bubbles and capsule-upgrade picture.
 struct PlanetBundleArt {

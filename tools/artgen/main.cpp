@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
   add_ui_art(pictures);
   add_planet_art(pictures);
   add_mission_art(pictures);
+  add_story_art(pictures);
   std::vector<Canvas> drawn(pictures.size(), Canvas(1, 1, 1));
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     jobs.push_back([&, i] {
@@ -229,11 +230,15 @@ int main(int argc, char** argv) {
   write_text(assets / "ArtList.json", art_list_json(pictures));
 
   // Contact sheets.
-  std::vector<Canvas> ui, board;
-  for (std::size_t i = 0; i < pictures.size(); ++i)
-    (pictures[i].name.rfind("ui/", 0) == 0 ? ui : board).push_back(std::move(drawn[i]));
+  std::vector<Canvas> ui, board, story;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const std::string& name = pictures[i].name;
+    const bool told = name.rfind("tutorial/", 0) == 0 || name.rfind("comics/", 0) == 0;
+    (name.rfind("ui/", 0) == 0 ? ui : told ? story : board).push_back(std::move(drawn[i]));
+  }
   save(sheet_of(ui, 10, 128), sheets / "ui.png");
   save(sheet_of(board, 8, 160), sheets / "board.png");
+  save(sheet_of(story, 7, 240), sheets / "story.png");
   std::vector<Canvas> backgrounds;
   for (auto& [p, list] : planet_sheets)
     for (auto& c : list) backgrounds.push_back(std::move(c));

@@ -9,7 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "tutorial/PlainShape.h"
+#include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 
 namespace {
@@ -30,9 +32,30 @@ engine::Tween Fade(engine::CanvasGroup& group, float end, float time) {
       .alive_while([g] { return bool(g); });
 }
 
+// A caption card along the panel's top, for what the pictures alone cannot say.
+void AddCaption(engine::RectTransform& panel, const std::string& key) {
+  auto* card = engine::RectTransform::create("Caption", panel.transform());
+  card->set_size({860, 190});
+  card->set_anchored_position({0, 610});
+  auto* cardImage = card->game_object()->add_component<engine::ui::Image>();
+  cardImage->sprite = ArtList::GetSprite("tutorial/speech-bubble");
+  cardImage->type = engine::ui::Image::Type::Sliced;
+  cardImage->raycast_target = false;
+  auto* textRect = engine::RectTransform::create("Text", card->transform());
+  textRect->set_size({790, 160});
+  auto* text = textRect->game_object()->add_component<engine::Text>();
+  text->text = Localizator::Translate(key);
+  text->font_size = 48;
+  text->color = {0.16f, 0.1f, 0.22f, 1};
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+}
+
 }  // namespace
 
-void ComicsPage::BuildPanels(engine::RectTransform& root, const std::vector<std::string>& pictures) {
+void ComicsPage::BuildPanels(engine::RectTransform& root, const std::vector<std::string>& pictures,
+                             const std::vector<std::string>& captions) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     auto* panel = engine::RectTransform::create("Panel" + std::to_string(i), root.transform());
     panel->set_size({960, 1500});
@@ -48,6 +71,7 @@ void ComicsPage::BuildPanels(engine::RectTransform& root, const std::vector<std:
     // No name: the panel is drawn by its items alone.
     if (!pictures[i].empty()) picture->sprite = ArtList::GetSprite(pictures[i]);
     if (!picture->sprite) picture->color = kPanelColours[i % std::size(kPanelColours)];
+    if (i < captions.size() && !captions[i].empty()) AddCaption(*panel, captions[i]);
     panel->game_object()->set_active(false);
     panelList.emplace_back(panel->game_object());
   }

@@ -35,8 +35,10 @@ class ComicsPage : public engine::Component {
   bool IsAnimating() const { return isAnimating; }
 
   // The page's panels; `pictures` names the art behind each panel, none for a panel drawn by its items alone (a
-  // missing picture is logged and the panel plays without it).
-  void BuildPanels(engine::RectTransform& root, const std::vector<std::string>& pictures);
+  // missing picture is logged and the panel plays without it). `captions` are the text keys of each panel's
+  // caption, none for a panel without one.
+  void BuildPanels(engine::RectTransform& root, const std::vector<std::string>& pictures,
+                   const std::vector<std::string>& captions = {});
   // The next animated item on a panel: a picture of the art list tinted by `colour`, or a plain shape.
   engine::RectTransform* AddItem(int panel, engine::Vector2 at, engine::Vector2 size, engine::Color colour,
                                  const char* art = nullptr);

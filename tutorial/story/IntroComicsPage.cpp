@@ -12,19 +12,21 @@
 IntroComicsPage* IntroComicsPage::Build(engine::RectTransform& canvasRoot) {
   auto* page = comics::MakePage<IntroComicsPage>(canvasRoot, "IntroComicsPage");
   auto* root = page->game_object()->get_component<engine::RectTransform>();
-  page->BuildPanels(*root, std::vector<std::string>(PanelCount));
-  // Panel 0: three sleeping eggs in the glow of the home planet.
-  page->AddItem(0, {-260, -330}, {180, 230}, {0.98f, 0.85f, 0.5f, 1}, "ui/badges/dot");
-  page->AddItem(0, {0, -290}, {200, 250}, {0.7f, 0.9f, 0.6f, 1}, "ui/badges/dot");
-  page->AddItem(0, {260, -330}, {180, 230}, {0.6f, 0.8f, 1, 1}, "ui/badges/dot");
-  page->AddItem(0, {0, 300}, {560, 560}, {1, 0.95f, 0.6f, 0.6f}, "planets/planet_0");
-  // Panel 1: a box falls from the sky.
-  page->AddItem(1, {140, 670}, {220, 220}, {1, 1, 1, 1}, "board/store-box");
-  // Panel 2: the first creatures wake up.
-  page->AddItem(2, {-230, 250}, {220, 220}, {0.98f, 0.6f, 0.7f, 1}, "ui/badges/dot");
-  page->AddItem(2, {230, 250}, {220, 220}, {0.6f, 0.85f, 0.98f, 1}, "ui/badges/dot");
-  page->AddItem(2, {-230, -250}, {220, 220}, {0.7f, 0.95f, 0.6f, 1}, "ui/badges/dot");
-  page->AddItem(2, {230, -250}, {220, 220}, {1, 0.85f, 0.45f, 1}, "ui/badges/dot");
+  page->BuildPanels(*root, {"comics/intro-0", "comics/intro-1", "comics/intro-2"},
+                    {"Comics.Intro.0", "Comics.Intro.1", "Comics.Intro.2"});
+  const engine::Color white{1, 1, 1, 1};
+  // Panel 0: the keeper's ship comes to a planet fast asleep.
+  page->AddItem(0, {-220, 360}, {330, 330}, white, "comics/ship");
+  page->AddItem(0, {210, 40}, {100, 100}, white, "comics/zzz");
+  page->AddItem(0, {300, 160}, {140, 140}, white, "comics/zzz");
+  page->AddItem(0, {0, -330}, {720, 720}, white, "comics/sleeping-planet");
+  // Panel 1: the first capsule falls from the sky.
+  page->AddItem(1, {140, 670}, {220, 220}, white, "board/capsule");
+  // Panel 2: a creature hatches as the keeper and the guide cheer.
+  page->AddItem(2, {0, -300}, {380, 380}, white, "comics/hatchling");
+  page->AddItem(2, {-310, -330}, {280, 350}, white, "comics/keeper-cheer");
+  page->AddItem(2, {310, -330}, {280, 350}, white, "comics/guide-cheer");
+  page->AddItem(2, {0, -150}, {620, 620}, white, "comics/sparkles");
   // The hints: a tap goes on.
   page->AddHints();
   page->game_object()->set_active(false);

@@ -2,7 +2,7 @@
 
 #include "tutorial/story/ComicsPage.h"
 
-// The intro story: the quiet home planet, a box falling from the sky, the first creatures.
+// The intro story: the keeper reaches a sleeping planet, the first capsule falls, the first creature hatches.
 class IntroComicsPage : public ComicsPage {
   ENGINE_COMPONENT(IntroComicsPage, "Tutorial.IntroComicsPage")
 

@@ -28,20 +28,12 @@ namespace {
 constexpr int kNarrativeCanvasOrder = 900;  // over the popups, under the hand
 constexpr const char* kTextKeyPrefix = "Tutorial.Narrative.";
 
-// The story character, drawn plainly: a round-eared little robot.
-void DrawCharacter(engine::RectTransform& character) {
-  const engine::Color body{0.36f, 0.62f, 0.95f, 1};
-  const engine::Color dark{0.12f, 0.2f, 0.38f, 1};
-  PlainShape(*character.transform(), "Body", {0, 110}, {240, 220}, dark);
-  PlainShape(*character.transform(), "BodyFill", {0, 110}, {228, 208}, body);
-  PlainShape(*character.transform(), "Head", {0, 300}, {200, 170}, dark);
-  PlainShape(*character.transform(), "HeadFill", {0, 300}, {188, 158}, {0.55f, 0.76f, 1, 1});
-  PlainShape(*character.transform(), "EyeLeft", {-45, 310}, {36, 44}, dark);
-  PlainShape(*character.transform(), "EyeRight", {45, 310}, {36, 44}, dark);
-  PlainShape(*character.transform(), "Mouth", {0, 255}, {70, 12}, dark);
-  PlainShape(*character.transform(), "Antenna", {0, 405}, {10, 50}, dark);
-  PlainShape(*character.transform(), "AntennaTip", {0, 435}, {30, 30}, {1, 0.8f, 0.2f, 1});
-  PlainShape(*character.transform(), "Belly", {0, 110}, {120, 90}, {0.9f, 0.95f, 1, 1});
+// A picture of the art list that takes no touches.
+engine::ui::Image* Picture(engine::Transform& parent, const char* name, const char* art, engine::Vector2 at,
+                           engine::Vector2 size) {
+  engine::ui::Image* image = PlainShape(parent, name, at, size, {1, 1, 1, 1});
+  image->sprite = ArtList::GetSprite(art);
+  return image;
 }
 
 }  // namespace
@@ -75,20 +67,23 @@ NarrativeTutorialController* NarrativeTutorialController::Build(TutorialHand* tu
   auto* character = engine::RectTransform::create("Character", container->transform());
   character->set_anchors({0.5f, 0}, {0.5f, 0});
   character->set_pivot({0.5f, 0});
-  character->set_size({260, 460});
+  character->set_size({300, 375});
   character->set_anchored_position({-330, 0});
-  DrawCharacter(*character);
+  auto* guide = character->game_object()->add_component<engine::ui::Image>();
+  guide->sprite = ArtList::GetSprite("tutorial/guide");
+  guide->raycast_target = false;
   controller->characterTransform = engine::Handle<engine::RectTransform>(character);
 
   auto* bubble = engine::RectTransform::create("Bubble", character->transform());
   bubble->set_pivot({0, 0});
   bubble->set_size({640, 280});
-  bubble->set_anchored_position({40, 300});
+  bubble->set_anchored_position({90, 190});
   auto* bubbleImage = bubble->game_object()->add_component<engine::ui::Image>();
-  bubbleImage->color = {0.2f, 0.22f, 0.3f, 1};
+  bubbleImage->sprite = ArtList::GetSprite("tutorial/speech-bubble");
+  bubbleImage->type = engine::ui::Image::Type::Sliced;
   bubbleImage->raycast_target = false;
-  PlainShape(*bubble->transform(), "Paper", {0, 0}, {628, 268}, {1, 1, 0.97f, 1});
-  PlainShape(*bubble->transform(), "Tail", {-300, -140}, {60, 40}, {1, 1, 0.97f, 1});
+  // Its top reaches over the bubble's border, so the two read as one outline; the tip points at the guide's head.
+  Picture(*bubble->transform(), "Tail", "tutorial/speech-tail", {-285, -170}, {80, 80});
   auto* textRect = engine::RectTransform::create("Message", bubble->transform());
   textRect->set_size({580, 240});
   auto* text = textRect->game_object()->add_component<engine::Text>();

@@ -8,14 +8,20 @@
 #include "engine/ui/RectTransform.h"
 #include "tutorial/story/ComicsArt.h"
 
+namespace {
+// The star streaks stay under the panel's caption.
+constexpr float kStreaksY = -130;
+}  // namespace
+
 SecondComicsPage* SecondComicsPage::Build(engine::RectTransform& canvasRoot) {
   auto* page = comics::MakePage<SecondComicsPage>(canvasRoot, "SecondComicsPage");
   auto* root = page->game_object()->get_component<engine::RectTransform>();
-  page->BuildPanels(*root, std::vector<std::string>(PanelCount));
-  // Panel 0: the ship lifts off; panel 1: the stars rush by; panel 2: a new world glows ahead.
-  page->AddItem(0, {0, -420}, {260, 260}, {1, 1, 1, 1}, "ui/icons/missions");
-  page->AddItem(1, {0, 0}, {520, 520}, {1, 1, 0.8f, 0.8f}, "ui/badges/star");
-  page->AddItem(2, {0, 120}, {620, 620}, {0.6f, 0.9f, 0.8f, 0.5f}, "planets/planet_1");
+  page->BuildPanels(*root, {"comics/space-0", "comics/space-1", "comics/space-2"},
+                    {"Comics.Space.0", "Comics.Space.1", "Comics.Space.2"});
+  // Panel 0: the ship lifts off the full planet; panel 1: the stars rush by; panel 2: new worlds glow ahead.
+  page->AddItem(0, {0, -180}, {340, 340}, {1, 1, 1, 1}, "comics/ship");
+  page->AddItem(1, {0, kStreaksY}, {920, 1200}, {1, 1, 1, 1}, "comics/star-streaks");
+  page->AddItem(2, {0, 120}, {720, 720}, {1, 1, 1, 0.6f}, "comics/new-worlds");
   page->AddHints();
   page->game_object()->set_active(false);
   return page;
@@ -35,7 +41,7 @@ void SecondComicsPage::AnimatePanel() {
         engine::Handle<engine::RectTransform> s(stars);
         Track(engine::tweens::value<float>(0, 1, 1,
                                            [s](float v) {
-                                             if (s) s->set_anchored_position({0, 40 * v});
+                                             if (s) s->set_anchored_position({0, kStreaksY + 40 * v});
                                            })
                   .with_ease(engine::Ease::Linear)
                   .with_loops(-1, engine::LoopType::Incremental)

@@ -2,7 +2,7 @@
 
 #include "tutorial/story/ComicsPage.h"
 
-// The space story: a ship leaves the planet, the stars rush by, a new world glows ahead.
+// The space story: the ship leaves the full planet, the stars rush by, new worlds glow ahead.
 class SecondComicsPage : public ComicsPage {
   ENGINE_COMPONENT(SecondComicsPage, "Tutorial.SecondComicsPage")
 
