@@ -38,12 +38,16 @@ GameObject* handler_object(GameObject* object) {
   return nullptr;
 }
 
+// Every enabled handler of the object that handles I hears the event, in component order.
 template <class I, class F>
 bool execute(GameObject* object, F&& call) {
   GameObject* target = handler_object<I>(object);
   if (!target) return false;
-  I* h = handler_on<I>(target);
-  World::guarded([&] { call(*h); });
+  for (I* h : target->get_components<I>()) {
+    auto* c = dynamic_cast<Component*>(h);
+    if (c && !c->is_active_and_enabled()) continue;
+    World::guarded([&] { call(*h); });
+  }
   return true;
 }
 

@@ -76,6 +76,20 @@ TEST_F(PointerTest, HandlersAreFoundUpTheParentChain) {
   EXPECT_EQ(traced(), (Trace{"parent.click"}));
 }
 
+TEST_F(PointerTest, EveryEnabledHandlerOfTheObjectHearsTheClickAndTheParentNone) {
+  auto* parent = GameObject::create("parent");
+  parent->add_component<ClickOnly>("parent");
+  auto* button = GameObject::create("button", &parent->transform());
+  button->add_component<BoxCollider2D>(Vector2{2, 2});
+  button->add_component<ClickOnly>("first");
+  button->add_component<ClickOnly>("off")->set_enabled(false);
+  button->add_component<ClickOnly>("second");
+  down({0, 0});
+  up({0, 0});
+  app.step();
+  EXPECT_EQ(traced(), (Trace{"first.click", "second.click"}));
+}
+
 TEST_F(PointerTest, DisabledHandlerGetsNothingAndTheParentTakesIt) {
   GameObject* parent = target("parent", {5, 5});
   GameObject* child = target("child", {0, 0}, 0.5f, &parent->transform());
