@@ -2,13 +2,11 @@
 
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
-#include "core/resources/PlanetAssetsData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
 namespace {
-constexpr engine::Vector2 kCoinPixels{128, 128};
 constexpr float kCoinPixelsPerUnit = 128;
 
 int CurrentPlanetId() { return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0; }
@@ -27,10 +25,7 @@ void CoinFromBundle::start() { Initialize(CurrentPlanetId()); }
 void CoinFromBundle::on_destroy() { CurrencyChangeController::OnCurrencyChange.remove_all_of(this); }
 
 void CoinFromBundle::Initialize(int32_t idPlanet) {
-  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
-  if (!assets) return;
-  const auto picture =
-      PlanetArt::Picture(idPlanet, assets->CoinSprites.GetAssetByName(assetName), kCoinPixels, kCoinPixelsPerUnit);
+  const auto picture = PlanetArt::CoinPicture(idPlanet, assetName, kCoinPixelsPerUnit);
   if (!picture) return;
   if (engine::SpriteRenderer* sprite = spriteComponent.get()) sprite->set_sprite(*picture);
   if (engine::ui::Image* image = imageComponent.get()) image->sprite = picture;

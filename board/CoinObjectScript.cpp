@@ -3,7 +3,6 @@
 #include "board/CoinObjectInfoAlpha.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
-#include "core/resources/PlanetAssetsData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -12,14 +11,11 @@
 #include "engine/tween/TransformTweens.h"
 
 namespace {
-constexpr engine::Vector2 kCoinPixels{128, 128};
 // A coin icon at its 0.36 scale is about a third of a unit.
 constexpr float kCoinPixelsPerUnit = 150;
 
 std::optional<engine::Sprite> CoinPicture(int idPlanet, std::string_view name) {
-  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
-  if (!assets) return std::nullopt;
-  return PlanetArt::Picture(idPlanet, assets->CoinSprites.GetAssetByName(name), kCoinPixels, kCoinPixelsPerUnit);
+  return PlanetArt::CoinPicture(idPlanet, name, kCoinPixelsPerUnit);
 }
 }  // namespace
 

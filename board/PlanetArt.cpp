@@ -5,7 +5,6 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/resources/CreaturesResourcesManager.h"
-#include "core/resources/PlanetAssetsData.h"
 #include "core/resources/PlanetResourcesManager.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/render/Texture.h"
@@ -25,43 +24,40 @@ std::shared_ptr<engine::AssetBundle> PlanetBundle(int32_t idPlanet) {
 
 }  // namespace
 
-std::optional<engine::Sprite> PlanetArt::Picture(int32_t idPlanet, std::string_view assetName, engine::Vector2 pixels,
+std::optional<engine::Sprite> PlanetArt::Picture(const PlanetPicture& picture, engine::Vector2 pixels,
                                                  float pixelsPerUnit) {
-  if (assetName.empty()) return std::nullopt;
-  const auto bundle = PlanetBundle(idPlanet);
+  if (!picture) return std::nullopt;
+  if (picture.IdPlanet < 0) return BoardPicture(picture.Name, pixels, pixelsPerUnit);
+  const auto bundle = PlanetBundle(picture.IdPlanet);
   if (!bundle) return std::nullopt;
-  const auto file = bundle->file_of(assetName);
+  const auto file = bundle->file_of(picture.Name);
   if (!file) return std::nullopt;
   return engine::Sprite::create(engine::Texture::from_path(file->string()), {0, 0, pixels.x, pixels.y}, {0.5f, 0.5f},
                                 pixelsPerUnit);
 }
 
 std::optional<engine::Sprite> PlanetArt::RegionBackground(int32_t idPlanet, int idRegion) {
-  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
-  if (!assets || idRegion < 0 || static_cast<std::size_t>(idRegion) >= assets->Regions.size()) return std::nullopt;
-  const PlanetSprites& region = assets->Regions[static_cast<std::size_t>(idRegion)];
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanet(idPlanet) : nullptr;
-  std::string name = planet ? region.GetSprite(planet->PlanetProgressData->ActualRace()) : std::string();
-  if (name.empty() && !region.RaceItems.empty()) name = region.RaceItems.front().Sprite;
-  return Picture(idPlanet, name, BackgroundPixels, BackgroundPixelsPerUnit);
+  return Picture(PlanetsDB::GetRegionBackground(idPlanet, idRegion), BackgroundPixels, BackgroundPixelsPerUnit);
 }
 
-std::optional<engine::Sprite> PlanetArt::RegionPreview(int32_t /*idPlanet*/, int idRegion) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  return planet ? RegionBackground(planet->GetIdPlanet(), idRegion) : std::nullopt;
+std::optional<engine::Sprite> PlanetArt::RegionPreview(int32_t idPlanet, int idRegion) {
+  return Picture(PlanetsDB::GetSpriteOfRegionPreview(idPlanet, idRegion), BackgroundPixels, BackgroundPixelsPerUnit);
+}
+
+std::optional<engine::Sprite> PlanetArt::CoinPicture(int32_t idPlanet, std::string_view name, float pixelsPerUnit) {
+  return Picture(PlanetsDB::GetCoinSprite(idPlanet, name), CoinPixels, pixelsPerUnit);
 }
 
 std::optional<engine::Sprite> PlanetArt::BubbleSprite(int32_t idPlanet, int idRegion) {
   if (idRegion == 0) return BoardPicture("board/capsule", CapsulePixels, CapsulePixelsPerUnit);
-  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
+  const auto pictures = PlanetsDB::GetBubbleSprite(idPlanet);
   const std::size_t index = static_cast<std::size_t>(idRegion - 1);
-  if (!assets || idRegion < 1 || index >= assets->BubbleSprites.size()) return std::nullopt;
-  return Picture(idPlanet, assets->BubbleSprites[index], CapsulePixels, CapsulePixelsPerUnit);
+  if (idRegion < 1 || index >= pictures.size()) return std::nullopt;
+  return Picture(pictures[index], CapsulePixels, CapsulePixelsPerUnit);
 }
 
 std::optional<engine::Sprite> PlanetArt::BubbleRechargeSprite(int32_t idPlanet) {
-  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
-  return assets ? Picture(idPlanet, assets->BubbleRechargeSprite, CapsulePixels, CapsulePixelsPerUnit) : std::nullopt;
+  return Picture(PlanetsDB::GetBubbleRechargeSprite(idPlanet), CapsulePixels, CapsulePixelsPerUnit);
 }
 
 engine::Sprite PlanetArt::BoardPicture(std::string_view name, engine::Vector2 pixels, float pixelsPerUnit) {

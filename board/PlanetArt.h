@@ -4,10 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "core/planets/PlanetsDB.h"
 #include "engine/render/Sprite.h"
 
-// The pictures the board takes from a planet's open art bundle: region backgrounds and capsule pictures.
-// Empty while the planet's bundle is not open; board pictures of our own stand in where a planet has none.
+// The pictures of the planets database's lookups, drawn from the planet's open art bundle or from the
+// database's own files; empty where neither has one.
 class PlanetArt {
  public:
   // Region backgrounds are drawn to cover the board's 10-unit-high view.
@@ -19,15 +20,15 @@ class PlanetArt {
   // board lays out and picks before anything is drawn.
   static constexpr engine::Vector2 BackgroundPixels{540, 960};
   static constexpr engine::Vector2 CapsulePixels{192, 192};
+  static constexpr engine::Vector2 CoinPixels{128, 128};
 
-  // The picture of a named asset of the planet's bundle.
-  static std::optional<engine::Sprite> Picture(int32_t idPlanet, std::string_view assetName, engine::Vector2 pixels,
+  static std::optional<engine::Sprite> Picture(const PlanetPicture& picture, engine::Vector2 pixels,
                                                float pixelsPerUnit);
-  // The background of a region for the race, else the region's first picture.
   static std::optional<engine::Sprite> RegionBackground(int32_t idPlanet, int idRegion);
-  // The picture that stands for a region away from the board: the region's background on the current planet,
-  // in its race, whatever planet is asked about.
+  // The picture that stands for a region away from the board, the same on every planet.
   static std::optional<engine::Sprite> RegionPreview(int32_t idPlanet, int idRegion);
+  // A coin picture by its name in the coin set ("coin", "coinstack", ...).
+  static std::optional<engine::Sprite> CoinPicture(int32_t idPlanet, std::string_view name, float pixelsPerUnit);
   // Region 0 has the capsule; regions 1 to 3 the planet's region bubbles.
   static std::optional<engine::Sprite> BubbleSprite(int32_t idPlanet, int idRegion);
   static std::optional<engine::Sprite> BubbleRechargeSprite(int32_t idPlanet);

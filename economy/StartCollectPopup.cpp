@@ -193,7 +193,7 @@ void StartCollectPopup::SetX2State(bool used) {
   if (WaitAdsButton* wait = waitAdsButton.get()) wait->game_object()->set_active(false);
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   if (coinsImage && planet)
-    if (auto coin = PlanetArt::Picture(planet->GetIdPlanet(), "coin", {128, 128}, 100)) coinsImage->sprite = coin;
+    if (auto coin = PlanetArt::CoinPicture(planet->GetIdPlanet(), "coin", 100)) coinsImage->sprite = coin;
 }
 
 void StartCollectPopup::RefreshCoins() {

@@ -224,7 +224,7 @@ void UpgradeShopElement::RefreshElementsForEventPlanet() {
   const std::string race(CreaturesDB::RaceName(PlanetsDB::Current().GetPlanetByID(id).Race));
   if (iconImprovement)
     if (auto assets = PlanetAssetsData::GetPlanetAssets(id))
-      if (auto sprite = PlanetArt::Picture(id, assets->CreatingCapsuleUpgradeSprite, PlanetArt::CapsulePixels,
+      if (auto sprite = PlanetArt::Picture({assets->CreatingCapsuleUpgradeSprite, id}, PlanetArt::CapsulePixels,
                                            PlanetArt::CapsulePixelsPerUnit))
         iconImprovement->sprite = sprite;
   const std::string name = KindName(typeImprovement);

@@ -3,9 +3,27 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/PlayerData.h"
+#include "core/planets/PlanetProgressDataWrapper.h"
 #include "core/planets/RaceTree.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+
+namespace {
+
+TypeRace CurrentRace() {
+  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+}
+
+const PlanetSprites* RegionOf(const std::vector<PlanetSprites>& regions, int idRegion) {
+  if (idRegion < 0 || static_cast<std::size_t>(idRegion) >= regions.size()) return nullptr;
+  return &regions[static_cast<std::size_t>(idRegion)];
+}
+
+PlanetPicture Own(const std::string& name) { return {name, -1}; }
+
+}  // namespace
 
 PlanetsDB& PlanetsDB::Current() {
   // ProcessState: read once from the shipped data; a test that changes it puts it back.
@@ -44,4 +62,45 @@ std::string PlanetsDB::GetRegionNameKey(int idRegion, TypeRace race) {
   std::string key = "RegionName" + std::to_string(idRegion);
   if (race != TypeRace::Simple) key += "_" + std::string(RaceTree::RaceName(race));
   return key;
+}
+
+PlanetPicture PlanetsDB::GetSpriteOfRegionPreview(int32_t /*idPlanet*/, int idRegion) {
+  const PlanetSprites* preview = RegionOf(Current().generalPlanetPreviews, idRegion);
+  return preview ? Own(preview->GetSprite(CurrentRace())) : PlanetPicture{};
+}
+
+PlanetPicture PlanetsDB::GetRegionBackground(int32_t idPlanet, int idRegion) {
+  const TypeRace race = CurrentRace();
+  const PlanetSprites* fallback = RegionOf(Current().defaultPlanetAssets.Regions, idRegion);
+  const PlanetPicture byDefault = fallback ? Own(fallback->GetSprite(race)) : PlanetPicture{};
+  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
+  const PlanetSprites* own = assets ? RegionOf(assets->Regions, idRegion) : nullptr;
+  if (!own) return byDefault;
+  PlanetPicture picture{own->GetSprite(race), idPlanet};
+  return picture ? picture : byDefault;
+}
+
+std::vector<PlanetPicture> PlanetsDB::GetBubbleSprite(int32_t idPlanet) {
+  std::vector<PlanetPicture> pictures;
+  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
+  if (assets && !assets->BubbleSprites.empty()) {
+    for (const auto& name : assets->BubbleSprites) pictures.push_back({name, idPlanet});
+  } else {
+    for (const auto& name : Current().defaultPlanetAssets.BubbleSprites) pictures.push_back(Own(name));
+  }
+  return pictures;
+}
+
+PlanetPicture PlanetsDB::GetBubbleRechargeSprite(int32_t idPlanet) {
+  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
+  if (assets && !assets->BubbleRechargeSprite.empty()) return {assets->BubbleRechargeSprite, idPlanet};
+  return Own(Current().defaultPlanetAssets.BubbleRechargeSprite);
+}
+
+PlanetPicture PlanetsDB::GetCoinSprite(int32_t idPlanet, std::string_view coinAssetName) {
+  // A set whose coins were cleared (its bundle is being released) leaves the answer to the default set.
+  const auto assets = PlanetAssetsData::GetPlanetAssets(idPlanet);
+  if (assets && assets->CoinSprites != PlanetCoinSprites{})
+    return {assets->CoinSprites.GetAssetByName(coinAssetName), idPlanet};
+  return Own(Current().defaultPlanetAssets.CoinSprites.GetAssetByName(coinAssetName));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -18,20 +19,24 @@ struct PlanetCoinSprites {
   std::string CoinStack;
   std::string CoinX2Upgrade;
 
-  // Empty for an unknown name.
+  bool operator==(const PlanetCoinSprites&) const = default;
+
+  // Names are matched in any letter case; empty for an unknown name.
   std::string GetAssetByName(std::string_view typeAsset) const {
-    const std::pair<std::string_view, const std::string*> table[] = {{"Coin", &Coin},
-                                                                     {"CoinX2", &CoinX2},
-                                                                     {"CoinX2High", &CoinX2High},
-                                                                     {"CoinsBank", &CoinsBank},
-                                                                     {"CoinsUpgradeBank", &CoinsUpgradeBank},
-                                                                     {"CoinsPackSmall", &CoinsPackSmall},
-                                                                     {"CoinsPackMedium", &CoinsPackMedium},
-                                                                     {"CoinsPackBig", &CoinsPackBig},
-                                                                     {"CoinStack", &CoinStack},
-                                                                     {"CoinX2Upgrade", &CoinX2Upgrade}};
-    for (const auto& [name, value] : table)
-      if (name == typeAsset) return *value;
+    std::string name(typeAsset);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::pair<std::string_view, const std::string*> table[] = {{"coin", &Coin},
+                                                                     {"coinx2", &CoinX2},
+                                                                     {"coinx2high", &CoinX2High},
+                                                                     {"coinsbank", &CoinsBank},
+                                                                     {"coinsbankupgrade", &CoinsUpgradeBank},
+                                                                     {"coinspacksmall", &CoinsPackSmall},
+                                                                     {"coinspackmedium", &CoinsPackMedium},
+                                                                     {"coinspackbig", &CoinsPackBig},
+                                                                     {"coinstack", &CoinStack},
+                                                                     {"coinx2upgrade", &CoinX2Upgrade}};
+    for (const auto& [key, value] : table)
+      if (key == name) return *value;
     return {};
   }
 };

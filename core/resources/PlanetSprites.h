@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "core/planets/RaceTree.h"
 #include "core/resources/RegionSprites.h"
 
-// The background pictures of one region, by race; empty text when the race has none of its own.
+// The pictures of one region, by race; only races with art of their own are listed.
 struct PlanetSprites {
   std::vector<RegionSprites> RaceItems;
 
+  // The race's own picture, else its parent's, else its grandparent's (whatever the list order); empty when none.
   std::string GetSprite(TypeRace race) const {
-    for (const auto& item : RaceItems)
-      if (item.Race == race) return item.Sprite;
+    const TypeRace parent = RaceTree::GetParentRace(race);
+    for (const TypeRace wanted : {race, parent, RaceTree::GetParentRace(parent)})
+      for (const auto& item : RaceItems)
+        if (item.Race == wanted) return item.Sprite;
     return {};
   }
 };

@@ -8,7 +8,6 @@
 #include "board/GameController.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
-#include "core/resources/PlanetAssetsData.h"
 #include "core/wrappers/QuestProgress.h"
 #include "engine/services/Random.h"
 #include "ui/GameHelper.h"
@@ -58,10 +57,7 @@ int SinkRewards::DrawCreatureId() {
 std::optional<engine::Sprite> SinkRewards::CoinStackSprite() {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (planet)
-    if (const auto assets = PlanetAssetsData::GetPlanetAssets(planet->GetIdPlanet()))
-      if (auto picture = PlanetArt::Picture(planet->GetIdPlanet(), assets->CoinSprites.GetAssetByName("CoinStack"),
-                                            {128, 128}, 128))
-        return picture;
+    if (auto picture = PlanetArt::CoinPicture(planet->GetIdPlanet(), "coinstack", 128)) return picture;
   return ArtList::GetSprite("ui/currency/coin");
 }
 

@@ -164,7 +164,7 @@ TEST_F(ArtAndSound, PlanetAssetsNameOnlyPicturesTheirBundleHolds) {
     ASSERT_EQ(assets->Regions.size(), 5u);
     for (const auto& region : assets->Regions)
       for (const auto& item : region.RaceItems) names.push_back(item.Sprite);
-    for (const char* coin : {"Coin", "CoinX2", "CoinX2High", "CoinsBank", "CoinsUpgradeBank", "CoinsPackSmall",
+    for (const char* coin : {"Coin", "CoinX2", "CoinX2High", "CoinsBank", "CoinsBankUpgrade", "CoinsPackSmall",
                              "CoinsPackMedium", "CoinsPackBig", "CoinStack", "CoinX2Upgrade"})
       names.push_back(assets->CoinSprites.GetAssetByName(coin));
     for (const auto& name : names) {

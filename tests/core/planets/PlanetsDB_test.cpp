@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
+#include "core/GameTestSupport.h"
+#include "core/PlayerData.h"
 #include "core/planets/RaceTree.h"
+#include "core/resources/PlanetAssetsData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Templates.h"
+#include "engine/resources/Resources.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapLayout.h"
@@ -104,6 +111,126 @@ TEST(RaceTreeTest, ParentsAndActiveRacesFollowTheEvolutionTree) {
     std::vector<TypeRace> expected{TypeRace::Robots};
     expected.insert(expected.end(), c.active.begin(), c.active.end());
     EXPECT_EQ(races, expected) << static_cast<int>(c.race);
+  }
+}
+
+PlanetSprites RaceItems(std::initializer_list<TypeRace> races) {
+  PlanetSprites sprites;
+  for (TypeRace race : races) sprites.RaceItems.push_back({race, std::string(RaceTree::RaceName(race))});
+  return sprites;
+}
+
+TEST(PlanetArtLookupsTest, ARacesPictureIsItsOwnThenItsParentsThenItsGrandparentsWhateverTheListOrder) {
+  using R = TypeRace;
+  struct Case {
+    TypeRace race;
+    std::initializer_list<TypeRace> items;
+    std::string expected;
+  } cases[] = {
+      {R::Chaos, {R::Simple, R::Hybrids}, "Hybrids"},
+      {R::Chaos, {R::Simple}, "Simple"},
+      {R::Chaos, {R::Simple, R::Hybrids, R::Chaos}, "Chaos"},
+      {R::Biomass, {R::Simple, R::Hybrids}, "Simple"},
+      {R::Templars, {R::Simple, R::Hybrids}, "Hybrids"},
+      {R::Bugs, {R::Simple}, ""},  // an event race is a root
+      {R::Robots, {R::Hybrids}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RaceItems(c.items).GetSprite(c.race), c.expected) << static_cast<int>(c.race);
+}
+
+TEST(PlanetArtLookupsTest, CoinNamesMatchInAnyCaseAndAnUnknownNameHasNoPicture) {
+  PlanetCoinSprites coins;
+  coins.Coin = "coin.png";
+  coins.CoinsUpgradeBank = "upgrade-bank.png";
+  coins.CoinStack = "stack.png";
+  const std::pair<const char*, const char*> cases[] = {
+      {"coin", "coin.png"},
+      {"COIN", "coin.png"},
+      {"CoinStack", "stack.png"},
+      {"coinstack", "stack.png"},
+      {"CoinsBankUpgrade", "upgrade-bank.png"},
+      {"CoinsUpgradeBank", ""},
+      {"coinx2", ""},
+      {"gem", ""},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(coins.GetAssetByName(name), expected) << name;
+}
+
+// A database and a planet art set of our own, over the player's current planet.
+class PlanetArtFallbackTest : public gametest::GameTest {
+ protected:
+  PlanetArtFallbackTest() : shipped(PlanetsDB::Current()) {
+    PlayerData::LoadSaves();
+    PlayerData::Init();
+    PlanetsDB& db = PlanetsDB::Current();
+    db.defaultPlanetAssets = {};
+    db.defaultPlanetAssets.Regions = {RaceItems({TypeRace::Simple}), RaceItems({TypeRace::Simple}),
+                                      RaceItems({TypeRace::Simple}), RaceItems({TypeRace::Simple, TypeRace::Hybrids})};
+    for (auto& region : db.defaultPlanetAssets.Regions)
+      for (auto& item : region.RaceItems) item.Sprite = "default-" + item.Sprite;
+    db.defaultPlanetAssets.CoinSprites.CoinStack = "default-stack";
+    db.defaultPlanetAssets.BubbleSprites = {"default-bubble"};
+    db.generalPlanetPreviews = {RaceItems({TypeRace::Simple}), RaceItems({TypeRace::Simple, TypeRace::Hybrids})};
+    own = std::make_shared<PlanetAssetsData>();
+    own->idPlanet = 3;
+    own->Regions = {RaceItems({TypeRace::Simple}), RaceItems({TypeRace::Hybrids})};
+    own->CoinSprites.Coin = "own-coin";
+    PlanetAssetsData::Init(own);
+  }
+  ~PlanetArtFallbackTest() override { PlanetsDB::Current() = shipped; }
+
+  static void SetCurrentRace(TypeRace race) {
+    PlayerData::DataPlanets->GetCurrentPlanet()->PlanetProgressData->SetActualRace(race);
+  }
+
+  PlanetsDB shipped;
+  std::shared_ptr<PlanetAssetsData> own;
+};
+
+TEST_F(PlanetArtFallbackTest, BackgroundsAndPreviewsTakeTheCurrentPlanetsRaceAndFallBackToTheDefaultSet) {
+  ASSERT_NE(PlayerData::DataPlanets->GetIdCurrentPlanet(), 3) << "the asked planet is not the one the player is on";
+  SetCurrentRace(TypeRace::Chaos);
+  struct Case {
+    int region;
+    PlanetPicture background;
+  } cases[] = {
+      {0, {"Simple", 3}},            // the planet's own, by the grandparent
+      {1, {"Hybrids", 3}},           // the planet's own, by the parent
+      {3, {"default-Hybrids", -1}},  // beyond the planet's two regions
+      {4, {}},                       // beyond the default set too
+      {-1, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlanetsDB::GetRegionBackground(3, c.region), c.background) << c.region;
+  EXPECT_EQ(PlanetsDB::GetSpriteOfRegionPreview(7, 1), (PlanetPicture{"Hybrids", -1}));
+  SetCurrentRace(TypeRace::Simple);
+  EXPECT_EQ(PlanetsDB::GetRegionBackground(3, 1), (PlanetPicture{"default-Simple", -1}))
+      << "no picture of the race in the planet's region: the default set's";
+  EXPECT_EQ(PlanetsDB::GetSpriteOfRegionPreview(7, 1), (PlanetPicture{"Simple", -1}));
+  EXPECT_EQ(PlanetsDB::GetRegionBackground(4, 0), (PlanetPicture{"default-Simple", -1})) << "a planet without art";
+}
+
+TEST_F(PlanetArtFallbackTest, APlanetsCoinSetAnswersAloneAndCapsulesComeFromTheDefaultSetWhenItHasNone) {
+  EXPECT_EQ(PlanetsDB::GetCoinSprite(3, "COIN"), (PlanetPicture{"own-coin", 3}));
+  EXPECT_FALSE(PlanetsDB::GetCoinSprite(3, "coinstack")) << "not the default coin stack";
+  EXPECT_EQ(PlanetsDB::GetCoinSprite(4, "coinstack"), (PlanetPicture{"default-stack", -1}));
+  EXPECT_EQ(PlanetsDB::GetBubbleSprite(3), (std::vector<PlanetPicture>{{"default-bubble", -1}}));
+  own->BubbleSprites = {"own-bubble"};
+  EXPECT_EQ(PlanetsDB::GetBubbleSprite(3), (std::vector<PlanetPicture>{{"own-bubble", 3}}));
+  PlanetAssetsData::Unload(own);
+  EXPECT_EQ(PlanetsDB::GetCoinSprite(3, "coinstack"), (PlanetPicture{"default-stack", -1})) << "once released";
+}
+
+TEST(PlanetsDBTest, EveryPictureOfTheDatabasesOwnIsAFileOfTheGamesArt) {
+  const PlanetsDB& db = PlanetsDB::Current();
+  std::vector<std::string> names;
+  for (const auto& region : db.generalPlanetPreviews)
+    for (const auto& item : region.RaceItems) names.push_back(item.Sprite);
+  EXPECT_EQ(names.size(), 5u) << "a preview of each age";
+  for (const char* coin : {"coin", "coinstack"})
+    names.push_back(db.defaultPlanetAssets.CoinSprites.GetAssetByName(coin));
+  for (const auto& name : names) {
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(engine::Resources::root() / (name + ".png"))) << name;
   }
 }
 
