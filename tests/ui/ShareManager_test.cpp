@@ -13,6 +13,7 @@
 #include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "ui/GameHelper.h"
 #include "ui/Localizator.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/NewLevelPopup.h"
@@ -218,7 +219,18 @@ TEST_F(ShareManagerTest, APlayerSharesANewCreaturesCardFromItsPopupAndIsPaidAMin
   EXPECT_NEAR(Coins() - before, reward, reward * 0.05);
   ASSERT_TRUE(game.RunUntil([&] { return game.Popup<TakeDiamondGoodsPopup>() != nullptr; }, 120));
   game.Seconds(0.6);
+  // The coin form: the planet's own coin stack, 200 by 200, under a minute of income.
+  TakeDiamondGoodsPopup* goods = game.Popup<TakeDiamondGoodsPopup>();
+  ASSERT_TRUE(goods->goodsImage->sprite);
+  EXPECT_TRUE(goods->goodsImage->sprite->texture.path().ends_with("planet-0/CoinStack.png"))
+      << goods->goodsImage->sprite->texture.path();
+  EXPECT_EQ(goods->goodsImage->rect_transform()->size(), engine::Vector2(200, 200));
+  EXPECT_EQ(goods->countText->get_text(),
+            GameHelper::FormatPrice(static_cast<double>(PlayerData::DataResources->CoinsPerSecond()) * 60, true));
+  gametest::KeepShot(game.Screenshot(), "goods-coins.png");
   ASSERT_TRUE(game.Click(game.InPopup<TakeDiamondGoodsPopup>("Yes")));
+  game.Frames(3);
+  EXPECT_EQ(goods->countText->get_text(), "0 ") << "no count and no word in the coin form";
   game.Seconds(1);
   EXPECT_EQ(PlayerData::DataStatistic->PlayerStatisticData().ValueOfAmountSharing, 1);
   EXPECT_FALSE(game.Popup<NewCreatureIsOpenedPopup>()->shareButton->active_self()) << "one share a card";

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "core/sound/SoundController.h"
 #include "core/store/StoreItems.h"
@@ -18,7 +19,12 @@
 
 void TakeDiamondGoodsPopup::SetCoinsGoods(const std::string& idKey) {
   goodsKey = idKey;
-  if (goodsImage) goodsImage->sprite = ArtList::GetSprite("ui/currency/coin");
+  if (goodsImage) {
+    PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+    goodsImage->sprite = PlanetArt::CoinPicture(planet ? planet->GetIdPlanet() : 0, "coinstack", CoinStackPixels);
+    if (auto* rect = goodsImage->game_object()->get_component<engine::RectTransform>())
+      rect->set_size({CoinStackPixels, CoinStackPixels});
+  }
   if (countText && PlayerData::DataResources)
     countText->set_text(
         GameHelper::FormatPrice(static_cast<double>(PlayerData::DataResources->CoinsPerSecond()) * 60, true));
@@ -72,8 +78,8 @@ engine::Routine TakeDiamondGoodsPopup::CountDown(bool yes) {
   while (left > 0) {
     left -= engine::Time::unscaled_delta_time();
     const float value = std::max(0.f, left / CountDownSeconds);
-    if (countText && !goodsKey.empty() && goodsKey != "coinsReward")
-      countText->set_text(fmt::format("{:.0f} {}", count * value, translatedText));
+    // The coin form has no count: its amount goes to "0" with no word.
+    if (countText) countText->set_text(fmt::format("{:.0f} {}", count * value, translatedText));
     co_await engine::NextFrame{};
   }
   if (yes)

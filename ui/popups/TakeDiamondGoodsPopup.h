@@ -18,13 +18,14 @@ class TakeDiamondGoodsPopup : public PlainPopup {
   static constexpr const char* TemplatePath = "Popups/TakeDiamondGoodsPopup";
   static constexpr float GlowTurnSeconds = 3;
   static constexpr float CountDownSeconds = 0.25f;
+  static constexpr float CoinStackPixels = 200;
 
   engine::Handle<engine::ui::Image> goodsImage;
   engine::Handle<engine::Text> countText;
   engine::Handle<engine::RectTransform> glowImage;
   std::string moneyCashSound = "money_cash";
 
-  // A minute of the income as a stack of coins; the key is not used.
+  // A minute of the income under the planet's coin stack; the key is not used.
   void SetCoinsGoods(const std::string& idKey);
   // The catalogue row of that store id: its picture and amount with its word.
   void SetGoods(const std::string& idKey);
