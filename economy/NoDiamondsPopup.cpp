@@ -22,11 +22,12 @@ void NoDiamondsPopup::RegisterTemplate() {
         dim->game_object()->add_component<engine::ui::Image>()->color = {0, 0, 0, 0.5f};
         dim->transform()->set_as_first_sibling();
         PopupTemplates::AddPicture(window, "Diamond", {0, 560}, {120, 120}, "ui/currency/diamond");
-        PopupTemplates::AddText(window, "noDiamonds", {0, 430}, {900, 110}, 46);
+        PopupTemplates::AddText(window, "noDiamonds", {0, 430}, {900, 110}, 46)->game_object()->set_name("Title");
+        // The tiles start under the title.
         for (std::size_t i = 0; i < popup.GoodsKeys.size(); ++i) {
           const bool free = i == 0;
           popup.StoreElems[i] = engine::Handle<StoreElem>(StoreElemLayout::Create(
-              window, popup.GoodsKeys[i], {0, -250 - static_cast<float>(i) * 215}, free, TypeAdWarning::NoDiamond));
+              window, popup.GoodsKeys[i], {0, -330 - static_cast<float>(i) * 212}, free, TypeAdWarning::NoDiamond));
         }
         popup.diamondCount = popup.StoreElems[0]->moneyVisual;
         PopupTemplates::AddOk(popup, window, {0, -600});

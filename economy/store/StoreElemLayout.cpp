@@ -1,5 +1,6 @@
 #include "economy/store/StoreElemLayout.h"
 
+#include "economy/sinks/VideoAdButton.h"
 #include "economy/store/FreeStoreElementAdditionalData.h"
 #include "economy/store/StoreElem.h"
 #include "engine/core/GameObject.h"
@@ -88,6 +89,18 @@ StoreElem* StoreElemLayout::Create(engine::RectTransform& parent, const std::str
     tile->description->game_object()->add_component<LocalizeText>()->Id = "freeDiamondDescription";
     usableLabel->game_object()->add_component<LocalizeText>()->Id = "watchVideo";
     unusableLabel->game_object()->add_component<LocalizeText>()->Id = "noVideo";
+    // A loaded video may still be out of reach: the placement's wait shows on the button.
+    auto* buy = tile->buttonBuyAvailable->get_component<engine::RectTransform>();
+    engine::Text* wait =
+        AddLabel(*buy, "Wait", {0, 0}, {260, 110}, 42, engine::Color::white(), engine::TextAlign::Center);
+    wait->game_object()->set_active(false);
+    auto* video = buy->game_object()->add_component<VideoAdButton>();
+    video->videoAdType = placement;
+    video->activeRegion = usableLabel->game_object()->handle();
+    video->inactiveRegion = wait->game_object()->handle();
+    video->timerText = engine::Handle<engine::Text>(wait);
+    video->buttonImage = engine::Handle<engine::ui::Image>(buy->game_object()->get_component<engine::ui::Image>());
+    video->stateSprites = {ArtList::GetSprite(PopupTemplates::ButtonArt), ArtList::GetSprite("ui/buttons/grey")};
     tile->title = {};
     tile->description = {};
     tile->price = {};

@@ -6,6 +6,7 @@
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "economy/NoDiamondsPopup.h"
+#include "economy/sinks/VideoAdButton.h"
 #include "economy/store/NoGoodsInformationPopup.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
@@ -104,6 +105,16 @@ TEST_F(DiamondStoreClicks, TheFreeDiamondTilePaysADiamondAndOneIntoTheSafeAfterA
   ASSERT_NE(OpenStore(), nullptr);
   ASSERT_TRUE(game.RunUntil([&] { return TileButton("Diamond_Free", "Buy") != nullptr; }, 600))
       << "the tile turns usable once a video is loaded";
+  // Its button tells the placement's wait; no placement waits, so it shows its offer.
+  const VideoAdButton* video = TileButton("Diamond_Free", "Buy")->get_component<VideoAdButton>();
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->videoAdType, TypeAdWarning::DiamondsStore);
+  EXPECT_TRUE(video->IsAvailable());
+  ASSERT_TRUE(video->activeRegion && video->inactiveRegion);
+  EXPECT_EQ(video->activeRegion.get(), TileButton("Diamond_Free", "Buy/Price")) << "the offer shows";
+  EXPECT_FALSE(video->inactiveRegion->active_self()) << "no wait";
+  ASSERT_TRUE(video->buttonImage && video->buttonImage->sprite && video->stateSprites.size() == 2);
+  EXPECT_EQ(video->buttonImage->sprite->texture.path(), video->stateSprites[0]->texture.path());
   // The placement's warning is seen once; its confirm button starts the video.
   PlayerData::DataStatistic->SetAdWarningAsShowed(TypeAdWarning::DiamondsStore);
   ASSERT_TRUE(game.Click(TileButton("Diamond_Free", "Buy")));
@@ -128,6 +139,14 @@ TEST_F(DiamondStoreClicks, TheNoDiamondsPopupOffersFourProductsAndClosesAfterAPu
     EXPECT_EQ(popup->StoreElems[i]->GetItem()->Name, popup->GoodsKeys[i]);
   }
   EXPECT_EQ(popup->diamondCount->text, "+1");
+  // The free diamond's button follows its own placement, and the tiles start under the title.
+  const VideoAdButton* video = game.InPopup<NoDiamondsPopup>("Tile Diamond_Free/Buy")->get_component<VideoAdButton>();
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->videoAdType, TypeAdWarning::NoDiamond);
+  const engine::Rect title =
+      game.InPopup<NoDiamondsPopup>("Title")->get_component<engine::RectTransform>()->screen_rect();
+  const engine::Rect first = popup->StoreElems[0]->game_object()->get_component<engine::RectTransform>()->screen_rect();
+  EXPECT_GE(title.y, first.y_max()) << "the title stands clear above its first tile";
   ASSERT_TRUE(game.Click(game.InPopup<NoDiamondsPopup>("Tile diamonds.pack.2/Buy")));
   ASSERT_TRUE(game.Click(game.Find("LocalPurchase/Sheet/Buy")));
   game.Seconds(1);
