@@ -1,7 +1,9 @@
 #include "tutorial/ComicsController.h"
 
 #include "core/settings/MusicAndSoundSettings.h"
+#include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -59,7 +61,10 @@ void ComicsController::PageFinished(int page) {
   if (canvas) canvas->set_enabled(false);
   if (canvasScaler) canvasScaler->set_enabled(false);
   if (graphicRaycaster) graphicRaycaster->set_enabled(false);
+  SoundController::Stop();
   MainMusicController::SetVolume(MusicAndSoundSettings::MusicVolume());
+  // What only the comic used is let go.
+  engine::Resources::unload_unused();
   if (page == 0) {
     if (NarrativeTutorialController* narrative = NarrativeTutorialController::Instance())
       narrative->ShowStep(NarrativeStep::GameStart, {}, {}, NarrativeDelay);

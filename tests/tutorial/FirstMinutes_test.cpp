@@ -2,6 +2,7 @@
 // its hand, and a second start that shows none of it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,8 +13,13 @@
 #include "board/StoreBoxesController.h"
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/save/SaveController.h"
+#include "core/settings/MusicAndSoundSettings.h"
+#include "core/sound/SoundController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
@@ -29,6 +35,7 @@
 #include "ui/menu/MainMenuButtonsController.h"
 #include "ui/menu/QuickBuyButton.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
+#include "ui/sound/MainMusicController.h"
 
 namespace {
 
@@ -173,6 +180,37 @@ TEST(FirstMinutes, ANewPlayerMeetsTheComicTheCharacterAndTheMergeLessonAndASecon
   EXPECT_FALSE(NarrativeTutorialController::Instance()->IsShowing());
   EXPECT_FALSE(GameController::Instance()->IsGamePaused());
   EXPECT_FALSE(Hand()->IsShown());
+}
+
+bool ComicSoundPlays() {
+  for (const auto& source : SoundController::Current().Sources2D())
+    if (source && source->is_playing()) return true;
+  return false;
+}
+
+TEST(FirstMinutes, TheIntrosEndStopsEverySoundPutsTheMusicBackAndLetsGoOfWhatNothingHolds) {
+  GameDriver game({.firstMinutes = true});
+  ASSERT_TRUE(game.StartGame());
+  ASSERT_TRUE(ComicsController::Instance()->IsShowing());
+  const engine::Vector2 centre = GameDriver::ScreenSize() / 2;
+  for (int panel = 0; panel < 3; ++panel) {
+    game.Seconds(1.3);
+    game.ClickAt(centre);
+  }
+  // The last panel fades for a second: meanwhile a long sound starts and the music is turned down.
+  game.Seconds(0.8);
+  ASSERT_TRUE(ComicsController::Instance()->IsShowing());
+  MainMusicController::SetVolume(0.05f);
+  SoundController::Play2D("new_age");
+  ASSERT_TRUE(ComicSoundPlays());
+  std::weak_ptr<PlanetsDB> unheld = engine::Resources::load<PlanetsDB>("planets/planets_db");
+  ASSERT_FALSE(unheld.expired()) << "held by the cache alone";
+  game.Seconds(0.3);
+  ASSERT_FALSE(ComicsController::Instance()->IsShowing());
+  EXPECT_FALSE(ComicSoundPlays());
+  ASSERT_NE(MainMusicController::Current(), nullptr);
+  EXPECT_FLOAT_EQ(MainMusicController::Current()->Source()->volume(), MusicAndSoundSettings::MusicVolume());
+  EXPECT_TRUE(unheld.expired());
 }
 
 }  // namespace
