@@ -51,7 +51,8 @@ void SpaceMap::Init() {
       popups->OnAmountActivePopupsChangingEvent().add(&sinksOwner, [self] {
         if (!self || !PlayerData::DataProgress || !PlayerData::DataProgress->HasStartedFistMission()) return;
         if (self->spaceStoreButton) self->spaceStoreButton->set_active(true);
-        if (IPopupController* now = PopupSystem::Instance()) now->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
+        if (IPopupController* now = PopupSystem::Instance())
+          now->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
       });
     }
   }
@@ -91,6 +92,7 @@ void SpaceMap::Show(bool unloadPlanet) {
 
 void SpaceMap::StartShowing(bool unloadPlanet) {
   if (mapObject) mapObject->set_active(true);
+  StartArrowBlink();
   StartShipAnimation();
   if (spaceScroller) spaceScroller->dragging_enabled = false;
   if (firstShowingInSession) {
@@ -165,6 +167,7 @@ void SpaceMap::Refresh() {
     if (missionsGlow) missionsGlow->set_active(false);
     if (spaceStationButton) spaceStationButton->SetNotificationState(PriorityNotification::Off, "");
     StopStationPulse();
+    StopArrowBlink();
   } else if (spaceStationButton) {
     spaceStationButton->SetNotificationState(PriorityNotification::High, "");
   }
@@ -200,12 +203,11 @@ void SpaceMap::ScrollToPosition(engine::Vector2 worldPosition, float time) {
     rect->set_anchored_position(end);
     return;
   }
-  engine::tweens::to<engine::Vector2>(
-      [rect] { return rect ? rect->anchored_position() : engine::Vector2{}; },
-      [rect](engine::Vector2 p) {
-        if (rect) rect->set_anchored_position(p);
-      },
-      end, time)
+  engine::tweens::to<engine::Vector2>([rect] { return rect ? rect->anchored_position() : engine::Vector2{}; },
+                                      [rect](engine::Vector2 p) {
+                                        if (rect) rect->set_anchored_position(p);
+                                      },
+                                      end, time)
       .with_target(rect->instance_id())
       .alive_while([rect] { return static_cast<bool>(rect); })
       .with_ease(engine::Ease::InOutQuad);
@@ -294,6 +296,7 @@ void SpaceMap::WaitForPlanet() {
 
 void SpaceMap::FinishClosing() {
   StopStationPulse();
+  StopArrowBlink();
   if (mapObject) mapObject->set_active(false);
   if (blocker) blocker->set_enabled(false);
   closing = true;
@@ -321,6 +324,7 @@ void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
         if (!self) return;
         // The event world shows instead of the main game, whose canvases stay off.
         self->StopStationPulse();
+        self->StopArrowBlink();
         self->StopShipAnimation();
         if (self->mapObject) self->mapObject->set_active(false);
         if (self->blocker) self->blocker->set_enabled(false);
@@ -344,7 +348,8 @@ void SpaceMap::ListenToPopups() {
 }
 
 void SpaceMap::StopListeningToPopups() {
-  if (IPopupController* popups = PopupSystem::Instance()) popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }
 
 void SpaceMap::StartStationPulse() {
@@ -368,24 +373,45 @@ void SpaceMap::StartShipAnimation() {
   if (!spaceStoreButton) return;
   StopShipAnimation();
   engine::Transform& ship = spaceStoreButton->transform();
-  // About the button's own place.
-  if (!shipHome) shipHome = ship.local_position();
-  const engine::Vector3 home = *shipHome;
-  engine::tweens::move_local_x(ship, home.x - 200, 5)
-      .with_ease(engine::Ease::InOutQuad)
-      .with_loops(-1, engine::LoopType::Yoyo);
-  engine::tweens::move_local_y(ship, home.y + 30, 6)
-      .with_ease(engine::Ease::InOutQuad)
-      .with_loops(-1, engine::LoopType::Yoyo);
-  engine::tweens::rotate_z(ship, 10, 5).with_ease(engine::Ease::InOutQuad).with_loops(-1, engine::LoopType::Yoyo);
+  // There and back for ever, about the ship's berth.
+  const auto flight = [](engine::Tween tween) {
+    tween.with_ease(engine::Ease::InOutQuad).with_loops(-1, engine::LoopType::Yoyo);
+  };
+  flight(engine::tweens::move_local_x(ship, -200, 5));
+  flight(engine::tweens::move_local_y(ship, 30, 6));
+  flight(engine::tweens::rotate_z(ship, 10, 5));
+  if (rouletteEngineImage) flight(engine::tweens::scale(*rouletteEngineImage, engine::Vector3{1, 1.6f, 1}, 1.5f));
 }
 
 void SpaceMap::StopShipAnimation() {
-  if (!spaceStoreButton || !shipHome) return;
+  if (!spaceStoreButton) return;
   engine::Transform& ship = spaceStoreButton->transform();
   engine::TweenManager::instance().kill_target(ship.instance_id());
-  ship.set_local_position(*shipHome);
+  ship.set_local_position({0, 0, 0});
   ship.set_local_rotation_z(0);
+  if (rouletteEngineImage) {
+    engine::TweenManager::instance().kill_target(rouletteEngineImage->instance_id());
+    rouletteEngineImage->set_local_scale({1, 1, 1});
+  }
+}
+
+void SpaceMap::StartArrowBlink() {
+  StopArrowBlink();
+  if (!rouletteArrowImage) return;
+  engine::Handle<SpaceMap> self(this);
+  const auto show = [self](std::size_t index) {
+    return [self, index] {
+      if (self && self->rouletteArrowImage) self->rouletteArrowImage->sprite = self->rouletteArrowSprites[index];
+    };
+  };
+  auto blink = engine::tweens::sequence();
+  blink.append_interval(0.5f).append_callback(show(1)).append_interval(0.5f).append_callback(show(0)).with_loops(-1);
+  arrowBlink = blink.as_tween();
+}
+
+void SpaceMap::StopArrowBlink() {
+  arrowBlink.kill();
+  if (rouletteArrowImage) rouletteArrowImage->sprite = rouletteArrowSprites[0];
 }
 
 void SpaceMap::ClickNebula() {
@@ -415,7 +441,8 @@ void SpaceMap::on_destroy() {
   StopListeningToResources();
   ResourcesManager::PlanetResourcesUnloadedEvent.remove_all_of(this);
   StopListeningToPopups();
-  if (IPopupController* popups = PopupSystem::Instance()) popups->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
+  if (IPopupController* popups = PopupSystem::Instance())
+    popups->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
   stationPulse.kill();
   openEvent.clear();
   closeEvent.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -53,8 +54,12 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   engine::Handle<engine::CanvasScaler> spaceCanvasScaler;
   engine::Handle<engine::GraphicRaycaster> spaceGraphicRaycaster;
   engine::Handle<engine::ui::Image> blocker;
-  // The diamond sinks' roulette button, floating like a ship while the map is open.
+  // The diamond sinks' roulette ship, floating about its berth while the map is open; hidden until the player
+  // has started a first mission.
   engine::Handle<engine::GameObject> spaceStoreButton;
+  std::array<std::optional<engine::Sprite>, 2> rouletteArrowSprites;
+  engine::Handle<engine::ui::Image> rouletteArrowImage;
+  engine::Handle<engine::Transform> rouletteEngineImage;
   // Where the diamond sinks' panel sits (the roulette button and the trading ship).
   engine::Handle<engine::GameObject> sinksPanel;
   // Active while the map is open or closing.
@@ -106,6 +111,8 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   void StopStationPulse();
   void StartShipAnimation();
   void StopShipAnimation();
+  void StartArrowBlink();
+  void StopArrowBlink();
   void ListenToPopups();
   void StopListeningToPopups();
   void StopListeningToResources();
@@ -121,8 +128,7 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   bool awaitingPlanet = false;
   // The opening waits for the old planet's bundles to be released.
   bool awaitingRelease = false;
-  // Where the floating roulette button rests.
-  std::optional<engine::Vector3> shipHome;
   engine::Tween stationPulse;
+  engine::Tween arrowBlink;
   engine::Tween stationPulseRestart;
 };

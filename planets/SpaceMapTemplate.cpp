@@ -152,7 +152,8 @@ void SpaceMap::RegisterTemplate() {
 
     auto* mapRect = engine::RectTransform::create("Map", &root.transform());
     mapRect->stretch();
-    zoom->spaceCanvasGroup = engine::Handle<engine::CanvasGroup>(mapRect->game_object()->add_component<engine::CanvasGroup>());
+    zoom->spaceCanvasGroup =
+        engine::Handle<engine::CanvasGroup>(mapRect->game_object()->add_component<engine::CanvasGroup>());
     map->mapObject = mapRect->game_object()->handle();
 
     auto* zoomed = engine::RectTransform::create("Zoom", mapRect->transform());
@@ -220,6 +221,9 @@ void SpaceMap::RegisterTemplate() {
     // The diamond sinks' roulette button, which floats like a ship, and their trading ship.
     SpaceSinksPanel* sinks = SpaceSinksPanel::Build(*mapRect);
     map->spaceStoreButton = sinks->rouletteButton;
+    map->rouletteArrowImage = sinks->rouletteArrow;
+    map->rouletteEngineImage = sinks->rouletteEngine;
+    map->rouletteArrowSprites = {ArtList::GetSprite("ui/icons/back"), ArtList::GetSprite("effects/sparkle")};
     map->sinksPanel = sinks->game_object()->handle();
 
     auto* stars = engine::RectTransform::create("Particles", mapRect->transform());

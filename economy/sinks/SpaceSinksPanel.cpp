@@ -38,19 +38,31 @@ SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent) {
   });
   panel->ship = shipHandle;
 
-  engine::Button* roulette = PlainWidgets::Button(*root, "RouletteButton", "", {0, 0}, {190, 190},
+  // The roulette ship floats about its berth, clear of the screen's lower edge so its flame shows whole.
+  auto* berth = engine::RectTransform::create("RouletteBerth", root->transform());
+  berth->set_anchors({1, 0}, {1, 0});
+  berth->set_size({190, 190});
+  berth->set_anchored_position({-130, 250});
+  engine::Button* roulette = PlainWidgets::Button(*berth, "RouletteButton", "", {0, 0}, {190, 190},
                                                   "ui/region/button-selected", [] { RoulettePopup::Open(); });
   engine::RectTransform* rouletteRect = PlainWidgets::RectOf(*roulette);
-  rouletteRect->set_anchors({1, 0}, {1, 0});
-  rouletteRect->set_anchored_position({-130, 140});
+  engine::ui::Image* engineFlame =
+      PopupTemplates::AddPicture(*rouletteRect, "Engine", {0, -120}, {160, 200}, "effects/glow");
+  engineFlame->color = {1, 0.6f, 0.2f, 1};
+  engineFlame->raycast_target = false;
+  engineFlame->transform()->set_as_first_sibling();
   PopupTemplates::AddPicture(*rouletteRect, "Diamond", {0, 10}, {100, 100}, "ui/currency/diamond");
   PopupTemplates::AddText(*rouletteRect, "rouletteButton", {0, -70}, {220, 60}, 34)->color = engine::Color::white();
+  engine::ui::Image* arrow = PopupTemplates::AddPicture(*rouletteRect, "Arrow", {0, 125}, {60, 60}, "ui/icons/back");
+  arrow->raycast_target = false;
+  arrow->transform()->set_local_rotation_z(90);  // points down at the ship
   panel->rouletteButton = roulette->game_object()->handle();
+  panel->rouletteArrow = engine::Handle<engine::ui::Image>(arrow);
+  panel->rouletteEngine = engine::Handle<engine::Transform>(engineFlame->transform());
+  roulette->game_object()->set_active(false);
   return panel;
 }
 
 void SpaceSinksPanel::on_enable() {
-  const bool active = NewCurrencySinksHelper::IsExperimentActive();
-  if (rouletteButton) rouletteButton->set_active(active);
-  if (ship) ship->game_object()->set_active(active);
+  if (ship) ship->game_object()->set_active(NewCurrencySinksHelper::IsExperimentActive());
 }

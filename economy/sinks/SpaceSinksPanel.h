@@ -2,12 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 class SpaceStoreShip;
 
 // What the diamond sinks put on the space screen, under one object ("NewCurrencySinks") the space map holds: the
-// roulette button and the trading ship. Both show only while the experiment "NewCurrencySinks" is active.
+// roulette ship and the trading ship. The trading ship shows while the experiment "NewCurrencySinks" is active;
+// the roulette ship starts hidden and the space map shows it once the player has started a first mission.
 class SpaceSinksPanel : public engine::Component {
   ENGINE_COMPONENT(SpaceSinksPanel, "Experiments.NewCurrencySinks.SpaceSinksPanel")
 
@@ -18,6 +20,8 @@ class SpaceSinksPanel : public engine::Component {
   static SpaceSinksPanel* Build(engine::RectTransform& parent);
 
   engine::Handle<engine::GameObject> rouletteButton;
+  engine::Handle<engine::ui::Image> rouletteArrow;
+  engine::Handle<engine::Transform> rouletteEngine;
   engine::Handle<SpaceStoreShip> ship;
 
   void on_enable() override;

@@ -12,19 +12,19 @@
 
 #include "board/BackGroundChangerScript.h"
 #include "board/BoardBackground.h"
-#include "engine/scene2d/SpriteRenderer.h"
 #include "core/PlayerData.h"
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
 #include "core/experiments/models/SpaceAndDiamondModel.h"
-#include "core/save/SaveController.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/resources/ResourcesManager.h"
+#include "core/save/SaveController.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
+#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "events/framework/GameEventSystem.h"
@@ -36,12 +36,14 @@
 #include "planets/SpaceMapLayout.h"
 #include "planets/SpaceMapServices.h"
 #include "planets/SpaceResizer.h"
+#include "planets/missions/MissionPopup.h"
 #include "support/GameDriver.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
 #include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/popups/NoInternetPopup.h"
+#include "ui/popups/PopupSystem.h"
 
 namespace {
 
@@ -125,7 +127,9 @@ class SpaceMapTest : public ::testing::Test {
     game.Step();
   }
   // Plays until the map has closed.
-  void WaitClosed() { ASSERT_TRUE(game.RunUntil([&] { return map->IsClosed(); }, 600)); }
+  void WaitClosed() {
+    ASSERT_TRUE(game.RunUntil([&] { return map->IsClosed(); }, 600));
+  }
   template <class P>
   P* WaitOpen() {
     P* popup = game.Popup<P>();
@@ -220,8 +224,8 @@ TEST_F(SpaceMapTest, APlayerBuysPlanetOneTravelsThereAndBack) {
   EXPECT_EQ(ResourcesManager::LoadedPlanet(), 1);
   // One of the background's two layers shows planet 1's region.
   std::string shown;
-  for (const auto& layer : {gui->backGroundChangerScript->backGroundAboveImage,
-                            gui->backGroundChangerScript->backGroundUnderImage})
+  for (const auto& layer :
+       {gui->backGroundChangerScript->backGroundAboveImage, gui->backGroundChangerScript->backGroundUnderImage})
     if (layer && layer->background) shown += layer->background->sprite().texture.path() + " ";
   EXPECT_NE(shown.find("planet-1/"), std::string::npos) << shown;
   ASSERT_EQ(steps.size(), 1u);
@@ -408,12 +412,77 @@ TEST_F(SpaceMapTest, ARunningMissionCountsDownAtTheStationAndItsEndBringsTheBadg
   EXPECT_EQ(map->spaceStationButton->notification->Shown(), PriorityNotification::High);
 }
 
+// The arrow's picture: 0 at rest, 1 lit.
+int ArrowState(const SpaceMap& map) {
+  const auto& shown = map.rouletteArrowImage->sprite;
+  for (int i : {0, 1})
+    if (shown && map.rouletteArrowSprites[i] && shown->texture.path() == map.rouletteArrowSprites[i]->texture.path())
+      return i;
+  return -1;
+}
+
+TEST_F(SpaceMapTest, TheRouletteShipWaitsForAFirstMissionStartedByClicksAndItsArrowRestsWhileTheMissionRuns) {
+  OpenMap();
+  engine::GameObject* ship = map->spaceStoreButton.get();
+  ASSERT_NE(ship, nullptr);
+  EXPECT_FALSE(ship->active_in_hierarchy()) << "a fresh game has flown no mission";
+  ASSERT_TRUE(game.Click(game.Find("Station")));
+  ClickInPopup<MissionPopup>("Rows/OfferRow(Clone)/Start");
+  ASSERT_TRUE(PlayerData::DataProgress->HasStartedFistMission());
+  ClickInPopup<MissionPopup>("Close");
+  ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() == 0; }, 120));
+  EXPECT_TRUE(ship->active_in_hierarchy()) << "shown at the first change of the open popups";
+  Shot("space-map-roulette-ship.png");
+  const int arrow = ArrowState(*map);
+  EXPECT_EQ(arrow, 0);
+  for (int i = 0; i < 4; ++i) {
+    game.Seconds(0.3);
+    EXPECT_EQ(ArrowState(*map), arrow) << "no blink while the mission runs";
+  }
+}
+
+TEST(RouletteShipTest, ASaveThatFlewAMissionShowsTheShipAtOnceWithItsArrowBlinkingAndItsFlameBreathing) {
+  GameDriver game;
+  SaveData save;
+  save.SaveCount = 7;
+  save.ProgressData.HasStartedFistMission = true;
+  save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
+  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
+  ASSERT_TRUE(SaveController::SavePrefData("Data", save));
+  ASSERT_TRUE(game.StartGame());
+  auto* map = dynamic_cast<SpaceMap*>(GuiController::Instance()->GetSpaceMap());
+  ASSERT_NE(map, nullptr);
+  GuiController::Instance()->OpenSpaceScreen(true);
+  game.Frames(1);
+  engine::GameObject* ship = map->spaceStoreButton.get();
+  ASSERT_TRUE(ship->active_in_hierarchy());
+  // Half a second each way, from each opening of the map.
+  const std::pair<double, int> blink[] = {{0.25, 0}, {0.5, 1}, {0.5, 0}, {0.5, 1}};
+  for (const auto& [seconds, state] : blink) {
+    game.Seconds(seconds);
+    EXPECT_EQ(ArrowState(*map), state);
+  }
+  // The flame has stretched to 1.6 high in 1.5 s and is a quarter of a second into shrinking back.
+  const engine::Vector3 flame = map->rouletteEngineImage->local_scale();
+  EXPECT_GT(flame.y, 1.5f);
+  EXPECT_LE(flame.y, 1.6f + 1e-3f);
+  EXPECT_NEAR(flame.x, 1, 1e-4);
+  // The flight ends at the ship's own places in its berth.
+  game.Seconds(5 - 1.75);
+  EXPECT_NEAR(ship->transform().local_position().x, -200, 3);
+  EXPECT_NEAR(ship->transform().local_euler_angles().z, 10, 0.3);
+  game.Seconds(1);
+  EXPECT_NEAR(ship->transform().local_position().y, 30, 1);
+}
+
 // Reward planets ------------------------------------------------------------------------------------------------
 
 class RewardPlanetTest : public SpaceMapTest {
  protected:
   RewardPlanetTest() {
-    Plug([this](SpaceMapServiceAnswers& a) { a.IsRewardPlanetEarned = [this](int world) { return world == 1 && earned; }; });
+    Plug([this](SpaceMapServiceAnswers& a) {
+      a.IsRewardPlanetEarned = [this](int world) { return world == 1 && earned; };
+    });
   }
   int RecordsOf(int id) {
     int n = 0;
@@ -530,8 +599,8 @@ class EventCornerTest : public SpaceMapTest {
     InitZone();
   }
   FakeEventPlanet* AddPlanet(int world, TypeGameEventPlanetState state) {
-    auto* rect = engine::RectTransform::create("EventPlanet" + std::to_string(world),
-                                               &zone()->planetsParent->transform());
+    auto* rect =
+        engine::RectTransform::create("EventPlanet" + std::to_string(world), &zone()->planetsParent->transform());
     rect->set_size({200, 200});
     auto* planet = rect->game_object()->add_component<FakeEventPlanet>();
     planet->world = world;

@@ -17,10 +17,12 @@
 #include "economy/sinks/SpaceStoreShipPopup.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Random.h"
+#include "planets/NebulaInfoPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
 #include "ui/GuiController.h"
+#include "ui/popups/PopupSystem.h"
 
 namespace {
 
@@ -43,9 +45,15 @@ class SpaceSinks : public ::testing::Test {
     GuiController::Instance()->OpenSpaceScreen(true);
     game.Seconds(1.5);
   }
+  // The roulette ship comes once a first mission has started, at the next change of the open popups.
   RoulettePopup* OpenRouletteByItsButton() {
+    PlayerData::DataProgress->SetHasStartedFistMission();
+    PopupSystem::Instance()->OpenPopup<NebulaInfoPopup>();
+    game.Frames(3);
+    PopupSystem::Instance()->CloseAll();
+    game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() == 0; }, 120);
     OpenSpace();
-    if (!game.Click(game.Find("SpaceMap/Map/NewCurrencySinks/RouletteButton"))) return nullptr;
+    if (!game.Click(game.Find("SpaceMap/Map/NewCurrencySinks/RouletteBerth/RouletteButton"))) return nullptr;
     game.Seconds(0.6);
     return game.Popup<RoulettePopup>();
   }
