@@ -15,6 +15,7 @@
 #include "events/planets/GameEventPlanetMoon.h"
 #include "events/planets/GameEventTimer.h"
 #include "events/planets/Nebula.h"
+#include "events/world/completion/ConversionButtonManager.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapLayout.h"
 #include "planets/SpaceMapParts.h"
@@ -105,6 +106,9 @@ GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Ve
                     {size + 40, size + 160});
   auto* planet = rect->game_object()->add_component<GameEventPlanet>();
   planet->gameEvent = type;
+  // The planet calls the player while its season runs and the world was never opened.
+  rect->game_object()->add_component<ConversionButton>()->typeButton = TypeConversionButton::BallSin;
+  rect->game_object()->add_component<ConversionButtonManager>()->type = type;
   Picture(*Part("Planet", rect->transform(), {0, 0}, {size, size}),
           EventPlanetsOnMap::PlanetArt(static_cast<int>(type)), true);
 

@@ -12,6 +12,7 @@
 #include "engine/services/Config.h"
 #include "events/world/Balance.h"
 #include "events/world/board/CreatureRenderingLogic.h"
+#include "events/world/completion/ConversionButtonManager.h"
 #include "events/world/hud/WorldHud.h"
 #include "support/KeepShot.h"
 #include "ui/GameHelper.h"
@@ -187,6 +188,31 @@ TEST_F(EventWorldBoardClicks, TheEggButtonBuysAtThePriceAndNotWithOneAmberLess) 
   // The purchase left too little for the next egg: the reward chest is offered.
   game.Seconds(1);
   EXPECT_TRUE(Controller().vAChestEventObject->IsShown());
+}
+
+TEST_F(EventWorldBoardClicks, AWorldsPlanetWobblesUntilThePlayerFirstOpensTheWorld) {
+  OpenMap();
+  engine::GameObject* planet = game.Find("EventPlanetWorldOfRaptors");
+  ASSERT_NE(planet, nullptr);
+  ASSERT_NE(planet->get_component<ConversionButtonManager>(), nullptr);
+  auto wobbles = [&] {
+    const engine::Vector3 before = planet->transform().local_scale();
+    game.Seconds(0.15);
+    return planet->transform().local_scale() != before;
+  };
+  EXPECT_TRUE(wobbles()) << "the season runs and the world was never opened";
+  const engine::Vector3 at = planet->transform().position();
+  Map().ScrollToPosition({at.x, at.y}, 0);
+  game.Step();
+  ASSERT_TRUE(game.Click(game.Find("EventPlanetWorldOfRaptors/Planet")));
+  EXPECT_FALSE(wobbles()) << "still once tapped";
+  ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr);
+  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+  ASSERT_TRUE(WaitOpened(Raptors));
+  DismissInvitations();
+  ASSERT_TRUE(game.Click(game.Find("WorldOfRaptorsEventController/Canvas/Hud/CloseButton")));
+  ASSERT_TRUE(game.RunUntil([] { return !Map().IsClosed() && !Map().IsBlocked(); }, 600));
+  EXPECT_FALSE(wobbles()) << "for good once the world was opened";
 }
 
 }  // namespace
