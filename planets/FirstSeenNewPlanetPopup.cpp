@@ -29,8 +29,8 @@ void FirstSeenNewPlanetPopup::RegisterTemplate() {
   PopupTemplates::Register<FirstSeenNewPlanetPopup>(
       TemplatePath, {820, 760}, [](FirstSeenNewPlanetPopup& popup, engine::RectTransform& window) {
         PopupTemplates::AddText(window, "rewardPlanetTitle", {0, 270}, {760, 100}, 50);
-        popup.planetImage = engine::Handle<engine::ui::Image>(
-            PopupTemplates::AddPicture(window, "Planet", {0, 70}, {280, 280}));
+        popup.planetImage =
+            engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(window, "Planet", {0, 70}, {280, 280}));
         popup.planetNameText =
             engine::Handle<engine::Text>(SpaceMapParts::PopupValue(window, {0, -110}, {760, 70}, 46));
         PopupTemplates::AddText(window, "rewardPlanetText", {0, -190}, {760, 90}, 36);
@@ -45,10 +45,8 @@ void FirstSeenNewPlanetPopup::SetPlanet(int idPlanet) {
 }
 
 void FirstSeenNewPlanetPopup::Introduce(int idPlanet) {
-  if (const auto& own = SpaceMapServices::Get().OpenRewardPlanetIntroduction) {
-    own(idPlanet, [idPlanet] { MarkSeen(idPlanet); });
-    return;
-  }
+  if (const auto& own = SpaceMapServices::Get().OpenRewardPlanetIntroduction)
+    if (own(idPlanet, [idPlanet] { MarkSeen(idPlanet); })) return;
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) {
     MarkSeen(idPlanet);

@@ -27,8 +27,9 @@ struct SpaceMapServiceAnswers {
   std::function<void()> OpenGlobalLeaderboards;
   // The events calendar; its action scrolls the map to the event corner.
   std::function<void(std::function<void()> scrollToEvents)> OpenEventsCalendar;
-  // The event's popup introducing its reward planet; onClosed runs when it closes. Empty: the map's own one.
-  std::function<void(int idPlanet, std::function<void()> onClosed)> OpenRewardPlanetIntroduction;
+  // The event's popup introducing its reward planet, with onClosed at its close; false when it opened none, and
+  // the map's own one shows instead.
+  std::function<bool(int idPlanet, std::function<void()> onClosed)> OpenRewardPlanetIntroduction;
   // A narrative step of the tutorial after a delay in seconds; the narrative decides whether it was shown already.
   std::function<void(int step, float delay)> ShowNarrativeStep;
   // Builds the worlds' entry planets under the event corner's planets and their nebulas on the content, as the map

@@ -74,6 +74,7 @@
 #include "events/world/EventWorldController.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
+#include "events/world/popups/EventSeasonPopups.h"
 #include "events/world/store/EventStoreContainer.h"
 #include "goals/AchievementController.h"
 #include "goals/DiscordPopup.h"
@@ -716,8 +717,8 @@ void ConnectSpaceMap() {
           },
       .OpenEventWorld =
           [](int world, std::function<void()> onReady) {
-            if (auto* planet = GameEventSystem::GetGameEventControllerAs<IPlanetController>(
-                    static_cast<TypeGameEvent>(world)))
+            if (auto* planet =
+                    GameEventSystem::GetGameEventControllerAs<IPlanetController>(static_cast<TypeGameEvent>(world)))
               planet->OpenPlanet(std::move(onReady));
           },
       .RewardSeason = &EventWorldsWiring::RewardSeason,
@@ -744,7 +745,7 @@ void ConnectSpaceMap() {
       .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
       .OpenEventsCalendar =
           [](std::function<void()> scrollToEvents) { EventsCalendarPopup::Open(std::move(scrollToEvents)); },
-      .OpenRewardPlanetIntroduction = {},
+      .OpenRewardPlanetIntroduction = &EventSeasonPopups::OpenFirstSeenRewardPlanet,
       .ShowNarrativeStep = [](int step, float delay) { ShowNarrativeStep(step, delay, false); },
       .BuildEventPlanets = &EventPlanetsOnMap::Build,
   });

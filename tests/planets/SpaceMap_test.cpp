@@ -29,6 +29,7 @@
 #include "engine/services/Config.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
+#include "events/world/popups/EventSeasonPopups.h"
 #include "planets/BuyPlanetPopup.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
@@ -482,6 +483,7 @@ class RewardPlanetTest : public SpaceMapTest {
   RewardPlanetTest() {
     Plug([this](SpaceMapServiceAnswers& a) {
       a.IsRewardPlanetEarned = [this](int world) { return world == 1 && earned; };
+      a.OpenRewardPlanetIntroduction = &EventSeasonPopups::OpenFirstSeenRewardPlanet;
     });
   }
   int RecordsOf(int id) {
@@ -521,11 +523,47 @@ TEST_F(RewardPlanetTest, AnEarnedRewardPlanetIsCreatedOnceWithItsCreatureAndEarn
   ASSERT_TRUE(game.Click(PlanetPicture(5)));
   WaitClosed();
   EXPECT_EQ(Planets().GetIdCurrentPlanet(), 5);
-  ASSERT_NE(WaitOpen<FirstSeenNewPlanetPopup>(), nullptr);
+  // BugsWorld's own introduction, not the map's generic one.
+  using BugsIntroduction = EventSeasonPopupOf<EventFirstSeenRewardPlanetPopup, TypeGameEvent::BugsWorld>;
+  BugsIntroduction* introduction = WaitOpen<BugsIntroduction>();
+  ASSERT_NE(introduction, nullptr);
+  EXPECT_EQ(game.Popup<FirstSeenNewPlanetPopup>(), nullptr);
+  EXPECT_EQ(introduction->planetNameText->get_text(), Localizator::Translate("planet_name_6"));
+  EXPECT_EQ(game.InPopup<BugsIntroduction>("Title")->get_component<engine::Text>()->get_text(),
+            Localizator::Translate("BugsEvent.FirstSeenNewPlanetPopup.Title"));
   Shot("space-map-reward-planet-introduction.png");
-  ClickInPopup<FirstSeenNewPlanetPopup>("Ok");
+  EXPECT_FALSE(planet->PlanetProgressData->FirstSeenPlanet()) << "seen once it closes";
+  ClickInPopup<BugsIntroduction>("Ok");
   EXPECT_TRUE(planet->PlanetProgressData->FirstSeenPlanet());
   EXPECT_GT(Money().CoinsPerSecond().GetCPSforCurrency(TypeCoins::Bug), 0);
+}
+
+TEST_F(SpaceMapTest, EachRewardPlanetHasItsWorldsOwnIntroductionAndOtherPlanetsTheMapsOwn) {
+  struct Case {
+    int idPlanet;
+    PopupType type;
+  } cases[] = {
+      {5, EventSeasonPopups::TypeOf<EventFirstSeenRewardPlanetPopup>(TypeGameEvent::BugsWorld)},
+      {6, EventSeasonPopups::TypeOf<EventFirstSeenRewardPlanetPopup>(TypeGameEvent::Ocean)},
+      {7, EventSeasonPopups::TypeOf<EventFirstSeenRewardPlanetPopup>(TypeGameEvent::WorldOfRaptors)},
+      {8, EventSeasonPopups::TypeOf<EventFirstSeenRewardPlanetPopup>(TypeGameEvent::Avian)},
+  };
+  const auto& own = SpaceMapServices::Get().OpenRewardPlanetIntroduction;
+  ASSERT_TRUE(own);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.idPlanet);
+    int closed = 0;
+    ASSERT_TRUE(own(c.idPlanet, [&] { ++closed; }));
+    game.Frames(3);
+    BasePopup* popup = PopupSystem::Instance()->GetActivePopup(c.type.Type);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(c.type.IsA(popup));
+    game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);
+    popup->PressYes();
+    game.Seconds(0.8);
+    EXPECT_EQ(closed, 1);
+  }
+  EXPECT_FALSE(own(3, [] {})) << "a bought planet has no world";
 }
 
 TEST_F(RewardPlanetTest, ARewardPlanetEarnedWhileTheGameWasClosedLeavesOneButtonPerPlanet) {

@@ -1,10 +1,16 @@
 #include "events/world/popups/EventSeasonPopups.h"
 
+#include <string>
 #include <type_traits>
+#include <utility>
 
+#include "core/planets/PlanetsDB.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "events/framework/WorldRows.h"
+#include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
@@ -68,11 +74,31 @@ void RegisterOne(bool asksToJoin, bool servesAllRoles = false) {
 }
 
 template <TypeGameEvent W>
+void RegisterFirstSeen() {
+  using Popup = EventSeasonPopupOf<EventFirstSeenRewardPlanetPopup, W>;
+  const char* role = EventFirstSeenRewardPlanetPopup::Role;
+  const std::string path = EventSeasonPopups::TemplatePath(role, W);
+  if (engine::Templates::has(path)) return;
+  const std::string title = EventSeasonPopups::TextKey(role, W, "Title");
+  const std::string message = EventSeasonPopups::TextKey(role, W, "Message");
+  PopupTemplates::Register<Popup>(path, {820, 800}, [=](Popup& popup, engine::RectTransform& window) {
+    PopupTemplates::AddText(window, title, {0, 300}, {700, 100}, 50)->game_object()->set_name("Title");
+    popup.planetImage =
+        engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(window, "Planet", {0, 110}, {260, 260}));
+    popup.planetNameText =
+        engine::Handle<engine::Text>(PopupTemplates::AddPlainText(window, "PlanetName", {0, -60}, {700, 70}, 46));
+    PopupTemplates::AddText(window, message, {0, -170}, {700, 130}, 36)->game_object()->set_name("Message");
+    PopupTemplates::AddOk(popup, window, {0, -320});
+  });
+}
+
+template <TypeGameEvent W>
 void RegisterWorld() {
   const WorldTraits* traits = WorldRows::Of(W);
   RegisterOne<EventStartEventPopup, W>(false, traits && traits->StartPopupServesAllRoles);
   RegisterOne<EventEndsSoonPopup, W>(false);
   RegisterOne<EventFirstOpenPlanetPopup, W>(true);
+  RegisterFirstSeen<W>();
 }
 }  // namespace
 
@@ -81,7 +107,31 @@ void EventStartEventPopup::SetVisibleButtons(bool isInfoPopup) {
   if (continueButton) continueButton->set_active(isInfoPopup);
 }
 
+void EventFirstSeenRewardPlanetPopup::SetPlanet(int idPlanet) {
+  const PlanetData* data = PlanetsDB::Current().GetPlanet(idPlanet);
+  if (planetImage && data) planetImage->sprite = ArtList::GetSprite(data->PlanetSprite);
+  if (planetNameText) planetNameText->set_text(Localizator::Translate("planet_name_" + std::to_string(idPlanet + 1)));
+}
+
 namespace EventSeasonPopups {
+
+bool OpenFirstSeenRewardPlanet(int idPlanet, std::function<void()> onClosed) {
+  for (const WorldTraits* traits : WorldRows::All) {
+    if (traits->RewardPlanetId != idPlanet) continue;
+    IPopupController* popups = PopupSystem::Instance();
+    if (!popups) return false;
+    RegisterTemplates();
+    auto* popup = dynamic_cast<EventFirstSeenRewardPlanetPopup*>(
+        popups->OpenPopup(TypeOf<EventFirstSeenRewardPlanetPopup>(traits->Type)));
+    if (!popup) return false;
+    popup->SetPlanet(idPlanet);
+    popup->ClosedEvent.add([onClosed = std::move(onClosed)](BasePopup*) {
+      if (onClosed) onClosed();
+    });
+    return true;
+  }
+  return false;
+}
 
 std::string FullName(const char* role, TypeGameEvent world) {
   return std::string("GameEventSystem.GameEvents.") + SaveKey(world) + "." + role;

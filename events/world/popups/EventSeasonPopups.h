@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/world/TypeGameEvent.h"
 #include "ui/popups/PlainPopup.h"
 #include "ui/popups/PopupType.h"
@@ -45,7 +48,23 @@ class EventFirstOpenPlanetPopup : public EventSeasonPopup {
   static constexpr const char* TextRole = Role;
 };
 
+// The first visit of the world's reward planet: its picture and name under the world's own words. Whoever opens
+// it marks the planet seen when it closes.
+class EventFirstSeenRewardPlanetPopup : public EventSeasonPopup {
+ public:
+  static constexpr const char* Role = "FirstSeenNewPlanetPopup";
+  static constexpr const char* TextRole = Role;
+
+  engine::Handle<engine::ui::Image> planetImage;
+  engine::Handle<engine::Text> planetNameText;
+
+  void SetPlanet(int idPlanet);
+};
+
 namespace EventSeasonPopups {
+// The first-visit popup of the world whose reward planet that is, with onClosed at its close; false when the
+// planet is no world's reward or no popup can open.
+bool OpenFirstSeenRewardPlanet(int idPlanet, std::function<void()> onClosed);
 // "GameEventSystem.GameEvents.<world's save key>.<role>".
 std::string FullName(const char* role, TypeGameEvent world);
 // "Popups/Events/<world's save key>/<role>".
