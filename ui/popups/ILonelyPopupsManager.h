@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupType.h"
@@ -17,8 +19,14 @@ class ILonelyPopupsManager {
 
   virtual ~ILonelyPopupsManager() = default;
   virtual void Init(IPrefabsManager* prefabsManager, IInternalPopupController* popupController) = 0;
-  virtual void OpenLonelyPopup(const PopupType& type, Condition conditionForOpening, StartCallback onStartOpenCallback,
-                               float delay) = 0;
+  // One request a popup type and key: a second one, while the first waits or its popup is open, does nothing.
+  // Requests of one type under different keys (the worlds that each have such a popup) wait side by side.
+  virtual void OpenLonelyPopup(const PopupType& type, const std::string& key, Condition conditionForOpening,
+                               StartCallback onStartOpenCallback, float delay) = 0;
+  void OpenLonelyPopup(const PopupType& type, Condition conditionForOpening, StartCallback onStartOpenCallback,
+                       float delay) {
+    OpenLonelyPopup(type, std::string(), std::move(conditionForOpening), std::move(onStartOpenCallback), delay);
+  }
   virtual void Reset() = 0;
 
   template <class T>
@@ -31,10 +39,15 @@ class ILonelyPopupsManager {
   }
   template <class T>
   void OpenLonelyPopup(Condition conditionForOpening, std::function<void(T*)> onStartOpenCallback, float delay) {
+    OpenLonelyPopup<T>(std::string(), std::move(conditionForOpening), std::move(onStartOpenCallback), delay);
+  }
+  template <class T>
+  void OpenLonelyPopup(const std::string& key, Condition conditionForOpening,
+                       std::function<void(T*)> onStartOpenCallback, float delay) {
     // Passes the popup on as a T; nothing when the caller gave no callback.
     StartCallback wrapped = [callback = std::move(onStartOpenCallback)](BasePopup* popup) {
       if (callback) callback(static_cast<T*>(popup));
     };
-    OpenLonelyPopup(PopupType::Of<T>(), std::move(conditionForOpening), std::move(wrapped), delay);
+    OpenLonelyPopup(PopupType::Of<T>(), key, std::move(conditionForOpening), std::move(wrapped), delay);
   }
 };

@@ -16,12 +16,22 @@ void LonelyPopupManager::on_destroy() {
 
 void LonelyPopupManager::start() { start_routine(TryingOpenLonelyPopup()); }
 
-void LonelyPopupManager::OpenLonelyPopup(const PopupType& type, Condition conditionForOpening,
+void LonelyPopupManager::OpenLonelyPopup(const PopupType& type, const std::string& key, Condition conditionForOpening,
                                          StartCallback onStartOpenCallback, float delay) {
   for (const QueueItem& item : lonelyPopups)
-    if (item.Prefab && type.IsA(item.Prefab.get())) return;
-  if (popupController->IsPopupOpened(type.Type)) return;
+    if (item.Prefab && type.IsA(item.Prefab.get()) && item.Key == key) return;
+  if (key.empty()) {
+    if (popupController->IsPopupOpened(type.Type)) return;
+  } else {
+    // Keyed: only the same key's popup counts, waiting out its delay or open.
+    const QueueItem* waiting = openingPopup ? &*openingPopup : nullptr;
+    if (waiting && waiting->Prefab && type.IsA(waiting->Prefab.get()) && waiting->Key == key) return;
+    std::erase_if(opened, [](const auto& entry) { return !entry.first; });
+    for (const auto& [popup, openKey] : opened)
+      if (type.IsA(popup.get()) && openKey == key) return;
+  }
   QueueItem item;
+  item.Key = key;
   item.Prefab = engine::Handle<BasePopup>(prefabsManager->GetPrefab(type));
   item.Delay = delay;
   item.ConditionForOpening = std::move(conditionForOpening);
@@ -53,7 +63,8 @@ engine::Routine LonelyPopupManager::WaitBeforeOpening() {
   // Cleared before opening, so an item without a template fails once and the queue goes on.
   QueueItem item = std::move(*openingPopup);
   openingPopup.reset();
-  popupController->OpenPopup(item.Prefab.get(), item.OnStartOpenCallback);
+  BasePopup* popup = popupController->OpenPopup(item.Prefab.get(), item.OnStartOpenCallback);
+  if (popup && !item.Key.empty()) opened.emplace_back(engine::Handle<BasePopup>(popup), item.Key);
   co_await engine::NextFrame{};
 }
 
@@ -67,6 +78,7 @@ engine::Routine LonelyPopupManager::TryingOpenLonelyPopup() {
 void LonelyPopupManager::Reset() {
   stop_all_routines();
   lonelyPopups.clear();
+  opened.clear();
   // Its wait was stopped with the routines: left set, it would block the queue for good.
   openingPopup.reset();
 }

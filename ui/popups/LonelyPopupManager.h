@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,8 +18,8 @@ class LonelyPopupManager : public engine::Component, public ILonelyPopupsManager
   using ILonelyPopupsManager::OpenLonelyPopup;
 
   void Init(IPrefabsManager* prefabsManager, IInternalPopupController* popupController) override;
-  void OpenLonelyPopup(const PopupType& type, Condition conditionForOpening, StartCallback onStartOpenCallback,
-                       float delay) override;
+  void OpenLonelyPopup(const PopupType& type, const std::string& key, Condition conditionForOpening,
+                       StartCallback onStartOpenCallback, float delay) override;
   void Reset() override;
   void TryOpenLonelyPopup();
 
@@ -33,6 +35,8 @@ class LonelyPopupManager : public engine::Component, public ILonelyPopupsManager
 
   std::vector<QueueItem> lonelyPopups;
   std::optional<QueueItem> openingPopup;
+  // The popups the queue opened, with their keys, while they are open.
+  std::vector<std::pair<engine::Handle<BasePopup>, std::string>> opened;
   IPrefabsManager* prefabsManager = nullptr;
   IInternalPopupController* popupController = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "ui/popups/BasePopup.h"
@@ -11,4 +12,5 @@ struct QueueItem {
   float Delay = 0;
   std::function<bool()> ConditionForOpening;  // absent: always
   std::function<void(BasePopup*)> OnStartOpenCallback;
+  std::string Key;  // one request a type and key
 };

@@ -1,5 +1,7 @@
 #include "events/world/offers/EventOfferPurchasesController.h"
 
+#include <string>
+
 #include "core/PlayerData.h"
 #include "core/sound/SoundController.h"
 #include "core/time/TimeController.h"
@@ -135,10 +137,12 @@ void EventOfferPurchasesController::QueueOfferPopup(bool second) {
   // Opens only while no timer of that offer exists: a late second request finds the offer already made.
   const auto notProposed = [world, second] { return GetOfferTimer(*world, second) == nullptr; };
   engine::Handle<EventOfferPurchasesController> self(this);
+  // Every world has these two offers: its own requests wait beside another world's.
+  const std::string key = world->SaveRootKey;
   if (second) {
     EventSecondOfferPopup::RegisterTemplate();
     queue->OpenLonelyPopup<EventSecondOfferPopup>(
-        notProposed,
+        key, notProposed,
         [self](EventSecondOfferPopup* popup) {
           if (self) self->OfferPopupOpeningHandler(true, popup);
         },
@@ -146,7 +150,7 @@ void EventOfferPurchasesController::QueueOfferPopup(bool second) {
   } else {
     EventFirstOfferPopup::RegisterTemplate();
     queue->OpenLonelyPopup<EventFirstOfferPopup>(
-        notProposed,
+        key, notProposed,
         [self](EventFirstOfferPopup* popup) {
           if (self) self->OfferPopupOpeningHandler(false, popup);
         },

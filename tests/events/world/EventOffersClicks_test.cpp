@@ -15,8 +15,8 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
-#include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/WorldGameTest.h"
+#include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/offers/EventFirstOfferPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/offers/EventOfferPurchaseTab.h"
@@ -290,6 +290,33 @@ TEST_F(EventOffersClicks, AGrantGoesToTheOpenWorldsElseToTheLatestProposerElseIt
   EXPECT_TRUE(raptors.GetStatiscticData()->GetDwEventFirstOfferBuyStatus());
   EXPECT_EQ(errors.size(), 1u);
   engine::Log::remove_listener(token);
+}
+
+TEST_F(EventOffersClicks, TwoWorldsFirstOffersBothShowOneAfterTheOther) {
+  constexpr TypeGameEvent Bugs = TypeGameEvent::BugsWorld;
+  StartAt(SeasonStart + 1.5 * Day);
+  Open();
+  Open(Bugs);
+  ASSERT_TRUE(Offers().IsFirstOfferArmed());
+  ASSERT_TRUE(Offers(Bugs).IsFirstOfferArmed());
+  World().TryAddCreatureToCollection(2);
+  World(Bugs).TryAddCreatureToCollection(2);
+  // The new levels' popups and the offers come one at a time; each is closed as a player closes it.
+  std::vector<const WorldTraits*> offers;
+  for (int i = 0; i < 12 && offers.size() < 2; ++i) {
+    game.Seconds(1.5);
+    if (engine::GameObject* ok = game.InPopup<EventNewCreaturePopup>("Ok")) {
+      ASSERT_TRUE(game.Click(ok));
+    } else if (EventFirstOfferPopup* offer = game.Popup<EventFirstOfferPopup>()) {
+      game.RunUntil([offer] { return offer->IsAvailableForBackPressing(); }, 120);
+      offers.push_back(offer->world);
+      ASSERT_TRUE(game.Click(game.InPopup<EventFirstOfferPopup>("Close")));
+      ASSERT_TRUE(game.RunUntil([&] { return game.Popup<EventFirstOfferPopup>() != offer; }, 120));
+    }
+  }
+  EXPECT_THAT(offers, ::testing::ElementsAre(&World().Traits(), &World(Bugs).Traits()));
+  EXPECT_NE(Timer(false), nullptr);
+  EXPECT_NE(Timer(false, Bugs), nullptr);
 }
 
 }  // namespace
