@@ -93,7 +93,7 @@ void PlayerData::Save(bool forceSaveToCloud) {
   if (DataStatistic) DataStatistic->RefreshSessionDuration();
   TimeController::Save();
   if (DataResources) DataResources->RefreshSaveMoney();
-  saveManager->Save(forceSaveToCloud);
+  if (saveManager->Save(forceSaveToCloud) && forceSaveToCloud) ForcedSaveFinishedEvent.invoke();
 }
 
 void PlayerData::SafeWithSaveLoaderPlugin(::SavesData& saves) {
@@ -157,4 +157,5 @@ void PlayerData::Reset() {
   CanSaving = true;
   IsStoreBoxAvailable = true;
   initedEvent.clear();
+  ForcedSaveFinishedEvent.clear();
 }

@@ -16,6 +16,7 @@
 #include "core/wrappers/PlayerStatisticDataWrapper.h"
 #include "core/wrappers/PlayerTimersDataWrapper.h"
 #include "core/wrappers/PlayerVideoAdsDataWrapper.h"
+#include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
 
 struct SavesData;
@@ -29,6 +30,9 @@ class PlayerData {
   static inline bool IsRewardShowing = false;
   static inline bool CanSaving = true;
   static inline bool IsStoreBoxAvailable = true;
+
+  // A forced save has put the player's save on disk (the purchasing service records a completion then).
+  static inline engine::Event<> ForcedSaveFinishedEvent;
 
   static inline std::unique_ptr<PlayerStatisticDataWrapper> DataStatistic;
   static inline std::unique_ptr<PlayerProgressDataWrapper> DataProgress;

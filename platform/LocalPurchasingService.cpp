@@ -7,8 +7,12 @@
 #include <csignal>
 #include <random>
 #include <sstream>
+#include <unordered_set>
 
+#include "core/PlayerData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Config.h"
 #include "engine/services/MainThreadQueue.h"
@@ -26,6 +30,10 @@ int failedInits = 0;
 // ProcessState: the service of the current data folder and its number, so queued answers of an older one drop.
 LocalPurchasingService* current = nullptr;
 std::uint64_t currentNumber = 0;
+
+// Owner of the write retries: no component owns the service.
+constexpr std::uint64_t RetryOwner = 0x9A7C'0000'0000'0057ull;
+constexpr const char* OwnedKind = "owned";
 
 // Runs `work` on the service numbered `number` when it is still the current one.
 template <class Work>
@@ -50,6 +58,13 @@ std::vector<std::string> ScriptWords() {
   return words;
 }
 
+engine::Routine RetryWritesLater(std::uint64_t number) {
+  while (true) {
+    co_await engine::WaitForSecondsRealtime{LocalPurchasingService::RetrySeconds};
+    if (!current || currentNumber != number || current->RetryWrites()) co_return;
+  }
+}
+
 }  // namespace
 
 LocalPurchasingService& LocalPurchasingService::instance() {
@@ -66,11 +81,17 @@ LocalPurchasingService& LocalPurchasingService::instance() {
 }
 
 LocalPurchasingService::LocalPurchasingService(std::filesystem::path folder)
-    : folder(folder), pending(folder / "pending.json"), signer(folder / "receipt-key") {}
+    : folder(folder),
+      pending(folder / "pending.json"),
+      signer(folder / "receipt-key"),
+      finished(folder / "finished.json", signer) {}
+
+LocalPurchasingService::~LocalPurchasingService() { PlayerData::ForcedSaveFinishedEvent.remove_all_of(this); }
 
 void LocalPurchasingService::Initialize(IPurchaseListener* target, std::vector<PurchaseProductDefinition> definitions) {
   listener = target;
   products.clear();
+  listedForSale.clear();
   std::shared_ptr<LocalStoreProducts> listing = engine::Resources::first<LocalStoreProducts>();
   for (const PurchaseProductDefinition& definition : definitions) {
     PurchaseProduct product;
@@ -93,6 +114,8 @@ void LocalPurchasingService::Initialize(IPurchaseListener* target, std::vector<P
     } else {
       engine::Log::warningf("PURCHASES: {} is not in the local store's listing; it cannot be bought", definition.id);
     }
+    listedForSale.push_back(product.availableToPurchase);
+    product.availableToPurchase = product.availableToPurchase && writable;
     products.push_back(std::move(product));
   }
   // The answer comes in a later frame, as a real store's does.
@@ -110,6 +133,8 @@ void LocalPurchasingService::FinishInitialize() {
     return;
   }
   initialized = true;
+  // The tiles know from the start whether a purchase could be recorded.
+  Record();
   listener->OnInitialized();
   DeliverWaiting();
 }
@@ -121,42 +146,136 @@ const PurchaseProduct* LocalPurchasingService::WithID(const std::string& id) con
 }
 
 void LocalPurchasingService::DeliverWaiting() {
-  // A copy: each delivery rewrites the list.
-  const std::vector<PendingTransaction> waiting = pending.Data().Transactions;
-  bool promoted = false;
-  for (PendingTransaction& transaction : pending.Data().Transactions)
+  auto& list = pending.Data().Transactions;
+  // Each id once, and never one the game completed before (an older pending file copied back).
+  std::unordered_set<std::string> seen;
+  const std::size_t before = list.size();
+  std::erase_if(list, [&](const PendingTransaction& t) {
+    return finished.Has(t.TransactionId) || !seen.insert(t.TransactionId).second;
+  });
+  bool changed = list.size() != before;
+  if (changed)
+    engine::Log::warningf("PURCHASES: {} pending entries were completed before or listed twice; dropped",
+                          before - list.size());
+  for (PendingTransaction& transaction : list)
     if (transaction.State == "deferred") {
       transaction.State = "pending";  // the payment went through while the game was closed
-      promoted = true;
+      changed = true;
     }
-  if (promoted) pending.Write();
-  for (PendingTransaction transaction : waiting) {
-    transaction.State = "pending";
+  pendingOwed = pendingOwed || changed;
+  if (list.empty()) {
+    if (pendingOwed) WritePending();
+    return;
+  }
+  // Nothing is delivered whose completion could not be recorded.
+  if (!Record()) {
+    engine::Log::warningf("PURCHASES: {} transactions wait, undelivered, until {}/ takes writes", list.size(),
+                          FolderName);
+    return;
+  }
+  const std::vector<PendingTransaction> waiting = list;
+  std::unordered_set<std::string> done;
+  batching = true;
+  for (const PendingTransaction& transaction : waiting) {
+    // A completion that could not be recorded: the rest wait for the folder.
+    if (!writable) break;
     engine::Log::infof("PURCHASES: transaction {} of {} delivered again", transaction.TransactionId,
                        transaction.ProductId);
-    Deliver(transaction);
+    if (Deliver(transaction)) done.insert(transaction.TransactionId);
   }
+  batching = false;
+  std::erase_if(list, [&](const PendingTransaction& t) { return done.contains(t.TransactionId); });
+  // Refusals and completions alike, in one write.
+  if (pendingOwed || !done.empty()) WritePending();
 }
 
-void LocalPurchasingService::Deliver(const PendingTransaction& transaction) {
-  if (!listener) return;
+bool LocalPurchasingService::Deliver(const PendingTransaction& transaction) {
+  if (!listener) return false;
   PurchaseProduct delivered;
   if (const PurchaseProduct* known = WithID(transaction.ProductId)) delivered = *known;
   delivered.id = transaction.ProductId;
   delivered.transactionID = transaction.TransactionId;
   delivered.receipt = transaction.Receipt;
-  const PurchaseProcessingResult result = listener->ProcessPurchase(delivered);
-  if (result != PurchaseProcessingResult::Complete) return;
-  auto& list = pending.Data().Transactions;
-  std::erase_if(list, [&](const PendingTransaction& t) { return t.TransactionId == transaction.TransactionId; });
-  const bool refused =
-      std::any_of(pending.Data().Refused.begin(), pending.Data().Refused.end(),
-                  [&](const RefusedTransaction& r) { return r.TransactionId == transaction.TransactionId; });
+  delivering = transaction.TransactionId;
+  recordedAtSave = false;
+  refusedNow = false;
+  PlayerData::ForcedSaveFinishedEvent.add(this, [this] { ForcedSaveFinished(); });
+  struct EndDelivery {
+    LocalPurchasingService& service;
+    ~EndDelivery() {
+      PlayerData::ForcedSaveFinishedEvent.remove_all_of(&service);
+      service.delivering.clear();
+    }
+  };
+  PurchaseProcessingResult result = PurchaseProcessingResult::Pending;
+  {
+    EndDelivery end{*this};
+    result = listener->ProcessPurchase(delivered);
+  }
+  if (result != PurchaseProcessingResult::Complete) {
+    // The game keeps it pending, so it comes again even though its grant was saved.
+    if (recordedAtSave) {
+      finished.Remove(transaction.TransactionId);
+      Record();
+    }
+    return false;
+  }
+  if (refusedNow) return true;
+  if (!recordedAtSave) {
+    finished.Add(transaction.TransactionId);
+    Record();
+  }
+  if (delivered.type == TypeProduct::NonConsumable) AddOwned(delivered.id);
+  return true;
+}
+
+void LocalPurchasingService::ForcedSaveFinished() {
+  // The grant is on disk: its completion follows at once, so a kill now gives nothing twice.
+  if (delivering.empty() || recordedAtSave) return;
+  finished.Add(delivering);
+  recordedAtSave = true;
+  Record();
+}
+
+bool LocalPurchasingService::Record() {
+  const bool took = finished.Write();
+  SetWritable(took);
+  return took;
+}
+
+bool LocalPurchasingService::WritePending() {
+  const bool took = pending.Write();
+  pendingOwed = !took;
+  if (!took) SetWritable(false);
+  return took;
+}
+
+void LocalPurchasingService::SetWritable(bool takesWrites) {
+  if (takesWrites == writable) return;
+  writable = takesWrites;
+  for (std::size_t i = 0; i < products.size() && i < listedForSale.size(); ++i)
+    products[i].availableToPurchase = listedForSale[i] && writable;
+  if (writable) {
+    engine::Log::infof("PURCHASES: {}/ takes writes again; purchases are on sale", FolderName);
+    return;
+  }
+  engine::Log::errorf("PURCHASES: {}/ takes no writes; purchases are off sale and deliveries wait until it does",
+                      FolderName);
+  if (this == current && engine::RoutineScheduler::instance().running_count(RetryOwner) == 0)
+    engine::RoutineScheduler::instance().start(RetryOwner, RetryWritesLater(currentNumber));
+}
+
+bool LocalPurchasingService::RetryWrites() {
+  if (!Record()) return false;
+  if (pendingOwed && !WritePending()) return false;
+  if (initialized) DeliverWaiting();
+  return writable;
+}
+
+void LocalPurchasingService::AddOwned(const std::string& productId) {
   auto& owned = pending.Data().Owned;
-  if (!refused && delivered.type == TypeProduct::NonConsumable &&
-      std::find(owned.begin(), owned.end(), delivered.id) == owned.end())
-    owned.push_back(delivered.id);
-  pending.Write();
+  if (std::none_of(owned.begin(), owned.end(), [&](const OwnedProduct& o) { return o.ProductId == productId; }))
+    owned.push_back({productId, signer.SignEntry(OwnedKind, productId)});
 }
 
 PendingTransaction LocalPurchasingService::NewTransaction(const std::string& id, const char* state) {
@@ -180,6 +299,8 @@ void LocalPurchasingService::InitiatePurchase(const std::string& id) {
     listener->OnPurchaseFailed(failed, PurchaseFailureReason::ExistingPurchasePending);
     return;
   }
+  // Nothing is sold whose completion could not be recorded.
+  if (!Record()) return listener->OnPurchaseFailed(failed, PurchaseFailureReason::PurchasingUnavailable);
   const std::string word = NextScriptWord();
   if (word == "success") return Answer(id, true);
   if (word == "cancel") return Answer(id, false);
@@ -187,7 +308,7 @@ void LocalPurchasingService::InitiatePurchase(const std::string& id) {
   if (word == "deferred") {
     PendingTransaction transaction = NewTransaction(id, "deferred");
     pending.Data().Transactions.push_back(transaction);
-    pending.Write();
+    WritePending();
     failed.transactionID = transaction.TransactionId;
     return listener->OnPurchaseFailed(failed, PurchaseFailureReason::Deferred);
   }
@@ -216,9 +337,10 @@ void LocalPurchasingService::Answer(const std::string& id, bool bought) {
   // On disk before the game hears of it: a run that ends before the grant gets it at the next start.
   PendingTransaction transaction = NewTransaction(id, "pending");
   pending.Data().Transactions.push_back(transaction);
-  if (!pending.Write()) {
+  if (!WritePending()) {
     engine::Log::error("PURCHASES: the purchase could not be kept; nothing was charged");
     pending.Data().Transactions.pop_back();
+    pendingOwed = false;
     PurchaseProduct failed;
     failed.id = id;
     listener->OnPurchaseFailed(failed, PurchaseFailureReason::PurchasingUnavailable);
@@ -228,20 +350,45 @@ void LocalPurchasingService::Answer(const std::string& id, bool bought) {
     engine::Log::warning("PURCHASES: the process dies after keeping the purchase, as asked");
     std::raise(SIGKILL);
   }
-  Deliver(transaction);
+  if (!Record()) {
+    // Paid and kept: delivered once the folder takes writes again.
+    engine::Log::warningf("PURCHASES: transaction {} waits, undelivered, until {}/ takes writes",
+                          transaction.TransactionId, FolderName);
+    PurchaseProduct waiting;
+    waiting.id = id;
+    waiting.transactionID = transaction.TransactionId;
+    listener->OnPurchaseFailed(waiting, PurchaseFailureReason::Deferred);
+    return;
+  }
+  if (!Deliver(transaction)) return;
+  std::erase_if(pending.Data().Transactions,
+                [&](const PendingTransaction& t) { return t.TransactionId == transaction.TransactionId; });
+  WritePending();
 }
 
 void LocalPurchasingService::ClearTransactionLog() {
   auto& list = pending.Data().Transactions;
-  bool added = false;
-  for (const std::string& id : pending.Data().Owned) {
-    const bool waiting =
-        std::any_of(list.begin(), list.end(), [&](const PendingTransaction& t) { return t.ProductId == id; });
+  auto& owned = pending.Data().Owned;
+  bool changed = false;
+  std::vector<OwnedProduct> signedOwned;
+  for (const OwnedProduct& entry : owned) {
+    if (!signer.VerifyEntry(OwnedKind, entry.ProductId, entry.Signature)) {
+      engine::Log::errorf(
+          "PURCHASES: owned product {} does not carry the store's signature; refused, nothing is "
+          "delivered",
+          engine::Log::printable(entry.ProductId, 64));
+      changed = true;
+      continue;
+    }
+    signedOwned.push_back(entry);
+    const bool waiting = std::any_of(list.begin(), list.end(),
+                                     [&](const PendingTransaction& t) { return t.ProductId == entry.ProductId; });
     if (waiting) continue;
-    list.push_back(NewTransaction(id, "pending"));
-    added = true;
+    list.push_back(NewTransaction(entry.ProductId, "pending"));
+    changed = true;
   }
-  if (added) pending.Write();
+  owned = std::move(signedOwned);
+  if (changed) WritePending();
 }
 
 bool LocalPurchasingService::ValidateReceipt(const PurchaseProduct& product) {
@@ -249,11 +396,14 @@ bool LocalPurchasingService::ValidateReceipt(const PurchaseProduct& product) {
 }
 
 void LocalPurchasingService::RefuseTransaction(const PurchaseProduct& product) {
+  if (!delivering.empty() && product.transactionID == delivering) refusedNow = true;
   auto& refused = pending.Data().Refused;
   if (std::none_of(refused.begin(), refused.end(),
                    [&](const RefusedTransaction& r) { return r.TransactionId == product.transactionID; }))
     refused.push_back({product.transactionID, product.id});
-  pending.Write();
+  pendingOwed = true;
+  // A delivery's caller writes once it is over.
+  if (delivering.empty() && !batching) WritePending();
 }
 
 }  // namespace platform

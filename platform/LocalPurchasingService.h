@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/store/IPurchasingService.h"
+#include "platform/FinishedPurchasesFile.h"
 #include "platform/PendingPurchasesFile.h"
 #include "platform/ReceiptSigner.h"
 
@@ -18,6 +19,12 @@ namespace platform {
 // "deferred" (reported failed "Deferred" now, delivered at the next start). A bought transaction gets a signed
 // receipt and stays in purchases/pending.json until the game answers it Complete; pending and unanswered ones
 // come again at the next start.
+//
+// A completed transaction is recorded in purchases/finished.json, signed, and never delivered again. The record
+// is written as soon as the game's save of the grant is on disk (undone when the game then answers Pending), and
+// nothing is delivered without a write of that file first, so a disk that refuses writes leaves the purchase
+// pending rather than granting it at every start. While the folder takes no writes the products are unavailable
+// and the write is tried again every RetrySeconds; a completion it could not record counts as finished in memory.
 class LocalPurchasingService : public IPurchasingService {
  public:
   static constexpr const char* ScriptSetting = "PurchaseScript";
@@ -26,11 +33,13 @@ class LocalPurchasingService : public IPurchasingService {
   // switches off mid-purchase.
   static constexpr const char* KillAfterKeepingSetting = "PurchaseKillAfterKeeping";
   static constexpr const char* FolderName = "purchases";
+  static constexpr double RetrySeconds = 2;
 
   // The service of the current data folder (a test's new folder makes a new one).
   static LocalPurchasingService& instance();
 
   explicit LocalPurchasingService(std::filesystem::path folder);
+  ~LocalPurchasingService() override;
 
   void Initialize(IPurchaseListener* listener, std::vector<PurchaseProductDefinition> products) override;
   const PurchaseProduct* WithID(const std::string& id) const override;
@@ -40,26 +49,49 @@ class LocalPurchasingService : public IPurchasingService {
   void RefuseTransaction(const PurchaseProduct& product) override;
 
   PendingPurchasesFile& Pending() { return pending; }
+  FinishedPurchasesFile& Finished() { return finished; }
   ReceiptSigner& Signer() { return signer; }
+  // The folder took the last write: purchases are on sale.
+  bool Writable() const { return writable; }
   const std::filesystem::path& Folder() const { return folder; }
 
   // The answer of the initialisation (a frame after Initialize) and of the Buy/Cancel dialog.
   void FinishInitialize();
   void DialogAnswered(const std::string& id, bool bought);
+  // The writes the folder refused, tried again (then the waiting deliveries); true once they all took.
+  bool RetryWrites();
 
  private:
   void DeliverWaiting();
-  // Delivers one transaction; answered Complete, it leaves the pending file.
-  void Deliver(const PendingTransaction& transaction);
+  // Delivers one transaction; true when the game completed it (it then leaves the pending list in memory).
+  bool Deliver(const PendingTransaction& transaction);
   void Answer(const std::string& id, bool bought);
   PendingTransaction NewTransaction(const std::string& id, const char* state);
   std::string NextScriptWord();
+  void ForcedSaveFinished();
+  // Writes the finished list (what a delivery needs first); on a refusal the products go off sale and the write
+  // is tried again later.
+  bool Record();
+  bool WritePending();
+  void SetWritable(bool takesWrites);
+  void AddOwned(const std::string& productId);
 
   std::filesystem::path folder;
   PendingPurchasesFile pending;
   ReceiptSigner signer;
+  FinishedPurchasesFile finished;
   IPurchaseListener* listener = nullptr;
   std::vector<PurchaseProduct> products;
+  // Whether the listing sells each product, beside `products`.
+  std::vector<bool> listedForSale;
+  // The transaction whose delivery is under way, and what the game did with it meanwhile.
+  std::string delivering;
+  bool recordedAtSave = false;
+  bool refusedNow = false;
+  // Delivering a whole pending list: refusals and the pending file's rewrite wait for its end.
+  bool batching = false;
+  bool writable = true;
+  bool pendingOwed = false;
   std::size_t scriptTurn = 0;
   bool purchaseInProgress = false;
   bool initialized = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -21,9 +22,18 @@ void PendingPurchasesFile::Load() {
   bool read = static_cast<bool>(in) || in.eof();
   if (read) {
     try {
-      data = engine::json::from_string<PendingPurchases>(text.str());
+      nlohmann::json dom = engine::json::parse(text.str());
+      if (dom.is_object() && dom.contains("Owned") && dom["Owned"].is_array())
+        for (nlohmann::json& owned : dom["Owned"]) {
+          if (owned.is_object() && owned.value("ProductId", nlohmann::json()).is_string() &&
+              owned.value("Signature", nlohmann::json("")).is_string())
+            continue;
+          owned = {{"ProductId", owned.is_string() ? owned.get<std::string>() : std::string()}, {"Signature", ""}};
+        }
+      engine::json::from_dom(dom, data);
       return;
     } catch (const std::exception&) {
+      data = {};
     }
   }
   const auto now =
@@ -36,28 +46,6 @@ void PendingPurchasesFile::Load() {
   data = {};
 }
 
-bool PendingPurchasesFile::Write() {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << engine::json::to_string(data, true);
-    out.flush();
-    if (!out) {
-      engine::Log::errorf("PURCHASES: {} cannot be written", scratch.string());
-      out.close();
-      std::filesystem::remove(scratch, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(scratch, file, ec);
-  if (ec) {
-    engine::Log::errorf("PURCHASES: {} cannot be replaced: {}", file.string(), ec.message());
-    return false;
-  }
-  return true;
-}
+bool PendingPurchasesFile::Write() { return WriteWhole(file, engine::json::to_string(data, true)); }
 
 }  // namespace platform

@@ -1,18 +1,22 @@
 #include "platform/ReceiptSigner.h"
 
+#include <fcntl.h>
 #include <nettle/hmac.h>
 #include <nettle/memops.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
-#include <fstream>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -51,6 +55,22 @@ std::string Message(const std::string& productId, const std::string& transaction
   return transactionId + "\n" + productId + "\n" + std::to_string(purchaseTime);
 }
 
+bool SameSignature(const std::string& given, const std::string& expected) {
+  return given.size() == expected.size() && memeql_sec(given.data(), expected.data(), expected.size()) != 0;
+}
+
+// The key file's first line, never through a link; none when it cannot be read.
+std::optional<std::string> ReadKeyText(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text(128, '\0');
+  const ssize_t got = ::read(fd, text.data(), text.size());
+  ::close(fd);
+  if (got < 0) return std::nullopt;
+  text.resize(static_cast<std::size_t>(got));
+  return text.substr(0, text.find('\n'));
+}
+
 }  // namespace
 
 ReceiptSigner::ReceiptSigner(std::filesystem::path keyFile) : keyFile(std::move(keyFile)) {}
@@ -58,12 +78,12 @@ ReceiptSigner::ReceiptSigner(std::filesystem::path keyFile) : keyFile(std::move(
 const std::vector<unsigned char>& ReceiptSigner::Key() {
   if (!key.empty()) return key;
   std::error_code ec;
-  if (std::filesystem::exists(keyFile, ec)) {
-    std::ifstream in(keyFile);
-    std::string text;
-    std::getline(in, text);
-    if (FromHex(text, key) && key.size() == KeySize) return key;
-    // Receipts signed with the old key no longer check; the file is kept aside, never written over.
+  if (std::filesystem::symlink_status(keyFile, ec).type() != std::filesystem::file_type::not_found) {
+    const std::optional<std::string> text = ReadKeyText(keyFile);
+    if (text && FromHex(*text, key) && key.size() == KeySize) return key;
+    key.clear();
+    // Receipts signed with the old key no longer check; the file (or a link in its place) is kept aside, never
+    // written over.
     const auto now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::filesystem::path aside = keyFile;
@@ -75,15 +95,31 @@ const std::vector<unsigned char>& ReceiptSigner::Key() {
   key.resize(KeySize);
   std::random_device random;
   for (auto& byte : key) byte = static_cast<unsigned char>(random() & 0xff);
-  std::filesystem::create_directories(keyFile.parent_path(), ec);
-  {
-    std::ofstream out(keyFile, std::ios::trunc);
-    out << Hex(key.data(), key.size()) << "\n";
-    if (!out) engine::Log::error("PURCHASES: the receipt key cannot be written; receipts check this run only");
-  }
-  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace, ec);
+  WriteKey();
   return key;
+}
+
+void ReceiptSigner::WriteKey() {
+  std::error_code ec;
+  std::filesystem::create_directories(keyFile.parent_path(), ec);
+  std::filesystem::path scratch = keyFile;
+  scratch += ".tmp";
+  const std::string text = Hex(key.data(), key.size()) + "\n";
+  bool written = false;
+  if (const int fault = WriteFaultFor(keyFile)) {
+    errno = fault;
+  } else {
+    // Whatever a crash or someone else left under the scratch name goes: a link is removed, not followed.
+    ::unlink(scratch.c_str());
+    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+      written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+      written = ::close(fd) == 0 && written;
+      if (written) written = ::rename(scratch.c_str(), keyFile.c_str()) == 0;
+      if (!written) ::unlink(scratch.c_str());
+    }
+  }
+  if (!written) engine::Log::error("PURCHASES: the receipt key cannot be written; receipts check this run only");
 }
 
 std::string ReceiptSigner::Mac(const std::string& message) {
@@ -117,8 +153,15 @@ bool ReceiptSigner::Verify(const std::string& receipt, const std::string& produc
   if (!tid->is_string() || !pid->is_string() || !time->is_number_integer() || !signature->is_string()) return false;
   if (*tid != transactionId || *pid != productId) return false;
   const std::string expected = Mac(Message(productId, transactionId, time->get<long long>()));
-  const std::string& given = signature->get_ref<const std::string&>();
-  return given.size() == expected.size() && memeql_sec(given.data(), expected.data(), expected.size()) != 0;
+  return SameSignature(signature->get_ref<const std::string&>(), expected);
+}
+
+std::string ReceiptSigner::SignEntry(const std::string& kind, const std::string& value) {
+  return Mac(kind + "\n" + value);
+}
+
+bool ReceiptSigner::VerifyEntry(const std::string& kind, const std::string& value, const std::string& signature) {
+  return SameSignature(signature, Mac(kind + "\n" + value));
 }
 
 }  // namespace platform

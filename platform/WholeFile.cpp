@@ -1,14 +1,31 @@
 #include "platform/WholeFile.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <system_error>
+
+#include "engine/core/ProcessState.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+WriteFault fault;
+[[maybe_unused]] const bool joinedProcessState =
+    engine::ProcessState::join("platform::WriteFault", [] { fault = nullptr; });
+}  // namespace
+
+void SetWriteFault(WriteFault given) { fault = std::move(given); }
+
+int WriteFaultFor(const fs::path& file) { return fault ? fault(file) : 0; }
+
 bool WriteWhole(const fs::path& file, const std::string& bytes) {
+  if (const int failure = WriteFaultFor(file)) {
+    errno = failure;
+    return false;
+  }
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   fs::path scratch = file;

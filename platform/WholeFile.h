@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,5 +12,12 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& bytes);
 // A file that cannot be read keeps its bytes as "<name>.corrupt-<unix time>"; the name it took, none when the
 // rename failed.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
+
+// Tests run as root, where a read-only folder still takes writes: a fault answers the errno a write of that file
+// fails with (0 lets it through). Asked before every write of the stand-ins' own files.
+using WriteFault = std::function<int(const std::filesystem::path& file)>;
+void SetWriteFault(WriteFault fault);
+// The errno the current fault gives a write of that file, 0 without one.
+int WriteFaultFor(const std::filesystem::path& file);
 
 }  // namespace platform

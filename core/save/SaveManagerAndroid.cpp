@@ -50,10 +50,18 @@ class ImprovementsSetAside {
 
 }  // namespace
 
-void SaveManagerAndroid::Save(bool forceSaveToCloud) {
-  SaveManagerBase::Save(false);
-  if (!IsLoaded() || !SaveData || !PlayerData::CanSaving || !forceSaveToCloud) return;
+std::vector<std::string> SaveManagerAndroid::StoredRecordKeys() {
+  std::vector<std::string> keys;
+  for (const char* key : {DataKey, HistoryKey, EventDataKey, ExperimentDataKey})
+    keys.push_back(SPlayerPrefs::GetEncryptKey(key));
+  return keys;
+}
+
+bool SaveManagerAndroid::Save(bool forceSaveToCloud) {
+  const bool written = SaveManagerBase::Save(false);
+  if (!IsLoaded() || !SaveData || !PlayerData::CanSaving || !forceSaveToCloud) return written;
   SocialServicesInitializer::Save(BuildCloudBytes(), false);
+  return written;
 }
 
 std::string SaveManagerAndroid::BuildCloudBytes() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/cloud/AndroidCloudSaveModel.h"
 #include "core/save/SaveManagerBase.h"
@@ -12,7 +13,11 @@ class SaveManagerAndroid : public SaveManagerBase {
   static constexpr const char* EventDataKey = "GameEventSysyemDataSaveKey";
   static constexpr const char* ExperimentDataKey = "ExperimnetDataSaveKey";
 
-  void Save(bool forceSaveToCloud) override;
+  bool Save(bool forceSaveToCloud) override;
+
+  // The names the store keeps the four records under: the player's save, the history, the event and the
+  // experiments saves.
+  static std::vector<std::string> StoredRecordKeys();
 
   // The cloud copy of what is in memory now; every planet's improvements are written as an empty list while the
   // live save keeps them.

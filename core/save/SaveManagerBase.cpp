@@ -101,26 +101,27 @@ void SaveManagerBase::Load() {
   loaded = true;
 }
 
-void SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
+bool SaveManagerBase::Save(bool /*forceSaveToCloud*/) {
   if (!loaded || !SaveData) {
     engine::Log::warning("SAVES: nothing loaded, nothing saved");
-    return;
+    return false;
   }
   SaveData->LastSaveSynchronized = TimeController::Instance().GetCurrentTime();
   if (SaveData->FirstSaveSynchronized <= 0) SaveData->FirstSaveSynchronized = SaveData->LastSaveSynchronized;
   ++SaveData->SaveCount;
-  SafeSave();
+  return SafeSave();
 }
 
-void SaveManagerBase::SafeSave() {
+bool SaveManagerBase::SafeSave() {
   if (!loaded || !SaveData) {
     engine::Log::warning("SAVES: nothing loaded, nothing saved");
-    return;
+    return false;
   }
   // The writes are independent: one failing (logged by the store) does not stop the others.
-  SaveController::SavePrefData(DataKey, *SaveData);
+  const bool written = SaveController::SavePrefData(DataKey, *SaveData);
   SaveController::SavePrefData(HistoryKey, *HistorySaveData);
   SideSaves::SaveAll();
+  return written;
 }
 
 void SaveManagerBase::SaveWithSaveLoaderPlugin(::SavesData& saves) const {

@@ -32,6 +32,8 @@ class Store : public IPurchaseListener {
   static void RestorePurchases();
   // A real-money purchase may start: its grant can be saved (a save exists, saving is allowed, no tutorial runs).
   static bool CanSavePurchase();
+  // The started service sells that product now (a service that cannot record a sale takes its products off sale).
+  static bool IsAvailable(const std::string& key) { return AvailableProduct(key) != nullptr; }
 
   void OnInitializeFailed(InitializationFailureReason reason) override;
   PurchaseProcessingResult ProcessPurchase(const PurchaseProduct& product) override;

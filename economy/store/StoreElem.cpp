@@ -137,9 +137,9 @@ engine::Routine StoreElem::CheckVideo() {
 
 void StoreElem::TryBuy() {
   if (IsPurchaseProcess || !item) return;
-  // A purchase whose grant could not be saved is not offered.
+  // A purchase whose grant could not be saved, or that the store does not sell now, is not offered.
   const bool paid = item->Product != TypeProduct::Free;
-  if (IsUsable() && (!paid || Store::CanSavePurchase()))
+  if (IsUsable() && (!paid || (Store::CanSavePurchase() && Store::IsAvailable(item->KeyAndroid))))
     Buy();
   else
     FailBuy();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "core/PlayerData.h"
@@ -13,7 +15,9 @@
 #include "engine/services/Config.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "platform/LocalPurchasingService.h"
+#include "platform/WholeFile.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "support/PlayerState.h"
 #include "ui/GuiController.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
@@ -91,6 +95,36 @@ TEST_F(DiamondStoreClicks, WhileNoSaveCanBeWrittenAPaidTileSaysPurchasesAreUnava
   auto* info = game.Popup<NoGoodsInformationPopup>();
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->message->text, "Purchases are not available right now. Please try again later.");
+}
+
+TEST_F(DiamondStoreClicks, WhileThePurchasesFolderTakesNoWritesATileSaysPurchasesAreUnavailable) {
+  StoreSave(3);
+  // The folder refuses writes from the start, as a read-only one does for the player.
+  platform::SetWriteFault(
+      [](const std::filesystem::path& file) { return file.parent_path().filename() == "purchases" ? EROFS : 0; });
+  ASSERT_TRUE(game.StartGame());
+  game.Seconds(1);
+  ASSERT_NE(OpenStore(), nullptr);
+  ASSERT_TRUE(game.Click(TileButton("diamonds.pack.1")));
+  game.Seconds(1);
+  EXPECT_FALSE(platform::LocalPurchaseDialog::IsOpen());
+  auto* info = game.Popup<NoGoodsInformationPopup>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->message->text, "Purchases are not available right now. Please try again later.");
+  gametest::KeepShot(game.Screenshot(), "store-folder-read-only.png");
+  ASSERT_TRUE(game.Click(game.InPopup<NoGoodsInformationPopup>("Ok")));
+  game.Seconds(1);
+
+  // Writable again: the next try of the stand-in puts the products back on sale.
+  platform::SetWriteFault(nullptr);
+  game.Seconds(platform::LocalPurchasingService::RetrySeconds + 0.5);
+  ASSERT_NE(game.Popup<StoreDiamondPopup>(), nullptr);
+  ASSERT_TRUE(game.Click(TileButton("diamonds.pack.1")));
+  ASSERT_TRUE(platform::LocalPurchaseDialog::IsOpen());
+  ASSERT_TRUE(game.Click(game.Find("LocalPurchase/Sheet/Buy")));
+  game.Seconds(0.5);
+  EXPECT_EQ(PlayerData::DataResources->Diamonds(), 23u);
+  EXPECT_EQ(Stored()->ResourcesData.Diamonds, 23u);
 }
 
 }  // namespace
