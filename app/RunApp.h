@@ -4,18 +4,18 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <thread>
 
-#include "events/world/EventWorldController.h"
 #include "app/CommandLine.h"
 #include "app/FrameWiring.h"
 #include "app/startup/GameScenes.h"
+#include "core/save/SaveManagerAndroid.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +28,10 @@
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/services/Config.h"
+#include "engine/services/FilePreferenceStore.h"
+#include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
+#include "events/world/EventWorldController.h"
 #include "platform/LocalNotificationStore.h"
 
 namespace app {
@@ -197,6 +200,9 @@ inline int run_app(int argc, const char* const* argv) {
   bool ok = true;
   try {
     engine::Services::start(cli.options, engine::Resources::root());
+    // A store file without any of the game's records beside a backup that has them is damage, not a new player.
+    if (auto* file = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store()))
+      file->set_vital_keys(SaveManagerAndroid::StoredRecordKeys());
     if (const char* firstMinutes = std::getenv("GLIMMORA_FIRST_MINUTES"))
       engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
     // The game's own run invites to the worlds' seasons; test games start without (their tests turn it on).

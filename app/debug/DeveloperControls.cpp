@@ -1,11 +1,18 @@
 #include "app/debug/DeveloperControls.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/PlayerData.h"
 #include "core/cloud/SocialServicesInitializer.h"
+#include "core/experiments/save/ExperimentData.h"
+#include "core/save/SPlayerPrefs.h"
+#include "core/save/SaveManagerAndroid.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/PreferenceStoreError.h"
@@ -18,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/GameEventSystemData.h"
 #include "events/world/EventWorldController.h"
 #include "services/ads/OfferContinueX2Popup.h"
 #include "services/debug/TestIntertitialLogic.h"
@@ -40,6 +48,55 @@ engine::Text* Label(engine::RectTransform& parent, const char* name, const std::
 engine::RectTransform* Button(engine::RectTransform& parent, const char* name, const std::string& text,
                               engine::Vector2 position, engine::Vector2 size, std::function<void()> onClick) {
   return PlainWidgets::RectOf(*PlainWidgets::Button(parent, name, text, position, size, kButton, std::move(onClick)));
+}
+
+template <class Record>
+void ReadAs(const std::string& text) {
+  Record record;
+  engine::json::from_string(text, record);
+}
+
+// Why the snapshot may not replace the stored records, empty when it may: each value decrypts and reads as its
+// record, and the player's save in it is one that was played. Checked whole first, so nothing is half replaced.
+std::string WhyRefused(const SavesData& saves) {
+  const std::vector<std::string> keys = SaveManagerAndroid::StoredRecordKeys();
+  bool playerSave = false;
+  for (const SavesItem& item : saves.savesItems) {
+    // The empty pair of a record the snapshot's game did not have.
+    if (item.Key.empty()) continue;
+    const auto known = std::find(keys.begin(), keys.end(), item.Key);
+    if (known == keys.end()) return "It holds a record this game does not keep.";
+    std::string text;
+    try {
+      text = SPlayerPrefs::Decrypt(item.Value);
+    } catch (const std::exception&) {
+      return "One of its records does not decrypt.";
+    }
+    try {
+      switch (known - keys.begin()) {
+        case 0: {
+          SaveData save;
+          engine::json::from_string(text, save);
+          if (save.SaveCount == 0) return "Its player save was never saved.";
+          playerSave = true;
+          break;
+        }
+        case 1:
+          ReadAs<HistorySaveData>(text);
+          break;
+        case 2:
+          ReadAs<GameEventSystemData>(text);
+          break;
+        default:
+          ReadAs<ExperimentsSystemScripts::Save::SaveModels::ExperimentData>(text);
+          break;
+      }
+    } catch (const std::exception&) {
+      return "One of its records does not read.";
+    }
+  }
+  if (!playerSave) return "It holds no player save.";
+  return {};
 }
 
 }  // namespace
@@ -171,6 +228,12 @@ void DeveloperControls::LoadSnapshot() {
 }
 
 void DeveloperControls::ApplySnapshot(const SavesData& saves) {
+  if (const std::string reason = WhyRefused(saves); !reason.empty()) {
+    engine::Log::errorf("SAVES: the snapshot was refused: {} Nothing was replaced", reason);
+    SaveLoader* loader = SaveLoader::Instance();
+    if (loader && loader->uiManager) loader->uiManager->OpenRefusedPopup(reason + " The saves are unchanged.");
+    return;
+  }
   PlayerData::CanSaving = false;
   auto& store = engine::Preferences::store();
   try {

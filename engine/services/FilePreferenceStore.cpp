@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -309,6 +310,24 @@ void FilePreferenceStore::load() {
   } else if (main_ == FileState::Damaged || backup_ == FileState::Damaged) {
     Log::error("SAVES: starting with empty preferences");
   }
+}
+
+void FilePreferenceStore::set_vital_keys(std::vector<std::string> keys) {
+  vital_keys_ = std::move(keys);
+  auto holds_one = [this](const MemoryPreferenceStore::Map& values) {
+    return std::any_of(vital_keys_.begin(), vital_keys_.end(),
+                       [&](const std::string& key) { return values.find(key) != values.end(); });
+  };
+  if (dirty_ || main_ != FileState::Valid || holds_one(values_.values())) return;
+  StoreFile backup = read_store_file(backup_path());
+  if (backup.state != FileState::Valid || !holds_one(backup.values)) return;
+  Log::errorf("SAVES: {} holds none of the game's records but its backup does", shown(main_path()));
+  main_ = FileState::Damaged;
+  backup_ = FileState::Valid;
+  Log::warningf("SAVES: preferences restored from {}", shown(backup_path()));
+  values_.replace_all(std::move(backup.values));
+  // The restored content is not in the main file yet.
+  dirty_ = true;
 }
 
 int FilePreferenceStore::get_int(std::string_view key, int default_value) const {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/RepeatedError.h"
 #include "engine/services/MemoryPreferenceStore.h"
@@ -76,6 +77,11 @@ class FilePreferenceStore : public IPreferenceStore {
 
   bool dirty() const { return dirty_; }
 
+  // The keys of the records a user's data cannot be without. Given before anything is written, a main file that
+  // holds none of them beside a backup that holds one counts as damaged, like an empty one: the backup is read
+  // and the main file kept aside at the next flush.
+  void set_vital_keys(std::vector<std::string> keys);
+
   // The steps of a flush, in order, so a test can make any one of them fail.
   enum class FlushStep {
     KeepDamagedMain,  // a second name (or a move) for a damaged main file
@@ -128,6 +134,7 @@ class FilePreferenceStore : public IPreferenceStore {
   FileState backup_ = FileState::Missing;
   bool dirty_ = false;
   bool held_ = false;
+  std::vector<std::string> vital_keys_;
   std::function<int(FlushStep)> step_hook_;
   RepeatedError folder_sync_errors_{"SAVES: folder sync"};
 };

@@ -55,7 +55,12 @@ void SaveLoader::Load(const std::string& fileName) {
     return;
   }
   if (!savesLoadedEvent) return;
-  if (auto loaded = loadManagerLocalStorage->Load(fileName)) savesLoadedEvent(*loaded);
+  auto loaded = loadManagerLocalStorage->Load(fileName);
+  if (!loaded) {
+    if (uiManager) uiManager->OpenRefusedPopup("The file is not a snapshot; the saves are unchanged.");
+    return;
+  }
+  savesLoadedEvent(*loaded);
 }
 
 void SaveLoader::TryToCreateSaves() {

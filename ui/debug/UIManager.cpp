@@ -13,6 +13,7 @@
 #include "ui/debug/RewriteSavesPopup.h"
 #include "ui/debug/SaveNameField.h"
 #include "ui/debug/SavesNotExistsPopup.h"
+#include "ui/debug/SnapshotRefusedPopup.h"
 #include "ui/helpers/PlainWidgets.h"
 
 namespace {
@@ -120,6 +121,18 @@ SavesNotExistsPopup* UIManager::OpenNotExistsPopup() {
   Label(*window, "Title", "No snapshot has this name", {0, 70}, {900, 120}, 44);
   engine::Handle<SavesNotExistsPopup> self(popup);
   Button(*window, "Ok", "OK", {0, -110}, {340, 110}, [self] {
+    if (self) self->PressOk();
+  });
+  return popup;
+}
+
+SnapshotRefusedPopup* UIManager::OpenRefusedPopup(const std::string& reason) {
+  engine::RectTransform* window = Window("SnapshotRefusedPopup", 480);
+  auto* popup = window->game_object()->transform().parent()->game_object()->add_component<SnapshotRefusedPopup>();
+  Label(*window, "Title", "The snapshot was not loaded", {0, 140}, {900, 90}, 48);
+  Label(*window, "Reason", reason, {0, 30}, {900, 120}, 36);
+  engine::Handle<SnapshotRefusedPopup> self(popup);
+  Button(*window, "Ok", "OK", {0, -150}, {340, 110}, [self] {
     if (self) self->PressOk();
   });
   return popup;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/ui/RectTransform.h"
 
@@ -7,6 +9,7 @@ class CreateSavesPopup;
 class LoadSavesPopup;
 class RewriteSavesPopup;
 class SavesNotExistsPopup;
+class SnapshotRefusedPopup;
 
 // The save snapshot tool's own small popups, made as children of the manager's object (no popup queue, no
 // animation): it sits on a canvas of its own above the game's.
@@ -18,6 +21,7 @@ class UIManager : public engine::Component {
   LoadSavesPopup* OpenLoadPopup();
   RewriteSavesPopup* OpenRewritePopup();
   SavesNotExistsPopup* OpenNotExistsPopup();
+  SnapshotRefusedPopup* OpenRefusedPopup(const std::string& reason);
   // Removes every open popup of the tool.
   void CloseAll();
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,44 @@ TEST_F(DamagedStoreFilesTest, AnEmptiedStoreStaysEmpty) {
   EXPECT_FALSE(s.has_key("v"));
   EXPECT_FALSE(s.has_key("name"));
   EXPECT_TRUE(KeptAside(folder.path(), "prefs.json").empty());
+}
+
+// A file that reads whole but holds none of the records the game cannot be without, beside a backup that holds
+// them, is a stray file rather than a new player: it is kept aside like damage and the backup loads.
+TEST_F(DamagedStoreFilesTest, AMainFileWithoutTheVitalRecordsBesideABackupWithThemIsDamage) {
+  const std::string stray = R"({"volume": {"t": "float", "v": 0.5}})";
+  struct Case {
+    const char* what;
+    std::optional<std::string> main;  // nothing: the main file as written
+    bool backupHoldsThem = true;
+    int loads;
+    bool keptAside;
+  } cases[] = {
+      {"a stray file beside a good backup", stray, true, 1, true},
+      {"the main file holds them", std::nullopt, true, 2, false},
+      {"neither holds them", stray, false, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    write_versions(folder.path(), 1, 2);
+    if (!c.backupHoldsThem) TempFolder::write(folder / "prefs.json.bak", stray);
+    if (c.main) TempFolder::write(folder / "prefs.json", *c.main);
+    const std::string main = TempFolder::read(folder / "prefs.json");
+    {
+      FilePreferenceStore s(folder.path());
+      s.set_vital_keys({"v", "other"});
+      EXPECT_EQ(s.get_int("v", -1), c.loads);
+      s.set_int("w", 1);
+      s.flush();
+    }
+    const auto kept = KeptAside(folder.path(), "prefs.json");
+    ASSERT_EQ(kept.size(), c.keptAside ? 1u : 0u);
+    if (c.keptAside) {
+      EXPECT_EQ(TempFolder::read(kept[0]), main) << "kept as it was";
+    }
+    EXPECT_EQ(stored(folder.path()), c.loads);
+  }
 }
 
 }  // namespace

@@ -5,21 +5,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "app/debug/DeveloperControls.h"
 #include "core/PlayerData.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveManagerLocalStorage.h"
+#include "engine/json/Json.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/debug/CreateSavesPopup.h"
 #include "ui/debug/LoadSavesPopup.h"
 #include "ui/debug/RewriteSavesPopup.h"
 #include "ui/debug/SavesNotExistsPopup.h"
+#include "ui/debug/SnapshotRefusedPopup.h"
 
 namespace {
 
@@ -152,6 +156,52 @@ TEST_F(SaveLoaderTest, TheDeveloperControlsReachTheCloudSavesAndShowThePacing) {
   ASSERT_TRUE(game.Click(Find("DeveloperControls/Panel/CloudSaves")));
   game.Seconds(0.6);
   EXPECT_NE(game.Popup<platform::SavedGamesSelectPopup>(), nullptr);
+}
+
+TEST_F(SaveLoaderTest, ADamagedSnapshotIsRefusedWithAPopupAndReplacesNothing) {
+  SavesData good;
+  PlayerData::SafeWithSaveLoaderPlugin(good);
+  ASSERT_EQ(good.savesItems.size(), 4u);
+  SaveData neverSaved;
+  struct Case {
+    const char* what;
+    std::function<void(SavesData&)> damage;
+    bool notASnapshot = false;
+  } cases[] = {
+      {"a value that does not decrypt", [](SavesData& s) { s.savesItems[0].Value = "AAAAAAAAAAA="; }},
+      {"a player save that is not one", [](SavesData& s) { s.savesItems[0].Value = SPlayerPrefs::Encrypt("[1]"); }},
+      {"a history that is not one", [](SavesData& s) { s.savesItems[1].Value = SPlayerPrefs::Encrypt("7"); }},
+      {"a player save never saved",
+       [&](SavesData& s) { s.savesItems[0].Value = SPlayerPrefs::Encrypt(engine::json::to_string(neverSaved)); }},
+      {"no player save", [](SavesData& s) { s.savesItems.erase(s.savesItems.begin()); }},
+      {"a record the game does not keep",
+       [](SavesData& s) {
+         s.savesItems.push_back({"elsewhere", SPlayerPrefs::Encrypt("{}")});
+       }},
+      {"not a snapshot at all", [](SavesData&) {}, true},
+  };
+  const std::string stored = engine::Preferences::store().get_string(SPlayerPrefs::GetEncryptKey("Data"), "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SavesData damaged = good;
+    c.damage(damaged);
+    loader->saves = damaged;
+    loader->Save("damaged", true);
+    if (c.notASnapshot) std::ofstream(File("damaged"), std::ios::binary) << "not a snapshot";
+
+    ASSERT_TRUE(game.Click(Find("DeveloperControls/Dev")));
+    ASSERT_TRUE(game.Click(Find("DeveloperControls/Panel/LoadSnapshot")));
+    ASSERT_TRUE(game.Click(Find("LoadSavesPopup/Window/Yes")));
+    ASSERT_NE(Find("SnapshotRefusedPopup"), nullptr);
+    if (c.damage && &c == &cases[0]) gametest::KeepShot(game.Screenshot(), "snapshot-refused.png");
+    EXPECT_FALSE(game.QuitRequested());
+    EXPECT_TRUE(PlayerData::CanSaving);
+    EXPECT_EQ(engine::Preferences::store().get_string(SPlayerPrefs::GetEncryptKey("Data"), ""), stored);
+    ASSERT_TRUE(game.Click(Find("SnapshotRefusedPopup/Window/Ok")));
+    EXPECT_EQ(Find("SnapshotRefusedPopup"), nullptr);
+    ASSERT_TRUE(game.Click(Find("LoadSavesPopup/Window/No")));
+  }
+  EXPECT_EQ(log.with("SAVES: the snapshot was refused").size(), 6u);
 }
 
 }  // namespace
