@@ -56,15 +56,24 @@ std::map<std::string, double> GamesAchievementsRoute::Load() {
   std::map<std::string, double> progress;
   const fs::path file = File();
   std::error_code ec;
-  if (!fs::exists(file, ec)) return progress;
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  auto parsed = nlohmann::json::parse(bytes, nullptr, false);
-  const bool readable = in && parsed.is_object() && parsed.contains("progress") && parsed["progress"].is_object() &&
+  if (!fs::exists(fs::symlink_status(file, ec))) return progress;
+  // A folder or anything else in the file's place is kept aside like a damaged file (reading one throws).
+  std::string bytes;
+  bool read = fs::is_regular_file(file, ec);
+  if (read) {
+    std::ifstream in(file, std::ios::binary);
+    try {
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception&) {
+      read = false;
+    }
+    read = read && (in.good() || in.eof());
+  }
+  auto parsed = read ? nlohmann::json::parse(bytes, nullptr, false) : nlohmann::json();
+  const bool readable = read && parsed.is_object() && parsed.contains("progress") && parsed["progress"].is_object() &&
                         std::all_of(parsed["progress"].begin(), parsed["progress"].end(),
                                     [](const nlohmann::json& v) { return v.is_number(); });
   if (!readable) {
-    in.close();
     KeepAside(file);
     return progress;
   }

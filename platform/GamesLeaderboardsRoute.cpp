@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr size_t kMaxKey = 128;
 constexpr int kMaxRows = 100;
+// Far below the counter's end, far above any count of posts.
+constexpr int64_t kOrderLimit = int64_t{1} << 52;
 
 constexpr const char* kRivalNames[] = {"StarHopper", "Nebulina",   "CometTail", "MossyMoon", "Quasarina",  "OrbitOtter",
                                        "PixelPuff",  "Glowbug",    "Zephyrix",  "Lumenhart", "TwinkleToe", "Astrobee",
@@ -93,11 +95,20 @@ GamesLeaderboardsRoute::Boards GamesLeaderboardsRoute::Load(int64_t* nextOrder) 
   if (nextOrder) *nextOrder = 1;
   const fs::path file = File();
   std::error_code ec;
-  if (!fs::exists(file, ec)) return boards;
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  auto parsed = nlohmann::json::parse(bytes, nullptr, false);
-  bool readable = in.good() || in.eof();
+  if (!fs::exists(fs::symlink_status(file, ec))) return boards;
+  // A folder or anything else in the file's place is kept aside like a damaged file (reading one throws).
+  std::string bytes;
+  bool readable = fs::is_regular_file(file, ec);
+  if (readable) {
+    std::ifstream in(file, std::ios::binary);
+    try {
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::exception&) {
+      readable = false;
+    }
+    readable = readable && (in.good() || in.eof());
+  }
+  auto parsed = readable ? nlohmann::json::parse(bytes, nullptr, false) : nlohmann::json();
   readable = readable && parsed.is_object() && parsed.contains("boards") && parsed["boards"].is_object() &&
              parsed.contains("next") && parsed["next"].is_number_integer();
   if (readable) {
@@ -120,12 +131,26 @@ GamesLeaderboardsRoute::Boards GamesLeaderboardsRoute::Load(int64_t* nextOrder) 
     }
   }
   if (!readable) {
-    in.close();
     KeepStoreAside(file);
     boards.clear();
     return boards;
   }
-  if (nextOrder) *nextOrder = parsed["next"].get<int64_t>();
+  int64_t next = parsed["next"].get<int64_t>();
+  // Orders only rank ties: a counter near its end (or orders beside it that make no sense) is renumbered in the
+  // same order, so it never overflows.
+  bool renumber = next < 1 || next > kOrderLimit;
+  for (const auto& [key, entries] : boards)
+    for (const Entry& e : entries) renumber = renumber || e.Order < 0 || e.Order >= next;
+  if (renumber) {
+    std::vector<Entry*> all;
+    for (auto& [key, entries] : boards)
+      for (Entry& e : entries) all.push_back(&e);
+    std::stable_sort(all.begin(), all.end(), [](const Entry* a, const Entry* b) { return a->Order < b->Order; });
+    next = 1;
+    for (Entry* e : all) e->Order = next++;
+    engine::Log::warning("LEADERBOARDS: the store's order counter was renumbered");
+  }
+  if (nextOrder) *nextOrder = next;
   return boards;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/services/Platform.h"
+#include "services/notifications/LocalNotification.h"
 
 namespace platform {
 
@@ -74,10 +75,16 @@ void LocalNotificationStore::Load() {
                         engine::Log::printable(file.string()));
     return;
   }
+  std::size_t outside = 0;
   try {
     for (const auto& [id, notice] : dom->items())
       if (notice.is_object()) {
         LocalNotice n = FromJson(notice);
+        // The game never cancels such an id, so it would stay and be written again at every change.
+        if (n.Id < 0 || n.Id >= LocalNotification::MaxNotifications) {
+          ++outside;
+          continue;
+        }
         scheduled[n.Id] = n;
         due[n.Id] = notice.value("dueTime", 0.0);
       }
@@ -86,7 +93,11 @@ void LocalNotificationStore::Load() {
     due.clear();
     engine::Log::errorf("NOTIFICATIONS: '{}' holds a damaged notice ({}); the schedule starts empty",
                         engine::Log::printable(file.string()), e.what());
+    return;
   }
+  if (outside > 0)
+    engine::Log::errorf("NOTIFICATIONS: {} notices of '{}' have ids outside 0-{}; dropped", outside,
+                        engine::Log::printable(file.string()), LocalNotification::MaxNotifications - 1);
 }
 
 void LocalNotificationStore::Write() const {

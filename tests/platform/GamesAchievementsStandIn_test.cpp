@@ -121,4 +121,15 @@ TEST_F(GamesAchievementsStandInTest, ACorruptStoreIsKeptAsideAndTheNextSignedInS
   EXPECT_FALSE(Done(list, KeyOf(TypeAchievement::Click, 0)));
 }
 
+TEST_F(GamesAchievementsStandInTest, AFolderInTheStoresPlaceIsKeptAsideAndProgressGoesOn) {
+  fs::create_directories(GamesAchievementsRoute::File());
+  std::ofstream(GamesAchievementsRoute::File() / "inside") << "someone's file";
+  SignIn();
+  const std::string merge = KeyOf(TypeAchievement::Merge, 0);
+  EXPECT_EQ(Report(merge, 100), true);
+  ASSERT_EQ(CorruptCopies().size(), 1u);
+  EXPECT_TRUE(fs::exists(CorruptCopies().front() / "inside"));
+  EXPECT_TRUE(Done(List(), merge));
+}
+
 }  // namespace

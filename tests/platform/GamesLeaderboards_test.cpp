@@ -166,4 +166,36 @@ TEST_F(GamesLeaderboardsTest, BodiesThatAreNotWhatTheyShouldBeAreFailuresOrNoPic
   EXPECT_EQ(boards().LocalUserProfile(), nullptr);
 }
 
+TEST_F(GamesLeaderboardsTest, AFolderInTheStoresPlaceIsKeptAsideAndTheBoardsStartAnew) {
+  const auto file = platform::GamesLeaderboardsRoute::File();
+  std::filesystem::create_directories(file);
+  std::ofstream(file / "inside") << "someone's file";
+  ASSERT_TRUE(Post("x", 5)) << "not a failure run after run";
+  EXPECT_TRUE(std::filesystem::is_regular_file(file));
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (entry.path().filename().string().starts_with("leaderboards.json.corrupt-")) {
+      ++kept;
+      EXPECT_TRUE(std::filesystem::exists(entry.path() / "inside"));
+    }
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(Page("x", cloud::LeaderboardStart::PlayerCentered, 1).PlayerScore->Value, 5);
+}
+
+TEST_F(GamesLeaderboardsTest, AnOrderCounterAtItsEndIsRenumberedAndTiesStillRankTheEarlierFirst) {
+  const auto file = platform::GamesLeaderboardsRoute::File();
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << R"({"boards": {"y": [{"player": "rival-2", "value": 10, "order": 9223372036854775806},
+                                              {"player": "rival-1", "value": 10, "order": 9223372036854775805}]},
+                             "next": 9223372036854775807})";
+  ASSERT_TRUE(Post("y", 10));
+  const auto top = Page("y", cloud::LeaderboardStart::TopScores, 3);
+  ASSERT_THAT(top.Scores, SizeIs(3));
+  EXPECT_EQ(top.Scores[0].PlayerId, "rival-1");
+  EXPECT_EQ(top.Scores[1].PlayerId, "rival-2");
+  EXPECT_EQ(top.Scores[2].PlayerId, player) << "the latest of three equal scores";
+  const auto stored = nlohmann::json::parse(std::ifstream(file));
+  EXPECT_EQ(stored["next"], 4);
+}
+
 }  // namespace

@@ -70,4 +70,22 @@ TEST_F(LocalNotificationStoreTest, TheLaunchKeyComesFromTheCommandLineAndIsEmpty
   EXPECT_EQ(LocalNotification::GetNotificationKey(), "Missions") << "one launch, whatever the folder";
 }
 
+TEST_F(LocalNotificationStoreTest, NoticesWithIdsOutsideTheRangeAreDroppedWithOneLine) {
+  nlohmann::json file = nlohmann::json::object();
+  for (int id : {-1, 32, 100000, 7, 31}) file[std::to_string(id)] = {{"id", id}, {"title", "T"}, {"dueTime", 5.0}};
+  for (int id = 1000; id < 21000; ++id) file[std::to_string(id)] = {{"id", id}, {"title", "T"}};
+  std::filesystem::create_directories(dataFolder);
+  std::ofstream(dataFolder / platform::LocalNotificationStore::FileName) << file.dump();
+
+  const auto& scheduled = platform::LocalNotificationStore::instance().Scheduled();
+  ASSERT_EQ(scheduled.size(), 2u);
+  EXPECT_TRUE(scheduled.contains(7));
+  EXPECT_TRUE(scheduled.contains(31));
+  EXPECT_EQ(log.with("have ids outside 0-31; dropped").size(), 1u);
+  EXPECT_EQ(log.with("20003 notices").size(), 1u);
+  LocalNotification::SendNotification(2, 5, "T", "M", LocalNotification::AndroidSmallIcon::Crystal, "", "Moneybox",
+                                      true, false);
+  EXPECT_EQ(File().size(), 3u) << "the next write keeps the notices in range only";
+}
+
 }  // namespace
