@@ -31,6 +31,8 @@ void add_planet_art(std::vector<Picture>& out);
 void add_mission_art(std::vector<Picture>& out);
 // The guide, its speech bubble, the tutorial hand and the comic pages (tutorial/..., comics/...).
 void add_story_art(std::vector<Picture>& out);
+// The loading screen's star field, the download spinner and the first regions' motes.
+void add_ambient_art(std::vector<Picture>& out);
 
 // What one planet bundle holds: its region backgrounds, coin set, bubbles and capsule-upgrade picture.
 struct PlanetBundleArt {

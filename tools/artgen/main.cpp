@@ -147,6 +147,7 @@ int main(int argc, char** argv) {
   add_planet_art(pictures);
   add_mission_art(pictures);
   add_story_art(pictures);
+  add_ambient_art(pictures);
   std::vector<Canvas> drawn(pictures.size(), Canvas(1, 1, 1));
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     jobs.push_back([&, i] {
