@@ -29,8 +29,9 @@ TypeCoins CurrencyOf(int idPlanet) {
 
 int PlanetCount() { return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetNumberOfPlanets() : 0; }
 
-// A timer that ended before the save covers none of the absence.
-int WholeSeconds(double seconds) { return static_cast<int>(std::floor(static_cast<float>(std::max(seconds, 0.0)))); }
+// A timer that ended before the save covers none of the absence. Rounded in double: a float drops odd seconds
+// from 2^24 on (about 194 days).
+int WholeSeconds(double seconds) { return static_cast<int>(std::floor(std::max(seconds, 0.0))); }
 }  // namespace
 
 bool AutoCollectMoneyController::IsMoneyBoxAvailable() {

@@ -130,7 +130,8 @@ QuestData QuestsHelper::CreateNewQuest(QuestType type) {
 }
 
 int64_t QuestsHelper::Target(QuestType type, int level, float base, double incomePerSecond) {
-  double target = std::ceil(static_cast<double>(level + 1) * static_cast<double>(base));
+  // In float, as the saved bases were tuned: 5 x 0.2f is 1, where a double makes it 2.
+  double target = std::ceil(static_cast<float>(level + 1) * base);
   if (type == QuestType::GainMoney) target *= std::floor(std::max(0.0, incomePerSecond));
   return TruncateToInt64(target);
 }

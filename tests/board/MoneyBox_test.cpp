@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "BoardTestSupport.h"
 #include "board/AutoCollectMoneyController.h"
@@ -243,6 +244,28 @@ TEST_F(MoneyBoxTest, CapacitiesInSinglePrecision) {
   BuyMoneyBox(Planet(), 5);
   EXPECT_EQ(AutoCollectMoneyController::GetFullTime(0), 16200);
   EXPECT_EQ(AutoCollectMoneyController::GetMaxFullTime(0), 16200);
+}
+
+TEST_F(MoneyBoxTest, TheChestsSecondsOfAnAbsenceAreWholeSecondsPast16777216) {
+  struct Case {
+    double left;
+    double away;
+    int seconds;
+  };
+  // A float holds no odd whole number above 2^24; the 16 777 217th second and its coins must not be lost.
+  const std::vector<Case> cases = {
+      {16'777'217, 16'777'218, 16'777'217},  // the chest ran out first: its own time left
+      {16'777'300, 16'777'217, 16'777'217},  // still running: the whole absence
+      {16'777'300, 16'777'217.75, 16'777'217},
+      {10, -5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " left, " << c.away << " away");
+    TimerLeftAtSave(TypeTimer::StrangeChest, c.left);
+    EXPECT_EQ(AutoCollectMoneyController().GetSecondsOfX2CoinsStrangeChestWhenPlayerWasAbsence(kSaved, c.away),
+              c.seconds);
+    TimeController::Instance().DestroyTimer(TimeController::Instance().GetTimer(TypeTimer::StrangeChest));
+  }
 }
 
 }  // namespace

@@ -194,6 +194,15 @@ TEST_F(QuestsHelperTest, TargetsAndRewardsFollowTheLevel) {
   }
 }
 
+TEST_F(QuestsHelperTest, ASavedBaseIsMultipliedInSinglePrecision) {
+  // 5 x 0.2f rounds to exactly 1 in float; in double it is 1.0000000149 and its ceiling 2.
+  EXPECT_EQ(QuestsHelper::Target(QuestType::TapCreature, 4, 0.2f, 0), 1);
+  EXPECT_EQ(QuestsHelper::Target(QuestType::GainMoney, 4, 0.2f, 7.9), 7);
+  Model().TypeValues[static_cast<std::size_t>(QuestType::TapCreature)] = 0.2f;
+  Model().PackLevel = 4;
+  EXPECT_EQ(QuestsHelper::CreateNewQuest(QuestType::TapCreature).N, 1) << "a quest made from the saved model";
+}
+
 TEST_F(QuestsHelperTest, ACoinsTargetIsTheBaseTimesTheWholeIncomeWithoutWrapping) {
   struct Case {
     double perSecond;
