@@ -57,12 +57,14 @@ void ParticleEmitter::update() {
 
 void ParticleEmitter::spawn(int count) {
   Vector2 origin = transform()->position().xy();
-  Random& random = Random::instance();
+  Random& random = own_random_ ? *own_random_ : Random::instance();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < max_particles; ++i) {
     float angle = random.range(0.f, 2 * math::kPi);
     Particle p;
     p.position = origin;
-    p.velocity = Vector2{std::cos(angle), std::sin(angle)} * start_speed;
+    if (spawn_box.x > 0 || spawn_box.y > 0)
+      p.position += Vector2{random.range(-0.5f, 0.5f) * spawn_box.x, random.range(-0.5f, 0.5f) * spawn_box.y};
+    p.velocity = Vector2{std::cos(angle), std::sin(angle)} * start_speed + drift;
     p.lifetime = start_lifetime;
     p.size = start_size;
     particles_.push_back(p);
@@ -100,9 +102,25 @@ void ParticleEmitter::emit(DrawList& out, const Camera& camera, float inherited_
   float ppu = camera.pixels_per_unit();
   for (const Particle& p : particles_) {
     float life = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+    if (fade_in > 0 && p.lifetime > 0) life = std::min(life, p.age / (p.lifetime * fade_in));
     Color c = start_color.with_alpha(start_color.a * life * inherited_alpha);
     if (c.a <= 0) continue;
-    out.add_circle(camera.world_to_screen(p.position).xy(), p.size * ppu / 2, c);
+    Vector2 at = camera.world_to_screen(p.position).xy();
+    if (!sprite || !sprite->texture.valid()) {
+      out.add_circle(at, p.size * ppu / 2, c);
+      continue;
+    }
+    QuadItem quad;
+    quad.texture = sprite->texture;
+    quad.source = sprite->rect;
+    quad.center = at;
+    const Vector2 pixels = sprite->rect.width > 0
+                               ? Vector2{sprite->rect.width, sprite->rect.height}
+                               : Vector2{float(sprite->texture.width()), float(sprite->texture.height())};
+    const float aspect = pixels.x > 0 ? pixels.y / pixels.x : 1;
+    quad.size = {p.size * ppu, p.size * ppu * aspect};
+    quad.color = c;
+    out.add_quad(std::move(quad));
   }
 }
 

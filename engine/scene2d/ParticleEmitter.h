@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene2d/Renderer2D.h"
+#include "engine/services/Random.h"
 
 namespace engine {
 
 // A small particle stand-in: particles leave the object's position in random directions,
 // move in world space (moving the emitter does not drag them along) and fade out over
-// their lifetime, drawn as circles. Randomness comes from engine::Random so a seeded run
-// repeats. Child emitters (sub-emitters) follow play() and stop().
+// their lifetime, drawn as circles, or as a picture when one is given. Randomness comes from engine::Random so a seeded
+// run repeats. Child emitters (sub-emitters) follow play() and stop().
 class ParticleEmitter : public Renderer2D {
   ENGINE_COMPONENT(ParticleEmitter, "Engine.ParticleEmitter")
   ENGINE_CLONEABLE(ParticleEmitter)
@@ -42,8 +45,19 @@ class ParticleEmitter : public Renderer2D {
   float rate_over_time = 0;  // particles per second while emitting
   std::vector<Burst> bursts;
   int max_particles = 1000;
+  // Ambient effects: a picture drawn start_size wide instead of a circle, particles born anywhere in a box of
+  // this size round the object, a steady drift added to their speed, and the first part of their life spent
+  // fading in.
+  std::optional<Sprite> sprite;
+  Vector2 spawn_box{0, 0};
+  Vector2 drift{0, 0};
+  float fade_in = 0;  // 0..1 of the lifetime
   // Deactivate the object once nothing is emitting or in flight (one-shot effects).
   bool deactivate_when_finished = false;
+
+  // An effect that runs as long as a screen shows draws from a generator of its own, so it leaves the game's
+  // seeded sequence as it was.
+  void use_own_random(std::uint64_t seed) { own_random_.emplace(seed); }
 
   void play(bool with_children = true);
   // Stops emitting; particles in flight finish unless `emitting_only` is false (cleared).
@@ -66,6 +80,7 @@ class ParticleEmitter : public Renderer2D {
   void spawn(int count);
 
   std::vector<Particle> particles_;
+  std::optional<Random> own_random_;
   bool emitting_ = false;
   float cycle_time_ = 0;
   float rate_carry_ = 0;

@@ -1,5 +1,7 @@
 #include "engine/scene2d/ParticleEmitter.h"
 #include "SceneTestSupport.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/Random.h"
 
 namespace scenetest {
@@ -115,6 +117,55 @@ TEST_F(ParticleEmitterTest, SameSeedSameParticlesAndSpeedScales) {
     EXPECT_NEAR(a[i].magnitude(), 1.0f, 1e-4f);  // speed 2 for 0.5 s
     EXPECT_NEAR(half[i].x, a[i].x / 2, 1e-4f);
   }
+}
+
+TEST_F(ParticleEmitterTest, APictureParticleStartsInItsBoxDriftsAndFadesInAndOut) {
+  GameObject* o = GameObject::create("motes");
+  o->transform().set_position({1, 2, 0});
+  ParticleEmitter* e = burst_emitter(o, 40, 2);
+  e->start_speed = 0;
+  e->spawn_box = {4, 1};
+  e->drift = {0, 0.5f};
+  e->fade_in = 0.25f;
+  e->start_size = 0.5f;
+  e->sprite = Sprite::create(Texture::from_image(engine::Image(32, 16, Rgba8{255, 255, 255, 255})));
+  e->use_own_random(3);
+  Random::instance().seed(7);
+  e->simulate(0);
+  ASSERT_EQ(e->particles().size(), 40u);
+  EXPECT_EQ(Random::instance().value(), Random(7).value()) << "the game's seeded sequence is left alone";
+  float left = 10, right = -10;
+  for (const auto& p : e->particles()) {
+    EXPECT_GE(p.position.x, -1.f);
+    EXPECT_LE(p.position.x, 3.f);
+    EXPECT_GE(p.position.y, 1.5f);
+    EXPECT_LE(p.position.y, 2.5f);
+    left = std::min(left, p.position.x);
+    right = std::max(right, p.position.x);
+  }
+  EXPECT_GT(right - left, 2.f) << "spread over the box, not at one point";
+  const Vector2 first = e->particles()[0].position;
+
+  struct Moment {
+    float age;
+    float alpha;
+  };
+  // Fading in over the first half second (a quarter of its 2 s), then out to the end.
+  const std::vector<Moment> moments = {{0.1f, 0.2f}, {0.25f, 0.5f}, {0.5f, 0.75f}, {1.f, 0.5f}, {1.5f, 0.25f}};
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.age);
+    e->simulate(m.age - e->particles()[0].age);
+    // Copied out at once: the next draw replaces the list the pointers point into.
+    auto quads = drawn_items<QuadItem>();
+    ASSERT_EQ(quads.size(), 40u) << "pictures, not circles";
+    const QuadItem quad = *quads[0];
+    EXPECT_NEAR(quad.color.a, m.alpha, 1e-3f);
+    EXPECT_NEAR(quad.size.x, 0.5f * 96, 1e-3f);
+    EXPECT_NEAR(quad.size.y, 0.25f * 96, 1e-3f) << "the picture's own shape";
+    EXPECT_TRUE(drawn_items<CircleItem>().empty());
+  }
+  EXPECT_NEAR(e->particles()[0].position.x, first.x, 1e-4f);
+  EXPECT_NEAR(e->particles()[0].position.y, first.y + 0.75f, 1e-4f) << "drifted up 0.5 a second for 1.5 s";
 }
 
 }  // namespace

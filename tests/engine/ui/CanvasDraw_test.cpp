@@ -2,6 +2,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene2d/RenderSystem.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -170,6 +171,38 @@ TEST_F(CanvasDrawTest, ImageSpriteFillAndPlainRect) {
   auto rects = plain.all_of<RectItem>();
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_EQ(rects[0]->rect, (Rect{170, 430, 200, 100}));
+}
+
+TEST_F(CanvasDrawTest, ARawImageScrolledPastItsTextureEdgeRepeatsTheTexture) {
+  Canvas* canvas = make_canvas();
+  auto* rect = RectTransform::create("raw", canvas->transform());
+  rect->set_size({200, 100});
+  auto* raw = rect->game_object()->add_component<RawImage>();
+  raw->texture = Texture::from_image(engine::Image(40, 20, Rgba8{255, 255, 255, 255}));
+  struct Case {
+    float x;
+    std::vector<std::pair<float, float>> pieces;  // screen width, texture pixels across
+  };
+  // 200 screen pixels show the 40 texture pixels; scrolled by a quarter, the last quarter comes in from the left.
+  const std::vector<Case> cases = {{0.25f, {{150, 30}, {50, 10}}}, {0.5f, {{100, 20}, {100, 20}}}, {0, {{200, 0}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    raw->uv_rect = {c.x, 0, 1, 1};
+    DrawList list = draw(*canvas);
+    auto quads = list.all_of<QuadItem>();
+    ASSERT_EQ(quads.size(), c.pieces.size());
+    float left = 170;  // the rect's left edge on the 540-wide screen
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+      EXPECT_FLOAT_EQ(quads[i]->size.x, c.pieces[i].first);
+      EXPECT_FLOAT_EQ(quads[i]->center.x - quads[i]->size.x / 2, left);
+      EXPECT_FLOAT_EQ(quads[i]->source.width, c.pieces[i].second);
+      left += quads[i]->size.x;
+    }
+    if (quads.size() == 2) {
+      EXPECT_FLOAT_EQ(quads[0]->source.x, c.x * 40) << "the first piece starts where the scroll is";
+      EXPECT_FLOAT_EQ(quads[1]->source.x, 0) << "the second from the texture's left edge";
+    }
+  }
 }
 
 TEST_F(CanvasDrawTest, SlicedImageKeepsItsCornersAndStretchesTheRest) {
