@@ -146,5 +146,6 @@ void PolicyChecker::LoadNextScene() {
   if (nextSceneLoaded) return;
   nextSceneLoaded = true;
   Unsubscribe();
+  if (sceneLoader) return sceneLoader->set_active(true);
   if (!nextScene.empty()) engine::SceneManager::load_scene(nextScene);
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 // The first scene's consent step: asks the consent library (its dialog decides whether it must show), keeps the
 // answer, starts the mediation SDK, lets the SDK show its own consent dialog when it wants one, then loads the next
@@ -22,6 +24,8 @@ class PolicyChecker : public engine::Component {
   static PolicyChecker* Instance();
 
   bool testMode = false;
+  // When set, this inactive object of the scene loads the next scene once it is switched on.
+  engine::Handle<engine::GameObject> sceneLoader;
 
   // Asks the library; `onClose` runs with the answer.
   static void ShowDialog(bool forceAsk, std::function<void(bool)> onClose);

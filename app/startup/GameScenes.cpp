@@ -2,8 +2,10 @@
 
 #include "app/debug/DeveloperControls.h"
 #include "app/startup/InitSceneScript.h"
+#include "app/startup/LoadingScreen.h"
 #include "app/startup/MainGameController.h"
 #include "app/startup/ReportSceneScript.h"
+#include "app/startup/SceneLoader.h"
 #include "app/startup/SceneLoading.h"
 #include "app/wiring/GameLayers.h"
 #include "board/BoardBackground.h"
@@ -23,7 +25,6 @@
 #include "engine/core/StartupHooks.h"
 #include "engine/services/Config.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "goals/IdleController.h"
@@ -50,17 +51,19 @@
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "ui/GuiController.h"
 #include "ui/MainGuiLayout.h"
-#include "ui/art/ArtList.h"
 #include "ui/hud/AutoBurstBubbleController.h"
 #include "ui/hud/MagnetController.h"
+#include "ui/hud/TopPanelInfo.h"
 #include "ui/popups/BackPressHandler.h"
+#include "ui/screen/RectTransformSynchroniser.h"
 #include "ui/share/ShareManager.h"
 
 namespace {
 
 constexpr float FakeTimeLoad = 2.f;
 
-constexpr float DiamondBoxRestY = -0.5f;  // a little under the board's middle
+constexpr float DiamondBoxRestY = -0.5f;      // a little under the board's middle
+constexpr float TopBarReferenceWidth = 1080;  // both canvases lay out a 1080 x 1920 screen
 
 template <class Scenario>
 Scenario* AddScenario(engine::GameObject& controller, const char* name, TutorialHand* hand) {
@@ -97,30 +100,27 @@ TutorialController* BuildTutorial(bool withLessons) {
   return tutorial;
 }
 
-// A screen canvas over the space backdrop, with a planet and one centred text.
-engine::Text* MakeScreenText(const char* canvasName, float fontSize) {
-  auto* canvas = engine::RectTransform::create(canvasName);
-  canvas->game_object()->add_component<engine::Canvas>();
-  auto* backdrop = engine::RectTransform::create("Backdrop", canvas->transform());
-  backdrop->stretch();
-  auto* space = backdrop->game_object()->add_component<engine::ui::Image>();
-  space->sprite = ArtList::GetSprite("ui/hud/space-background");
-  space->raycast_target = false;
-  auto* planet = engine::RectTransform::create("Planet", canvas->transform());
-  planet->set_size({256, 256});
-  planet->set_anchored_position({0, 180});
-  auto* picture = planet->game_object()->add_component<engine::ui::Image>();
-  picture->sprite = ArtList::GetSprite("planets/planet_0");
-  picture->preserve_aspect = true;
-  picture->raycast_target = false;
-  auto* label = engine::RectTransform::create("Text", canvas->transform());
-  label->stretch();
-  auto* text = label->game_object()->add_component<engine::Text>();
-  text->font_size = fontSize;
-  text->color = engine::Color::white();
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  return text;
+// The top bar grows when the merge bar shows under it; the capsule indicator hangs under a band of the board's
+// canvas that keeps the bar's height, so it stays whole below the bar.
+void HangUnderTopBar(engine::RectTransform& indicator, GuiController& gui) {
+  TopPanelInfo* top = gui.GetTopPanel();
+  engine::Transform* node = top ? top->game_object()->transform().find("TopBar") : nullptr;
+  auto* bar = node ? node->game_object()->get_component<engine::RectTransform>() : nullptr;
+  engine::Transform* hud = indicator.transform()->parent();
+  if (!bar || !hud) return;
+  auto* band = engine::RectTransform::create("TopBarSpace", hud);
+  band->set_anchors({0, 1}, {0, 1});
+  band->set_pivot({0, 1});
+  band->set_anchored_position({0, 0});
+  band->set_size_delta({TopBarReferenceWidth, bar->size_delta().y});
+  auto* follow = band->game_object()->add_component<RectTransformSynchroniser>();
+  follow->example = engine::Handle<engine::RectTransform>(bar);
+  follow->currentTransform = engine::Handle<engine::RectTransform>(band);
+  const engine::Vector2 at = indicator.anchored_position();
+  indicator.transform()->set_parent(band->transform(), false);
+  indicator.set_anchors({0, 0}, {0, 0});
+  indicator.set_pivot({0, 1});
+  indicator.set_anchored_position({at.x, 0});
 }
 
 void RegisterStartupHooksOnce() {
@@ -160,9 +160,11 @@ void BuildMainScene() {
   if (engine::GameObject* objects = engine::GameObject::find("GameObjects")) gui->mainGameObjects = objects->handle();
   if (engine::GameObject* hud = engine::GameObject::find("BoardHud"))
     gui->boardHudCanvas = engine::Handle<engine::Canvas>(hud->get_component<engine::Canvas>());
-  if (game->capsuleIndicator)
-    gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(
-        game->capsuleIndicator->game_object()->get_component<engine::RectTransform>());
+  if (game->capsuleIndicator) {
+    auto* indicator = game->capsuleIndicator->game_object()->get_component<engine::RectTransform>();
+    gui->GetMainGameWindow()->capsuleProgress = engine::Handle<engine::RectTransform>(indicator);
+    HangUnderTopBar(*indicator, *gui);
+  }
   if (game->bubbleIndicator)
     gui->GetMainGameWindow()->eggProgress = engine::Handle<engine::RectTransform>(
         game->bubbleIndicator->game_object()->get_component<engine::RectTransform>());
@@ -201,13 +203,18 @@ void RegisterGameScenes() {
   app::ConnectGameLayers();
   RegisterStartupHooksOnce();
   engine::SceneManager::register_scene(Consent, [] {
-    engine::GameObject::create("PolicyChecker")->add_component<PolicyChecker>(Init);
+    auto* checker = engine::GameObject::create("PolicyChecker")->add_component<PolicyChecker>(Init);
+    // Off until the consent step ends; then it loads the init scene.
+    engine::GameObject* loader = engine::GameObject::create("SceneLoader");
+    loader->add_component<SceneLoader>(Init);
+    loader->set_active(false);
+    checker->sceneLoader = loader->handle();
     engine::GameObject::create("PlacementPriceReceiver")->add_component<PlacementPriceReceiver>();
   });
   engine::SceneManager::register_scene(
       Init, [] { engine::GameObject::create("InitSceneScript")->add_component<InitSceneScript>(); });
   engine::SceneManager::register_scene(Loading, [] {
-    engine::Text* text = MakeScreenText("LoadingCanvas", 40);
+    engine::Text* text = LoadingScreen::Build();
     auto* loading = engine::GameObject::create("SceneLoading")->add_component<SceneLoading>(Main, FakeTimeLoad);
     loading->loadingText = engine::Handle<engine::Text>(text);
   });

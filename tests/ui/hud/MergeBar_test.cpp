@@ -2,6 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GuiController.h"
 #include "ui/hud/MergeProgressBar.h"
 #include "ui/hud/MergeScaleController.h"
@@ -91,6 +92,33 @@ TEST_F(MergeBarTest, APopupHidesTheBarAndTheTopPanelShrinksWithIt) {
   CloseWithOk<NewLevelPopup>();
   EXPECT_TRUE(BarShown());
   EXPECT_EQ(background.size_delta().y, bar->heightBackGroundWithMergeScale);
+}
+
+TEST_F(MergeBarTest, TheCapsuleIndicatorStaysWholeBelowTheTopBarWhenTheBarMakesItTaller) {
+  const auto below = [this](const char* what) {
+    SCOPED_TRACE(what);
+    engine::GameObject* indicator = game.Find("BoardHud/TopBarSpace/CapsuleIndicator");
+    engine::GameObject* top = game.Find("TopBarCanvas/TopBar");
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_NE(top, nullptr);
+    const engine::Rect capsule = GameDriver::ScreenRect(*indicator);
+    const engine::Rect bar = GameDriver::ScreenRect(*top);
+    EXPECT_LE(capsule.y + capsule.height, bar.y + 0.5f) << "its top under the bar's bottom edge";
+    EXPECT_GE(capsule.y + capsule.height, bar.y - 4) << "and hanging right under it";
+    EXPECT_GE(capsule.x, 0);
+  };
+  game.Seconds(0.3);
+  below("without the merge bar");
+  const float plain = GameDriver::ScreenRect(*game.Find("TopBarCanvas/TopBar")).height;
+  ShowBar();
+  game.Seconds(0.3);  // the band follows the bar five times a second
+  EXPECT_GT(GameDriver::ScreenRect(*game.Find("TopBarCanvas/TopBar")).height, plain + 20);
+  below("with the merge bar");
+  gametest::KeepShot(game.Screenshot(), "capsule-indicator-under-merge-bar.png");
+  PopupSystem::Instance()->OpenPopup<NewLevelPopup>()->SetValues(2);
+  game.Seconds(0.3);
+  below("the bar shrunk under a popup");
+  CloseWithOk<NewLevelPopup>();
 }
 
 TEST_F(MergeBarTest, AWaitingLevelPulsesAtOnceAndTheTooltipComesTenSecondsLater) {

@@ -105,9 +105,10 @@ engine::Color CellColour(const engine::Image& image, int column, int row, int co
 // The frame a scripted run shows on the quit question, on a screen.
 engine::Image QuitQuestionFrame(const Screen& screen) {
   GameDriver game(GameDriver::Options{screen.mode, screen.width, screen.height});
-  game.PlayScript("3.0 key escape\n");
+  game.PlayScript("3.2 key escape\n");
   EXPECT_TRUE(game.StartGame());
-  game.RunUntil([&] { return engine::Time::time() >= 4.0; }, 300);
+  // The same moment of the board's pulsing glows in both runs, one where their filtering differs least.
+  game.RunUntil([&] { return engine::Time::time() >= 4.2; }, 300);
   EXPECT_NE(game.Popup<QuitPopup>(), nullptr);
   return game.Screenshot();
 }
