@@ -29,8 +29,10 @@
 #include "ui/menu/MainMenuButtonsController.h"
 #include "ui/region/RegionButton.h"
 #include "ui/region/RegionButtonsController.h"
+#include "ui/screen/UIHeightCorrector.h"
 #include "ui/widgets/AnimateButton.h"
 #include "ui/widgets/MyStandaloneInputModule.h"
+#include "ui/widgets/PhysicsPreferredUIButton.h"
 
 namespace {
 
@@ -159,7 +161,9 @@ TabButtonSpript* BuildOfferTab(engine::Transform* parent, MainGameWindow& window
   rect->game_object()->add_component<engine::GraphicRaycaster>();
   window.offerPurchaseTabCanvas = engine::Handle<engine::Canvas>(canvas);
   auto* image = Picture(*rect, "ui/hud/tab");
-  MakeButton(*rect, image);
+  // It reaches over the board's edge: a creature or capsule under it takes the tap.
+  auto* button = rect->game_object()->add_component<PhysicsPreferredUIButton>();
+  button->target_graphic = engine::Handle<engine::Graphic>(image);
   // Right of the tab's star.
   auto* label = Rect("Label", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {42, 0}, {110, 70});
   Label(*label, "", 30)->game_object()->add_component<LocalizeText>()->Id = "offerTab";
@@ -192,6 +196,9 @@ void BuildMainWindow(GuiController& gui) {
   menu->parentForMainMenuButtons = engine::Handle<engine::Transform>(root->transform());
   gui.mainMenuButtonsController = engine::Handle<MainMenuButtonsController>(menu);
   gui.blockPanelOfMainCanvas = BlockPanel(root->transform())->handle();
+  // The panel that blocks the window under a popup covers the usable screen.
+  auto* corrector = root->game_object()->add_component<UIHeightCorrector>();
+  corrector->panels.emplace_back(gui.blockPanelOfMainCanvas->get_component<engine::RectTransform>());
 }
 
 engine::Text* Counter(engine::Transform* parent, const std::string& name, const char* icon, Vector2 anchor,

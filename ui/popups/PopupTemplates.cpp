@@ -23,6 +23,7 @@
 #include "ui/popups/SpaceLockedPopup.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
+#include "ui/screen/UIHeightPanel.h"
 #include "ui/sound/TapSound.h"
 
 namespace {
@@ -39,6 +40,8 @@ engine::ui::Image* AddSliced(engine::RectTransform& rect, const char* art) {
 
 engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engine::Vector2 windowSize) {
   root.add_component<engine::RectTransform>()->stretch();
+  // Fitted to the usable screen each time it opens.
+  root.add_component<UIHeightPanel>();
   root.add_component<engine::CanvasGroup>();
   auto* window = engine::RectTransform::create("Window", &root.transform());
   window->set_size(windowSize);

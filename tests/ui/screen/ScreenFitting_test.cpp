@@ -5,10 +5,13 @@
 #include "support/GameDriver.h"
 #include "ui/GuiController.h"
 #include "ui/popups/NewLevelPopup.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/screen/RectTransformSynchroniser.h"
 #include "ui/screen/ScreenRelatedScaleSize.h"
 #include "ui/screen/UIHeightCorrector.h"
+#include "ui/screen/UIHeightPanel.h"
 #include "ui/screen/ZoomInOut.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace {
 
@@ -79,6 +82,31 @@ TEST_F(ScreenFittingTest, AFittedPanelCoversTheWholeScreen) {
   EXPECT_EQ(panel->anchor_min(), (engine::Vector2{0, 0}));
   EXPECT_EQ(panel->anchor_max(), (engine::Vector2{1, 1}));
   EXPECT_EQ(corrector->anchorOffsetMaxY, 0) << "the whole height is usable: no top allowance";
+}
+
+TEST_F(ScreenFittingTest, TheMainCanvasKeepsItsBlockPanelAndEveryOpenedPopupOnTheUsableScreen) {
+  UIHeightCorrector* corrector = UIHeightCorrector::Current();
+  ASSERT_NE(corrector, nullptr);
+  EXPECT_EQ(corrector->game_object()->name(), "MainCanvas");
+  ASSERT_EQ(corrector->panels.size(), 1u);
+  engine::RectTransform& block = *corrector->panels.front();
+  EXPECT_EQ(block.game_object(), GuiController::Instance()->blockPanelOfMainCanvas.get());
+  // A purchase refreshes the fit (the store calls it); a panel knocked out of place comes back.
+  block.game_object()->set_active(true);
+  block.set_anchors({0.1f, 0.2f}, {0.5f, 0.5f});
+  UIHeightCorrector::Refresh();
+  EXPECT_EQ(block.anchor_min(), (engine::Vector2{0, 0}));
+  EXPECT_EQ(block.anchor_max(), (engine::Vector2{1, 1}));
+  block.game_object()->set_active(false);
+
+  ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+  game.Seconds(0.5);
+  IPopupController* popups = PopupSystem::Instance();
+  ASSERT_NE(popups->GetActivePopup<SettingsPopup>(), nullptr);
+  engine::GameObject& root = *popups->GetActivePopup<SettingsPopup>()->game_object();
+  EXPECT_NE(root.get_component<UIHeightPanel>(), nullptr);
+  const engine::Rect area = GameDriver::ScreenRect(root);
+  EXPECT_EQ(area, (engine::Rect{0, 0, GameDriver::ScreenSize().x, GameDriver::ScreenSize().y}));
 }
 
 TEST_F(ScreenFittingTest, ASynchroniserFollowsChangesOfMoreThanOneUnitOnly) {
