@@ -19,6 +19,7 @@
 #include "board/Mutagen.h"
 #include "board/MutagenController.h"
 #include "board/PlanetArt.h"
+#include "board/RegionParticles.h"
 #include "board/SparkObjectPool.h"
 #include "board/StoreBoxesController.h"
 #include "engine/core/GameObject.h"
@@ -285,6 +286,7 @@ void BoardScene::ConnectBackground(BackGroundChangerScript& changer) {
 }
 
 GameController* BoardScene::Build() {
+  RegionParticles::RegisterTemplates();
   engine::GameObject* cameraObject = engine::GameObject::create("Main Camera");
   cameraObject->set_tag("MainCamera");
   cameraObject->transform().set_position({0, 0, -10});
