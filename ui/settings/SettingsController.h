@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 // A plain settings panel with the sound and music switches, shown and hidden as an object.
@@ -19,6 +20,9 @@ class SettingsController : public engine::Component {
   std::optional<engine::Sprite> DisableSprite;
   engine::Handle<engine::ui::Image> ButtonSound;
   engine::Handle<engine::ui::Image> ButtonMusic;
+
+  // The panel over the whole of `parent`, hidden: its sound and music switches and a close cross.
+  static SettingsController* Build(engine::RectTransform& parent);
 
   void on_enable() override { Show(); }
   void Show();

@@ -20,6 +20,7 @@
 #include "ui/settings/CloudSavesFlow.h"
 #include "ui/sound/MainMusicController.h"
 #include "ui/widgets/AnimateButton.h"
+#include "ui/widgets/VersionTextInfo.h"
 
 namespace {
 
@@ -182,5 +183,9 @@ void SettingsPopup::RegisterTemplate() {
         AddAction(window, "Close", "close", {0, -530}, [self] {
           if (self) self->PressNo();
         });
+        // Players quote it in their reports.
+        engine::Text* version = PopupTemplates::AddPlainText(window, "Version", {290, -598}, {220, 40}, 30);
+        version->alignment = engine::TextAlign::Right;
+        version->game_object()->add_component<VersionTextInfo>();
       });
 }

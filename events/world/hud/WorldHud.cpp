@@ -25,7 +25,6 @@ using SpaceMapParts::Picture;
 
 const engine::Color kAmberColour{1, 0.8f, 0.3f, 1};
 
-
 // A part anchored at `anchor` of its parent, its centre `position` away from it.
 engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
                             Vector2 size) {
@@ -121,7 +120,8 @@ void AddFinishedPanels(WorldHud& hud, engine::Transform* root, std::function<voi
   face->type = engine::ui::Image::Type::Sliced;
   hud.rebuildButton = engine::Handle<engine::Button>(Clickable(*button->game_object(), face, std::move(rebuild)));
   button->game_object()->add_component<AnimateButton>();
-  auto* label = Label(*SpaceMapParts::Part("Label", button->transform(), {0, 0}, {420, 150}), 64, engine::Color::white());
+  auto* label =
+      Label(*SpaceMapParts::Part("Label", button->transform(), {0, 0}, {420, 150}), 64, engine::Color::white());
   label->game_object()->add_component<LocalizeText>()->Id = "EventWorldHud.Rebuild";
   button->game_object()->set_active(false);
 }
@@ -147,14 +147,21 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
   hud->closeButton = engine::Handle<engine::Button>(Clickable(
       *back->game_object(), Picture(*back, "ui/icons/back", true), onController(&EventWorldController::ClosePlanet)));
   auto* collection = Part("CollectionButton", root, {1, 1}, {-110, -120}, {130, 130});
-  hud->collectionButton = engine::Handle<engine::Button>(
-      Clickable(*collection->game_object(), Picture(*collection, "ui/icons/encyclopedia", true),
-                onController(&EventWorldController::OpenWiki)));
+  hud->collectionButton = engine::Handle<engine::Button>(Clickable(*collection->game_object(),
+                                                                   Picture(*collection, "ui/icons/encyclopedia", true),
+                                                                   onController(&EventWorldController::OpenWiki)));
   if (traits && traits->StartPopupServesAllRoles) {
     auto* info = Part("InfoButton", root, {1, 1}, {-110, -270}, {110, 110});
-    hud->infoButton = engine::Handle<engine::Button>(Clickable(
-        *info->game_object(), Picture(*info, "ui/icons/info", true), onController(&EventWorldController::OpenInfoPopup)));
+    hud->infoButton =
+        engine::Handle<engine::Button>(Clickable(*info->game_object(), Picture(*info, "ui/icons/info", true),
+                                                 onController(&EventWorldController::OpenInfoPopup)));
   }
+
+  auto* gear = Part("SettingsButton", root, {0, 1}, {110, -270}, {110, 110});
+  hud->settingsButton =
+      engine::Handle<engine::Button>(Clickable(*gear->game_object(), Picture(*gear, "ui/icons/settings", true), [self] {
+        if (self && self->settingsPanel) self->settingsPanel->game_object()->set_active(true);
+      }));
 
   auto* score = Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
   hud->scorePanel = score->game_object()->handle();
@@ -191,6 +198,10 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
     if (auto* rect = hudObject.get_component<engine::RectTransform>()) corrector->panels.emplace_back(rect);
     hud->corrector = engine::Handle<UICorrector>(corrector);
   }
+
+  // Last, so it lies over the rest of the HUD.
+  if (auto* rect = hudObject.get_component<engine::RectTransform>())
+    hud->settingsPanel = engine::Handle<SettingsController>(SettingsController::Build(*rect));
 
   hud->ambersInfo->Bind(world);
   hud->RefreshEggPicture();

@@ -12,6 +12,7 @@
 #include "events/world/hud/UICorrector.h"
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
+#include "ui/settings/SettingsController.h"
 
 class CompliteEvolutionChecker;
 class EventDataWrapper;
@@ -19,9 +20,10 @@ class EventWorldController;
 
 // A world's head-up display, built in code under the world screen's "Hud" object (stretched over a canvas of
 // 1080 x 1920 reference units): the amber panel at the top with its store entries, the way back to the map at the
-// top left and the collection (and the world's information, where it has one) at the top right, the score bar with its "+" texts below the amber, the tap-boost tab
-// on the left edge and the egg button at the bottom. Once the evolution is complete the amber panels give way to
-// the finished panel and the egg button to the rebuild button. The buttons act on the world's controller.
+// top left and the collection (and the world's information, where it has one) at the top right, the score bar with its
+// "+" texts below the amber, the tap-boost tab on the left edge and the egg button at the bottom. Once the evolution is
+// complete the amber panels give way to the finished panel and the egg button to the rebuild button. The buttons act on
+// the world's controller.
 class WorldHud : public engine::Component {
   ENGINE_COMPONENT(WorldHud, "GameEventSystem.WorldHud")
 
@@ -50,6 +52,9 @@ class WorldHud : public engine::Component {
   engine::Handle<engine::Button> collectionButton;
   // A world whose start popup also informs (BugsWorld): that popup again, under the collection.
   engine::Handle<engine::Button> infoButton;
+  // The world covers the top bar and its settings: the sound and music switches have a button of their own here.
+  engine::Handle<engine::Button> settingsButton;
+  engine::Handle<SettingsController> settingsPanel;
   // Shown instead of the amber panels and the egg button while the evolution is complete.
   engine::Handle<engine::GameObject> evolutionFinishedPanel;
   engine::Handle<engine::Button> rebuildButton;

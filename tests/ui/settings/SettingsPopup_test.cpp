@@ -14,6 +14,7 @@
 #include "engine/services/Platform.h"
 #include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/popups/CreditsPopup.h"
 #include "ui/popups/ReportPopup.h"
 #include "ui/settings/SettingsPopup.h"
@@ -83,6 +84,25 @@ TEST_F(SettingsPopupTest, TheStoredMusicShowsOnAndTheFirstPressTurnsItOff) {
   EXPECT_EQ(StateText("Music"), "Off");
   ASSERT_TRUE(Press("Music"));
   EXPECT_FLOAT_EQ(MusicAndSoundSettings::MusicVolume(), 0.3f) << "music comes back at its own level";
+}
+
+TEST_F(SettingsPopupTest, TheVersionTheGameRunsIsReadableInTheCorner) {
+  ASSERT_NE(Open(), nullptr);
+  engine::GameObject* label = game.InPopup<SettingsPopup>("Version");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->get_component<engine::Text>()->text, "v" + engine::Platform::app_version());
+  EXPECT_EQ(label->get_component<engine::Text>()->text, "v1.0.0");
+  // Inside the window, on the screen and clear of the Close button beside it.
+  const engine::Rect version = GameDriver::ScreenRect(*label);
+  const engine::Rect window = GameDriver::ScreenRect(*game.InPopup<SettingsPopup>("Window"));
+  EXPECT_GE(version.x, window.x);
+  EXPECT_LE(version.x + version.width, window.x + window.width);
+  EXPECT_GE(version.y, std::max(window.y, 0.f));
+  engine::GameObject* close = game.InPopup<SettingsPopup>("Close");
+  ASSERT_NE(close, nullptr);
+  const engine::Rect button = GameDriver::ScreenRect(*close);
+  EXPECT_TRUE(version.x >= button.x + button.width || version.y + version.height <= button.y);
+  gametest::KeepShot(game.Screenshot(), "settings-version.png");
 }
 
 TEST_F(SettingsPopupTest, SoundGoesToZeroAndBackToOneAndTheSourcesTakeIt) {

@@ -1,0 +1,66 @@
+// An event world covers the top bar with its settings button: its HUD has a gear of its own for sound and music.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WorldBoardOnScreen.h"
+#include "core/settings/MusicAndSoundSettings.h"
+#include "core/sound/SoundController.h"
+#include "engine/audio/AudioSource.h"
+#include "support/KeepShot.h"
+#include "ui/settings/SettingsController.h"
+
+namespace {
+
+using namespace worldboard;
+
+class WorldSettingsPanel : public WorldBoardTest {
+ protected:
+  engine::GameObject* Panel() { return game.Find("SettingsPanel"); }
+  std::string StateOf(const char* row) {
+    engine::GameObject* state = game.Find(std::string("SettingsPanel/Window/") + row + "/State");
+    return state ? state->get_component<engine::Text>()->get_text() : "<none>";
+  }
+  bool ShowsActive(const char* row) {
+    engine::GameObject* button = game.Find(std::string("SettingsPanel/Window/") + row);
+    auto* image = button ? button->get_component<engine::ui::Image>() : nullptr;
+    auto* panel = Panel() ? Panel()->get_component<SettingsController>() : nullptr;
+    return image && image->sprite && panel && panel->ActiveSprite &&
+           image->sprite->texture == panel->ActiveSprite->texture;
+  }
+};
+
+TEST_F(WorldSettingsPanel, TheGearOpensTheSwitchesWhichTurnSoundAndMusicOffAndOnAndTheCrossClosesThem) {
+  OpenAsPlayer<Raptors>();
+  EXPECT_EQ(game.Find("TopBar/Settings"), nullptr) << "the world covers the top bar";
+  EXPECT_EQ(Panel(), nullptr);
+  ASSERT_TRUE(game.Click(game.Find("SettingsButton")));
+  ASSERT_NE(Panel(), nullptr);
+  EXPECT_EQ(StateOf("Music"), "ON");
+  EXPECT_EQ(StateOf("Sound"), "ON");
+  EXPECT_TRUE(ShowsActive("Music"));
+  gametest::KeepShot(game.Screenshot(), "world-settings-panel.png");
+
+  ASSERT_TRUE(game.Click(game.Find("SettingsPanel/Window/Music")));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::MusicVolume(), 0);
+  EXPECT_EQ(StateOf("Music"), "OFF");
+  EXPECT_FALSE(ShowsActive("Music"));
+  ASSERT_TRUE(game.Click(game.Find("SettingsPanel/Window/Music")));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::MusicVolume(), 0.3f) << "music comes back at its one level";
+
+  ASSERT_TRUE(game.Click(game.Find("SettingsPanel/Window/Sound")));
+  EXPECT_FLOAT_EQ(MusicAndSoundSettings::SoundVolume(), 0);
+  for (const auto& source : SoundController::Current().Sources2D()) EXPECT_FLOAT_EQ(source->volume(), 0);
+  EXPECT_EQ(StateOf("Sound"), "OFF");
+
+  // The panel covers the board: an egg under it takes no tap.
+  ASSERT_FALSE(Pool().GetAllEggs().empty());
+  Egg& egg = *Pool().GetAllEggs().front();
+  EXPECT_NE(game.HitAt(ScreenAt(egg.transform()->position())), egg.game_object());
+  ASSERT_TRUE(game.Click(game.Find("SettingsPanel/Window/Close")));
+  EXPECT_EQ(Panel(), nullptr);
+  ASSERT_TRUE(game.Click(game.Find("SettingsButton")));
+  EXPECT_EQ(StateOf("Sound"), "OFF") << "shown as the stored setting is";
+}
+
+}  // namespace
