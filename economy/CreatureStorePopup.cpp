@@ -86,14 +86,18 @@ void CreatureStorePopup::RegisterTemplate() {
         popup.scrollRect = engine::Handle<engine::ScrollRect>(scroll);
         popup.rowsParent = scroll->content;
         AddChestRow(popup, *scroll->content);
-        // Over the list, so a bubble is drawn on top of the rows; it takes no touches.
-        for (int i = 0; i < BubblePoolSize; ++i) {
-          engine::ui::Image* picture = ShopRowParts::Picture(window, "Bubble", {0, 0}, {170, 170});
-          picture->raycast_target = false;
-          popup.bubbles.emplace_back(picture->game_object()->add_component<Bubble>());
-          picture->game_object()->set_active(false);
-        }
+        popup.bubblesParent = engine::Handle<engine::RectTransform>(&window);
       });
+  if (engine::Templates::has(BubbleTemplatePath)) return;
+  // It takes no touches.
+  engine::Templates::register_template(BubbleTemplatePath, [](engine::GameObject& root) {
+    root.set_name("Bubble");
+    root.add_component<engine::RectTransform>()->set_size({170, 170});
+    auto* picture = root.add_component<engine::ui::Image>();
+    picture->preserve_aspect = true;
+    picture->raycast_target = false;
+    root.add_component<Bubble>();
+  });
 }
 
 CreatureStorePopup* CreatureStorePopup::Open() {
@@ -211,9 +215,11 @@ void CreatureStorePopup::Initializing() {
   statistics->SetCountOpenedCatsShop(statistics->CountOpenedCatsShop() + 1);
   if (!statistics->HasSeenChestInCreatureStore() && progress->LootboxUnlockCounter() > 1)
     statistics->SetHasSeenChestInCreatureStore(true);
+  // Made after the rows' list, so a bubble is drawn over the rows.
+  if (bubbles.Count() == 0 && bubblesParent)
+    bubbles.Init(BubbleTemplatePath, bubblesParent->transform(), BubblePoolSize);
   ShowCatElements(planet->PlanetProgressData->GetNumberAvailableCreaturesInStore());
-  for (const auto& bubble : bubbles)
-    if (bubble) bubble->game_object()->set_active(false);
+  bubbles.Reset();
   if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
   if (progress->IsTypeTutorialScenarioPassed(TypeTutorialScenario::TapTeaching)) numberOfBuyingCreaturesLastTime = 0;
   if (!progress->HasSeenCreatureShop() && PlayerData::DataResources) {
@@ -373,14 +379,9 @@ void CreatureStorePopup::CatBoughtHandler(CatShopElem* elem, bool premium) {
 }
 
 void CreatureStorePopup::ShowBoughtBubble(const CatShopElem& elem) {
-  if (!elem.catImage || bubbles.empty()) return;
-  // A free bubble if there is one; with all five flying, the oldest is cut and starts again.
-  Bubble* chosen = bubbles.front().get();
-  for (const auto& bubble : bubbles)
-    if (bubble && !bubble->IsPlaying()) {
-      chosen = bubble.get();
-      break;
-    }
+  if (!elem.catImage) return;
+  // A resting bubble, or one more when every bubble is flying.
+  Bubble* chosen = bubbles.Get();
   if (!chosen) return;
   const engine::Transform& picture = *elem.catImage->transform();
   chosen->ShowAt(picture.position(), picture.local_scale(), elem.catImage->sprite);

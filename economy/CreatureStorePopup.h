@@ -13,6 +13,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/helpers/GOStack.h"
 #include "ui/popups/BasePopup.h"
 
 // The creature store: the current planet's creatures for coins, the last of three or more for diamonds, one row
@@ -29,6 +30,7 @@ class CreatureStorePopup : public BasePopup {
   // The first opening of a run offers the video on the second-last row; later ones on the third-last this often.
   static constexpr float ThirdLastVideoChance = 0.7f;
   static constexpr int BubblePoolSize = 5;
+  static constexpr const char* BubbleTemplatePath = "Popups/CreatureStoreBubble";
 
   static void RegisterTemplate();
   // Opens it through the popup system (null without one).
@@ -59,8 +61,9 @@ class CreatureStorePopup : public BasePopup {
   engine::Handle<engine::GameObject> chestBuyButton;
   TypeAdWarning typeAdWarning = TypeAdWarning::CreaturesStore;
   std::vector<engine::Handle<CatShopElem>> shopElements;
-  // The pictures that float up from a row when its creature is bought.
-  std::vector<engine::Handle<Bubble>> bubbles;
+  // The pictures that float up from a row when its creature is bought, over the rows.
+  GOStack<Bubble> bubbles;
+  engine::Handle<engine::RectTransform> bubblesParent;
 
   engine::GameObject* GetBuyForCoinsButtonInTheFirstElement() const;
   void BuyCreaturesChest();

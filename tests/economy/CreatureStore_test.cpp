@@ -202,10 +202,10 @@ TEST_F(CreatureStoreClicks, ABoughtCreaturesPictureFloatsUpFromItsRowUnlessALess
   SetMoney(1e6, 0);
   CreatureStorePopup* store = OpenByTheMenu();
   ASSERT_NE(store, nullptr);
-  ASSERT_EQ(store->bubbles.size(), static_cast<std::size_t>(CreatureStorePopup::BubblePoolSize));
+  ASSERT_EQ(store->bubbles.Count(), static_cast<std::size_t>(CreatureStorePopup::BubblePoolSize));
   const auto flying = [store] {
     std::vector<Bubble*> shown;
-    for (const auto& bubble : store->bubbles)
+    for (const auto& bubble : store->bubbles.Objects())
       if (bubble && bubble->game_object()->active_self()) shown.push_back(bubble.get());
     return shown;
   };
@@ -224,8 +224,16 @@ TEST_F(CreatureStoreClicks, ABoughtCreaturesPictureFloatsUpFromItsRowUnlessALess
   EXPECT_TRUE(picture->sprite->texture == row->catImage->sprite->texture) << "the row's own creature";
   EXPECT_GT(bubble->transform()->position().y, from.y);
   EXPECT_NEAR(bubble->transform()->position().x, from.x, 0.01);
+  EXPECT_EQ(bubble, store->bubbles.Objects().front().get()) << "the oldest resting bubble of the pool";
   game.Seconds(0.7);
   EXPECT_TRUE(flying().empty()) << "gone after its second";
+
+  // Bought faster than the bubbles land: every one flies, and the pool grows rather than cut one short.
+  for (int i = 0; i < CreatureStorePopup::BubblePoolSize + 1; ++i) ASSERT_TRUE(game.Click(CoinButton(1)));
+  EXPECT_EQ(flying().size(), static_cast<std::size_t>(CreatureStorePopup::BubblePoolSize + 1));
+  EXPECT_EQ(store->bubbles.Count(), static_cast<std::size_t>(CreatureStorePopup::BubblePoolSize + 1));
+  game.Seconds(1.1);
+  EXPECT_TRUE(flying().empty());
 
   TutorialState::SetTutorialActiveQuery([] { return true; });
   ASSERT_TRUE(game.Click(CoinButton(1)));

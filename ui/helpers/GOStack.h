@@ -43,6 +43,7 @@ class GOStack {
   }
 
   std::size_t Count() const { return objects.size(); }
+  const std::list<engine::Handle<T>>& Objects() const { return objects; }
 
  private:
   std::string prefab;
