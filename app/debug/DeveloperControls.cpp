@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/debug/TestOnMobileController.h"
 #include "core/PlayerData.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/experiments/save/ExperimentData.h"
@@ -178,11 +179,8 @@ void DeveloperControls::TogglePanel() {
 }
 
 EventWorldController* DeveloperControls::OpenWorld() {
-  for (TypeGameEvent type : AllGameEvents) {
-    auto* world = dynamic_cast<EventWorldController*>(GameEventSystem::GetRunningGameEventController(type));
-    if (world && world->game_object()->active_in_hierarchy()) return world;
-  }
-  return nullptr;
+  const auto [found, type] = TestOnMobileController::GetActiveGameEvent();
+  return found ? dynamic_cast<EventWorldController*>(GameEventSystem::GetGameEventController(type)) : nullptr;
 }
 
 void DeveloperControls::OnOpenWorld(void (EventWorldController::*operation)()) {

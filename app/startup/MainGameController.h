@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/debug/TestOnMobileController.h"
 #include "board/GameController.h"
-#include "core/debug/TestOnMobileController.h"
 #include "economy/BoostersController.h"
 #include "economy/CreaturePackController.h"
 #include "economy/OfferPurchasesController.h"

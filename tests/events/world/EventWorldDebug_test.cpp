@@ -7,6 +7,7 @@
 
 #include "WorldBoardOnScreen.h"
 #include "app/debug/DeveloperControls.h"
+#include "app/debug/TestOnMobileController.h"
 #include "board/CatsLifeZone.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
@@ -54,6 +55,18 @@ TEST_F(EventWorldDebugTest, TheWorldsShortcutsShowOnlyWhileAWorldIsOpen) {
   ASSERT_TRUE(game.Click(game.Find("DeveloperControls/Panel/World/TopCreature")));
   EXPECT_EQ(Levels(), before);
   EXPECT_EQ(World().GetAmountOfFirstCreatures(), firsts);
+}
+
+TEST_F(EventWorldDebugTest, TheActiveGameEventIsTheWorldOnScreen) {
+  using Answer = std::pair<bool, TypeGameEvent>;
+  EXPECT_EQ(TestOnMobileController::GetActiveGameEvent(), (Answer{false, Bugs})) << "on the main board";
+  OpenAsPlayer<Bugs>();
+  EXPECT_EQ(TestOnMobileController::GetActiveGameEvent(), (Answer{true, Bugs}));
+  Controller(Bugs).ClosePlanet();
+  game.Frames(2);
+  EXPECT_EQ(TestOnMobileController::GetActiveGameEvent(), (Answer{false, Bugs}));
+  OpenAsPlayer<Raptors>();
+  EXPECT_EQ(TestOnMobileController::GetActiveGameEvent(), (Answer{true, Raptors}));
 }
 
 TEST_F(EventWorldDebugTest, ATopCreatureOfTheBoardsHighestLevelComesCountedAsItsFirstLevelCreatures) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/ProcessState.h"
+#include "events/world/TypeGameEvent.h"
 
 // The developer controls of a device build. The main scene starts it; the overlays it serves come with them.
 class TestOnMobileController : public engine::Component {
@@ -11,6 +14,10 @@ class TestOnMobileController : public engine::Component {
   static bool IsInited() { return isInited; }
   void Init() { isInited = true; }
   static void Reset() { isInited = false; }
+
+  // The available event world whose controller is on screen, first in the worlds' order; (false, BugsWorld)
+  // while none is.
+  static std::pair<bool, TypeGameEvent> GetActiveGameEvent();
 
  private:
   static inline bool isInited = false;
