@@ -33,7 +33,6 @@ constexpr float kUpgradeMarkerScale = 0.4f;
 constexpr float kUpgradeBlinkAlpha = 0.3f;
 constexpr float kUpgradeBlinkSeconds = 0.3f;
 constexpr int kUpgradeBlinks = 16;
-constexpr float kGlowTurnSeconds = 6;
 
 PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
@@ -480,8 +479,8 @@ void Cat::SetCanUpgradeCreature(bool value) {
   }
   engine::SpriteRenderer* glow = glowUpgradeSprite.get();
   if (!value) {
+    // Hidden, its rotation stops with it.
     if (glow) glow->game_object()->set_active(false);
-    glowTurn.kill();
     StopGlaring();
     return;
   }
@@ -503,12 +502,10 @@ void Cat::SetCanUpgradeCreature(bool value) {
   StartGlaring();
   const engine::Vector3 s = transform()->local_scale();
   if (glow) {
-    glow->game_object()->set_active(true);
     glow->transform()->set_local_scale({s.x / kUpgradeMarkerScale, s.y / kUpgradeMarkerScale, 0});
-    glowTurn.kill();
-    glowTurn = engine::tweens::rotate_z(*glow->transform(), 360, kGlowTurnSeconds)
-                   .with_ease(engine::Ease::Linear)
-                   .with_loops(-1);
+    // Shown again, the glow's rotation starts over from 0.
+    glow->game_object()->set_active(false);
+    glow->game_object()->set_active(true);
   }
   if (marker) marker->transform()->set_local_scale({kUpgradeMarkerScale / s.x, kUpgradeMarkerScale / s.y, 0});
 }
@@ -615,7 +612,6 @@ void Cat::on_destroy() {
   if (mergingSequence.is_active()) mergingSequence.kill();
   if (teleportiSequence.is_active()) teleportiSequence.kill();
   upgradeTween.kill();
-  glowTurn.kill();
   glaringTween.kill();
   DisposeCatAI();
   if (TapDragLogic* drag = tapDragLogic.get()) {

@@ -17,6 +17,7 @@
 class CatAI;
 class CatMoneyGeneratorLogic;
 class CatsRenderingLogic;
+class RotationAnimation;
 class TapDragLogic;
 struct CreatureDBItem;
 struct CreatureItem;
@@ -42,6 +43,7 @@ class Cat : public engine::Component {
   static constexpr float ComboResetSeconds = 2;
   static constexpr int32_t NoCombo = 1000;
   static constexpr float UpgradeOfferSeconds = 15;
+  static constexpr float GlowTurnSeconds = 6;
 
   // Merges in progress over all creatures.
   static int32_t ActiveMergeProcess() { return activeMergeProcess; }
@@ -63,6 +65,7 @@ class Cat : public engine::Component {
   engine::Handle<engine::CircleCollider2D> collider;
   engine::Handle<engine::SpriteRenderer> upgradeSprite;
   engine::Handle<engine::SpriteRenderer> glowUpgradeSprite;
+  engine::Handle<RotationAnimation> rotationGlowUpgradeCatAnimation;
   engine::Handle<engine::Transform> blickObject;
   std::string catClickSound = "creature_click";
   std::string catAfterMergeSound = "creature_merge";
@@ -152,7 +155,6 @@ class Cat : public engine::Component {
   engine::Sequence teleportiSequence;
   bool isReadyForUpgrade = false;
   engine::Tween upgradeTween;
-  engine::Tween glowTurn;
   engine::Tween glaringTween;
   // Owner keys of the tap and drop handlers, so subscribing again replaces them.
   const char wantToFindPairKey = 0;

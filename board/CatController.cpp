@@ -14,6 +14,7 @@
 #include "board/MergeCloudObjectsPool.h"
 #include "board/MutagenController.h"
 #include "board/PlanetArt.h"
+#include "board/RotationAnimation.h"
 #include "board/Spark.h"
 #include "board/SparkObjectPool.h"
 #include "board/TapDragLogic.h"
@@ -99,6 +100,8 @@ Cat* CatController::CreateCat() {
   engine::SpriteRenderer* upgradeGlow = Layer(*object, "UpgradeGlow");
   upgradeGlow->set_sprite(Glow());
   upgradeGlow->set_color({0.5f, 0.9f, 1, 0.8f});
+  auto* glowTurn = upgradeGlow->game_object()->add_component<RotationAnimation>();
+  glowTurn->timeRotation = Cat::GlowTurnSeconds;
   upgradeGlow->game_object()->set_active(false);
   engine::SpriteRenderer* marker = Layer(*object, "UpgradeMarker");
   marker->set_sprite(PlanetArt::BoardPicture("effects/star", {64, 64}, 64));
@@ -123,6 +126,7 @@ Cat* CatController::CreateCat() {
   cat->collider = engine::Handle<engine::CircleCollider2D>(collider);
   cat->upgradeSprite = engine::Handle<engine::SpriteRenderer>(marker);
   cat->glowUpgradeSprite = engine::Handle<engine::SpriteRenderer>(upgradeGlow);
+  cat->rotationGlowUpgradeCatAnimation = engine::Handle<RotationAnimation>(glowTurn);
   cat->blickObject = engine::Handle<engine::Transform>(&glareObject->transform());
   cat->Init();
   object->set_active(false);

@@ -8,6 +8,7 @@
 #include "economy/UpgradeShopPopup.h"
 #include "economy/sinks/VAChestPopup.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Display.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
@@ -139,7 +140,18 @@ void BuildReward(QuestPopup& popup, engine::RectTransform& window) {
 
 void QuestPopup::ShowRewardGround(bool shown, float delay) {
   if (StaticBlur* blur = StaticBlur::Instance()) {
-    if (shown && rewardsBackground) blur->Blur(rewardsBackground.get());
+    if (shown && rewardsBackground) {
+      // The part of the screen the window covers, so the board behind it lines up.
+      const engine::Vector2 screen = engine::Display::screen_size();
+      if (auto* rect = rewardsBackground->game_object()->get_component<engine::RectTransform>();
+          rect && screen.x > 0 && screen.y > 0) {
+        engine::RectTransform::force_update_canvases();
+        const engine::Rect area = rect->screen_rect();
+        rewardsBackground->uv_rect = {area.x / screen.x, area.y / screen.y, area.width / screen.x,
+                                      area.height / screen.y};
+      }
+      blur->Blur(rewardsBackground.get());
+    }
     if (!shown)
       tweens.push_back(engine::tweens::delayed_call(delay, [] {
         if (StaticBlur* later = StaticBlur::Instance()) later->Unblur();
@@ -165,6 +177,8 @@ void QuestPopup::RegisterTemplate() {
     BuildPack(popup, window);
     BuildWait(popup, window);
     BuildReward(popup, window);
+    // The reward stands on a frosted still of the board.
+    popup.game_object()->add_component<StaticBlur>();
     engine::Handle<QuestPopup> self(&popup);
     auto* close = PopupTemplates::AddClose(popup, window, {370, 440});
     // The cross also ends a video's wait.

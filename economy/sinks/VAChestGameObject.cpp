@@ -41,6 +41,8 @@ VAChestGameObject* VAChestGameObject::Build() {
   auto* chest = object->add_component<VAChestGameObject>();
   chest->renderer =
       engine::Handle<engine::SpriteRenderer>(Sprite(*object, "Chest", "board/premium-box", 192, SortingOrder));
+  chest->rendererWatcher = engine::Handle<VisibleOfRendererWatcher>(
+      chest->renderer->game_object()->add_component<VisibleOfRendererWatcher>());
   engine::SpriteRenderer* fire = Sprite(*object, "EngineFire", "effects/glow", 64, SortingOrder - 1);
   fire->set_color({1, 0.55f, 0.15f, 1});
   // Behind the chest as it flies to the right.
@@ -66,7 +68,7 @@ void VAChestGameObject::start() {
   engine::Handle<VAChestGameObject> self(this);
   if (GuiController* gui = GuiController::Instance())
     gui->EndChangeRegionEvent.add(this, [self] {
-      if (self && self->renderer && self->renderer->game_object()->active_self()) self->ResetChest();
+      if (self && self->rendererWatcher && self->rendererWatcher->isVisible) self->ResetChest();
     });
   if (PlayerData::DataStatistic && PlayerData::DataStatistic->GetNowSession() > 1) {
     delayTime = FirstDelaySeconds;

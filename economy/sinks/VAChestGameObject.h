@@ -7,6 +7,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "ui/effects/VisibleOfRendererWatcher.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -37,6 +38,8 @@ class VAChestGameObject : public engine::Component,
 
   SoundName openStoreBoxSound = "store_box_open";
   engine::Handle<engine::SpriteRenderer> renderer;
+  // Whether the chest is in the camera's view.
+  engine::Handle<VisibleOfRendererWatcher> rendererWatcher;
   engine::Handle<engine::SpriteRenderer> rendererEngineFire;
   engine::Handle<engine::Transform> engineFire;
   engine::Handle<engine::Transform> blickObject;

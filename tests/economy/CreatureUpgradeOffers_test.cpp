@@ -7,6 +7,7 @@
 #include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/GameController.h"
+#include "board/RotationAnimation.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "economy/SpaceAndDiamondHelper.h"
@@ -87,6 +88,11 @@ TEST_F(CreatureUpgradeOffers, TheMarkWaitsForTheStartAndItsTimersAndThenHoldsThe
 
   UpgradeCreatureController::ShowUpgradeCreatureButton(creature);
   EXPECT_TRUE(creature->IsReadyForUpgrade());
+  ASSERT_TRUE(creature->rotationGlowUpgradeCatAnimation);
+  engine::Transform& glow = *creature->rotationGlowUpgradeCatAnimation->transform();
+  EXPECT_TRUE(glow.game_object()->active_in_hierarchy());
+  game.Seconds(1.5);
+  EXPECT_NEAR(glow.local_euler_angles().z, 90, 3) << "the glow behind it turns once in six seconds";
   ITimeController& time = TimeController::Instance();
   auto pause = time.GetTimer(TypeTimer::UpgradeCreature);
   auto chest = time.GetTimer(TypeTimer::UpgradeCreatureAndChestDelay);

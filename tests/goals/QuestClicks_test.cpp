@@ -19,6 +19,7 @@
 #include "support/KeepShot.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
+#include "ui/effects/StaticBlur.h"
 
 namespace {
 
@@ -117,6 +118,35 @@ TEST_F(QuestClicksTest, TheButtonComesWithItsQuestAndAPlayerCollectsIt) {
   EXPECT_FALSE(popup->starList[1]->game_object()->active_self());
   EXPECT_TRUE(popup->starGlowList[1]->game_object()->active_self());
   EXPECT_EQ(game.Popup<VAChestPopup>(), nullptr) << "only the sixth quest brings the chest";
+}
+
+TEST_F(QuestClicksTest, TheRewardStandsOnAFrostedStillOfTheBoardBehindTheWindow) {
+  MeetTheButton();
+  ASSERT_NE(OpenPopup(), nullptr);  // progress counts once the quests are seen
+  ClosePopup();
+  FinishCurrentQuest();
+  QuestPopup* popup = OpenPopup();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(StaticBlur::Instance(), nullptr) << "the popup brings its blur";
+  engine::RawImage& ground = *popup->rewardsBackground;
+  EXPECT_FLOAT_EQ(ground.alpha(), 0);
+  ASSERT_TRUE(game.Click(game.InPopup<QuestPopup>("Collect")));
+  game.Seconds(1);
+  gametest::KeepShot(game.Screenshot(), "quest-reward-blur.png");
+  EXPECT_FLOAT_EQ(ground.alpha(), 1) << "faded in over 0.8 s";
+  ASSERT_TRUE(ground.texture.valid());
+  const engine::Vector2 screen = GameDriver::ScreenSize();
+  EXPECT_EQ(ground.texture.width(), static_cast<int>(screen.x) / 4);
+  EXPECT_EQ(ground.texture.height(), static_cast<int>(screen.y) / 4);
+  // It shows the part of the board the window covers.
+  const engine::Rect window = GameDriver::ScreenRect(*ground.game_object());
+  EXPECT_NEAR(ground.uv_rect.x * screen.x, window.x, 1);
+  EXPECT_NEAR(ground.uv_rect.y * screen.y, window.y, 1);
+  EXPECT_NEAR(ground.uv_rect.width * screen.x, window.width, 1);
+  EXPECT_NEAR(ground.uv_rect.height * screen.y, window.height, 1);
+  game.Seconds(4);
+  EXPECT_FALSE(popup->IsGettingReward());
+  EXPECT_FLOAT_EQ(ground.alpha(), 0) << "gone with the reward";
 }
 
 TEST_F(QuestClicksTest, GoToLeadsWhereTheQuestIsDone) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "ui/art/ArtList.h"
+#include "ui/effects/LoadingAnimation.h"
 #include "ui/popups/NoInternetPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
@@ -38,6 +39,10 @@ void DownloadingAssetsPopup::RegisterTemplate() {
         text->alignment = engine::TextAlign::Center;
         text->vertical_alignment = engine::TextVerticalAlign::Middle;
         popup.progressText = engine::Handle<engine::Text>(text);
+        // Turns while the download runs, so a slow one does not look stuck.
+        engine::ui::Image* spinner =
+            PopupTemplates::AddPicture(window, "Spinner", {-330, -110}, {72, 72}, "ui/icons/spinner");
+        spinner->game_object()->add_component<LoadingAnimation>()->speed = 0.1f;
       });
 }
 

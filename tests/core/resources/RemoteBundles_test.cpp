@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -331,6 +332,28 @@ TEST_F(RemoteBundlesTest, TheBackKeyDoesNotCloseTheDownloadPopup) {
   Frames(30);
   EXPECT_TRUE(Visible(popup));
   EXPECT_EQ(PopupSystem::Instance()->GetActivePopup<DownloadingAssetsPopup>(), popup);
+  RemoteBundlesManager::Cancel();
+  popup->loadingRequest->webRequest->abort();
+}
+
+TEST_F(RemoteBundlesTest, WhileADownloadHangsItsSpinnerTurnsInFortyDegreeSteps) {
+  host.Handle(kLink, [](int, net_test::HttpConnection& c) { c.hang(); });
+  auto* popup = OpenPopup();
+  popup->SetBundleToTrack(kLink, "");
+  ASSERT_TRUE(RunUntil([&] { return Visible(popup); }, 3000));
+  engine::Transform* spinner = popup->game_object()->transform().find("Window/Spinner");
+  ASSERT_NE(spinner, nullptr);
+  float last = spinner->local_euler_angles().z;
+  int steps = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    const float angle = spinner->local_euler_angles().z;
+    if (angle == last) continue;
+    ++steps;
+    EXPECT_NEAR(std::fmod(angle - last + 360.f, 360.f), 40.f, 0.01f) << "a visible step, not a smooth turn";
+    last = angle;
+  }
+  EXPECT_NEAR(steps, 12, 1) << "one step every tenth of a second, over 1.2 s";
   RemoteBundlesManager::Cancel();
   popup->loadingRequest->webRequest->abort();
 }

@@ -91,7 +91,9 @@ TEST_F(RewardChest, InTheFirstSessionItWaitsForCreaturesThreeAndFourAndThenHolds
   game.Seconds(8);
   gametest::KeepShot(game.Screenshot(), "reward-chest-flying.png");
 
-  // A region change sends it back to wait.
+  // A region change sends it back to wait, seen on the board as it is.
+  ASSERT_TRUE(chest->rendererWatcher);
+  EXPECT_TRUE(chest->rendererWatcher->isVisible);
   GuiController::Instance()->EndChangeRegionEvent.invoke();
   EXPECT_FALSE(chest->IsActiveChest());
   game.Seconds(70);

@@ -1,4 +1,4 @@
-#include "ui/effects/RotationAnimation.h"
+#include "board/RotationAnimation.h"
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
