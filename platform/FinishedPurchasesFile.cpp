@@ -1,8 +1,6 @@
 #include "platform/FinishedPurchasesFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -24,14 +22,11 @@ void FinishedPurchasesFile::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
   FinishedPurchases read;
-  bool readable = std::filesystem::is_regular_file(file, ec);
+  const std::optional<std::string> text = ReadWhole(file);
+  bool readable = text.has_value();
   if (readable) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     try {
-      readable = static_cast<bool>(in) || in.eof();
-      if (readable) engine::json::from_string(text.str(), read);
+      engine::json::from_string(*text, read);
     } catch (const std::exception&) {
       readable = false;
     }

@@ -1,18 +1,15 @@
 #include "platform/GamesAchievementsRoute.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/services/Platform.h"
 #include "goals/achievements/AchievementDataBase.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -31,19 +28,11 @@ void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
 }
 
 // The unreadable file keeps its bytes under a name of its own; the store starts again without it.
-void KeepAside(const fs::path& file) {
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
-  fs::path aside = file;
-  aside += fmt::format(".corrupt-{}", now);
-  std::error_code ec;
-  fs::rename(file, aside, ec);
-  if (ec)
-    engine::Log::errorf("ACHIEVEMENTS: the achievements store is unreadable and could not be kept aside: {}",
-                        ec.message());
+void KeepStoreAside(const fs::path& file) {
+  if (auto aside = KeepAside(file))
+    engine::Log::errorf("ACHIEVEMENTS: the achievements store is unreadable; kept as {}", aside->filename().string());
   else
-    engine::Log::errorf("ACHIEVEMENTS: the achievements store is unreadable; kept as {}", aside.filename().string());
+    engine::Log::error("ACHIEVEMENTS: the achievements store is unreadable and could not be kept aside");
 }
 
 }  // namespace
@@ -57,24 +46,14 @@ std::map<std::string, double> GamesAchievementsRoute::Load() {
   const fs::path file = File();
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file, ec))) return progress;
-  // A folder or anything else in the file's place is kept aside like a damaged file (reading one throws).
-  std::string bytes;
-  bool read = fs::is_regular_file(file, ec);
-  if (read) {
-    std::ifstream in(file, std::ios::binary);
-    try {
-      bytes.assign(std::istreambuf_iterator<char>(in), {});
-    } catch (const std::exception&) {
-      read = false;
-    }
-    read = read && (in.good() || in.eof());
-  }
-  auto parsed = read ? nlohmann::json::parse(bytes, nullptr, false) : nlohmann::json();
-  const bool readable = read && parsed.is_object() && parsed.contains("progress") && parsed["progress"].is_object() &&
+  // A folder or anything else in the file's place is kept aside like a damaged file.
+  const std::optional<std::string> bytes = ReadWhole(file);
+  auto parsed = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
+  const bool readable = bytes && parsed.is_object() && parsed.contains("progress") && parsed["progress"].is_object() &&
                         std::all_of(parsed["progress"].begin(), parsed["progress"].end(),
                                     [](const nlohmann::json& v) { return v.is_number(); });
   if (!readable) {
-    KeepAside(file);
+    KeepStoreAside(file);
     return progress;
   }
   for (const auto& [key, value] : parsed["progress"].items()) progress[key] = value.get<double>();

@@ -96,21 +96,11 @@ GamesLeaderboardsRoute::Boards GamesLeaderboardsRoute::Load(int64_t* nextOrder) 
   const fs::path file = File();
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file, ec))) return boards;
-  // A folder or anything else in the file's place is kept aside like a damaged file (reading one throws).
-  std::string bytes;
-  bool readable = fs::is_regular_file(file, ec);
-  if (readable) {
-    std::ifstream in(file, std::ios::binary);
-    try {
-      bytes.assign(std::istreambuf_iterator<char>(in), {});
-    } catch (const std::exception&) {
-      readable = false;
-    }
-    readable = readable && (in.good() || in.eof());
-  }
-  auto parsed = readable ? nlohmann::json::parse(bytes, nullptr, false) : nlohmann::json();
-  readable = readable && parsed.is_object() && parsed.contains("boards") && parsed["boards"].is_object() &&
-             parsed.contains("next") && parsed["next"].is_number_integer();
+  // A folder or anything else in the file's place is kept aside like a damaged file.
+  const std::optional<std::string> bytes = ReadWhole(file);
+  auto parsed = bytes ? nlohmann::json::parse(*bytes, nullptr, false) : nlohmann::json();
+  bool readable = bytes && parsed.is_object() && parsed.contains("boards") && parsed["boards"].is_object() &&
+                  parsed.contains("next") && parsed["next"].is_number_integer();
   if (readable) {
     for (const auto& [key, list] : parsed["boards"].items()) {
       if (!list.is_array()) {

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "engine/core/ProcessState.h"
@@ -42,6 +44,20 @@ bool WriteWhole(const fs::path& file, const std::string& bytes) {
   fs::rename(scratch, file, ec);
   if (ec) fs::remove(scratch, ec);
   return !ec;
+}
+
+std::optional<std::string> ReadWhole(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!in.good() && !in.eof()) return std::nullopt;
+  return bytes;
 }
 
 std::optional<fs::path> KeepAside(const fs::path& file) {

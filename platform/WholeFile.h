@@ -9,6 +9,9 @@ namespace platform {
 
 // Written beside and renamed over, so a failed write leaves the last one whole. False when it did not take.
 bool WriteWhole(const std::filesystem::path& file, const std::string& bytes);
+// The bytes of a regular file; none when it is not one (a folder in its place, reading which throws) or cannot be
+// read.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file);
 // A file that cannot be read keeps its bytes as "<name>.corrupt-<unix time>"; the name it took, none when the
 // rename failed.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);

@@ -41,6 +41,15 @@ class DiamondStoreClicks : public ::testing::Test {
   engine::GameObject* TileButton(const std::string& nameKey, const char* button = "Buy") {
     return game.InPopup<StoreDiamondPopup>("Tile " + nameKey + "/" + button);
   }
+  // A tap on the tile opens no purchase but the message that purchases are unavailable.
+  void ExpectATapSaysPurchasesAreUnavailable(const std::string& nameKey) {
+    ASSERT_TRUE(game.Click(TileButton(nameKey)));
+    game.Seconds(1);
+    EXPECT_FALSE(platform::LocalPurchaseDialog::IsOpen());
+    auto* info = game.Popup<NoGoodsInformationPopup>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->message->text, "Purchases are not available right now. Please try again later.");
+  }
   GameDriver game;
 };
 
@@ -89,12 +98,7 @@ TEST_F(DiamondStoreClicks, WhileNoSaveCanBeWrittenAPaidTileSaysPurchasesAreUnava
   game.Seconds(1);
   PlayerData::CanSaving = false;
   ASSERT_NE(OpenStore(), nullptr);
-  ASSERT_TRUE(game.Click(TileButton("diamonds.pack.1")));
-  game.Seconds(1);
-  EXPECT_FALSE(platform::LocalPurchaseDialog::IsOpen());
-  auto* info = game.Popup<NoGoodsInformationPopup>();
-  ASSERT_NE(info, nullptr);
-  EXPECT_EQ(info->message->text, "Purchases are not available right now. Please try again later.");
+  ExpectATapSaysPurchasesAreUnavailable("diamonds.pack.1");
 }
 
 TEST_F(DiamondStoreClicks, WhileThePurchasesFolderTakesNoWritesATileSaysPurchasesAreUnavailable) {
@@ -105,12 +109,7 @@ TEST_F(DiamondStoreClicks, WhileThePurchasesFolderTakesNoWritesATileSaysPurchase
   ASSERT_TRUE(game.StartGame());
   game.Seconds(1);
   ASSERT_NE(OpenStore(), nullptr);
-  ASSERT_TRUE(game.Click(TileButton("diamonds.pack.1")));
-  game.Seconds(1);
-  EXPECT_FALSE(platform::LocalPurchaseDialog::IsOpen());
-  auto* info = game.Popup<NoGoodsInformationPopup>();
-  ASSERT_NE(info, nullptr);
-  EXPECT_EQ(info->message->text, "Purchases are not available right now. Please try again later.");
+  ExpectATapSaysPurchasesAreUnavailable("diamonds.pack.1");
   gametest::KeepShot(game.Screenshot(), "store-folder-read-only.png");
   ASSERT_TRUE(game.Click(game.InPopup<NoGoodsInformationPopup>("Ok")));
   game.Seconds(1);
