@@ -3,9 +3,9 @@
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "planets/missions/MissionPopup.h"
 #include "tutorial/TutorialHand.h"
-#include "tutorial/TutorialServices.h"
-#include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupSystem.h"
 
 namespace {
 
@@ -23,18 +23,16 @@ bool AsteroidMinigameScenario::TryToActivateTutorialScenario() {
 }
 
 void AsteroidMinigameScenario::PopupsChanged() {
-  BasePopup* popup = TutorialServices::GetOpenMissionPopup();
+  const IPopupController* popups = PopupSystem::Instance();
+  MissionPopup* popup = popups ? popups->GetActivePopup<MissionPopup>() : nullptr;
   if (!popup || popup == missionPopup.get()) return;
   StopListeningToMission();
-  engine::Event<>* started = TutorialServices::MissionStartedEvent(popup);
-  if (!started) return;
-  missionPopup = engine::Handle<BasePopup>(popup);
-  started->add(this, [this] { MissionStarted(); });
+  missionPopup = engine::Handle<MissionPopup>(popup);
+  popup->MissionStartedEvent.add(this, [this] { MissionStarted(); });
 }
 
 void AsteroidMinigameScenario::StopListeningToMission() {
-  if (engine::Event<>* started = TutorialServices::MissionStartedEvent(missionPopup.get()))
-    started->remove_all_of(this);
+  if (MissionPopup* popup = missionPopup.get()) popup->MissionStartedEvent.remove_all_of(this);
 }
 
 void AsteroidMinigameScenario::MissionStarted() {
@@ -45,7 +43,7 @@ void AsteroidMinigameScenario::MissionStarted() {
 }
 
 void AsteroidMinigameScenario::Lesson() {
-  BasePopup* popup = missionPopup.get();
+  MissionPopup* popup = missionPopup.get();
   TutorialHand* hand = tutorialHand.get();
   inLesson = true;
   if (popup) popup->NoEvent.add(this, [this] { EarlyEnd(); });
@@ -72,7 +70,7 @@ void AsteroidMinigameScenario::Lesson() {
 
 void AsteroidMinigameScenario::CompleteEnd() {
   if (!inLesson) return;
-  if (BasePopup* popup = missionPopup.get()) popup->NoEvent.remove_all_of(this);
+  if (MissionPopup* popup = missionPopup.get()) popup->NoEvent.remove_all_of(this);
   TutorialHand* hand = tutorialHand.get();
   if (!hand) {
     inLesson = false;
@@ -94,7 +92,7 @@ void AsteroidMinigameScenario::CompleteEnd() {
 void AsteroidMinigameScenario::EarlyEnd() {
   if (!inLesson) return;
   inLesson = false;
-  if (BasePopup* popup = missionPopup.get()) popup->NoEvent.remove_all_of(this);
+  if (MissionPopup* popup = missionPopup.get()) popup->NoEvent.remove_all_of(this);
   if (TutorialHand* hand = tutorialHand.get()) {
     hand->StopMove();
     hand->StopClicking();
@@ -107,5 +105,5 @@ void AsteroidMinigameScenario::EarlyEnd() {
 
 void AsteroidMinigameScenario::StopOwnListening() {
   StopListeningToMission();
-  if (BasePopup* popup = missionPopup.get()) popup->NoEvent.remove_all_of(this);
+  if (MissionPopup* popup = missionPopup.get()) popup->NoEvent.remove_all_of(this);
 }

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "tutorial/ScenarioBase.h"
 
-class BasePopup;
+class MissionPopup;
 
 // The first space mission: once it starts in the mission popup, the hand flies in and taps above the popup's
 // centre, showing that the minigame is played by tapping. A player who started a mission before passes at once.
@@ -33,6 +33,6 @@ class AsteroidMinigameScenario : public ScenarioBase {
   void EarlyEnd();
   void StopListeningToMission();
 
-  engine::Handle<BasePopup> missionPopup;
+  engine::Handle<MissionPopup> missionPopup;
   bool inLesson = false;
 };

@@ -57,7 +57,6 @@
 #include "economy/UpgradeCreaturePopup.h"
 #include "economy/UpgradeShopPopup.h"
 #include "economy/sinks/SpaceStoreShipPopup.h"
-#include "economy/store/SpecialGrants.h"
 #include "economy/store/Store.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreServices.h"
@@ -224,21 +223,13 @@ void ConnectResources() {
   ResourcesManager::SetRemoteBundleDownload(&downloads);
 }
 
-// The first mission's lesson waits for the space missions' popup and its mission start.
+// Saving and the back key wait while a lesson runs; the context hints wait while an event world is open.
 void ConnectTutorial() {
   TutorialState::SetTutorialActiveQuery([] {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
   });
   TutorialServices::Set({
-      .GetOpenMissionPopup = []() -> BasePopup* {
-        const IPopupController* popups = PopupSystem::Instance();
-        return popups ? popups->GetActivePopup<MissionPopup>() : nullptr;
-      },
-      .MissionStartedEvent = [](BasePopup* popup) -> engine::Event<>* {
-        auto* mission = dynamic_cast<MissionPopup*>(popup);
-        return mission ? &mission->MissionStartedEvent : nullptr;
-      },
       .AnyEventWorldOpen = [] { return GameEventSystem::AnyEventsControllerIsActive(); },
   });
 }
@@ -307,13 +298,6 @@ void ConnectStore() {
   Store::SetService(&purchasing);
   StoreServices::Set({
       .AddAmberToOpenWorlds = &EventOfferGrants::Grant,
-      // Started: a grant's creatures and boxes are laid out once.
-      .IsMainSceneUp =
-          [] {
-            const GameController* game = GameController::Instance();
-            return game && game->IsStarted();
-          },
-      .GrantSpecial = &SpecialGrants::Grant,
       .CreateEventSection = &EventStoreContainer::CreateSection,
   });
   // The creature store's chest and the space store ship's fall onto the board.

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/GameController.h"
 #include "core/PlayerData.h"
-#include "economy/store/StoreServices.h"
+#include "economy/CreaturePackController.h"
+#include "economy/MegaTapController.h"
+#include "economy/StrangeChestController.h"
 #include "engine/core/Log.h"
 
 bool StoreSpecials::IsSpecial(std::string_view id) {
@@ -18,19 +21,34 @@ int StoreSpecials::CreaturePackNumber(std::string_view id) {
   return number >= 1 && number <= NumberOfCreaturePacks ? number : -1;
 }
 
-bool StoreSpecials::TryGrant(const std::string& id) {
-  if (!StoreServices::IsMainSceneUp()) return false;
+bool StoreSpecials::Grant(const std::string& id) {
+  // Started: a grant's creatures and boxes are laid out once.
+  const GameController* game = GameController::Instance();
+  if (!game || !game->IsStarted()) return false;
   if (id == SafeBoxId) {
     if (!PlayerData::DataResources) return false;
     PlayerData::DataResources->GetDiamondFromSave();
     return true;
   }
-  return StoreServices::GrantSpecial(id);
+  if (id == MegaTapId) {
+    MegaTapController::Activate();
+    return true;
+  }
+  if (id == StrangeChestId) {
+    StrangeChestController::GetStrangeChest();
+    return true;
+  }
+  const int pack = CreaturePackNumber(id);
+  CreaturePackController* packs = CreaturePackController::Instance();
+  // A pack sets its boxes rather than adding them: one bought while another drops waits for it.
+  if (pack == -1 || !packs || CreaturePackController::IsPackActive()) return false;
+  packs->ActivatePack(pack - 1);
+  return true;
 }
 
 void StoreSpecials::GrantOrOwe(const std::string& id) {
   if (!PlayerData::DataResources) return;
-  if (TryGrant(id)) {
+  if (Grant(id)) {
     engine::Log::infof("STORE: special {} granted", id);
     return;
   }
@@ -52,7 +70,7 @@ void StoreSpecials::GrantOwed() {
       changed = true;
       continue;
     }
-    if (!TryGrant(id)) continue;
+    if (!Grant(id)) continue;
     // The id leaves the list in the same save that holds its grant.
     if (auto it = std::find(owed.begin(), owed.end(), id); it != owed.end()) owed.erase(it);
     engine::Log::infof("STORE: owed special {} granted", id);

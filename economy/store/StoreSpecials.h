@@ -4,8 +4,8 @@
 #include <string_view>
 
 // The special products, granted whether the store is open or not, by the store's own purchase handler. Until the
-// board is up (or while a special has no grant yet) they wait in the saved owed list, granted by the main scene's
-// set-up.
+// board has started (or while another creature pack drops) they wait in the saved owed list, granted by the main
+// scene's set-up.
 class StoreSpecials {
  public:
   static constexpr const char* MegaTapId = "com.vontaro.glimmora.megatap";
@@ -18,11 +18,11 @@ class StoreSpecials {
   static bool IsSpecial(std::string_view id);
   // The pack's number, 1 to 4, of a creature pack's id; -1 for any other id.
   static int CreaturePackNumber(std::string_view id);
+  // What the special brings: the safe's diamonds, the mega tap's four hours, the strange chest's contents, a
+  // creature pack's boxes. False while it cannot be granted (the board not started, or a pack still dropping).
+  static bool Grant(const std::string& id);
   // Grants it now or adds it to the owed list; the caller saves.
   static void GrantOrOwe(const std::string& id);
   // Grants what is owed and can be granted now, then saves when anything was.
   static void GrantOwed();
-
- private:
-  static bool TryGrant(const std::string& id);
 };

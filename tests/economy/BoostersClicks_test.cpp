@@ -23,7 +23,6 @@
 #include "economy/MegaTapController.h"
 #include "economy/StrangeChestController.h"
 #include "economy/StrangeChestRewardPopup.h"
-#include "economy/store/SpecialGrants.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
 #include "economy/store/StoreSpecials.h"
@@ -221,7 +220,7 @@ TEST_F(BoostersClicks, TheStrangeChestPaysAndItsPopupShowsTheContentsOneByOne) {
 TEST_F(BoostersClicks, APackDropsIntoTheFreePlacesOfRegionZeroWithItsBar) {
   Start(PlayerSave(3));
   FillRegionZero(10);
-  ASSERT_TRUE(SpecialGrants::Grant("com.vontaro.glimmora.creatures.pack.1"));
+  ASSERT_TRUE(StoreSpecials::Grant("com.vontaro.glimmora.creatures.pack.1"));
   game.Seconds(0.5);
   EXPECT_EQ(Field().CreaturePackBoxes.size(), 6u) << "region 0 fills up to 16 items";
   for (const auto& box : Field().CreaturePackBoxes) EXPECT_EQ(box->IdCat, 0) << "pack 1 holds creature 0";
@@ -268,7 +267,7 @@ TEST_F(BoostersClicks, APackDropsIntoTheFreePlacesOfRegionZeroWithItsBar) {
 TEST_F(BoostersClicks, AfterThe128thBoxTheBarHidesAndThePackIsDone) {
   Start(PlayerSave(3));
   FillRegionZero(15);
-  ASSERT_TRUE(SpecialGrants::Grant("com.vontaro.glimmora.creatures.pack.1"));
+  ASSERT_TRUE(StoreSpecials::Grant("com.vontaro.glimmora.creatures.pack.1"));
   PlayerData::DataProgress->SetInAppPackCreaturesLeft(1);
   game.Seconds(0.5);
   EXPECT_FALSE(CreaturePackController::IsPackActive());

@@ -4,60 +4,28 @@
 #include <cmath>
 
 #include "LessonGame.h"
-#include "engine/core/Templates.h"
+#include "planets/missions/MissionPopup.h"
 #include "tutorial/AsteroidMinigameScenario.h"
-#include "tutorial/TutorialServices.h"
-#include "ui/popups/PlainPopup.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 
 using namespace lessons;
 
-// A mission popup of the test: its Yes starts a mission, its No leaves.
-class TestMissionPopup : public PlainPopup {
-  ENGINE_COMPONENT(TestMissionPopup, "Tests.TestMissionPopup")
-
- public:
-  engine::Event<> MissionStartedEvent;
-  void StartMission() {
-    PlayerData::DataProgress->GetData().HasStartedFistMission = true;
-    MissionStartedEvent.invoke();
-  }
-};
-
-constexpr const char* kMissionTemplate = "Tests/TestMissionPopup";
-
 class AsteroidMinigame : public ::testing::Test {
  protected:
-  AsteroidMinigame() {
-    TutorialServices::Set({
-        .GetOpenMissionPopup = [] { return PopupSystem::Instance()->GetActivePopup<TestMissionPopup>(); },
-        .MissionStartedEvent =
-            [](BasePopup* popup) { return &static_cast<TestMissionPopup*>(popup)->MissionStartedEvent; },
-        .AnyEventWorldOpen = {},
-    });
-  }
-  ~AsteroidMinigame() override { TutorialServices::Set({}); }
-
   void Start(bool missionStarted = false) {
     ASSERT_TRUE(
         StartWith(game, {.passed = Before(Type::AsteroidMinigame), .opened = 9, .missionStarted = missionStarted}));
-    if (!engine::Templates::has(kMissionTemplate))
-      PopupTemplates::Register<TestMissionPopup>(kMissionTemplate, {800, 600},
-                                                 [](TestMissionPopup& popup, engine::RectTransform& window) {
-                                                   PopupTemplates::AddYesNo(popup, window, "yes", "no");
-                                                 });
-    engine::GameObject* prefab = engine::Templates::instantiate(kMissionTemplate, nullptr);
-    prefab->set_active(false);
-    prefab->get_component<TestMissionPopup>()->templatePath = kMissionTemplate;
-    PopupSystem::Instance()->RegisterPopups({prefab->get_component<TestMissionPopup>()});
   }
-  TestMissionPopup* OpenMission() {
-    auto* popup = PopupSystem::Instance()->OpenPopup<TestMissionPopup>();
-    game.Seconds(0.6);
+  // The space station's missions popup, once it takes taps.
+  MissionPopup* OpenMission() {
+    GuiController::Instance()->OpenMissionPopup();
+    MissionPopup* popup = game.Popup<MissionPopup>();
+    if (popup) game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);
     return popup;
   }
+  // The first visit's only offer, started by its button.
+  void StartTheFirstMission() { EXPECT_TRUE(game.Click(game.InPopup<MissionPopup>("Rows/OfferRow(Clone)/Start"))); }
 
   GameDriver game{{.firstMinutes = true}};
 };
@@ -66,30 +34,34 @@ TEST_F(AsteroidMinigame, AStartedMissionBringsTheHandTappingOverThePopupThenItLe
   Start();
   EXPECT_FALSE(Tutorial().IsTutorialActive());
   // Opened and left without a mission: it keeps waiting.
-  OpenMission();
-  EXPECT_TRUE(game.Click(game.InPopup<TestMissionPopup>("No")));
+  ASSERT_NE(OpenMission(), nullptr);
+  EXPECT_TRUE(game.Click(game.InPopup<MissionPopup>("Close")));
   game.Seconds(0.8);
   EXPECT_FALSE(Passed(Type::AsteroidMinigame));
 
-  TestMissionPopup* mission = OpenMission();
+  MissionPopup* mission = OpenMission();
   ASSERT_NE(mission, nullptr);
   OpenQuestion(game);  // more popup changes over the open mission popup
   AnswerNo(game);
-  mission->StartMission();
+  EXPECT_FALSE(Tutorial().IsTutorialActive());
+  StartTheFirstMission();
   ASSERT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::AsteroidMinigame);
   EXPECT_TRUE(Hand().IsShown() && Hand().IsCanvasEnabled());
-  game.Seconds(1.05);
+  int flashes = 0;
+  bool marker = false;
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      game.Step();
+      if (Hand().IsMarkerShown() && !marker) ++flashes;
+      marker = Hand().IsMarkerShown();
+    }
+  };
+  frames(63);  // the glide's second and a little more
   const engine::Rect r = GameDriver::ScreenRect(*mission->game_object());
   const engine::Vector2 target{r.x + r.width / 2 + 50, r.y + r.height / 2 + 100};
   EXPECT_NEAR(Hand().GetPosition().x, target.x, 2);
   EXPECT_NEAR(Hand().GetPosition().y, target.y, 2);
-  int flashes = 0;
-  bool marker = false;
-  for (int frame = 0; frame < 150; ++frame) {
-    game.Step();
-    if (Hand().IsMarkerShown() && !marker) ++flashes;
-    marker = Hand().IsMarkerShown();
-  }
+  frames(150);
   EXPECT_EQ(flashes, AsteroidMinigameScenario::Presses) << "15 presses in 2.4 s";
   EXPECT_FALSE(Passed(Type::AsteroidMinigame)) << "it flies away first";
   game.Seconds(1.1);
@@ -98,12 +70,13 @@ TEST_F(AsteroidMinigame, AStartedMissionBringsTheHandTappingOverThePopupThenItLe
   EXPECT_TRUE(Tutorial().IsTutorialPass()) << "the last lesson";
 }
 
-TEST_F(AsteroidMinigame, NoDuringTheFlyInPassesAtOnce) {
+TEST_F(AsteroidMinigame, ClosingThePopupDuringTheFlyInPassesAtOnce) {
   Start();
-  TestMissionPopup* mission = OpenMission();
-  mission->StartMission();
+  ASSERT_NE(OpenMission(), nullptr);
+  StartTheFirstMission();
+  ASSERT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::AsteroidMinigame);
   game.Seconds(0.4);
-  EXPECT_TRUE(game.Click(game.InPopup<TestMissionPopup>("No")));
+  EXPECT_TRUE(game.Click(game.InPopup<MissionPopup>("Close")));
   EXPECT_TRUE(Passed(Type::AsteroidMinigame));
   EXPECT_FALSE(Hand().IsShown());
   game.Seconds(1.5);

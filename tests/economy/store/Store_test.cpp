@@ -4,14 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "board/GameController.h"
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "core/store/StoreItems.h"
+#include "economy/CreaturePackController.h"
 #include "economy/StoreController.h"
 #include "economy/store/Store.h"
-#include "economy/store/StoreServices.h"
+#include "engine/core/GameObject.h"
 #include "engine/services/Config.h"
 #include "engine/services/MainThreadQueue.h"
 #include "platform/LocalPurchaseDialog.h"
@@ -26,6 +28,7 @@ constexpr const char* NoAds = "com.vontaro.glimmora.noads";
 constexpr const char* OfferNoAds = "com.vontaro.glimmora.offernoads";  // 100 diamonds
 constexpr const char* SafeBox = "com.vontaro.glimmora.safebox";
 constexpr const char* MegaTap = "com.vontaro.glimmora.megatap";
+constexpr const char* SecondPack = "com.vontaro.glimmora.creatures.pack.2";
 
 class StoreTest : public gametest::GameTest {
  protected:
@@ -56,11 +59,14 @@ class StoreTest : public gametest::GameTest {
     return tid;
   }
   static std::shared_ptr<SaveData> Stored() { return SaveController::LoadPrefData<SaveData>("Data"); }
-  static void MainSceneUp() {
-    StoreServices::Set({.AddAmberToOpenWorlds = {},
-                        .IsMainSceneUp = [] { return true; },
-                        .GrantSpecial = {},
-                        .CreateEventSection = {}});
+  // The board as the main scene's set-up leaves it, started, with its creature packs: specials are granted from
+  // then on.
+  static void StartBoard() {
+    auto* board = engine::GameObject::create("GameController")->add_component<GameController>();
+    board->Init();
+    board->StartGame();
+    ASSERT_TRUE(board->IsStarted());
+    engine::GameObject::create("CreaturePackController")->add_component<CreaturePackController>()->Init();
   }
 };
 
@@ -70,7 +76,7 @@ TEST_F(StoreTest, EveryDeliveryIsGrantedAsTheSaveAndTheProductSay) {
     int saves;
     std::string product;
     bool goodReceipt;
-    bool sceneUp;
+    bool boardUp;
     double diamonds;  // from 3, safe 2
     bool noAds;
     std::vector<std::string> owed;
@@ -82,7 +88,7 @@ TEST_F(StoreTest, EveryDeliveryIsGrantedAsTheSaveAndTheProductSay) {
       {"the no-ads offer", 5, OfferNoAds, true, false, 103, true, {}, false, 1},
       {"the safe before the board", 5, SafeBox, true, false, 3, false, {SafeBox}, false, 1},
       {"the safe on the board", 5, SafeBox, true, true, 10, false, {}, false, 1},
-      {"the mega tap, still without a grant", 5, MegaTap, true, true, 3, false, {MegaTap}, false, 1},
+      {"a creature pack while another drops", 5, SecondPack, true, true, 3, false, {SecondPack}, false, 1},
       {"an unknown product", 5, "com.vontaro.glimmora.gone", true, false, 3, false, {}, false, 0},
       {"a bad receipt", 5, Pack, false, false, 3, false, {}, false, 0},
       // A new game starts with 5 diamonds.
@@ -95,8 +101,11 @@ TEST_F(StoreTest, EveryDeliveryIsGrantedAsTheSaveAndTheProductSay) {
     ResetGame();
     engine::Platform::set_data_folder(dataFolder / std::to_string(&c - cases));
     engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
-    if (c.sceneUp) MainSceneUp();
     LoadGame(c.saves, 3, 2);
+    if (c.boardUp) {
+      PlayerData::DataProgress->SetInAppPackCreaturesLeft(5);  // the first pack still drops
+      StartBoard();
+    }
     int completes = 0;
     StoreController::Instance().BuyCompliteEvent.add([&](int, TypeMoney, const std::string&) { ++completes; });
     const std::string tid = LeavePending(c.product, c.goodReceipt);
