@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# scripts/check-seams on a copy of a small fixture tree, with one answer planted per case in its wiring file (from
+# line 24 on): each case names what it plants, the exit status it expects and a piece of the message.
+set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+base="$here/seams-fixture"
+check_tree() { "$here/../../scripts/check-seams" --rules "$1/layers.txt" "$1"; }
+source "$here/ScriptCases.sh"
+wiring=app/wiring/Wiring.cpp
+plant() { printf 'void Plant() {\n  WalletServices::Set({.Count = %s});\n}' "$1"; }
+
+run "the tree as it is passes" 0 ""
+run "an answer of the asker's own layer fails with file, line and seam" 1 \
+  "$wiring:25: WalletServices.Count: its answer uses only core/Wallet.h, which core may include itself; the seam is needless (layers.txt)" \
+  $wiring "$(plant '[] { return Wallet::Coins(); }')"
+run "an answer from a layer below fails too" 1 "$wiring:25: WalletServices.Count: its answer uses only engine/core/Log.h," \
+  $wiring "$(plant '[] { return Log::Lines(); }')"
+run "a field is named at its own line" 1 "$wiring:27: WalletServices.Count: its answer uses only core/Wallet.h," \
+  $wiring $'void Plant() {\n  WalletServices::Set({\n      .Refresh = {},\n      .Count =\n          [] {\n            return Wallet::Coins();\n          },\n  });\n}'
+run "a setter without fields is judged by its whole answer" 1 \
+  "$wiring:24: Wallet::SetLimit: its answer uses only engine/core/Log.h, which core may include itself" \
+  $wiring 'Wallet::SetLimit([] { return Log::Lines(); });'
+run "one name of a layer above makes the seam needed" 0 "" \
+  $wiring "$(plant '[] { return Wallet::Coins() + Panel::Count(); }')"
+run "a layer below that only app may include makes it needed" 0 "" $wiring "$(plant '[] { return Window::Width(); }')"
+run "a function of the wiring file counts as app" 0 "" $wiring "$(plant '[] { return CountedHere() + Wallet::Coins(); }')"
+run "members, strings and comments name no header" 1 "$wiring:25: WalletServices.Count: its answer uses only engine/core/Log.h," \
+  $wiring "$(plant '[](Purse& p) { return p.Panel + p->Panel + Log::Lines("Panel::Show") /* Panel */; }')"
+run "a setter called inside an answer belongs to it" 0 "" \
+  $wiring "$(plant '[] { Wallet::SetLimit(Log::Lines()); return Panel::Count(); }')"
+run "brackets in strings do not end the answer" 1 "$wiring:25: WalletServices.Count: its answer uses only engine/core/Log.h," \
+  $wiring "$(plant '[] { return Log::Find("})"); }, .Shown = [] { return Panel::Count(); }')"
+base="" run "no rules is a bad call" 2 "cannot read the rules"
+
+all_cases_passed
