@@ -256,16 +256,19 @@ TEST_F(ReportControllerTest, AMailTooLongForALinkOrRefusedByTheDesktopIsSavedFor
 TEST_F(ReportControllerTest, ErrorsFromSeveralThreadsDuringReportsAreTakenWholeAndInOrder) {
   ReportController::SubscribeToEngineLog();
   engine::Log::set_echo(false);
-  constexpr int kThreads = 4, kErrors = 300;
+  constexpr int kThreads = 4, kErrors = 300, kReportsWhileLogging = 3;
   std::atomic<int> running{kThreads};
+  std::atomic<int> reportsTaken{0};
   std::vector<std::thread> threads;
+  // The threads go on logging until a few reports were taken meanwhile: on a loaded machine they could otherwise
+  // all be done before the first report.
   for (int t = 0; t < kThreads; ++t)
-    threads.emplace_back([t, &running] {
-      for (int i = 0; i < kErrors; ++i) engine::Log::errorf("thread {} error {}", t, i);
+    threads.emplace_back([t, &running, &reportsTaken] {
+      for (int i = 0; i < kErrors || reportsTaken < kReportsWhileLogging; ++i)
+        engine::Log::errorf("thread {} error {}", t, i);
       --running;
     });
   std::vector<int> last(kThreads, -1);
-  int reports = 0;
   auto check = [&](const Body& body) {
     EXPECT_LE(body.lines.size(), ReportController::KeptLines);
     for (const std::string& line : body.lines) {
@@ -278,11 +281,11 @@ TEST_F(ReportControllerTest, ErrorsFromSeveralThreadsDuringReportsAreTakenWholeA
   };
   while (running > 0) {
     check(Parse(ReportController::CreateReportMessage("")));
-    ++reports;
+    ++reportsTaken;
   }
   for (auto& thread : threads) thread.join();
   check(Parse(ReportController::CreateReportMessage("")));
-  EXPECT_GT(reports, 0);
+  EXPECT_GE(reportsTaken.load(), kReportsWhileLogging);
   EXPECT_THAT(ReportController::LastErrors(), IsEmpty());
 }
 
