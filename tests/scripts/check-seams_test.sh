@@ -30,6 +30,7 @@ run "a setter called inside an answer belongs to it" 0 "" \
   $wiring "$(plant '[] { Wallet::SetLimit(Log::Lines()); return Panel::Count(); }')"
 run "brackets in strings do not end the answer" 1 "$wiring:25: WalletServices.Count: its answer uses only engine/core/Log.h," \
   $wiring "$(plant '[] { return Log::Find("})"); }, .Shown = [] { return Panel::Count(); }')"
+run "a header in no layer tells nothing" 0 "" $wiring '#include "support/Fake.h"' $wiring "$(plant '[] { return Fake::Count(); }')"
 base="" run "no rules is a bad call" 2 "cannot read the rules"
 
 all_cases_passed
