@@ -104,14 +104,21 @@ std::vector<Canvas*> Canvas::in_draw_order() {
   return out;
 }
 
-bool Canvas::is_top_level() const {
+bool Canvas::is_outermost() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (t->game_object()->get_component<Canvas>()) return false;
+  return true;
+}
+
+bool Canvas::is_top_level() const { return enabled() && is_outermost(); }
+
+bool Canvas::is_root() const {
+  if (override_sorting) return true;
   if (!enabled()) return false;
   for (Transform* t = transform()->parent(); t; t = t->parent())
     if (auto* c = t->game_object()->get_component<Canvas>(); c && c->enabled()) return false;
   return true;
 }
-
-bool Canvas::is_root() const { return override_sorting || is_top_level(); }
 
 Canvas* Canvas::root_canvas() const {
   if (is_root()) return const_cast<Canvas*>(this);
@@ -126,10 +133,11 @@ Camera* Canvas::camera() const {
 }
 
 float Canvas::scale_factor() const {
-  if (!is_top_level()) {
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-      if (auto* c = t->game_object()->get_component<Canvas>(); c && c->enabled()) return c->scale_factor();
-  }
+  // A nested canvas has the units of the outermost one, whether that one is on or off.
+  Canvas* outer = nullptr;
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (auto* c = t->game_object()->get_component<Canvas>()) outer = c;
+  if (outer) return outer->scale_factor();
   auto* scaler = game_object()->get_component<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1;
   float f = scaler->scale_factor_for(pixel_size());
@@ -182,15 +190,20 @@ void Canvas::place_root() {
 }
 
 void Canvas::update_layout() {
-  if (!is_top_level()) {
+  if (!is_outermost()) {
     // Nested canvases sit in the layout of the top-level canvas above them.
     for (Transform* t = transform()->parent(); t; t = t->parent())
       if (auto* c = t->game_object()->get_component<Canvas>(); c && c->is_top_level()) {
         c->update_layout();
         return;
       }
+    // The canvas around it is off: its own rect stays where that canvas left it, its content is laid in it.
+    if (!enabled()) return;
+    fit_pass(*game_object());
+    arrange_pass(*game_object(), true);
     return;
   }
+  if (!enabled()) return;
   place_root();
   fit_pass(*game_object());
   arrange_pass(*game_object(), true);

@@ -50,9 +50,12 @@ class Canvas : public Component, public DrawLayer {
   Vector2 pixel_size() const;
   // The canvas's size in its own units.
   Vector2 canvas_size() const { return pixel_size() / scale_factor(); }
-  // True for a canvas that draws on its own (not nested in another, or overriding it).
+  // True for a canvas that draws on its own (no enabled canvas around it, or overriding it).
   bool is_root() const;
-  // Enabled and not inside another enabled canvas: it sizes and places its own object.
+  // No canvas around it, on or off.
+  bool is_outermost() const;
+  // Enabled and outermost: it sizes and places its own object. A nested canvas never does, even while the
+  // canvas around it is off: it keeps the rect and scale that canvas gives it.
   bool is_top_level() const;
   // The canvas this one draws in (itself when it draws on its own).
   Canvas* root_canvas() const;

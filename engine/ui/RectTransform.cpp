@@ -75,8 +75,9 @@ Vector2 RectTransform::local_anchor_point() const {
 
 void RectTransform::apply_to_transform() {
   auto* own_canvas = game_object()->get_component<Canvas>();
-  if (own_canvas && own_canvas->is_top_level()) {
-    own_canvas->update_layout();
+  if (own_canvas && own_canvas->is_outermost()) {
+    // An outermost canvas that is off stays where it was placed last.
+    if (own_canvas->enabled()) own_canvas->update_layout();
     return;
   }
   Transform* t = transform();
@@ -95,14 +96,15 @@ void RectTransform::apply_chain() {
     if (!rt) break;
     chain.push_back(rt);
     auto* c = t->game_object()->get_component<Canvas>();
-    if (c && c->is_top_level()) break;
+    if (c && c->is_outermost()) break;
   }
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     auto* c = (*it)->game_object()->get_component<Canvas>();
-    if (c && c->is_top_level())
-      c->place_root();
-    else
+    if (c && c->is_outermost()) {
+      if (c->enabled()) c->place_root();
+    } else {
       (*it)->apply_to_transform();
+    }
   }
 }
 

@@ -70,6 +70,56 @@ TEST_F(CanvasDrawTest, NestedCanvasWithOverrideSortingDrawsOnItsOwn) {
   EXPECT_EQ(Canvas::in_draw_order(), (std::vector<Canvas*>{canvas, nested}));
 }
 
+// A tab on the right edge with a canvas of its own, as the board's offer tab: switching the board's canvas off and
+// on again (the space map does) must not lay the tab out as a screen of its own.
+TEST_F(CanvasDrawTest, ANestedCanvasKeepsItsPlaceWhileTheCanvasAroundItIsOff) {
+  Canvas* outer = make_canvas("Board");
+  outer->game_object()->add_component<CanvasScaler>()->reference_resolution = {1080, 1920};
+  RectTransform* tab = make_rect("Tab", outer, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-10, 260}, {200, 160});
+  Canvas* nested = tab->game_object()->add_component<Canvas>();
+  nested->override_sorting = true;
+  nested->set_sorting_order(1);
+  auto* back = tab->game_object()->add_component<Image>();
+  back->color = Color(0.5f, 0, 0, 1);
+  auto* label = make_box("Label", tab, {40, 0}, {110, 70})->game_object()->add_component<Text>();
+  label->text = "Offer!";
+  label->font_size = 30;
+
+  struct Look {
+    Rect back, box;
+    float font = 0;
+  };
+  auto look = [&] {
+    DrawList list = draw(*nested);
+    auto rects = list.all_of<RectItem>();
+    auto texts = list.all_of<TextItem>();
+    Look seen;
+    if (!rects.empty()) seen.back = rects[0]->rect;
+    if (!texts.empty()) {
+      seen.box = texts[0]->box;
+      seen.font = texts[0]->font_size;
+    }
+    return seen;
+  };
+  const Look before = look();
+  // Half of its 200 x 160 on a 540 x 960 screen, its right edge 5 px from the screen's.
+  expect_rect_near(before.back, {435, 570, 100, 80});
+  EXPECT_NEAR(before.font, 15, 1e-4f);
+
+  for (bool on : {false, true, false, true}) {
+    outer->set_enabled(on);
+    EXPECT_EQ(Canvas::in_draw_order().back(), nested);
+    const Look now = look();
+    expect_rect_near(now.back, before.back);
+    expect_rect_near(now.box, before.box);
+    EXPECT_NEAR(now.font, before.font, 1e-4f);
+  }
+  // While the outer canvas is off the tab's content still follows its own changes.
+  outer->set_enabled(false);
+  label->game_object()->get_component<RectTransform>()->set_anchored_position({0, 0});
+  EXPECT_NEAR(look().box.center().x, before.back.center().x, 0.01f);
+}
+
 TEST_F(CanvasDrawTest, GroupAlphaMultipliesDownTheTree) {
   Canvas* canvas = make_canvas();
   Image* outer = make_image("outer", canvas, {}, {100, 100}, 0.1f);
