@@ -12,13 +12,14 @@ namespace {
 
 struct PlanetTheme {
   int currency;
-  float hue;  // hue shift of every age's palette
-  float sat;  // saturation scale
+  float hue;     // hue shift of the map picture's glow and ring
+  float sat;     // saturation scale
+  float ageHue;  // hue shift of every age's palette, far enough from the others' to tell the planets apart
 };
 // Planets 0-4 and 9-11 use the default coins; 5-8 are the event reward planets.
 const PlanetTheme kPlanets[] = {
-    {0, 0, 1},   {0, 28, 1},   {0, -30, 1}, {0, 55, 0.95f}, {0, -60, 1},  {1, 20, 1.1f},
-    {2, -80, 1}, {3, -140, 1}, {4, 140, 1}, {0, 90, 0.9f},  {0, -100, 1}, {0, 170, 0.9f},
+    {0, 0, 1, 0},     {0, 28, 1, 115},    {0, -30, 1, -30}, {0, 55, 0.95f, 55}, {0, -60, 1, -60},   {1, 20, 1.1f, 195},
+    {2, -80, 1, -80}, {3, -140, 1, -140}, {4, 140, 1, 140}, {0, 90, 0.9f, 90},  {0, -100, 1, -100}, {0, 170, 0.9f, 170},
 };
 
 // Background colours go through the planet's tint.
@@ -228,7 +229,7 @@ const AgeFn kAges[] = {age_sea, age_jungle, age_stone, age_city, age_space};
 
 Canvas background(int planet, int age) {
   Canvas c(540, 960, 480);
-  Tint t{kPlanets[planet].hue, kPlanets[planet].sat};
+  Tint t{kPlanets[planet].ageHue, kPlanets[planet].sat};
   Rng rng(static_cast<std::uint64_t>(planet * 16 + age + 1));
   kAges[age](c, t, rng);
   // A soft vignette keeps the eye in the middle.
