@@ -25,6 +25,8 @@ struct SpaceMapLayout {
   // One anchor per planet of the database, index = planet id.
   std::vector<MapPoint> Anchors;
   MapPoint StationPosition;
+  // The roulette ship's berth, on the map beside the station so that no planet scrolls under it.
+  MapPoint RoulettePosition;
   MapPoint EventZonePosition;
   MapPoint NebulaPosition;
   float PlanetSize = 300;
@@ -41,6 +43,6 @@ struct SpaceMapLayout {
   // The shipped layout; a built-in one (a column of planets) when the asset is missing.
   static const SpaceMapLayout& Current();
 };
-ENGINE_RECORD(SpaceMapLayout, ContentSize, Anchors, StationPosition, EventZonePosition,
+ENGINE_RECORD(SpaceMapLayout, ContentSize, Anchors, StationPosition, RoulettePosition, EventZonePosition,
               NebulaPosition, PlanetSize, SpaceAnimationScale, SpaceAnimationTime, SpaceAnimationEase, TitanOrbitTime,
               BackgroundDefaultSize, BackgroundOnCanvas)

@@ -106,11 +106,12 @@ void AddEventCorner(SpaceMap& map, engine::RectTransform& content, const SpaceMa
   }
 
   engine::Handle<SpaceMap> self(&map);
-  auto* calendar = Part("EventsCalendar", corner->transform(), {-400, 150}, {130, 130});
+  // Above the season lines of the outer planets.
+  auto* calendar = Part("EventsCalendar", corner->transform(), {-400, 200}, {130, 130});
   Tappable(*calendar, Picture(*calendar, "ui/icons/timer", true), [self] {
     if (self) self->OpenEventsCalendar();
   });
-  auto* leaderboards = Part("GlobalLeaderboards", corner->transform(), {400, 150}, {130, 130});
+  auto* leaderboards = Part("GlobalLeaderboards", corner->transform(), {400, 200}, {130, 130});
   Tappable(*leaderboards, Picture(*leaderboards, "ui/icons/leaderboards", true), [self] {
     if (self) self->ClickGlobalLeaderboards();
   });
@@ -176,8 +177,8 @@ void SpaceMap::RegisterTemplate() {
     // Drags anywhere on the map move it.
     auto* catcher = scroll->game_object()->add_component<engine::ui::Image>();
     catcher->color = {0, 0, 0, 0};
+    // Both ways: a map zoomed wider than the screen scrolls sideways, and one as wide springs back to its edges.
     auto* scroller = scroll->game_object()->add_component<engine::ScrollRect>();
-    scroller->horizontal = false;
     map->spaceScroller = engine::Handle<engine::ScrollRect>(scroller);
     zoom->scrollRect = map->spaceScroller;
 
@@ -218,8 +219,8 @@ void SpaceMap::RegisterTemplate() {
       if (self && PlayerData::DataPlanets) self->SelectPlanet(PlayerData::DataPlanets->GetIdCurrentPlanet());
     });
 
-    // The diamond sinks' roulette button, which floats like a ship, and their trading ship.
-    SpaceSinksPanel* sinks = SpaceSinksPanel::Build(*mapRect);
+    // The diamond sinks' trading ship over the map, and their roulette button, which floats like a ship in its berth.
+    SpaceSinksPanel* sinks = SpaceSinksPanel::Build(*mapRect, *content, layout.RoulettePosition.ToVector());
     map->spaceStoreButton = sinks->rouletteButton;
     map->rouletteArrowImage = sinks->rouletteArrow;
     map->rouletteEngineImage = sinks->rouletteEngine;

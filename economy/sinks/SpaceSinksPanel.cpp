@@ -11,7 +11,8 @@
 #include "ui/popups/PopupTemplates.h"
 #include "ui/sound/TapSound.h"
 
-SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent) {
+SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent, engine::RectTransform& rouletteParent,
+                                        engine::Vector2 roulettePosition) {
   auto* root = engine::RectTransform::create(ObjectName, parent.transform());
   root->stretch();
   auto* panel = root->game_object()->add_component<SpaceSinksPanel>();
@@ -38,11 +39,10 @@ SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent) {
   });
   panel->ship = shipHandle;
 
-  // The roulette ship floats about its berth, clear of the screen's lower edge so its flame shows whole.
-  auto* berth = engine::RectTransform::create("RouletteBerth", root->transform());
-  berth->set_anchors({1, 0}, {1, 0});
+  // The roulette ship floats about its berth, a place of the map where no planet comes under it.
+  auto* berth = engine::RectTransform::create("RouletteBerth", rouletteParent.transform());
   berth->set_size({190, 190});
-  berth->set_anchored_position({-130, 250});
+  berth->set_anchored_position(roulettePosition);
   engine::Button* roulette = PlainWidgets::Button(*berth, "RouletteButton", "", {0, 0}, {190, 190},
                                                   "ui/region/button-selected", [] { RoulettePopup::Open(); });
   engine::RectTransform* rouletteRect = PlainWidgets::RectOf(*roulette);

@@ -41,7 +41,7 @@ constexpr Point JoinYes{180, 410};
 constexpr Point NewLevelOk{270, 270};
 constexpr Point HudEggButton{270, 150};
 // The Ocean world's planet, the third of the row at the map's top (raptors, bugs, ocean).
-constexpr const char* OceanPlanet = "417 673";
+constexpr const char* OceanPlanet = "332 673";
 // Where the test lays the two eggs between the sessions, apart and clear of the HUD.
 constexpr double EggX = 1.2, EggY = -0.5;
 

@@ -53,7 +53,7 @@ class SpaceSinks : public ::testing::Test {
     PopupSystem::Instance()->CloseAll();
     game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() == 0; }, 120);
     OpenSpace();
-    if (!game.Click(game.Find("SpaceMap/Map/NewCurrencySinks/RouletteBerth/RouletteButton"))) return nullptr;
+    if (!game.Click(game.Find("SpaceMap/Map/Zoom/Scroll/Content/RouletteBerth/RouletteButton"))) return nullptr;
     game.Seconds(0.6);
     return game.Popup<RoulettePopup>();
   }
