@@ -201,12 +201,14 @@ bool EventPlanetsOnMap::Build(SpaceMap& map, engine::RectTransform& eventPlanets
   // Side by side across the corner, in the order of the types.
   const float width = eventPlanets.size().x;
   const float step = std::min(PlanetSize + 160, width / static_cast<float>(worlds.size()));
-  // Smaller when they would touch.
-  const float scale = std::min(1.f, step / (PlanetSize + 60));
+  // Smaller when they would touch, at the widest swing of their wobble too. The row is scaled, not each planet,
+  // whose own scale the wobble sets.
+  constexpr float kWobblePeak = 1.1f;
+  const float scale = std::min(1.f, step / ((PlanetSize + 60) * kWobblePeak));
+  eventPlanets.transform()->set_local_scale({scale, scale, 1});
   for (std::size_t i = 0; i < worlds.size(); ++i) {
-    const float x = (static_cast<float>(i) - static_cast<float>(worlds.size() - 1) / 2) * step;
-    GameEventPlanet* planet = AddPlanet(eventPlanets, worlds[i], {x, -50});
-    planet->transform()->set_local_scale({scale, scale, 1});
+    const float x = (static_cast<float>(i) - static_cast<float>(worlds.size() - 1) / 2) * step / scale;
+    GameEventPlanet* planet = AddPlanet(eventPlanets, worlds[i], {x, -50 / scale});
     check->gameEventPlanets.emplace_back(planet);
     if (Nebula* nebula = AddNebula(map, content, worlds[i], planet)) check->nebulas.emplace_back(nebula);
   }
