@@ -44,6 +44,8 @@ struct TextItem {
   Rect box{};
   bool rich_text = true;  // <color=#RRGGBB[AA]>…</color>
   bool wrap = false;      // break lines at the box's width
+  // A rim drawn round the glyphs (transparent: none), so the text reads on any background.
+  Color outline{0, 0, 0, 0};
 };
 
 // Clips the items after it to a rectangle (scroll views) until the matching pop.

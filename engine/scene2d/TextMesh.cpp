@@ -30,6 +30,7 @@ void TextMesh::emit(DrawList& out, const Camera& camera, float inherited_alpha) 
   t.box = {at.x - box.x / 2, at.y - box.y / 2, box.x, box.y};
   t.rich_text = rich_text_;
   t.wrap = box.x > 0;
+  t.outline = outline_.with_alpha(outline_.a * c.a);
   out.add_text(std::move(t));
 }
 

@@ -37,6 +37,9 @@ class TextMesh : public Renderer2D {
   // <color=#RRGGBB> tags; on by default.
   bool rich_text() const { return rich_text_; }
   void set_rich_text(bool on) { rich_text_ = on; }
+  // A rim round the glyphs (transparent: none), so the text reads on light and dark ground alike.
+  Color outline() const { return outline_; }
+  void set_outline(Color color) { outline_ = color; }
 
   void emit(DrawList& out, const Camera& camera, float inherited_alpha) const override;
   bool world_bounds(Rect& out) const override;
@@ -49,6 +52,7 @@ class TextMesh : public Renderer2D {
   TextVerticalAlign vertical_align_ = TextVerticalAlign::Middle;
   Vector2 box_size_{};
   bool rich_text_ = true;
+  Color outline_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -352,6 +352,8 @@ struct SdlRenderer::Impl {
   void draw(const TextItem& item) {
     if (item.text.empty() || item.color.a <= 0) return;
     TextLayout layout = TextLayout::place(*metrics, item);
+    // The rim is the glyphs drawn in its colour at eight offsets under them, about a fourteenth of the size wide.
+    const float rim = item.outline.a > 0 ? std::max(1.f, std::round(item.font_size / 14)) : 0;
     for (const auto& line : layout.lines) {
       for (const auto& run : line.runs) {
         if (run.text.empty() || run.color.a <= 0) continue;
@@ -360,10 +362,17 @@ struct SdlRenderer::Impl {
         if (!t) continue;
         SDL_FPoint tl = to_sdl_point(run.position);
         float x0 = std::round(tl.x), y0 = std::round(tl.y);
-        float x1 = x0 + t->width, y1 = y0 + t->height;
-        SDL_FPoint corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
-        SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        push_quad(t->texture, corners, uv, to_sdl(run.color));
+        auto glyphs = [&](float dx, float dy, Color color) {
+          float l = x0 + dx, t0 = y0 + dy, r = l + t->width, b = t0 + t->height;
+          SDL_FPoint corners[4] = {{l, b}, {r, b}, {r, t0}, {l, t0}};
+          SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+          push_quad(t->texture, corners, uv, to_sdl(color));
+        };
+        if (rim > 0)
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+              if (dx || dy) glyphs(dx * rim, dy * rim, item.outline);
+        glyphs(0, 0, run.color);
       }
     }
   }

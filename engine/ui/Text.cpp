@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/render/Display.h"
 #include "engine/render/IFontMetrics.h"
 #include "engine/ui/Canvas.h"
@@ -13,19 +15,50 @@ float Text::preferred_height(float width) const {
   return Display::font_metrics().measure(text, font_size, rich_text, wrap ? width : 0).y;
 }
 
-void Text::emit(DrawList& out, const UiDrawContext& ctx) const {
+float Text::fitted_font_size() const {
   RectTransform* rt = rect_transform();
-  if (!rt || !ctx.canvas || text.empty()) return;
-  ScreenQuad q = screen_quad(rt->rect(), *ctx.canvas);
+  if (!rt || min_font_size <= 0 || min_font_size >= font_size || text.empty()) return font_size;
+  // Measured in screen pixels, as drawn: the font's sizes do not scale in proportion.
+  Canvas* canvas = rt->canvas();
+  const float scale = canvas ? screen_scale(*canvas) : 1.f;
+  const Rect rect = rt->rect();
+  const Vector2 room{rect.width * scale, rect.height * scale};
+  if (fit_.text == text && fit_.font_size == font_size && fit_.min_font_size == min_font_size && fit_.rect == room)
+    return fit_.fitted;
+  const IFontMetrics& metrics = Display::font_metrics();
+  auto fits = [&](float size) {
+    Vector2 need = metrics.measure(text, size * scale, rich_text, wrap ? room.x : 0);
+    return need.x <= room.x + 0.5f && need.y <= room.y + 0.5f;
+  };
+  float size = font_size;
+  // Steps of 5 %: finer than the eye tells apart, few measures.
+  while (size > min_font_size && !fits(size)) size = std::max(min_font_size, size * 0.95f);
+  fit_ = Fit{text, font_size, min_font_size, room, size};
+  return size;
+}
+
+TextItem Text::screen_item(const Canvas& canvas) const {
   TextItem item;
+  RectTransform* rt = rect_transform();
+  if (!rt) return item;
+  ScreenQuad q = screen_quad(rt->rect(), canvas);
   item.text = text;
-  item.font_size = font_size * screen_scale(*ctx.canvas);
-  item.color = final_color(ctx);
+  item.font_size = fitted_font_size() * screen_scale(canvas);
   item.align = alignment;
   item.vertical_align = vertical_alignment;
   item.box = q.bounds();
   item.rich_text = rich_text;
   item.wrap = wrap;
+  item.outline = outline;
+  return item;
+}
+
+void Text::emit(DrawList& out, const UiDrawContext& ctx) const {
+  if (!rect_transform() || !ctx.canvas || text.empty()) return;
+  TextItem item = screen_item(*ctx.canvas);
+  item.color = final_color(ctx);
+  // The rim fades with the text.
+  item.outline.a *= item.color.a;
   out.add_text(std::move(item));
 }
 

@@ -260,6 +260,29 @@ TEST_P(SdlRendererTest, TextInksInsideItsBoxOnly) {
   }
 }
 
+TEST_P(SdlRendererTest, AnOutlinedTextReadsOnItsOwnColour) {
+  // White on white: only the rim shows, close round the glyphs.
+  const Rect box{10, 100, 80, 40};
+  int rim = 0, withoutRim = 0, stray = 0;
+  for (Color outline : {Color::clear(), Color::black()}) {
+    DrawList list;
+    list.add_text(TextItem{.text = "Hi", .font_size = 28, .color = Color::white(), .align = TextAlign::Center,
+                           .vertical_align = TextVerticalAlign::Middle, .box = box, .outline = outline});
+    Image img = draw(list);
+    int dark = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        if (at(img, x, y).r > 100) continue;
+        ++dark;
+        if (x < box.x - 3 || x > box.x_max() + 3 || y < box.y - 3 || y > box.y_max() + 3) ++stray;
+      }
+    (outline.a > 0 ? rim : withoutRim) = dark;
+  }
+  EXPECT_EQ(withoutRim, 0);
+  EXPECT_GT(rim, 40);
+  EXPECT_EQ(stray, 0) << "the rim stays close round the glyphs";
+}
+
 TEST_P(SdlRendererTest, RichTextColoursItsRunsAndSharesGlyphTextures) {
   DrawList list;
   list.add_text(TextItem{.text = "<color=#FF0000>MM</color>", .font_size = 30, .color = Color::black(),

@@ -344,6 +344,39 @@ TEST_F(CanvasDrawTest, TextSizeFollowsTheScaleFactorAndItsBoxIsTheRect) {
   EXPECT_TRUE(draw(*canvas).all_of<TextItem>().empty());
 }
 
+TEST_F(CanvasDrawTest, ATextShrinksToItsRectDownToItsSmallestSizeAndNoFurther) {
+  Canvas* canvas = make_canvas();
+  auto* rect = make_box("label", canvas, {0, 0}, {400, 100});
+  auto* text = rect->game_object()->add_component<Text>();
+  text->wrap = false;
+  // The headless metrics give each character half the font size: "12345678" at 40 is 160 wide.
+  const struct {
+    const char* text;
+    float width, min;
+    float low, high;  // the drawn size lies between
+  } cases[] = {
+      {"12345678", 400, 20, 40, 40},  // fits: its own size
+      {"12345678", 100, 20, 20, 25},  // shrinks until it fits in 100
+      {"12345678", 50, 20, 20, 20},   // would need 12.5: stops at the smallest and overflows
+      {"12345678", 100, 0, 40, 40},   // no smallest size: never shrinks
+      {"1234", 100, 20, 40, 40},      // a shorter text in the same rect grows back
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+    text->text = c.text;
+    text->font_size = 40;
+    text->min_font_size = c.min;
+    rect->set_size_delta({c.width, 100});
+    auto items = draw(*canvas).all_of<TextItem>();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_GE(items[0]->font_size, c.low - 1e-3f);
+    EXPECT_LE(items[0]->font_size, c.high + 1e-3f);
+    if (c.min > 0 && c.low > c.min) {
+      EXPECT_LE(text->preferred_size().x * items[0]->font_size / 40, c.width);
+    }
+  }
+}
+
 TEST_F(CanvasDrawTest, RotatedAndMirroredGraphicsBecomeRotatedQuads) {
   Canvas* canvas = make_canvas();
   Image* image = make_image("img", canvas, {0, 0}, {100, 50}, 1);
