@@ -71,8 +71,8 @@ std::vector<AchievementsListPopup::Row> AchievementsListPopup::RowsOf(
     for (int32_t level = 0; level < group.GetNumberOfAchievements(); ++level) {
       const std::string& key = group.GetKey(level);
       auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.Id == key; });
-      rows.push_back({group[level].Icon, group.GetNameOfAchievment(level), group.GetDescriptionOfAchievment(level),
-                      entry != entries.end() && entry->IsCompleted});
+      rows.push_back({key, group[level].Icon, group.GetNameOfAchievment(level),
+                      group.GetDescriptionOfAchievment(level), entry != entries.end() && entry->IsCompleted});
     }
   }
   return rows;
@@ -86,6 +86,15 @@ bool AchievementsListPopup::Open(const std::vector<cloud::PlatformAchievement>& 
   if (!popup) return false;
   popup->Fill(RowsOf(entries));
   return true;
+}
+
+void AchievementsListPopup::MarkDoneWhereOpen(const std::string& key) {
+  IPopupController* popups = PopupSystem::Instance();
+  auto* open = popups ? popups->GetActivePopup<AchievementsListPopup>() : nullptr;
+  if (!open) return;
+  for (Row& row : open->rows)
+    if (row.Key == key) row.Done = true;
+  open->Refresh();
 }
 
 void AchievementsListPopup::Fill(std::vector<Row> list) {

@@ -22,6 +22,7 @@ class AchievementsListPopup : public BasePopup {
   static constexpr int RowsPerPage = 6;
 
   struct Row {
+    std::string Key;
     std::string Icon;
     std::string Name;
     std::string Description;
@@ -33,6 +34,9 @@ class AchievementsListPopup : public BasePopup {
   static bool Open(const std::vector<cloud::PlatformAchievement>& entries);
   // The catalogue's levels in order, done as the platform lists them.
   static std::vector<Row> RowsOf(const std::vector<cloud::PlatformAchievement>& entries);
+
+  // An achievement completed while the list is open shows done at once.
+  static void MarkDoneWhereOpen(const std::string& key);
 
   void Fill(std::vector<Row> rows);
   void Turn(int pages);

@@ -9,6 +9,7 @@
 #include "platform/SavedGamesRoute.h"
 #include "platform/AchievementBanner.h"
 #include "platform/AchievementsListPopup.h"
+#include "platform/AchievementsListPopup.h"
 #include "platform/GamesAchievementsRoute.h"
 #include "platform/GamesServicesStandIn.h"
 #include "platform/WebCalls.h"
@@ -53,7 +54,10 @@ void GamesAchievementsStandIn::ReportProgress(const std::string& key, double per
     if (!success) engine::Log::errorf("ACHIEVEMENTS: the report of {} failed ({})", key, a.response_code());
     if (success) {
       auto answer = nlohmann::json::parse(a.text(), nullptr, false);
-      if (answer.is_object() && answer.value("newlyCompleted", false)) AchievementBanner::Show(key);
+      if (answer.is_object() && answer.value("newlyCompleted", false)) {
+        AchievementsListPopup::MarkDoneWhereOpen(key);
+        AchievementBanner::Show(key);
+      }
     }
     if (done) done(success);
   });
