@@ -220,7 +220,7 @@ void QuestPopup::Initializing() {
   data = *quest;
   if (questDescripton)
     questDescripton->set_text(
-        FormatText(Localizator::Translate("quest_" + TypeName(data.Type)), {std::to_string(data.N)}));
+        FormatText(Localizator::TranslateCount("quest_" + TypeName(data.Type), data.N), {std::to_string(data.N)}));
   if (questProgressText)
     questProgressText->set_text(std::to_string(std::min(data.Progress, data.N)) + "/" + std::to_string(data.N));
   if (questProgress) {

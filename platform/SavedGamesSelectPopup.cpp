@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/GamesServicesStandIn.h"
 #include "ui/Localizator.h"
+#include "ui/helpers/FormatText.h"
 #include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
@@ -34,6 +35,21 @@ std::string LocalTimeText(double seconds) {
   localtime_r(&t, &local);
   return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                      local.tm_hour, local.tm_min);
+}
+
+// What the player reads for a slot: "Saved game 1" for "GPG_Data", "Saved game N+1" for "GPG_Data_N"; a name the
+// game did not make keeps its place in the list as its number.
+std::string SlotName(const std::string& filename, int position) {
+  constexpr std::string_view base = "GPG_Data";
+  int number = position + 1;
+  if (filename == base) {
+    number = 1;
+  } else if (filename.size() > base.size() + 1 && filename.starts_with(base) && filename[base.size()] == '_' &&
+             filename.find_first_not_of("0123456789", base.size() + 1) == std::string::npos &&
+             filename.size() < base.size() + 8) {  // a number an int holds
+    number = std::stoi(filename.substr(base.size() + 1)) + 1;
+  }
+  return FormatText(Localizator::Translate("cloudSavedGameName"), {std::to_string(number)});
 }
 
 }  // namespace
@@ -106,7 +122,8 @@ void SavedGamesSelectPopup::Refresh() {
     if (shown && slotTexts[i]) {
       const cloud::SavedGame& game = games[static_cast<size_t>(i)];
       std::string when = LocalTimeText(game.LastModified);
-      slotTexts[i]->text = when.empty() ? game.Filename : game.Filename + "\n" + when;
+      const std::string name = SlotName(game.Filename, i);
+      slotTexts[i]->text = when.empty() ? name : name + "\n" + when;
     }
   }
 }

@@ -126,6 +126,27 @@ std::string Localizator::Lookup(std::string_view key, Language language) {
 
 std::string Localizator::Translate(std::string_view key, Language language) { return Lookup(key, language); }
 
+std::string Localizator::TranslateCount(std::string_view key, long long count, Language language) {
+  if (language == Language::Unknown) language = GetLanguage();
+  const long long n = count < 0 ? -count : count;
+  const char* form = n == 1 ? "_one" : nullptr;
+  // The east Slavic rule: 1, 21, 31 ... one; 2-4, 22-24 ... few; the rest many.
+  if (language == Language::Russian || language == Language::Ukrainian || language == Language::Belarusian) {
+    const long long last = n % 10, lastTwo = n % 100;
+    if (last == 1 && lastTwo != 11)
+      form = "_one";
+    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+      form = "_few";
+    else
+      form = nullptr;
+  }
+  if (form) {
+    const std::string formKey = std::string(key) + form;
+    if (Find(formKey)) return Lookup(formKey, language);
+  }
+  return Lookup(key, language);
+}
+
 std::string Localizator::Translate(std::string_view key, CaseType caseType, Language language) {
   std::string text = Lookup(key, language);
   switch (caseType) {

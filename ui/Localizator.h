@@ -33,6 +33,9 @@ class Localizator {
   // The key itself when no row has it; the row's first text when the language has no cell in it.
   static std::string Translate(std::string_view key, Language language = Language::Unknown);
   static std::string Translate(std::string_view key, CaseType caseType, Language language = Language::Unknown);
+  // The form of `key` that goes with a count: the row "<key>_one" or "<key>_few" when the language's rule picks
+  // that form and the table has it, else `key` itself (the many form).
+  static std::string TranslateCount(std::string_view key, long long count, Language language = Language::Unknown);
 
   // Column position of the language (0 = first language column), or -1.
   static int GetLangIndex(Language language);

@@ -43,6 +43,12 @@ engine::RectTransform* PopupTemplates::MakeFrame(engine::GameObject& root, engin
   // Fitted to the usable screen each time it opens.
   root.add_component<UIHeightPanel>();
   root.add_component<engine::CanvasGroup>();
+  // Each popup dims what lies under it, an older popup too; the touches are the block panel's business.
+  auto* dim = engine::RectTransform::create("Dim", &root.transform());
+  dim->stretch();
+  auto* dimImage = dim->game_object()->add_component<engine::ui::Image>();
+  dimImage->sprite = ArtList::GetSprite("ui/popup/dim");
+  dimImage->raycast_target = false;
   auto* window = engine::RectTransform::create("Window", &root.transform());
   window->set_size(windowSize);
   AddSliced(*window, PanelArt);
@@ -64,6 +70,8 @@ engine::Text* PopupTemplates::AddPlainText(engine::RectTransform& parent, const 
   rect->set_anchored_position(position);
   auto* text = rect->game_object()->add_component<engine::Text>();
   text->font_size = fontSize;
+  // A longer translation shrinks a little rather than run out of its box.
+  text->min_font_size = fontSize * 0.6f;
   text->color = InkColor;
   text->alignment = engine::TextAlign::Center;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
@@ -157,8 +165,8 @@ void PopupTemplates::RegisterController() {
 
     auto* block = engine::RectTransform::create("BlockPanel", &root.transform());
     block->stretch();
-    auto* dim = block->game_object()->add_component<engine::ui::Image>();
-    dim->sprite = ArtList::GetSprite("ui/popup/dim");
+    // Clear: it only stops touches, and the popups bring their own dim.
+    block->game_object()->add_component<engine::ui::Image>()->color = engine::Color::clear();
     block->game_object()->set_active(false);
     controller->blockPanel = block->game_object()->handle();
 
@@ -289,7 +297,7 @@ void RegisterSmallPopups() {
         auto* count = PopupTemplates::AddText(window, "", {0, -110}, {740, 90}, 52);
         count->game_object()->remove_component(count->game_object()->get_component<LocalizeText>());
         popup.countText = engine::Handle<engine::Text>(count);
-        PopupTemplates::AddYesNo(popup, window, "take", "close");
+        PopupTemplates::AddYesNo(popup, window, "take", "close", -250);
       });
 }
 

@@ -46,7 +46,7 @@ void TakeDiamondGoodsPopup::SetGoods(const std::string& idKey) {
         if (pixels.y > 0) rect->set_size({rect->size().y * pixels.x / pixels.y, rect->size().y});
       }
   }
-  translatedText = Localizator::Translate(count == 1 ? "crystall" : "crystalls");
+  translatedText = Localizator::TranslateCount(count == 1 ? "crystall" : "crystalls", count);
   if (countText) {
     countText->set_text(fmt::format("{} {}", count, translatedText));
     countText->game_object()->set_active(count != 0);

@@ -65,8 +65,9 @@ TEST_F(CloudSavesFlowTest, ThePlayerPicksASlotConfirmsAndTheGameQuitsRestored) {
   ASSERT_NE(game.InPopup<SavedGamesSelectPopup>("Slot0"), nullptr);
   ASSERT_NE(game.InPopup<SavedGamesSelectPopup>("Slot1"), nullptr);
   EXPECT_EQ(game.InPopup<SavedGamesSelectPopup>("Slot2"), nullptr);
-  EXPECT_THAT(selection->slotTexts[0]->text, ::testing::StartsWith("GPG_Data_1\n"));
-  EXPECT_THAT(selection->slotTexts[1]->text, ::testing::StartsWith("GPG_Data_2\n"));
+  // Named as a player reads them; the slot ids stay in the files.
+  EXPECT_THAT(selection->slotTexts[0]->text, ::testing::StartsWith("Saved game 2\n"));
+  EXPECT_THAT(selection->slotTexts[1]->text, ::testing::StartsWith("Saved game 3\n"));
 
   ASSERT_TRUE(game.Click(game.InPopup<SavedGamesSelectPopup>("Slot0")));
   game.Seconds(0.6);
