@@ -22,6 +22,8 @@ engine::Text* ShopRowParts::Label(engine::RectTransform& parent, const std::stri
                                   engine::Vector2 size, float fontSize, engine::Color color, engine::TextAlign align) {
   auto* text = Node(name, parent, position, size)->game_object()->add_component<engine::Text>();
   text->font_size = fontSize;
+  // A longer translation shrinks a little rather than run out of its box.
+  text->min_font_size = fontSize * 0.6f;
   text->color = color;
   text->alignment = align;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;

@@ -75,13 +75,13 @@ UpgradeShopElement* AddRow(engine::RectTransform& content, TypeImprovement type)
   row->canvasGroup = engine::Handle<engine::CanvasGroup>(rect->game_object()->add_component<engine::CanvasGroup>());
   row->iconImprovement =
       engine::Handle<engine::ui::Image>(ShopRowParts::Picture(*rect, "Icon", {-375, 0}, {150, 150}, IconOf(type)));
-  engine::Text* name = ShopRowParts::Label(*rect, "Title", {-30, 70}, {520, 60}, 42, PopupTemplates::InkColor);
+  engine::Text* name = ShopRowParts::Label(*rect, "Title", {-50, 70}, {480, 60}, 42, PopupTemplates::InkColor);
   name->set_text(Localizator::Translate(title));
   row->titleUpgradeText = engine::Handle<engine::Text>(name);
   row->infoUpgradeText = engine::Handle<engine::Text>(
-      ShopRowParts::Label(*rect, "Info", {-30, 10}, {520, 56}, 40, {0.15f, 0.5f, 0.25f, 1}));
+      ShopRowParts::Label(*rect, "Info", {-50, 10}, {480, 56}, 40, {0.15f, 0.5f, 0.25f, 1}));
   row->descriptionUpgradeText =
-      engine::Handle<engine::Text>(ShopRowParts::Label(*rect, "Description", {-30, -62}, {520, 84}, 28, kGrey));
+      engine::Handle<engine::Text>(ShopRowParts::Label(*rect, "Description", {-50, -62}, {480, 84}, 28, kGrey));
   engine::Handle<UpgradeShopElement> self(row);
   row->improvementBuyButton = engine::Handle<MoneyVisual>(
       ShopRowParts::MoneyButton(*rect, "Buy", {330, -20}, {240, 110}, PopupTemplates::ButtonArt, [self] {

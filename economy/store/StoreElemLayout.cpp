@@ -21,6 +21,8 @@ engine::Text* AddLabel(engine::RectTransform& parent, const char* name, engine::
   rect->set_anchored_position(position);
   auto* text = rect->game_object()->add_component<engine::Text>();
   text->font_size = fontSize;
+  // A longer translation shrinks a little rather than run out of its box.
+  text->min_font_size = fontSize * 0.6f;
   text->color = color;
   text->alignment = align;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
@@ -73,10 +75,11 @@ StoreElem* StoreElemLayout::Create(engine::RectTransform& parent, const std::str
   tile->ico = engine::Handle<engine::ui::Image>(image);
   tile->moneyVisual = engine::Handle<engine::Text>(
       AddLabel(*rect, "Count", {-390, -62}, {160, 60}, 40, PopupTemplates::InkColor, engine::TextAlign::Center));
+  // Title and description stop short of the buy button at the tile's right.
   tile->title =
-      engine::Handle<engine::Text>(AddLabel(*rect, "Title", {-40, 40}, {420, 70}, 42, PopupTemplates::InkColor));
+      engine::Handle<engine::Text>(AddLabel(*rect, "Title", {-55, 40}, {390, 70}, 42, PopupTemplates::InkColor));
   tile->description =
-      engine::Handle<engine::Text>(AddLabel(*rect, "Description", {-40, -40}, {420, 80}, 30, {0.38f, 0.34f, 0.5f, 1}));
+      engine::Handle<engine::Text>(AddLabel(*rect, "Description", {-55, -40}, {390, 80}, 30, {0.38f, 0.34f, 0.5f, 1}));
 
   engine::Text* usableLabel = nullptr;
   engine::Text* unusableLabel = nullptr;

@@ -11,7 +11,8 @@ void RateUsSendFeedbackPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
   PopupTemplates::Register<RateUsSendFeedbackPopup>(
       TemplatePath, {860, 760}, [](RateUsSendFeedbackPopup& popup, engine::RectTransform& window) {
-        PopupTemplates::AddText(window, "rateUsFeedback", {0, 250}, {780, 160}, 44);
+        // Narrower than the window: the close cross stands at its top right.
+        PopupTemplates::AddText(window, "rateUsFeedback", {0, 250}, {640, 160}, 44);
         engine::Handle<RateUsSendFeedbackPopup> self(&popup);
         // The text box: a tap gives it the keyboard.
         auto* boxRect = engine::RectTransform::create("Message", window.transform());

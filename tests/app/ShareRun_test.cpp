@@ -39,7 +39,7 @@ class ShareRunTest : public GameRunTest {
     }));
     // The bar under the top bar; the popup's Share once the card is drawn, the share page's Share; then the goods
     // window's Take, when there is one.
-    std::ofstream(folder / "taps.txt") << "6.0 tap 320 825\n7.5 tap 355 290\n8.5 tap 365 285\n14.0 tap 180 410\n";
+    std::ofstream(folder / "taps.txt") << "6.0 tap 320 825\n7.5 tap 355 290\n8.5 tap 365 285\n14.0 tap 180 355\n";
     std::ofstream(folder / "settings.json") << nlohmann::json{{"ShareScript", answer}}.dump();
     const fs::path shot = folder / (name + ".png");
     const GameRun run = RunGame(data, 15, {},

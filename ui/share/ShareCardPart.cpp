@@ -32,6 +32,8 @@ engine::RectTransform& ShareCardPart::Build(BasePopup& popup, engine::RectTransf
   shareImagePreview = engine::Handle<engine::ui::Image>(
       PopupTemplates::AddPicture(*buttonRect, "Preview", {-buttonRect->size().x / 2 + 45, 0}, {70, 70}));
   shareButton = button->game_object()->handle();
+  // Shown once a card is made (Reset hides it too), so a fresh window has OK alone in the middle.
+  button->game_object()->set_active(false);
 
   engine::CanvasGroup* share = Page(window, "SharePart");
   sharePart = engine::Handle<engine::CanvasGroup>(share);

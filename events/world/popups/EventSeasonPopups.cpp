@@ -60,7 +60,8 @@ void RegisterOne(bool asksToJoin, bool servesAllRoles = false) {
   const std::string title = EventSeasonPopups::TextKey(RolePopup::TextRole, W, "Title");
   const std::string message = EventSeasonPopups::TextKey(RolePopup::TextRole, W, "Message");
   PopupTemplates::Register<Popup>(path, kWindow, [=](Popup& popup, engine::RectTransform& window) {
-    PopupTemplates::AddText(window, title, {0, 240}, {780, 120}, 56)->game_object()->set_name("Title");
+    // Narrower than the window: the close cross stands at its top right.
+    PopupTemplates::AddText(window, title, {0, 240}, {600, 120}, 56)->game_object()->set_name("Title");
     PopupTemplates::AddText(window, message, {0, 70}, {760, 240}, 40)->game_object()->set_name("Message");
     PopupTemplates::AddClose(popup, window, {370, 290});
     if (asksToJoin) {
