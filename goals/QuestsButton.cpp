@@ -23,9 +23,10 @@ engine::RectTransform* Place(const char* name, engine::Transform* parent, engine
 
 QuestsButton* QuestsButton::Build(engine::Transform& parent) {
   auto* rect = engine::RectTransform::create("QuestsButton", &parent);
-  rect->set_anchors({0, 0.5f}, {0, 0.5f});
+  // Under the top bar and the merge bar, beside the capsule timer: the board below stays free for taps.
+  rect->set_anchors({0, 1}, {0, 1});
   rect->set_size({170, 170});
-  rect->set_anchored_position({105, 260});
+  rect->set_anchored_position({355, -405});
   auto* button = rect->game_object()->add_component<QuestsButton>();
   auto* shown = Place("View", rect->transform(), {0, 0}, {170, 170});
   button->view = shown->game_object()->handle();

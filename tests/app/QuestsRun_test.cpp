@@ -86,8 +86,8 @@ TEST_F(QuestsRunTest, AScriptOpensTheQuestsAndCollectsTheDoneQuest) {
   ASSERT_EQ(RunGame(folder, 3, {}, {"--seed", "41"}).exitCode, 0);
   MeetTheQuests();
   const uint64_t diamonds = StoredDiamonds();
-  // The quests button at the left edge, then Collect in the middle of its popup.
-  std::ofstream(folder / "taps.txt") << "1.5 tap 52 610\n3.0 tap 270 455\n";
+  // The quests button under the top bar, then Collect in the middle of its popup.
+  std::ofstream(folder / "taps.txt") << "1.5 tap 178 758\n3.0 tap 270 455\n";
   const fs::path shot = folder / "quests-run.png";
   const GameRun run = RunGame(
       folder, 8, {}, {"--seed", "41", "--input", (folder / "taps.txt").string(), "--screenshot", shot.string()});

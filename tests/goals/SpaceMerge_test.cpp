@@ -93,6 +93,12 @@ TEST_F(SpaceMergeTest, AnExplosionUnderWayRefusesASecondAndTakesThePicturesColou
 }
 
 TEST_F(SpaceMergeTest, TheGridHandsOutSixteenPlacesKeepsThemAndGivesTheSeventeenthARandomPoint) {
+  // A board of a fixed share of the screen, whatever room the main screen's controls leave the real one: its
+  // nodes lie far enough apart for a scattered place to stay nearest its own.
+  CatsLifeZone* zone = CatsLifeZone::Current();
+  ASSERT_NE(zone, nullptr);
+  zone->screenArea = {0.06f, 0.2f, 0.88f, 0.56f};
+  zone->Calculate();
   SpaceGrid grid;
   grid.Initialize();
   std::vector<engine::GameObject*> objects;

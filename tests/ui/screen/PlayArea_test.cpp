@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/PlayerData.h"
+#include "engine/ui/RectTransform.h"
+#include "goals/QuestsButton.h"
+#include "support/BoardOnScreen.h"
+#include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "ui/GuiController.h"
+#include "ui/MainGameWindow.h"
+#include "ui/widgets/PhysicsPreferredUIButton.h"
+
+// The board is the player's to tap: wherever a capsule lands or a creature walks, no control of the interface
+// stands over it.
+namespace {
+
+using gametest::GameDriver;
+
+TEST(PlayArea, NoControlLiesWhereACapsuleLandsOrACreatureWalks) {
+  engine::Log::set_echo(false);
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  // Every control the main screen shows by then: three region buttons, the menu, the quests button, the offer tab.
+  PlanetProgressDataWrapper& progress = *PlayerData::DataPlanets->GetPlanet(0)->PlanetProgressData;
+  for (int id = progress.GetNumberOpenedCreatures(); id < 13; ++id)
+    progress.AddNewCreatureInRegion(id / PlanetProgressDataWrapper::CreaturesInRegion, id);
+  PlayerData::DataStatistic->SetCountChangeRegions(1);
+  GuiController* gui = GuiController::Instance();
+  gui->EndChangeRegionEvent.invoke();
+  gui->Refresh(false);
+  TabButtonSpript& tab = *gui->GetMainGameWindow()->offerPurchaseTab;
+  tab.HardSetState(tab.showedXPosition, true);
+  game.Seconds(1);
+  engine::GameObject* quests = game.Find("QuestsButton/View");
+  ASSERT_NE(quests, nullptr);
+  ASSERT_NE(game.Find("RegionButtons/Region2"), nullptr);
+
+  // The whole board, every 20 pixels: a tap reaches the board or nothing, never a control (the offer tab hands its
+  // taps over a creature to the creature).
+  const engine::Vector3 low = CatsLifeZone::GetMinPointOfCatsLifeZone();
+  const engine::Vector3 high = CatsLifeZone::GetMaxPointOfCatsLifeZone();
+  const engine::Vector2 from = gametest::ScreenAt(low), to = gametest::ScreenAt(high);
+  int covered = 0;
+  std::string where;
+  for (float x = from.x; x <= to.x; x += 20)
+    for (float y = from.y; y <= to.y; y += 20) {
+      engine::GameObject* hit = game.HitAt({x, y});
+      if (!hit || !hit->get_component<engine::RectTransform>()) continue;
+      if (hit->get_component_in_parent<PhysicsPreferredUIButton>()) continue;
+      if (++covered <= 5)
+        where += " " + hit->name() + " at (" + std::to_string(int(x)) + ", " + std::to_string(int(y)) + ")";
+    }
+  EXPECT_EQ(covered, 0) << "controls over the board:" << where;
+
+  // Creatures at its edges and corners are what a tap there reaches, and a player's click counts on one.
+  std::vector<gametest::Placed> spots;
+  for (float across : {0.f, 0.5f, 1.f})
+    for (float up : {0.f, 0.5f, 1.f}) spots.push_back({0, across, up});
+  const std::vector<Cat*> cats = gametest::Place(spots);
+  game.Frames(2);
+  for (std::size_t i = 0; i < cats.size(); ++i) {
+    SCOPED_TRACE("creature at " + std::to_string(spots[i].across) + ", " + std::to_string(spots[i].up));
+    ASSERT_NE(cats[i], nullptr);
+    EXPECT_TRUE(gametest::OnTop(game, gametest::OnScreen(*cats[i]->transform()), *cats[i]->game_object()));
+  }
+  int clicked = 0;
+  cats[3]->CatClickEvent.add([&clicked] { ++clicked; });
+  game.ClickAt(gametest::OnScreen(*cats[3]->transform()));  // the bottom middle, above the region buttons
+  EXPECT_EQ(clicked, 1);
+  gametest::KeepShot(game.Screenshot(), "play-area.png");
+  engine::Log::set_echo(true);
+}
+
+}  // namespace
