@@ -54,6 +54,8 @@ CoinObjectScript* MoneyObjectsPool::CreateCoin(bool combo) {
   auto* text = textObject->add_component<engine::TextMesh>();
   text->set_font_size(kTextSize);
   text->set_alignment(engine::TextAlign::Left);
+  // White on pale sand reads only with a rim.
+  text->set_outline({0.2f, 0.12f, 0.05f, 0.85f});
   alpha->coinIco = engine::Handle<engine::SpriteRenderer>(icon);
   alpha->text = engine::Handle<engine::TextMesh>(text);
   coin->coinInfoObject = group->handle();

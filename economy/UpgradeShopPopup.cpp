@@ -125,6 +125,8 @@ void UpgradeShopPopup::RegisterTemplate() {
         ShopRowParts::Picture(*videoRect, "Video", {-380, 0}, {110, 110}, "ui/icons/video");
         popup.doubleCoinsText = engine::Handle<engine::Text>(ShopRowParts::Label(
             *videoRect, "Text", {60, 0}, {740, 130}, 38, engine::Color::white(), engine::TextAlign::Center));
+        // White on yellow reads only with a rim.
+        popup.doubleCoinsText->outline = {0.45f, 0.25f, 0.f, 0.9f};
         popup.doubleCoinsBuyButton = video->game_object()->handle();
 
         engine::ScrollRect* scroll = ShopRowParts::ScrollList(window, {0, -135}, kViewport);

@@ -17,10 +17,12 @@ void AdsWarningPopup::RegisterTemplate() {
                                                                         })
                                                   ->game_object()
                                                   ->set_name("Watch");
-                                              PopupTemplates::AddButton(window, "cancel", {180, -150},
-                                                                        [self] {
-                                                                          if (self) self->Cancel();
-                                                                        })
+                                              PopupTemplates::AddButton(
+                                                  window, "cancel", {180, -150},
+                                                  [self] {
+                                                    if (self) self->Cancel();
+                                                  },
+                                                  PopupTemplates::NoButtonArt)
                                                   ->game_object()
                                                   ->set_name("Cancel");
                                             });
