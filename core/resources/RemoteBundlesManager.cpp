@@ -155,7 +155,8 @@ engine::Routine RemoteBundlesManager::Download(std::shared_ptr<AssetBundleLoadin
     const std::string url = request->url();
     if (engine::AssetBundleCache::is_cached(url, name, kCacheVersion)) {
       bundle = engine::AssetBundleCache::load_cached(url, name, kCacheVersion);
-      break;
+      // A damaged copy is gone now and is fetched again.
+      if (bundle || engine::AssetBundleCache::is_cached(url, name, kCacheVersion)) break;
     }
     request->send();
     co_await request;

@@ -6,8 +6,8 @@
 #include <random>
 #include <span>
 
-#include "engine/core/Log.h"
 #include "engine/core/Base64.h"
+#include "engine/core/Log.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
 #include "engine/services/Platform.h"
@@ -49,6 +49,34 @@ bool write_file(const fs::path& file, std::span<const std::uint8_t> bytes) {
   return static_cast<bool>(out);
 }
 
+// What each unpacked file holds, kept beside them, so that a copy damaged on disk is told from a whole one.
+constexpr const char* kContentsFile = ".cache-contents.json";
+
+std::string content_key(std::span<const std::uint8_t> bytes) {
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint8_t c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return std::to_string(bytes.size()) + ":" + std::to_string(h);
+}
+
+// The first file that is missing or differs from what was unpacked; empty when the copy is whole.
+std::optional<std::string> damaged_file(const fs::path& folder) {
+  const auto listed = asset_path::read_file(folder / kContentsFile);
+  if (!listed) return std::string(kContentsFile);
+  const nlohmann::json contents = nlohmann::json::parse(*listed, nullptr, false);
+  if (!contents.is_object()) return std::string(kContentsFile);
+  for (const auto& item : contents.items()) {
+    const auto text = asset_path::read_file(folder / item.key());
+    if (!text || !item.value().is_string() ||
+        content_key({reinterpret_cast<const std::uint8_t*>(text->data()), text->size()}) !=
+            item.value().get<std::string>())
+      return item.key();
+  }
+  return std::nullopt;
+}
+
 std::string temp_suffix() {
   static std::mt19937_64 random{std::random_device{}()};
   return std::to_string(random());
@@ -76,7 +104,15 @@ bool AssetBundleCache::is_cached(std::string_view url, std::string_view name, st
 std::shared_ptr<AssetBundle> AssetBundleCache::load_cached(std::string_view url, std::string_view name,
                                                            std::uint32_t version) {
   if (!is_cached(url, name, version)) return nullptr;
-  return AssetBundle::load_from_path(version_folder(url, name, version), std::string(name));
+  const fs::path folder = version_folder(url, name, version);
+  if (const auto damaged = damaged_file(folder)) {
+    Log::warningf("AssetBundleCache: the cached copy of \"{}\" is damaged ({}); it goes, to be fetched again", name,
+                  *damaged);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return nullptr;
+  }
+  return AssetBundle::load_from_path(folder, std::string(name));
 }
 
 std::shared_ptr<AssetBundle> AssetBundleCache::store(std::string_view url, std::string_view name, std::uint32_t version,
@@ -96,6 +132,7 @@ std::shared_ptr<AssetBundle> AssetBundleCache::store(std::string_view url, std::
   std::error_code ec;
   bool ok = true;
   bool has_manifest = false;
+  nlohmann::json contents = nlohmann::json::object();
   for (const auto& file : *files) {
     const auto* path = file.is_object() && file.contains("path") && file["path"].is_string()
                            ? file["path"].get_ptr<const std::string*>()
@@ -115,10 +152,18 @@ std::shared_ptr<AssetBundle> AssetBundleCache::store(std::string_view url, std::
       break;
     }
     if (*path == AssetBundle::manifest_file) has_manifest = true;
+    contents[*path] = content_key(*bytes);
   }
   if (ok && !has_manifest) {
     Log::errorf("AssetBundleCache: the download of \"{}\" holds no {}", name, AssetBundle::manifest_file);
     ok = false;
+  }
+  if (ok) {
+    const std::string listed = contents.dump();
+    if (!write_file(temp / kContentsFile, {reinterpret_cast<const std::uint8_t*>(listed.data()), listed.size()})) {
+      Log::errorf("AssetBundleCache: could not unpack \"{}\"", name);
+      ok = false;
+    }
   }
   if (ok) {
     fs::remove_all(final_folder, ec);

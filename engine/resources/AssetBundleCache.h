@@ -24,7 +24,8 @@ class AssetBundleCache {
   static void set_root(std::optional<std::filesystem::path> root);
 
   static bool is_cached(std::string_view url, std::string_view name, std::uint32_t version);
-  // Opens the cached copy; null when there is none or it cannot be opened (already open, say).
+  // Opens the cached copy; null when there is none or it cannot be opened (already open, say). A copy whose files
+  // are not what was unpacked (cut short, changed, gone) is removed, logged, and no longer cached.
   static std::shared_ptr<AssetBundle> load_cached(std::string_view url, std::string_view name, std::uint32_t version);
   // Unpacks a downloaded body into the cache and opens it. Null (logged) for a body that is not a packed
   // bundle, a file path that would leave the folder, or a name that is not a plain folder name.

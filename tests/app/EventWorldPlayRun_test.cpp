@@ -8,6 +8,8 @@
 
 #include "EventRun.h"
 #include "GameRun.h"
+#include "engine/render/Image.h"
+#include "engine/sdl/SdlImageCodec.h"
 
 // The built game, headless, played by a scripted player through an event world: the map button, the world's
 // planet, Yes on the join question and the art's download; in a second session the two eggs hatched, the creatures
@@ -126,5 +128,55 @@ INSTANTIATE_TEST_SUITE_P(Worlds, EventWorldPlayRunTest,
                                            PlayedWorld{"Ocean", "OceanEvent", "Creatures", "CreaturesCollectionList",
                                                        OceanPlanet}),
                          [](const ::testing::TestParamInfo<PlayedWorld>& info) { return info.param.name; });
+
+class WorldArtCacheRunTest : public GameRunTest {
+ protected:
+  WorldArtCacheRunTest() : GameRunTest("world-art-cache") {}
+};
+
+// The world's art, cached by a first session, is damaged on disk before the next one (a picture cut short): the
+// next session fetches it again and shows the world's own picture, never the renderer's missing-texture colour.
+TEST_F(WorldArtCacheRunTest, DamagedCachedArtIsFetchedAgainBeforeTheWorldShows) {
+  MakeMapPlayer(folder);
+  std::vector<std::string> join = OpenWorldFromTheMap(MapPoints::RaptorsPlanet);
+  join.push_back("13.5 tap " + At(JoinYes));
+  GameRun first = RunGame(folder, 18, {}, {"--input", WriteScript(folder, join).string(), "--seed", "1"});
+  ASSERT_EQ(first.exitCode, 0) << first.log;
+  std::vector<fs::path> cached;
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "BundleCache"))
+    if (entry.path().filename() == "background.png") cached.push_back(entry.path());
+  ASSERT_EQ(cached.size(), 1u) << "the world's picture in the download cache";
+  std::ofstream(cached[0], std::ios::trunc) << "\x89PNG";
+  // Joining re-armed the ends-soon notice, which would cover the map: it counts as seen.
+  ASSERT_TRUE(EditStoredRecord(folder, EventSaveKey,
+                               [](nlohmann::json& events) { events["WorldOfRaptors"]["IsEventEndsSoonPopup"] = true; }));
+
+  const fs::path shot = folder / "reopened.png";
+  GameRun second = RunGame(folder, 16, {},
+                           {"--input", WriteScript(folder, OpenWorldFromTheMap(MapPoints::RaptorsPlanet)).string(),
+                            "--seed", "1", "--screenshot", shot.string()});
+  ASSERT_EQ(second.exitCode, 0) << second.log;
+  const std::optional<engine::Image> frame = engine::SdlImageCodec::load_png(shot.string());
+  ASSERT_TRUE(frame);
+  int magenta = 0;
+  for (int y = 0; y < frame->height(); y += 4)
+    for (int x = 0; x < frame->width(); x += 4) {
+      const engine::Rgba8 p = frame->get_pixel(x, y);
+      magenta += p.r > 240 && p.g < 16 && p.b > 240;
+    }
+  EXPECT_EQ(magenta, 0);
+  // The sky in the middle of the screen is the world's.
+  const std::optional<engine::Image> art = engine::SdlImageCodec::load_png(
+      (fs::path(GLIMMORA_SOURCE_DIR) / "assets/bundles/events/WorldOfRaptors/background.png").string());
+  ASSERT_TRUE(art);
+  const engine::Rgba8 sky = frame->get_pixel(20, 480), drawn = art->get_pixel(20, 480);
+  EXPECT_NEAR(sky.r, drawn.r, 12);
+  EXPECT_NEAR(sky.g, drawn.g, 12);
+  EXPECT_NEAR(sky.b, drawn.b, 12);
+  std::size_t whole = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder / "BundleCache"))
+    if (entry.path().filename() == "background.png") whole += engine::SdlImageCodec::load_png(entry.path().string()) ? 1 : 0;
+  EXPECT_EQ(whole, 1u) << "cached whole again";
+}
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <functional>
+
 #include "core/resources/ResourcesTestSupport.h"
 #include "engine/core/Base64.h"
 
@@ -87,6 +90,36 @@ TEST_F(AssetBundleCacheTest, ARefusedNewCopyKeepsTheOldOne) {
   engine::AssetBundle::unload_all(true);
   EXPECT_EQ(AssetBundleCache::store(url, "far", 0, Packed({{"art/a.json", "{}"}})), nullptr);
   EXPECT_TRUE(AssetBundleCache::load_cached(url, "far", 0));
+}
+
+// A cached copy whose files are not what was unpacked (a full disk, a crash while writing, a cleaner) is never opened
+// with a picture the renderer cannot draw: it goes, and the next load fetches the bundle again.
+TEST_F(AssetBundleCacheTest, ADamagedCachedCopyIsDroppedSoThatItIsFetchedAgain) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& folder)> damage;
+  };
+  auto overwrite = [](const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
+  const Case cases[] = {
+      {"a file cut short", [&](const fs::path& f) { overwrite(f / "art/a.json", "{\"x\""); }},
+      {"a file changed, as long as before", [&](const fs::path& f) { overwrite(f / "art/a.json", "{\"x\":2}"); }},
+      {"a file gone", [](const fs::path& f) { fs::remove(f / "art/a.json"); }},
+      {"the list of what was unpacked gone", [](const fs::path& f) { fs::remove(f / ".cache-contents.json"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(
+        AssetBundleCache::store(url, "far", 0, Packed({{"bundle.json", manifest}, {"art/a.json", "{\"x\":1}"}})));
+    engine::AssetBundle::unload_all(true);
+    fs::path folder;
+    for (const auto& entry : fs::directory_iterator(dataFolder / "cache" / "far")) folder = entry.path();
+    ASSERT_TRUE(AssetBundleCache::load_cached(url, "far", 0)) << "whole, it opens";
+    engine::AssetBundle::unload_all(true);
+    c.damage(folder);
+    EXPECT_EQ(AssetBundleCache::load_cached(url, "far", 0), nullptr);
+    EXPECT_FALSE(AssetBundleCache::is_cached(url, "far", 0)) << "no longer counted as cached";
+    EXPECT_FALSE(fs::exists(folder));
+  }
 }
 
 }  // namespace

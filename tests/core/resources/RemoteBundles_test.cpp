@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -183,6 +184,28 @@ TEST_F(RemoteBundlesTest, DownloadsAreCachedAndDownloadedAgainOnlyForANewVersion
   EXPECT_EQ(host.Hits(kLink), 2);
   EXPECT_FALSE(fs::exists(CacheOf("remote-bugs") / "marker"));
   EXPECT_EQ(Stored(), "CRC: 2002");
+}
+
+TEST_F(RemoteBundlesTest, ADamagedCachedCopyIsFetchedAgainAndOpens) {
+  auto first = Download();
+  ASSERT_TRUE(first->assetBundle);
+  first->assetBundle->unload(true);
+  EXPECT_EQ(host.Hits(kLink), 1);
+  // One of its assets cut short on disk.
+  bool damaged = false;
+  for (const auto& entry : fs::recursive_directory_iterator(CacheOf("remote-bugs"))) {
+    const std::string file = entry.path().filename().string();
+    if (!damaged && entry.is_regular_file() && file != "bundle.json" && file.front() != '.') {
+      std::ofstream(entry.path(), std::ios::trunc) << "{";
+      damaged = true;
+    }
+  }
+  ASSERT_TRUE(damaged);
+  engine::Preferences::set_string(kLink, "CRC: 2001");
+  auto second = Download("CRC: 2001");
+  ASSERT_TRUE(second->assetBundle) << "fetched again";
+  EXPECT_EQ(host.Hits(kLink), 2);
+  EXPECT_TRUE(second->assetBundle->contains("planet.bundle.creature.1"));
 }
 
 TEST_F(RemoteBundlesTest, OneDownloadAtATime) {
