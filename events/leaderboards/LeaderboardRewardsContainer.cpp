@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "economy/Balance.h"
 #include "engine/core/Log.h"
@@ -46,4 +47,8 @@ void LeaderboardRewardsContainer::SetData(int64_t score, TypeGameEvent typeEvent
     if (const PlanetData* data = PlanetsDB::Current().GetPlanet(planet))
       planetImage->sprite = ArtList::GetSprite(data->PlanetSprite);
   if (planetText) planetText->text = Localizator::Translate(fmt::format("planet_name_{0}", planet + 1));
+  // A planet the player already has is no prize: the season's top tier then pays its diamonds only.
+  const bool owned = PlayerData::DataPlanets && PlayerData::DataPlanets->IsPlanetCreated(planet);
+  if (planetImage) planetImage->game_object()->set_active(!owned);
+  if (planetText) planetText->game_object()->set_active(!owned);
 }

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/WorldRows.h"
+#include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
@@ -147,6 +149,8 @@ void LeaderboardsPopup::RegisterTemplate() {
 
         auto* loaded = Panel("Loaded", window.transform());
         popup.loadedPanel = loaded->game_object()->handle();
+        popup.eventName = engine::Handle<engine::Text>(Ink(
+            PopupTemplates::AddPlainText(*loaded, "EventName", {0, 541}, {760, 44}, 34), engine::TextAlign::Center));
         for (int i = 0; i < Rows; ++i)
           popup.leaderboardItems.emplace_back(
               BuildRow(*loaded, fmt::format("Row{}", i), kFirstRowY - kRowStep * static_cast<float>(i)));
@@ -218,6 +222,11 @@ void LeaderboardsPopup::RefreshTabs() {
   if (tabButtons[0]) tabButtons[0]->sprite = ArtList::GetSprite(tabSprites[globalMode ? 1 : 0]);
   if (tabButtons[1]) tabButtons[1]->sprite = ArtList::GetSprite(tabSprites[globalMode ? 0 : 1]);
   if (eventRewardContainer) eventRewardContainer->game_object()->set_active(!globalMode);
+  if (eventName) {
+    const WorldTraits* world = IsEventAvailable() ? WorldRows::Of(GameEventSystem::GetCurrentEvent()) : nullptr;
+    eventName->game_object()->set_active(!globalMode && world);
+    if (world) eventName->set_text(Localizator::Translate(world->AnnouncementTitleKey));
+  }
   if (!IsEventAvailable() && tabButtons[1]) tabButtons[1]->sprite = ArtList::GetSprite(tabSprites[2]);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "events/leaderboards/LeaderboardItemUI.h"
@@ -43,6 +44,8 @@ class LeaderboardsPopup : public BasePopup {
   std::vector<engine::Handle<LeaderboardItemUI>> leaderboardItems;
   engine::Handle<LeaderboardItemUI> playerOutItem;
   std::array<engine::Handle<engine::ui::Image>, 2> tabButtons;
+  // The event tab names its world.
+  engine::Handle<engine::Text> eventName;
   // Not selected, selected, unavailable (art names).
   std::array<const char*, 3> tabSprites{"ui/buttons/blue", "ui/buttons/green", "ui/buttons/grey"};
 

@@ -61,20 +61,25 @@ void EventEndSeasonPopup::RegisterTemplate() {
         engine::Handle<EventEndSeasonPopup> self(&popup);
         auto* first = Area("FirstPart", window.transform(), kWindow, {0, 0});
         PopupTemplates::AddText(*first, "EventEndSeason.Title", {0, 560}, {800, 100}, 58);
-        auto* medal = PopupTemplates::AddPicture(*first, "Medal", {0, 330}, {260, 260}, "ui/badges/star");
+        auto* medal = PopupTemplates::AddPicture(*first, "Medal", {0, 340}, {260, 260}, "ui/badges/star");
         popup.rewardPicture = engine::Handle<engine::ui::Image>(medal);
-        popup.rankMedalText =
-            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*first, "RankMedal", {0, 320}, {240, 120}, 80));
+        // On the medal, so that a place without one is written once, in the line under it.
+        auto* medalRect = medal->game_object()->get_component<engine::RectTransform>();
+        popup.rankMedalText = engine::Handle<engine::Text>(
+            PopupTemplates::AddPlainText(*medalRect, "RankMedal", {0, -10}, {240, 120}, 80));
         popup.rankText =
-            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*first, "Rank", {0, 130}, {800, 80}, 46));
-        PopupTemplates::AddText(*first, "EventEndSeason.Reward", {0, 20}, {800, 70}, 40);
+            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*first, "Rank", {0, 160}, {800, 80}, 50));
+        popup.scoreText =
+            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*first, "Score", {0, 85}, {800, 70}, 44));
+        popup.rewardCaption =
+            PopupTemplates::AddText(*first, "EventEndSeason.Reward", {0, 0}, {800, 70}, 42)->game_object()->handle();
 
         auto* row = Area("RewardRow", first->transform(), {800, 220}, {0, kRewardRowY});
         auto* diamonds = Area("DiamondsReward", row->transform(), {300, 150}, {-kRewardHalfGap, 0});
         popup.diamondsReward = engine::Handle<engine::RectTransform>(diamonds);
-        PopupTemplates::AddPicture(*diamonds, "Icon", {-80, 0}, {110, 110}, "ui/currency/diamond");
-        engine::Text* count = PopupTemplates::AddPlainText(*diamonds, "Count", {70, 0}, {190, 90}, 56);
-        count->alignment = engine::TextAlign::Left;
+        // The icon and its count as one group about the part's middle.
+        PopupTemplates::AddPicture(*diamonds, "Icon", {-58, 0}, {110, 110}, "ui/currency/diamond");
+        engine::Text* count = PopupTemplates::AddPlainText(*diamonds, "Count", {72, 0}, {150, 90}, 56);
         popup.diamondsText = engine::Handle<engine::Text>(count);
 
         auto* planet = Area("PlanetReward", row->transform(), {300, 220}, {kRewardHalfGap, 0});
@@ -178,11 +183,16 @@ void EventEndSeasonPopup::SetData(const IEventResults& results, TypeGameEvent ty
   playerRank = kept->GetPlayerRank();
   if (rankText) rankText->set_text(fmt::format("{0} {1}", Localizator::Translate(traits->RankLabelKey), playerRank));
   if (rankMedalText) rankMedalText->set_text(std::to_string(playerRank));
+  if (scoreText)
+    scoreText->set_text(fmt::format("{0} {1}", Localizator::Translate("EventEndSeason.Score"),
+                                    static_cast<long long>(kept->GetScore())));
   if (kept->GetDiamondsReward() != 0) {
     if (diamondsText) diamondsText->set_text(fmt::format("+ {0}", std::trunc(kept->GetDiamondsReward())));
   } else if (diamondsReward) {
     diamondsReward->game_object()->set_active(false);
   }
+  // Nothing given: no caption over an empty row.
+  if (rewardCaption) rewardCaption->set_active(kept->GetDiamondsReward() != 0 || kept->GetPlanetReward());
   const int medal = MedalOf(playerRank);
   if (rewardPicture) {
     rewardPicture->game_object()->set_active(medal >= 0);
@@ -194,10 +204,10 @@ void EventEndSeasonPopup::SetData(const IEventResults& results, TypeGameEvent ty
   }
   shareTraslationString =
       fmt::format("{0}.EndSeasonPopup.ShareRankMessage.{1}", traits->TextKeyPrefix, ShareKeySuffixOf(playerRank));
-  // What goes out is a card of the world's picture with the place.
+  // What goes out is a card of the world's picture with the place; the reward planet only when it was won.
   std::optional<engine::Sprite> picture;
   if (auto art = EventAssetsDB::Current()) picture = art->GetAssetByName("Share");
-  if (!picture)
+  if (!picture && kept->GetPlanetReward())
     if (const char* planet = PlanetArt(traits->RewardPlanetId)) picture = ArtList::GetSprite(planet);
   ShareManager::ShareTexturePreparedEvent.remove_all_of(this);
   ShareManager::ShareTexturePreparedEvent.add(this, [this](const engine::Sprite& card) { OnGeneratedCard(card); });

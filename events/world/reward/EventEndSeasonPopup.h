@@ -57,6 +57,9 @@ class EventEndSeasonPopup : public BasePopup {
   engine::Handle<engine::GameObject> planetRewardImage;
   engine::Handle<engine::ui::Image> planetReward;
   engine::Handle<engine::RectTransform> diamondsReward;
+  // The season's score, and the caption over the reward row, hidden when nothing was given.
+  engine::Handle<engine::Text> scoreText;
+  engine::Handle<engine::GameObject> rewardCaption;
   std::shared_ptr<IEventResults> eventResults;
 
   void SetData(const IEventResults& results, TypeGameEvent gameEvent);

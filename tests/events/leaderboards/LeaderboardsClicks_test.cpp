@@ -4,10 +4,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "core/PlayerData.h"
 #include "core/cloud/GamesServices.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/time/SynchronizedTime.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/WorldRows.h"
+#include "events/leaderboards/LeaderboardRewardsContainer.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapServices.h"
@@ -16,6 +19,7 @@
 #include "support/KeepShot.h"
 #include "ui/GuiController.h"
 #include "ui/ISpaceMap.h"
+#include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 
 namespace {
@@ -72,7 +76,22 @@ TEST(LeaderboardsClicks, TheSpaceMapsBoardButtonShowsTheBoardWithThePlayerAtTheB
   EXPECT_FALSE(popup->IsGlobalMode());
   ASSERT_TRUE(game.RunUntil([&] { return popup->loadedPanel->active_self(); }, 180));
   EXPECT_NE(popup->tabButtons[1]->sprite->texture.path(), ArtList::GetSprite(popup->tabSprites[2])->texture.path());
+  // It names its world, and the world's reward planet is the prize while the player does not have it.
+  const WorldTraits* world = WorldRows::Of(GameEventSystem::GetCurrentEvent());
+  ASSERT_NE(world, nullptr);
+  EXPECT_TRUE(popup->eventName->game_object()->active_in_hierarchy());
+  EXPECT_EQ(popup->eventName->text, Localizator::Translate(world->AnnouncementTitleKey));
+  EXPECT_TRUE(popup->eventRewardContainer->planetImage->game_object()->active_in_hierarchy());
   gametest::KeepShot(game.Screenshot(), "leaderboards-event.png");
+  ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("GlobalTab")));
+  ASSERT_TRUE(game.RunUntil([&] { return popup->IsGlobalMode() && popup->loadedPanel->active_self(); }, 180));
+  EXPECT_FALSE(popup->eventName->game_object()->active_in_hierarchy()) << "the all-events board names none";
+  // Once the player has the planet, the event tab offers no planet.
+  PlayerData::DataPlanets->CreatePlanet(world->RewardPlanetId);
+  ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("EventTab")));
+  ASSERT_TRUE(game.RunUntil([&] { return !popup->IsGlobalMode() && popup->loadedPanel->active_self(); }, 180));
+  EXPECT_FALSE(popup->eventRewardContainer->planetImage->game_object()->active_in_hierarchy());
+  EXPECT_FALSE(popup->eventRewardContainer->planetText->game_object()->active_in_hierarchy());
   ASSERT_TRUE(game.Click(game.InPopup<LeaderboardsPopup>("GlobalTab")));
   ASSERT_TRUE(game.RunUntil([&] { return popup->IsGlobalMode() && popup->loadedPanel->active_self(); }, 180));
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/services/Config.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IRewardSeasonManager.h"
@@ -312,6 +316,96 @@ TEST_F(SeasonRewardTest, TheScoreTiersPayTheirDiamondsAndTheTopOneThePlanetOnlyO
   }
   EXPECT_TRUE(PlayerData::DataProgress->CreatureCollection().IsCreatureInCollection(0, TypeRace::Bugs));
   EXPECT_EQ(PlayerData::DataPlanets->GetPlanet(5)->GetData().PlanetResourceData.Cretures.size(), 1u);
+}
+
+// The visible graphics under a popup's object, with their rects on screen.
+std::vector<std::pair<engine::Graphic*, engine::Rect>> ShownGraphicsUnder(engine::GameObject& root) {
+  std::vector<std::pair<engine::Graphic*, engine::Rect>> out;
+  engine::RectTransform::force_update_canvases();
+  for (auto* graphic : root.get_components_in_children<engine::Graphic>()) {
+    if (!graphic->enabled() || !graphic->game_object()->active_in_hierarchy() || graphic->color.a <= 0) continue;
+    auto* text = dynamic_cast<engine::Text*>(graphic);
+    if (text && text->text.empty()) continue;
+    if (auto* rect = graphic->game_object()->get_component<engine::RectTransform>())
+      out.emplace_back(graphic, rect->screen_rect());
+  }
+  return out;
+}
+
+// What a player reads at the end of a season: the place (on the medal as well when there is one), the season's
+// score, and the reward really given on a row centred in the window; a season that gave nothing shows no reward, no
+// caption for it and no planet.
+TEST_F(SeasonRewardTest, TheSeasonOverPopupShowsThePlaceTheScoreAndTheRewardGivenOnACentredCard) {
+  Start();
+  LoadArt("BugsWorld");
+  struct Case {
+    double score;
+    int rank;
+    double diamonds;
+    bool planet;
+  };
+  const Case cases[] = {{12000, 1, 80, true}, {4500, 7, 20, false}, {500, 31, 0, false}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE("place " + std::to_string(c.rank));
+    Joined(TypeGameEvent::BugsWorld, static_cast<int>(i), c.score);
+    boards.rank = c.rank;
+    const double diamonds = Diamonds();
+    Reward(TypeGameEvent::BugsWorld);
+    boards.Deliver();
+    EventEndSeasonPopup* popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    game.Seconds(1);
+    EXPECT_EQ(Diamonds() - diamonds, c.diamonds);
+
+    engine::GameObject& first = *popup->rankText->transform()->parent()->game_object();
+    const auto shown = ShownGraphicsUnder(first);
+    int placeTexts = 0;
+    bool scoreShown = false;
+    for (const auto& [graphic, rect] : shown)
+      if (auto* text = dynamic_cast<engine::Text*>(graphic)) {
+        placeTexts += text->text == std::to_string(c.rank) || text->text.ends_with(" " + std::to_string(c.rank));
+        scoreShown |= text->text == "Score: " + std::to_string(static_cast<int>(c.score));
+      }
+    const bool medal = c.rank <= 10;
+    EXPECT_EQ(placeTexts, medal ? 2 : 1) << "the line, and the medal's number only on a medal";
+    EXPECT_EQ(popup->rankMedalText->game_object()->active_in_hierarchy(), medal);
+    EXPECT_TRUE(scoreShown);
+    EXPECT_EQ(popup->rewardCaption->active_self(), c.diamonds > 0 || c.planet);
+    EXPECT_EQ(popup->planetRewardImage->active_self(), c.planet) << "no planet card without a planet";
+    if (c.diamonds > 0) {
+      EXPECT_EQ(popup->diamondsText->text, "+ " + std::to_string(static_cast<int>(c.diamonds)));
+    }
+
+    // The row's pictures and texts, as one card, stand in the middle of the window.
+    engine::GameObject* row = game.InPopup<EventEndSeasonPopup>("RewardRow");
+    ASSERT_NE(row, nullptr);
+    const auto card = ShownGraphicsUnder(*row);
+    if (c.diamonds > 0 || c.planet) {
+      ASSERT_FALSE(card.empty());
+      float left = 1e9f, right = -1e9f;
+      for (const auto& [graphic, rect] : card) {
+        auto* text = dynamic_cast<engine::Text*>(graphic);
+        // A text's letters, not its box: centred in it.
+        const float width =
+            text ? std::min(rect.width, text->preferred_size().x * rect.width / text->rect_transform()->rect().width)
+                 : rect.width;
+        left = std::min(left, rect.x + (rect.width - width) / 2);
+        right = std::max(right, rect.x + (rect.width + width) / 2);
+      }
+      const engine::Rect window = GameDriver::ScreenRect(*popup->rankText->transform()->parent()->game_object());
+      EXPECT_NEAR((left + right) / 2, window.x + window.width / 2, 10);
+    } else {
+      EXPECT_TRUE(card.empty());
+    }
+    gametest::KeepShot(game.Screenshot(), ("season-over-place-" + std::to_string(c.rank) + ".png").c_str());
+    ASSERT_TRUE(game.Click(game.InPopup<EventEndSeasonPopup>("Ok")));
+    game.Seconds(1.2);
+    if (c.planet) {
+      ASSERT_TRUE(game.Click(game.InPopup<EventEndSeasonPopup>("CloseSecond")));
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return Popup() == nullptr; }, 120));
+  }
 }
 
 TEST_F(SeasonRewardTest, InTheShortFirstSeason5370PointsAlreadyGiveThePlanet) {
