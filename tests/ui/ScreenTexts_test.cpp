@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
+#include <cctype>
+#include <optional>
+#include <utility>
 #include <set>
 #include <string>
 
@@ -42,23 +44,51 @@ TEST(ScreenTexts, ACountTakesItsFormInEachLanguage) {
             Localizator::Translate("Popup.Quests.Pack.Progress", Language::English));
 }
 
+// "creature_desc_<id>[_<race>]": the id and the race ("" for none); nothing for another key. Parsed by hand:
+// std::regex gives g++ 12 false warnings in the sanitizer build.
+std::optional<std::pair<int, std::string>> ScreenTextsDescKey(const std::string& code) {
+  const std::string prefix = "creature_desc_";
+  if (code.rfind(prefix, 0) != 0) return std::nullopt;
+  std::size_t end = prefix.size();
+  while (end < code.size() && std::isdigit(static_cast<unsigned char>(code[end]))) ++end;
+  if (end == prefix.size() || end - prefix.size() > 6) return std::nullopt;
+  std::string race;
+  if (end < code.size()) {
+    if (code[end] != '_' || end + 1 == code.size()) return std::nullopt;
+    race = code.substr(end + 1);
+    for (char ch : race)
+      if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '_') return std::nullopt;
+  }
+  return std::make_pair(std::stoi(code.substr(prefix.size(), end - prefix.size())), race);
+}
+
+// What a creature line says after its first " lives " (or " живёт "); nothing when it has neither.
+std::optional<std::string> ScreenTextsLineRest(const std::string& text) {
+  std::size_t best = std::string::npos, length = 0;
+  for (const std::string word : {" lives ", " живёт "}) {
+    const std::size_t at = text.find(word);
+    if (at < best) best = at, length = word.size();
+  }
+  if (best == std::string::npos) return std::nullopt;
+  return text.substr(best + length);
+}
+
 TEST(ScreenTexts, EachRaceAndRegionHasItsOwnCreatureLines) {
   Localizator::Reload();
   // "Name lives <where> and <does>." with the name cut off: per language, a race's line for one region is no other
   // race's and no other region's.
-  const std::regex key(R"(creature_desc_(\d+)(?:_(\w+))?)");
-  const std::regex line(R"(^.*? (lives|живёт) (.*)$)");
   for (std::size_t column = 0; column < Localizator::Languages().size(); ++column) {
     std::map<std::string, std::string> ownerOf;  // the rest of a line -> "race, region"
     for (const Localizator::Trans& row : Localizator::GetTranslations()) {
-      std::smatch k, l;
-      if (!std::regex_match(row.code, k, key) || column >= row.val.size()) continue;
-      ASSERT_TRUE(std::regex_match(row.val[column], l, line)) << row.code;
-      const int id = std::stoi(k[1]);
+      const auto key = ScreenTextsDescKey(row.code);
+      if (!key || column >= row.val.size()) continue;
+      const auto rest = ScreenTextsLineRest(row.val[column]);
+      ASSERT_TRUE(rest) << row.code;
+      const int id = key->first;
       const std::string owner =
-          (k[2].matched ? k[2].str() : "Simple") + ", region " + std::to_string(std::min(id / 6, 4));
-      auto [at, added] = ownerOf.emplace(l[2].str(), owner);
-      EXPECT_TRUE(added || at->second == owner) << row.code << " says what " << at->second << " says: " << l[2].str();
+          (key->second.empty() ? std::string("Simple") : key->second) + ", region " + std::to_string(std::min(id / 6, 4));
+      auto [at, added] = ownerOf.emplace(*rest, owner);
+      EXPECT_TRUE(added || at->second == owner) << row.code << " says what " << at->second << " says: " << *rest;
     }
     // And every race and region its own line: as many lines as owners.
     std::set<std::string> owners;

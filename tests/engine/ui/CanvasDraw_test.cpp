@@ -367,7 +367,9 @@ TEST_F(CanvasDrawTest, ATextShrinksToItsRectDownToItsSmallestSizeAndNoFurther) {
     text->font_size = 40;
     text->min_font_size = c.min;
     rect->set_size_delta({c.width, 100});
-    auto items = draw(*canvas).all_of<TextItem>();
+    // The list is kept: its items are pointers into it.
+    DrawList list = draw(*canvas);
+    auto items = list.all_of<TextItem>();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_GE(items[0]->font_size, c.low - 1e-3f);
     EXPECT_LE(items[0]->font_size, c.high + 1e-3f);
