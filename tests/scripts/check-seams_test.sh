@@ -30,6 +30,10 @@ run "a setter called inside an answer belongs to it" 0 "" \
   $wiring "$(plant '[] { Wallet::SetLimit(Log::Lines()); return Panel::Count(); }')"
 run "brackets in strings do not end the answer" 1 "$wiring:25: WalletServices.Count: its answer uses only engine/core/Log.h," \
   $wiring "$(plant '[] { return Log::Find("})"); }, .Shown = [] { return Panel::Count(); }')"
+run "a function of an app/ header the wiring includes counts as app" 0 "" app/wiring/Shared.h 'int Told();' \
+  $wiring '#include "app/wiring/Shared.h"' $wiring "$(plant '[] { return Told() + Wallet::Coins(); }')"
+run "so does a namespace of it" 0 "" app/wiring/Helpers.h $'namespace Shared {\nint Told();\n}' \
+  $wiring '#include "app/wiring/Helpers.h"' $wiring "$(plant '[] { return Shared::Told() + Wallet::Coins(); }')"
 run "a header in no layer tells nothing" 0 "" $wiring '#include "support/Fake.h"' $wiring "$(plant '[] { return Fake::Count(); }')"
 base="" run "no rules is a bad call" 2 "cannot read the rules"
 

@@ -1,0 +1,286 @@
+// The board asks (its start, its creatures, region switches, offline earnings and region bubbles, and the screen
+// changes it follows); the ui, the services' ads, the economy, the tutorial, the goals and the event worlds answer.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/startup/GameScenes.h"
+#include "app/wiring/EventWorldsWiring.h"
+#include "app/wiring/GameLayers.h"
+#include "app/wiring/LayerWirings.h"
+#include "board/BoardScreenEvents.h"
+#include "board/BoardServices.h"
+#include "board/CatServices.h"
+#include "board/MoneyBoxServices.h"
+#include "board/RegionBubbleServices.h"
+#include "board/RegionSwitchServices.h"
+#include "core/PlayerData.h"
+#include "economy/Balance.h"
+#include "economy/BuyingCoinsDataBase.h"
+#include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/GoldBubbleFreeCreaturePopup.h"
+#include "economy/GoldBubbleInfoPopup.h"
+#include "economy/MegaTapController.h"
+#include "economy/NewCurrencySinksHelper.h"
+#include "economy/SpaceAndDiamondHelper.h"
+#include "economy/StartCollectPopup.h"
+#include "economy/StoreController.h"
+#include "economy/StrangeChestController.h"
+#include "economy/UpgradeCreatureController.h"
+#include "economy/UpgradeCreaturePopup.h"
+#include "engine/scene2d/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "events/framework/GameEventSystem.h"
+#include "services/QorvexaLocator.h"
+#include "services/QorvexaPlugin.h"
+#include "services/ads/DoubleMoneyManager.h"
+#include "tutorial/GameStoryComicsHelper.h"
+#include "tutorial/TutorialController.h"
+#include "ui/GameHelper.h"
+#include "ui/GuiController.h"
+#include "ui/MainGameWindow.h"
+#include "ui/NarrativeSteps.h"
+#include "ui/UpdateInfoController.h"
+#include "ui/hud/MergeScaleController.h"
+#include "ui/popups/ChooseWayController.h"
+#include "ui/popups/NoRoomData.h"
+#include "ui/popups/NoRoomPopup.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/StartCollectFailedPopup.h"
+#include "ui/region/RegionButtonsController.h"
+
+namespace app {
+
+namespace {
+
+MainGameWindow* MainWindow() {
+  const GuiController* gui = GuiController::Instance();
+  return gui ? gui->GetMainGameWindow() : nullptr;
+}
+
+RegionButtonsController* MainWindowRegionRow() {
+  const MainGameWindow* window = MainWindow();
+  return window ? window->GetRegionButtonsController() : nullptr;
+}
+
+// Where an interface rect shows on screen, in the board's world: creatures fly to it.
+std::optional<engine::Vector3> BoardPointOf(const engine::RectTransform* rect) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!rect || !camera) return std::nullopt;
+  const engine::Rect onScreen = rect->screen_rect();
+  engine::Vector3 world =
+      camera->screen_to_world({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2, 0});
+  world.z = 0;
+  return world;
+}
+
+int AmountActivePopups() {
+  const IPopupController* popups = PopupSystem::Instance();
+  return popups ? popups->GetAmountActivePopups() : 0;
+}
+
+// The region a creature should go to is full.
+void OpenNoRoomPopup(int idCreature) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || popups->GetActivePopup<NoRoomPopup>()) return;
+  if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(NoRoomData(idCreature));
+}
+
+void ConnectBoard() {
+  BoardServices::Set({
+      .IsCapsuleProgressBoostActive = &NewCurrencySinksHelper::IsCapsuleProgressBoostActive,
+      .IsReadyCapsuleProgressBoost = &NewCurrencySinksHelper::IsReadyCapsuleProgressBoost,
+      .OpenCapsuleBoostPopup =
+          [] {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            CapsuleProgressBoostPopup::RegisterTemplate();
+            popups->OpenPopup<CapsuleProgressBoostPopup>();
+            NewCurrencySinksHelper::OpenedCapsuleBoostPopup();
+          },
+      .CanStartNormalGame =
+          [] {
+            TutorialController* tutorial = TutorialController::Instance();
+            return !tutorial || tutorial->CanStartNormalGame();
+          },
+      // The merge lesson brings a new game's first creatures; capsules come once it made creature 1.
+      .FirstCapsulesFromTutorial = &FirstMinutesOn,
+      .CheckFullOfTheFirstRegion =
+          [] {
+            if (RegionButtonsController* row = MainWindowRegionRow()) row->CheckFullOfTheFirstRegion();
+          },
+      .RefreshRegionStoreBoxNotify =
+          [] {
+            if (MainGameWindow* window = MainWindow()) window->RefreshRegionStoreBoxNotify();
+          },
+      .LoadSavedTimers =
+          [] {
+            MegaTapController::LoadTimer();
+            StrangeChestController::LoadTimer();
+            BuyingCoinsDataBase::Current();
+          },
+      .ShowUpdateNotice = [] { UpdateInfoController{}; },
+      .InitializeComics = &GameStoryComicsHelper::InitializeComics,
+      .ShowComicsPage = &TutorialWiring::ShowComicsPage,
+      .ListenToPurchases = [](BoardServices::PurchaseHandler handler) -> std::function<void()> {
+        IStoreLogic& store = StoreController::Instance();
+        engine::EventToken token = store.BuyCompliteEvent.add(
+            [handler = std::move(handler)](int count, TypeMoney typeMoney, const std::string& id) {
+              handler(count, typeMoney, id);
+            });
+        return [token] { StoreController::Instance().BuyCompliteEvent.remove(token); };
+      },
+      .OpenTakeDiamondGoods =
+          [](int count, TypeMoney typeMoney, const std::string& id, std::function<void()> callback) {
+            if (GuiController* gui = GuiController::Instance())
+              gui->OpenTakeDiamondGoods(count, typeMoney, id, std::move(callback), true);
+          },
+      .OpenStrangeChestPopup = &StrangeChestController::OpenStrangeChestPopup,
+      // The experiment's chance first, then the mark.
+      .OfferCreatureUpgrade =
+          [](float probability, Cat& creature) {
+            SpaceAndDiamondHelper::ShowUpgradePopup(probability, &creature);
+            UpgradeCreatureController::ShowUpgradeCreatureButton(&creature);
+          },
+  });
+}
+
+void ConnectCreatures() {
+  CatServices::Set({
+      .IsSpaceMapClosed =
+          [] {
+            const GuiController* gui = GuiController::Instance();
+            return !gui || gui->IsSpaceMapClosed();
+          },
+      .AmountActivePopups = &AmountActivePopups,
+      .IsMegaTapActive = &MegaTapController::IsActive,
+      .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
+      .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
+      .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
+        RegionButtonsController* row = MainWindowRegionRow();
+        if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return std::nullopt;
+        const auto& button = row->GetRegionButtons()[static_cast<std::size_t>(region)];
+        return button ? BoardPointOf(button->game_object()->get_component<engine::RectTransform>()) : std::nullopt;
+      },
+      .SetCanClickOnRegionButtons =
+          [](bool value) {
+            if (MainGameWindow* window = MainWindow()) window->SetCanClickOnRegionButtons(value);
+          },
+      .CanMergeScaleBeShowed = &MergeScaleController::CanMergeScaleBeShowed,
+      .MergeBarPosition = []() -> std::optional<engine::Vector3> {
+        MainGameWindow* window = MainWindow();
+        return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
+      },
+      .OpenNoRoomPopup = &OpenNoRoomPopup,
+      .ChooseWayOfEvolution = [](Cat& first, Cat& second) { ChooseWayController::Ask(first, second); },
+      .OpenUpgradeCreaturePopup =
+          [](Cat& creature, std::function<void()> onClosed) {
+            UpgradeCreaturePopup::Open(creature, std::move(onClosed));
+          },
+  });
+}
+
+// A region switch blocks the main window and its region buttons until the new region is laid out; arriving in
+// region 2 may bring the story's branch choice.
+void ConnectRegionSwitch() {
+  RegionSwitchServices::Set({
+      .SetBlockOfMainCanvas =
+          [](bool value, bool canClickGameObjects) {
+            if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(value, canClickGameObjects);
+          },
+      .SetRegionButtonsTakeTouches =
+          [](bool value) {
+            if (RegionButtonsController* row = MainWindowRegionRow()) row->SetRaycastButtonsContainer(value);
+          },
+      .IsTutorialHoldingBoard =
+          [] {
+            const TutorialController* tutorial = TutorialController::Instance();
+            return tutorial && tutorial->IsTutorialActive() &&
+                   tutorial->GetActiveTypeTutorialScenario() != TypeTutorialScenario::AsteroidMinigame;
+          },
+      .TryBranchChoiceStep = &NarrativeSteps::TryBranchChoice,
+      .SwitchOffRegionAttention =
+          [](int region) {
+            RegionButtonsController* row = MainWindowRegionRow();
+            if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
+            if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
+              button->SetActiveAttention(false);
+          },
+  });
+}
+
+// Offline earnings: the popups, the lonely queue and the event worlds' amber boxes answer the board.
+void ConnectMoneyBox() {
+  MoneyBoxServices::Set({
+      .AmountActivePopups = &AmountActivePopups,
+      .OpenCollectFailedPopup =
+          [](std::function<void()> onClosed) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) {
+              if (onClosed) onClosed();
+              return;
+            }
+            popups->OpenPopup<StartCollectFailedPopup>()->ClosedEvent.add([onClosed](BasePopup*) {
+              if (onClosed) onClosed();
+            });
+          },
+      .OfferMoneyBox =
+          [] {
+            const int planetIndex = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIndexOfCurrentPlanet() : -1;
+            // The popup waits for the same planet, a loaded video and no open event world.
+            StartCollectPopup::Queue([planetIndex] {
+              IQorvexa* ads = QorvexaLocator::getPlugin();
+              return PlayerData::DataPlanets && PlayerData::DataPlanets->GetIndexOfCurrentPlanet() == planetIndex &&
+                     ads && ads->IsRewardedVideoLoaded() && !GameEventSystem::AnyEventsControllerIsActive();
+            });
+          },
+      .OfferContinueX2 = &DoubleMoneyManager::TryOpenOfferContinueX2Popup,
+      .AddAbsenceToAmberBoxes = &EventWorldsWiring::AddAbsenceToAmberBoxes,
+  });
+}
+
+// The region-bubble indicator's videos and popups.
+void ConnectRegionBubbles() {
+  RegionBubbleServices::Set({
+      .IsRewardedVideoLoaded =
+          [] {
+            IQorvexa* ads = QorvexaLocator::getPlugin();
+            return ads && ads->IsRewardedVideoLoaded();
+          },
+      .OpenNoRoomPopup = &OpenNoRoomPopup,
+      .OpenFreeCreaturePopup =
+          [](int region, RegionBubbleServices::RewardAction reward) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            GoldBubbleFreeCreaturePopup::RegisterTemplate();
+            popups->OpenPopup<GoldBubbleFreeCreaturePopup>()->SetData(region, std::move(reward));
+          },
+      .OpenInfoPopup =
+          [](int region, bool canSkipTime) {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            GoldBubbleInfoPopup::RegisterTemplate();
+            popups->OpenPopup<GoldBubbleInfoPopup>()->SetData(region, canSkipTime);
+          },
+  });
+}
+
+}  // namespace
+
+void BoardWiring::Connect() {
+  ConnectBoard();
+  ConnectCreatures();
+  ConnectMoneyBox();
+  ConnectRegionBubbles();
+  ConnectRegionSwitch();
+}
+
+void ConnectGuiToBoard(GuiController& gui) {
+  gui.StartChangeRegionEvent.add([](int idRegion) { BoardScreenEvents::StartChangeRegionEvent.invoke(idRegion); });
+  gui.EndChangeRegionEvent.add([] { BoardScreenEvents::EndChangeRegionEvent.invoke(); });
+  gui.OnOpenSpaceScreenEvent.add([] { BoardScreenEvents::OpenSpaceScreenEvent.invoke(); });
+  gui.OnCloseSpaceScreenEvent.add([] { BoardScreenEvents::CloseSpaceScreenEvent.invoke(); });
+}
+
+}  // namespace app

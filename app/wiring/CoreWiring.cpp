@@ -1,0 +1,138 @@
+// The core asks (the player data, the side saves, the bundles, the clock, the income, the experiments' models and
+// what core only tells); the services, the board, the economy, the tutorial, the goals and the event worlds answer.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/startup/MainGameController.h"
+#include "app/wiring/LayerWirings.h"
+#include "board/CatController.h"
+#include "board/CreaturesDB.h"
+#include "board/GameController.h"
+#include "core/AnalyticsReport.h"
+#include "core/PlayerData.h"
+#include "core/TutorialState.h"
+#include "core/cloud/CloudRestoreRefund.h"
+#include "core/experiments/BoardMergeEvents.h"
+#include "core/planets/PlanetResourceDataWrapper.h"
+#include "core/resources/ResourcesManager.h"
+#include "core/save/SideSaves.h"
+#include "core/time/SynchronizedTime.h"
+#include "core/wrappers/CoinsPerSecond.h"
+#include "core/wrappers/PlayerVideoAdsDataWrapper.h"
+#include "core/wrappers/QuestProgress.h"
+#include "economy/Balance.h"
+#include "economy/BoostersController.h"
+#include "economy/GiveBackLostMoneyManager.h"
+#include "economy/StrangeChestController.h"
+#include "events/framework/GameEventSystem.h"
+#include "goals/AchievementController.h"
+#include "goals/QuestsHelper.h"
+#include "services/AdsBehaviour.h"
+#include "services/ExperimentsSystem.h"
+#include "services/ReportController.h"
+#include "services/analytics/Analytics.h"
+#include "tutorial/TutorialController.h"
+#include "tutorial/story/NarrativeTutorialController.h"
+#include "ui/NarrativeSteps.h"
+#include "ui/popups/DownloadingAssetsPopupOpener.h"
+
+namespace app::CoreWiring {
+
+namespace {
+
+// Owner key of every handler joined here, so joining again replaces them.
+const char wiringOwner = 0;
+
+void ConnectPlayerData() {
+  PlayerData::SetServices({
+      .InitExperiments = &ExperimentsSystem::Init,
+      .InitAchievements = &AchievementController::Init,
+      .DestroyAchievements = &AchievementController::Destroy,
+      .ReportFailure = [](const std::string& message) { ReportController::SetReportedError(message); },
+  });
+}
+
+void ConnectSaves() {
+  SideSaves::Set({
+      {.Load =
+           [] {
+             GameEventSystem::LoadSaves();
+             GameEventSystem::InitSeasonManagers();
+           },
+       .Save = &GameEventSystem::Save,
+       .Key = GameEventSystem::SaveKey,
+       .GetSave = &GameEventSystem::GetSave},
+      {.Load = &ExperimentsSystem::LoadSaves, .Save = &ExperimentsSystem::Save, .Key = "", .GetSave = {}},
+  });
+}
+
+void ConnectResources() {
+  static DownloadingAssetsPopupOpener downloads;
+  ResourcesManager::SetRemoteBundleDownload(&downloads);
+}
+
+void ConnectIncome() {
+  CoinsPerSecond::SetSources({
+      .CreatureCount = [] { return CreaturesDB::Current() ? CreaturesDB::GetCountCreaturesInUniverse() : 0; },
+      .CreatureIncome = &Balance::GetCreatureIncome,
+      .IsMoneyBoosterActive =
+          [] {
+            const BoostersController* boosters = BoostersController::Instance();
+            return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
+          },
+      .IsStrangeChestX2Active = &StrangeChestController::IsActiveX2Coins,
+  });
+}
+
+// Saving and the back key wait while a lesson runs; a planet's chest calls the story character.
+void ConnectTutorial() {
+  TutorialState::SetTutorialActiveQuery([] {
+    const TutorialController* tutorial = TutorialController::Instance();
+    return tutorial && tutorial->IsTutorialActive();
+  });
+  PlanetResourceDataWrapper::ShowChestTutorialStep = [] {
+    TutorialWiring::ShowNarrativeStep(static_cast<int32_t>(NarrativeStep::ChestTutorial), NarrativeSteps::StepDelay,
+                                      false);
+  };
+}
+
+// What core only tells: the listeners of the higher layers.
+void ConnectTold() {
+  // The experiments' models in core hear the board's merges.
+  BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
+    engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
+    return [token] { CatController::CatsMergedEvent.remove(token); };
+  });
+  QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
+  QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
+  AnalyticsReport::SessionStartEvent.remove_all_of(&wiringOwner);
+  AnalyticsReport::SessionStartEvent.add(&wiringOwner, &Analytics::SessionStart);
+  AnalyticsReport::CatWasOpenedEvent.remove_all_of(&wiringOwner);
+  AnalyticsReport::CatWasOpenedEvent.add(&wiringOwner, &Analytics::CatWasOpened);
+  // A counted rewarded video moves the interstitial pacing.
+  PlayerVideoAdsDataWrapper::RewardWatchedEvent.remove_all_of(&wiringOwner);
+  PlayerVideoAdsDataWrapper::RewardWatchedEvent.add(&wiringOwner, &AdsBehaviour::RewardWatchedHandler);
+}
+
+}  // namespace
+
+void Connect() {
+  ConnectPlayerData();
+  ConnectSaves();
+  ConnectResources();
+  ConnectIncome();
+  ConnectTutorial();
+  // A restored cloud save gives back money spent since; the clock's accepted answers pay the offline earnings of
+  // a running main game.
+  CloudRestoreRefund::Set([](std::function<void()> onContinue) {
+    std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
+  });
+  SynchronizedTime::SetGameContinue([] {
+    if (GameController* game = GameController::Instance(); game && MainGameController::IsGameActive())
+      game->GameContinue();
+  });
+  ConnectTold();
+}
+
+}  // namespace app::CoreWiring

@@ -1,0 +1,128 @@
+// The ui asks (the HUD's buttons and badges, the GUI's screens and interstitials, the story's steps and the
+// report popup's mail); the services, the economy, the planets, the tutorial, the goals and the event worlds
+// answer.
+#include "app/wiring/LayerWirings.h"
+#include "core/save/SaveController.h"
+#include "economy/Balance.h"
+#include "economy/BoostersController.h"
+#include "economy/CreaturePackController.h"
+#include "economy/CreatureStorePopup.h"
+#include "economy/MegaTapController.h"
+#include "economy/StoreController.h"
+#include "economy/StrangeChestController.h"
+#include "economy/UpgradeShopPopup.h"
+#include "economy/store/StoreDiamondPopup.h"
+#include "engine/core/GameObject.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventWorldController.h"
+#include "events/world/collection/EventRewardPlanetCollectionPopup.h"
+#include "goals/social/FriendListPopup.h"
+#include "planets/collection/WikiPopup.h"
+#include "planets/missions/MissionPopup.h"
+#include "services/AdsBehaviour.h"
+#include "services/ConsentButton.h"
+#include "services/QorvexaLocator.h"
+#include "services/QorvexaPlugin.h"
+#include "services/ReportController.h"
+#include "ui/GuiServices.h"
+#include "ui/HudServices.h"
+#include "ui/NarrativeSteps.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/ReportPopup.h"
+#include "ui/settings/SettingsPopup.h"
+
+namespace app::GuiWiring {
+
+namespace {
+
+// The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
+void OpenDiamondStore(bool toCoins) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) return;
+  StoreDiamondPopup::RegisterTemplate();
+  auto* store = popups->OpenPopup<StoreDiamondPopup>();
+  if (!store) return;
+  if (toCoins)
+    store->OpenToCoins();
+  else
+    store->OpenToDiamonds();
+}
+
+void ConnectHud() {
+  HudServices::Set({
+      .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
+      // The event reward planet has a collection of its own; the other planets the encyclopedia.
+      .OpenCollection =
+          [](bool eventRewardPlanet) {
+            if (eventRewardPlanet) {
+              EventRewardPlanetCollectionPopup::Open();
+            } else {
+              WikiPopup::Open();
+            }
+          },
+      .OpenBoostersStore =
+          [] {
+            IPopupController* popups = PopupSystem::Instance();
+            if (!popups) return;
+            StoreDiamondPopup::RegisterTemplate();
+            if (auto* store = popups->OpenPopup<StoreDiamondPopup>()) store->OpenToBoosters();
+          },
+      .UpgradePrice = &Balance::GetUpgradePrice,
+      .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
+      .CreaturePrice = &Balance::GetCreaturePrice,
+      .UpgradeShopSeenNotifications = [] { return UpgradeShopPopup::HasSeenNotifications; },
+      .StoreHasNews =
+          [] {
+            return StrangeChestController::IsChestFirstAppearedInStore() ||
+                   MegaTapController::IsChestFirstAppearedInStore() ||
+                   CreaturePackController::IsCreaturePackAppearedInStore();
+          },
+      .IsMoney2xActive =
+          [] {
+            const BoostersController* boosters = BoostersController::Instance();
+            return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
+          },
+      .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
+      .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
+        // The running controller: a world's template would build a screen of its own for the answer.
+        auto* world = dynamic_cast<EventWorldController*>(
+            GameEventSystem::GetRunningGameEventController(static_cast<TypeGameEvent>(typeGameEvent)));
+        return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
+      },
+      .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
+      .OpenFriends = [] { FriendListPopup::Open(); },
+  });
+}
+
+void OpenSettingsPopup() {
+  SettingsPopup::RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SettingsPopup>();
+}
+
+void ConnectGui() {
+  GuiServices::Set({
+      .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
+      .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
+      .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
+      .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
+      .OpenMissionPopup = []() -> BasePopup* { return MissionPopup::Open(); },
+      .OpenSettings = &OpenSettingsPopup,
+      .OpenStore = &OpenDiamondStore,
+      .ShowComicsPage = &TutorialWiring::ShowComicsPage,
+  });
+}
+
+}  // namespace
+
+void Connect() {
+  ConnectGui();
+  ConnectHud();
+  // The story character's lines that the board and the space map's screens ask for.
+  NarrativeSteps::SetShowStep([](NarrativeSteps::Step step, float delay, bool withReward) {
+    TutorialWiring::ShowNarrativeStep(static_cast<int32_t>(step), delay, withReward);
+  });
+  // The report popup mails through the issue reporter.
+  ReportPopup::SetReportSender([] { ReportController::SendReport(SaveController::GetSaveBytes()); });
+}
+
+}  // namespace app::GuiWiring

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+// The wiring files of app/wiring/, one per asking layer; app::ConnectGameLayers() calls their Connect in turn.
+namespace app {
+
+// The built-in server's routes and the stand-ins of the SDKs.
+namespace PlatformServicesWiring {
+void Connect();
+}
+// The player data, saves, clock, income and experiments of core/.
+namespace CoreWiring {
+void Connect();
+}
+// The board, its creatures, region switches, offline earnings and region bubbles.
+namespace BoardWiring {
+void Connect();
+}
+// The HUD, the GUI's screens and the story's steps in ui/.
+namespace GuiWiring {
+void Connect();
+}
+// The store and the sinks of economy/.
+namespace StoreWiring {
+void Connect();
+}
+// The lessons of tutorial/; the story and comics answers the lower layers share.
+namespace TutorialWiring {
+void Connect();
+// The story character's line `step` (a NarrativeStep), unless the game started without its first minutes.
+void ShowNarrativeStep(int32_t step, float delay, bool withReward);
+void ShowComicsPage(int page);
+}  // namespace TutorialWiring
+// The space map of planets/.
+namespace SpaceMapWiring {
+void Connect();
+}
+
+}  // namespace app
