@@ -17,6 +17,7 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/hud/RewardObjectsAnimation.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/ILonelyPopupsManager.h"
@@ -31,23 +32,8 @@ MoneyBoxDataWrapper* CurrentBox() {
 
 IQorvexa* Ads() { return QorvexaLocator::getPlugin(); }
 
-engine::RectTransform* Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
-                             engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
-}
-
-engine::Text* Label(engine::RectTransform& rect, float size, engine::Color color = PopupTemplates::InkColor) {
-  auto* text = rect.game_object()->add_component<engine::Text>();
-  text->font_size = size;
-  text->color = color;
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->raycast_target = false;
-  text->wrap = false;
-  return text;
+engine::Text* Label(engine::RectTransform& rect, float size) {
+  return PlainWidgets::Label(rect, size, PopupTemplates::InkColor);
 }
 
 }  // namespace
@@ -59,48 +45,21 @@ void StartCollectPopup::RegisterTemplate() {
         engine::Handle<StartCollectPopup> self(&popup);
         PopupTemplates::AddText(window, "moneyBoxTitle", {0, 380}, {800, 120}, 52);
 
-        auto* coins = Place(window, "Coins", {0, 190}, {760, 160});
-        auto* icon = Place(*coins, "Icon", {-250, 0}, {140, 140});
+        auto* coins = PlainWidgets::Place(window, "Coins", {0, 190}, {760, 160});
+        auto* icon = PlainWidgets::Place(*coins, "Icon", {-250, 0}, {140, 140});
         auto* image = icon->game_object()->add_component<engine::ui::Image>();
         image->sprite = ArtList::GetSprite("ui/currency/coin");
         image->preserve_aspect = true;
         image->raycast_target = false;
         popup.coinsImage = engine::Handle<engine::ui::Image>(image);
-        popup.coinText = engine::Handle<engine::Text>(Label(*Place(*coins, "Amount", {70, 0}, {520, 160}), 64));
+        popup.coinText = engine::Handle<engine::Text>(Label(*PlainWidgets::Place(*coins, "Amount", {70, 0}, {520, 160}), 64));
 
         PopupTemplates::AddText(window, "moneyBoxWorked", {0, 50}, {760, 70}, 36);
-        popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
+        popup.timerText = engine::Handle<engine::Text>(Label(*PlainWidgets::Place(window, "Timer", {0, -20}, {760, 80}), 44));
 
-        auto* frame = Place(window, "X2", {0, -170}, {320, 130});
-        popup.adsButton = engine::Handle<engine::RectTransform>(frame);
-        auto* face = frame->game_object()->add_component<engine::ui::Image>();
-        face->type = engine::ui::Image::Type::Sliced;
-        popup.videoButtonGreen = ArtList::GetSprite("ui/buttons/green");
-        popup.videoButtonGray = ArtList::GetSprite("ui/buttons/grey");
-        face->sprite = popup.videoButtonGreen;
-        popup.videoButtonImage = engine::Handle<engine::ui::Image>(face);
-        auto* video = frame->game_object()->add_component<engine::Button>();
-        video->target_graphic = engine::Handle<engine::Graphic>(face);
-        video->on_click.add([self] {
+        popup.adsButton = engine::Handle<engine::RectTransform>(AddX2Buttons(popup, window, {0, -170}, [self] {
           if (self) self->TakeX2Coins();
-        });
-        popup.videoButton = engine::Handle<engine::Button>(video);
-        auto* videoIcon = Place(*frame, "Video", {-90, 0}, {80, 80});
-        auto* videoImage = videoIcon->game_object()->add_component<engine::ui::Image>();
-        videoImage->sprite = ArtList::GetSprite("ui/icons/video");
-        videoImage->raycast_target = false;
-        Label(*Place(*frame, "Label", {40, 0}, {180, 110}), 56, engine::Color::white())->set_text("x2");
-
-        auto* wait = Place(window, "WaitAds", {0, -170}, {320, 130});
-        auto* waitFace = wait->game_object()->add_component<engine::ui::Image>();
-        waitFace->type = engine::ui::Image::Type::Sliced;
-        waitFace->sprite = ArtList::GetSprite("ui/buttons/grey");
-        waitFace->raycast_target = false;
-        auto* waiting = wait->game_object()->add_component<WaitAdsButton>();
-        waiting->waitText =
-            engine::Handle<engine::Text>(Label(*Place(*wait, "Text", {0, 0}, {300, 110}), 40, engine::Color::white()));
-        popup.waitAdsButton = engine::Handle<WaitAdsButton>(waiting);
-        wait->game_object()->set_active(false);
+        }));
 
         auto* collect = PopupTemplates::AddButton(window, "moneyBoxCollect", {0, -360}, [self] {
           if (self) self->PressNo();
@@ -156,40 +115,12 @@ void StartCollectPopup::Initializing() {
 
 void StartCollectPopup::start() {
   MoneyBoxDataWrapper* box = CurrentBox();
-  if (waitAdsButton && !(box && box->IsX2Used())) waitAdsButton->StartCheckAds();
-}
-
-void StartCollectPopup::CheckAds() {
-  WaitAdsButton* wait = waitAdsButton.get();
-  if (wait) wait->game_object()->set_active(false);
-  if (wait && wait->IsAdsLoaded()) {
-    SetVideoButton(true);
-    return;
-  }
-  SetVideoButton(false);
-  if (!wait) return;
-  engine::Handle<StartCollectPopup> self(this);
-  wait->OnAdsLoadedEvent.add(this, [self] {
-    if (self) self->SetVideoButton(true);
-  });
-}
-
-void StartCollectPopup::SetVideoButton(bool ready) {
-  if (videoButton) {
-    videoButton->game_object()->set_active(ready);
-    videoButton->interactable = ready;
-  }
-  if (videoButtonImage) videoButtonImage->sprite = ready ? videoButtonGreen : videoButtonGray;
+  WaitForVideo(box && box->IsX2Used());
 }
 
 void StartCollectPopup::SetX2State(bool used) {
   if (!used) return;
-  stop_all_routines();
-  if (coinText) {
-    coinText->color = coinsColorX2;
-    coinText->font_size = static_cast<float>(static_cast<int>(coinText->font_size * X2FontGrowth));
-  }
-  if (videoButton) videoButton->game_object()->set_active(false);
+  ShowX2Used();
   if (WaitAdsButton* wait = waitAdsButton.get()) wait->game_object()->set_active(false);
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   if (coinsImage && planet)
@@ -254,11 +185,8 @@ void StartCollectPopup::VideoWatched() {
 }
 
 void StartCollectPopup::VideoClosed() {
-  PlayerData::IsRewardShowing = false;
   MoneyBoxDataWrapper* box = CurrentBox();
-  if (box && box->IsX2Used()) return;
-  CheckAds();
-  if (waitAdsButton) waitAdsButton->StartCheckAds();
+  VideoEnded(box && box->IsX2Used());
 }
 
 void StartCollectPopup::InviteToCommunity() {

@@ -8,20 +8,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "economy/X2VideoPopup.h"
 
-class WaitAdsButton;
 class RewardObjectsAnimation;
 
 // The money box after time away: its coins and "worked / capacity", the coins taken as they are or doubled by a
 // rewarded video.
-class StartCollectPopup : public BasePopup {
+class StartCollectPopup : public X2VideoPopup {
   ENGINE_COMPONENT(StartCollectPopup, "GuiScripts.Popups.StartCollectPopup")
 
  public:
   static constexpr const char* TemplatePath = "Popups/StartCollectPopup";
   static constexpr float X2FrameScale = 1.4f;
-  static constexpr float X2FontGrowth = 1.5f;
   // Three days after the first save the community is worth an invite.
   static constexpr double CommunityInviteAfterSeconds = 259200;
   static constexpr float CommunityInviteDelay = 15;
@@ -32,15 +30,7 @@ class StartCollectPopup : public BasePopup {
   // The community invite's popup, from a higher layer; without one the invite waits.
   static void SetCommunityInvite(std::function<void()> open) { communityInvite = std::move(open); }
 
-  engine::Handle<WaitAdsButton> waitAdsButton;
-  engine::Handle<engine::Button> videoButton;
-  engine::Handle<engine::Text> coinText;
-  engine::Color coinsColorX2{0.93f, 0.5f, 0.05f, 1};
   engine::Handle<engine::Text> timerText;
-  engine::Handle<engine::ui::Image> coinsImage;
-  engine::Handle<engine::ui::Image> videoButtonImage;
-  std::optional<engine::Sprite> videoButtonGreen;
-  std::optional<engine::Sprite> videoButtonGray;
   engine::Handle<engine::GameObject> takeButton;
   engine::Handle<engine::GameObject> collectButton;
   engine::Handle<engine::RectTransform> adsButton;
@@ -63,8 +53,6 @@ class StartCollectPopup : public BasePopup {
   void Disposing() override {}
 
  private:
-  void CheckAds();
-  void SetVideoButton(bool ready);
   void SetX2State(bool used);
   void RefreshCoins();
   void VideoWatched();

@@ -6,9 +6,7 @@
 #include "board/CatsLifeZone.h"
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
-#include "core/data/TypeAdWarning.h"
 #include "economy/sinks/RewardDisplay.h"
-#include "economy/sinks/VideoOfferButtons.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -18,8 +16,6 @@
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
-constexpr TypeAdWarning kPlacement = TypeAdWarning::UpgradeNewCreature;
-
 TypeRace CurrentRace() {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   return planet ? planet->PlanetProgressData->ActualRace() : TypeRace{};
@@ -42,7 +38,7 @@ void UpgradeCreaturePopup::RegisterTemplate() {
       TemplatePath, {900, 860}, [](UpgradeCreaturePopup& popup, engine::RectTransform& window) {
         engine::Handle<UpgradeCreaturePopup> self(&popup);
         popup.backGround = engine::Handle<engine::ui::Image>(window.game_object()->get_component<engine::ui::Image>());
-        engine::RectTransform* offer = VideoOfferButtons::Region(window, "MainRegion");
+        engine::RectTransform* offer = AddRegion(window, "MainRegion");
         PopupTemplates::AddText(*offer, "upgradeCreatureTitle", {0, 320}, {840, 110}, 50);
         popup.currentCreature =
             engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*offer, "Current", {-220, 80}, {260, 260}));
@@ -59,36 +55,18 @@ void UpgradeCreaturePopup::RegisterTemplate() {
         popup.upgradedCreature =
             engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*next, "Upgraded", {0, 0}, {300, 300}));
         popup.nextCreatureContainer = engine::Handle<engine::RectTransform>(next);
-        VideoOfferButtons::Buttons buttons = VideoOfferButtons::Build(*offer, {-170, -280}, [self] {
-          if (self) self->ShowVA();
-        });
-        popup.videoAdsButton = buttons.video;
-        popup.waitAdsButton = buttons.wait;
-        PopupTemplates::AddButton(
-            *offer, "close", {170, -280},
-            [self] {
-              if (self) self->Cancel();
-            },
-            PopupTemplates::NoButtonArt)
-            ->game_object()
-            ->set_name("No");
-        popup.mainRegion = offer->game_object()->handle();
+        AddOfferButtons(popup, *offer, -280);
 
-        engine::RectTransform* reward = VideoOfferButtons::Region(window, "RewardRegion");
+        engine::RectTransform* reward = AddRegion(window, "RewardRegion");
         PopupTemplates::AddText(*reward, "upgradeCreatureDone", {0, 320}, {840, 110}, 50);
         engine::RectTransform* rewardGlow = AddNode(*reward, "Glow", {0, 40}, 480);
         PopupTemplates::AddPicture(*rewardGlow, "Picture", {0, 0}, {480, 480}, "ui/popup/rays");
         popup.rewardGlow = engine::Handle<engine::RectTransform>(rewardGlow);
         popup.rewardImage =
             engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(*reward, "Reward", {0, 40}, {320, 320}));
-        PopupTemplates::AddButton(*reward, "ok", {0, -280},
-                                  [self] {
-                                    if (self) self->ClosePopup();
-                                  })
-            ->game_object()
-            ->set_name("Ok");
-        reward->game_object()->set_active(false);
-        popup.rewardRegion = reward->game_object()->handle();
+        AddResultOk(popup, *reward, -280, [self] {
+          if (self) self->ClosePopup();
+        });
       });
 }
 
@@ -128,38 +106,11 @@ void UpgradeCreaturePopup::StopOfferEffects() {
   containerTween.kill();
 }
 
-void UpgradeCreaturePopup::VideoCheck() {
-  if (!upgraded) VideoOfferButtons::Check({videoAdsButton, waitAdsButton});
-}
-
-void UpgradeCreaturePopup::ShowVA() {
-  if (upgraded) return;
-  engine::Handle<UpgradeCreaturePopup> self(this);
-  VideoOfferButtons::Play(
-      kPlacement, true,
-      [self] {
-        if (self) self->Upgrade();
-      },
-      [self] {
-        if (self) self->VideoClosed();
-      });
-}
-
-void UpgradeCreaturePopup::VideoClosed() {
-  PlayerData::IsRewardShowing = false;
-  VideoCheck();
-}
-
-void UpgradeCreaturePopup::Cancel() {
-  VideoClosed();
-  Close();
-}
-
 void UpgradeCreaturePopup::Upgrade() {
   Cat* cat = creature.get();
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  if (!cat || !planet || upgraded) return;
-  upgraded = true;
+  if (!cat || !planet || rewarded) return;
+  rewarded = true;
   const TypeRace race = CurrentRace();
   const int oldId = cat->GetId();
   const int newId = oldId + 1;
@@ -175,8 +126,7 @@ void UpgradeCreaturePopup::Upgrade() {
   planet->PlanetResourceData->AddNewCreature(item);
   cat->BecomeNewCreature(item, true, false);
   StopOfferEffects();
-  if (mainRegion) mainRegion->set_active(false);
-  if (rewardRegion) rewardRegion->set_active(true);
+  ShowResult();
   if (backGround) backGround->color = bgRewardColor;
   PlayReward(oldId, newId);
 }
@@ -230,7 +180,7 @@ void UpgradeCreaturePopup::Disposing() {
 
 void UpgradeCreaturePopup::OnCloseWindowComplete() {
   Cat* cat = creature.get();
-  const bool reward = upgraded && cat;
+  const bool reward = rewarded && cat;
   BasePopup::OnCloseWindowComplete();
   if (reward) cat->SetRewardEffect();
 }

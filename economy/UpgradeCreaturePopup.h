@@ -2,20 +2,18 @@
 
 #include <functional>
 
-#include "engine/core/GameObject.h"
+#include "economy/sinks/VideoOfferPopup.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "services/ads/WaitAdsButton.h"
-#include "ui/popups/BasePopup.h"
 
 class Cat;
 
 // Offers to turn a new creature into the next one for a rewarded video. Watched to the end, the creature on the
 // board becomes the next creature and the popup shows the old one shrinking away and the new one growing in a
 // glow; closed early, the offer stays.
-class UpgradeCreaturePopup : public BasePopup {
+class UpgradeCreaturePopup : public VideoOfferPopup {
   ENGINE_COMPONENT(UpgradeCreaturePopup, "GuiScripts.Popups.UpgradeCreaturePopup")
 
  public:
@@ -28,40 +26,28 @@ class UpgradeCreaturePopup : public BasePopup {
   // Opens it through the popup system for that creature; `onClosed` runs when it has closed.
   static UpgradeCreaturePopup* Open(Cat& creature, std::function<void()> onClosed);
 
-  engine::Handle<engine::GameObject> mainRegion;
   engine::Handle<engine::ui::Image> currentCreature;
   engine::Handle<engine::ui::Image> upgradedCreature;
   engine::Handle<engine::RectTransform> arrow;
   engine::Handle<engine::ui::Image> nextCreatureGlow;
   engine::Handle<engine::RectTransform> nextCreatureContainer;
-  engine::Handle<engine::GameObject> videoAdsButton;
-  engine::Handle<WaitAdsButton> waitAdsButton;
-  engine::Handle<engine::GameObject> rewardRegion;
-  engine::Handle<engine::ui::Image> rewardImage;
   engine::Handle<engine::RectTransform> rewardGlow;
   engine::Handle<engine::ui::Image> backGround;
 
   void SetCreature(Cat& creature);
-  // The video button.
-  void ShowVA();
-  // The offer's close button.
-  void Cancel();
   // The result's close button: only once the creature has grown.
   void ClosePopup();
   bool IsFinished() const { return finished; }
 
-  void start() override { VideoCheck(); }
 
  protected:
-  void Initializing() override { VideoCheck(); }
-  void OnPressYes() override {}
-  void OnPressNo() override {}
+  TypeAdWarning Placement() const override { return TypeAdWarning::UpgradeNewCreature; }
+  bool SavesToCloud() const override { return true; }
+  void GivePrize() override { Upgrade(); }
   void Disposing() override;
   void OnCloseWindowComplete() override;
 
  private:
-  void VideoCheck();
-  void VideoClosed();
   void Upgrade();
   void StartOfferEffects();
   void StopOfferEffects();
@@ -69,7 +55,6 @@ class UpgradeCreaturePopup : public BasePopup {
 
   engine::Handle<Cat> creature;
   bool finished = false;
-  bool upgraded = false;
   engine::Tween arrowTween;
   engine::Tween glowTween;
   engine::Tween containerTween;

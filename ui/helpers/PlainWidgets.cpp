@@ -22,6 +22,25 @@ engine::Text* PlainWidgets::Text(engine::RectTransform& parent, const std::strin
   return label;
 }
 
+engine::RectTransform* PlainWidgets::Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                          engine::Vector2 size) {
+  auto* rect = engine::RectTransform::create(name, parent.transform());
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  return rect;
+}
+
+engine::Text* PlainWidgets::Label(engine::RectTransform& rect, float fontSize, engine::Color color) {
+  auto* text = rect.game_object()->add_component<engine::Text>();
+  text->font_size = fontSize;
+  text->color = color;
+  text->alignment = engine::TextAlign::Center;
+  text->vertical_alignment = engine::TextVerticalAlign::Middle;
+  text->raycast_target = false;
+  text->wrap = false;
+  return text;
+}
+
 engine::Button* PlainWidgets::Button(engine::RectTransform& parent, const std::string& name, const std::string& label,
                                      engine::Vector2 position, engine::Vector2 size, const char* art,
                                      std::function<void()> onClick, float fontSize) {

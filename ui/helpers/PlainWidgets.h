@@ -20,4 +20,9 @@ class PlainWidgets {
                                 engine::Vector2 position, engine::Vector2 size, const char* art,
                                 std::function<void()> onClick, float fontSize = 40);
   static engine::RectTransform* RectOf(engine::Component& component);
+  // An empty box at its place and size, for what the caller puts in it.
+  static engine::RectTransform* Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                      engine::Vector2 size);
+  // A centred one-line text on `rect` in `color`, that its owner fills and that lets touches through.
+  static engine::Text* Label(engine::RectTransform& rect, float fontSize, engine::Color color);
 };

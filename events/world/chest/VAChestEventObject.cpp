@@ -1,53 +1,20 @@
 #include "events/world/chest/VAChestEventObject.h"
 
-#include "board/PlanetArt.h"
-#include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/CircleCollider2D.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/tween/Tweens.h"
 #include "events/world/chest/VAChestEventPopup.h"
 #include "ui/GuiController.h"
-
-namespace {
-
-engine::SpriteRenderer* Sprite(engine::GameObject& parent, const char* name, const char* picture, float pixels,
-                               int order) {
-  engine::GameObject* object = engine::GameObject::create(name, &parent.transform());
-  auto* sprite = object->add_component<engine::SpriteRenderer>(
-      PlanetArt::BoardPicture(picture, {pixels, pixels}, PlanetArt::CapsulePixelsPerUnit));
-  sprite->set_sorting_order(order);
-  return sprite;
-}
-
-}  // namespace
 
 VAChestEventObject* VAChestEventObject::Build(engine::Transform& parent, TypeGameEvent type) {
   engine::GameObject* object = engine::GameObject::create("VAChestEvent", &parent);
   auto* chest = object->add_component<VAChestEventObject>();
   chest->typeGameEvent = type;
-  chest->renderer =
-      engine::Handle<engine::SpriteRenderer>(Sprite(*object, "Chest", "board/premium-box", 192, SortingOrder));
-  engine::SpriteRenderer* fire = Sprite(*object, "EngineFire", "effects/glow", 64, SortingOrder - 1);
-  fire->set_color({1, 0.55f, 0.15f, 1});
-  fire->transform()->set_local_position({-0.6f, -0.05f, 0});
-  fire->transform()->set_local_scale({3, 3, 1});
-  chest->rendererEngineFire = engine::Handle<engine::SpriteRenderer>(fire);
-  chest->engineFire = fire->transform()->handle<engine::Transform>();
-  engine::SpriteRenderer* blick = Sprite(*object, "Blick", "effects/sparkle", 64, SortingOrder + 1);
-  chest->blickObject = blick->transform()->handle<engine::Transform>();
-  chest->gameBlickObject = blick->game_object()->handle();
-  engine::SpriteRenderer* shine = Sprite(*object, "Shine", "effects/star", 64, SortingOrder + 1);
-  shine->transform()->set_local_position({0.3f, 0.35f, 0});
-  chest->diamondsShine = shine->game_object()->handle();
-  chest->collider = engine::Handle<engine::CircleCollider2D>(object->add_component<engine::CircleCollider2D>(0.5f));
-  object->transform().set_local_position({chest->positionLeftX, chest->positionLeftY, 0});
+  chest->BuildParts();
   return chest;
 }
 
 void VAChestEventObject::start() {
-  SetShown(false);
+  Land();
   countOfUse = 0;
   if (GuiController* gui = GuiController::Instance())
     gui->OnOpenSpaceScreenEvent.add(this, [this] { CancelAnimatedChest(); });
@@ -55,59 +22,8 @@ void VAChestEventObject::start() {
 
 void VAChestEventObject::ShowChest() {
   if (countOfUse >= MaxFlights) return;
-  RunAnimation();
-}
-
-void VAChestEventObject::RunAnimation() {
   countOfUse += 1;
-  moveX.kill();
-  moveY.kill();
-  flame.kill();
-  engine::Transform& t = *transform();
-  engine::Handle<VAChestEventObject> self(this);
-  moveX = engine::tweens::move_local_x(t, positionRightX, FlightSeconds).with_ease(engine::Ease::Linear);
-  moveY = engine::tweens::move_local_y(t, positionRightY, FlightSeconds)
-              .with_ease(engine::Ease::InOutQuad)
-              .on_complete([self] {
-                if (self) self->RestartChest();
-              });
-  SetShown(true);
-  if (engine::Transform* fire = engineFire.get())
-    flame = engine::tweens::scale_y(*fire, 0.4f, 1)
-                .with_ease(engine::Ease::OutCubic)
-                .with_loops(-1, engine::LoopType::Yoyo);
-  StartGlaring();
-}
-
-void VAChestEventObject::StartGlaring() {
-  engine::Transform* glare = blickObject.get();
-  if (!glare || glaringTween.is_active()) return;
-  glare->set_local_position({fromPosition.x, fromPosition.y, 0});
-  engine::Handle<VAChestEventObject> self(this);
-  glaringTween = engine::tweens::move_local(*glare, {toPosition.x, toPosition.y, 0}, timeMove)
-                     .with_delay(timePause)
-                     .on_complete([self] {
-                       if (!self) return;
-                       self->glaringTween = {};
-                       self->StartGlaring();
-                     });
-}
-
-void VAChestEventObject::StopGlaring() {
-  if (!glaringTween.is_active()) return;
-  glaringTween.kill();
-  glaringTween = {};
-  if (engine::Transform* glare = blickObject.get()) glare->set_local_position({fromPosition.x, fromPosition.y, 0});
-}
-
-void VAChestEventObject::RestartChest() {
-  moveX.kill();
-  moveY.kill();
-  flame.kill();
-  engine::Transform& t = *transform();
-  t.set_local_position({positionLeftX, positionLeftY, t.local_position().z});
-  SetShown(false);
-  StopGlaring();
+  StartFlight();
 }
 
 void VAChestEventObject::CancelAnimatedChest() {
@@ -116,30 +32,9 @@ void VAChestEventObject::CancelAnimatedChest() {
   countOfUse = 0;
 }
 
-void VAChestEventObject::SetShown(bool shown) {
-  if (renderer) renderer->game_object()->set_active(shown);
-  if (rendererEngineFire) rendererEngineFire->game_object()->set_active(shown);
-  if (gameBlickObject) gameBlickObject->set_active(shown);
-  if (diamondsShine) diamondsShine->set_active(shown);
-  // A chest out of sight takes no touches.
-  if (collider) collider->set_enabled(shown);
-}
-
-void VAChestEventObject::Open() {
-  if (!IsShown()) return;
-  SoundController::Play2D(openStoreBoxSound.Name);
-  VAChestEventPopup::Open(typeGameEvent);
-  RestartChest();
-}
-
-void VAChestEventObject::on_pointer_click(engine::PointerEventData& /*data*/) { Open(); }
-
-void VAChestEventObject::on_begin_drag(engine::PointerEventData& /*data*/) { Open(); }
+void VAChestEventObject::OpenOffer() { VAChestEventPopup::Open(typeGameEvent); }
 
 void VAChestEventObject::on_destroy() {
-  moveX.kill();
-  moveY.kill();
-  flame.kill();
-  glaringTween.kill();
+  FlyingVideoChest::on_destroy();
   if (GuiController* gui = GuiController::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(this);
 }

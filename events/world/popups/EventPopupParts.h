@@ -12,27 +12,20 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/world/TypeGameEvent.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
-
-class WaitAdsButton;
 
 // The pieces the event worlds' popups are built of in code.
 namespace EventPopupParts {
 
-engine::RectTransform* Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
-                             engine::Vector2 size);
-// A centred text the popup fills itself, letting touches through.
-engine::Text* Label(engine::RectTransform& rect, float size, engine::Color color = PopupTemplates::InkColor);
-
-struct VideoButton {
-  engine::Handle<engine::Button> button;
-  engine::Handle<engine::ui::Image> face;
-};
-// A green button with the video icon and a short label, named `name`.
-VideoButton AddVideoButton(engine::RectTransform& parent, const char* name, engine::Vector2 position,
-                           const std::string& label, std::function<void()> onClick);
-// "Wait..." in place of a video button, hidden until the popup starts it.
-engine::Handle<WaitAdsButton> AddWaitAdsButton(engine::RectTransform& parent, engine::Vector2 position);
+inline engine::RectTransform* Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
+                                    engine::Vector2 size) {
+  return PlainWidgets::Place(parent, name, position, size);
+}
+// A centred text the popup fills itself, in the ink colour unless told otherwise.
+inline engine::Text* Label(engine::RectTransform& rect, float size, engine::Color color = PopupTemplates::InkColor) {
+  return PlainWidgets::Label(rect, size, color);
+}
 
 // Gives a text its translation key (through its LocalizeText when it has one, so the language stays followed).
 void SetKey(engine::Text& text, const std::string& key);

@@ -37,14 +37,9 @@ void Fill(EventStartCollectedPopup& popup, engine::RectTransform& window) {
   popup.allWorkTimeText = engine::Handle<engine::Text>(Label(*Place(window, "AllWorkTime", {0, 50}, {760, 70}), 36));
   popup.timerText = engine::Handle<engine::Text>(Label(*Place(window, "Timer", {0, -20}, {760, 80}), 44));
 
-  VideoButton video = AddVideoButton(window, "X2", {0, -170}, "x2", [self] {
+  X2VideoPopup::AddX2Buttons(popup, window, {0, -170}, [self] {
     if (self) self->TakeX2Coins();
   });
-  popup.videoButton = video.button;
-  popup.videoButtonImage = video.face;
-  popup.videoButtonGreen = ArtList::GetSprite("ui/buttons/green");
-  popup.videoButtonGray = ArtList::GetSprite("ui/buttons/grey");
-  popup.waitAdsButton = AddWaitAdsButton(window, {0, -170});
 
   PopupTemplates::AddButton(window, "RaptorsEvent.StartCollectedPopup.Collect", {0, -360},
                             [self] {
@@ -98,7 +93,7 @@ EventDataWrapper* EventStartCollectedPopup::GetData() const {
 void EventStartCollectedPopup::start() {
   if (!hasData && GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent)) hasData = true;
   EventDataWrapper* data = GetData();
-  if (waitAdsButton && !(data && data->IsX2Used())) waitAdsButton->StartCheckAds();
+  WaitForVideo(data && data->IsX2Used());
 }
 
 void EventStartCollectedPopup::SetData(EventDataWrapper& wrapper) {
@@ -116,29 +111,6 @@ void EventStartCollectedPopup::SetData(EventDataWrapper& wrapper) {
   SetX2State(data->IsX2Used());
 }
 
-void EventStartCollectedPopup::CheckAds() {
-  WaitAdsButton* wait = waitAdsButton.get();
-  if (wait) wait->game_object()->set_active(false);
-  if (wait && wait->IsAdsLoaded()) {
-    SetVideoButton(true);
-    return;
-  }
-  SetVideoButton(false);
-  if (!wait) return;
-  engine::Handle<EventStartCollectedPopup> self(this);
-  wait->OnAdsLoadedEvent.add(this, [self] {
-    if (self) self->SetVideoButton(true);
-  });
-}
-
-void EventStartCollectedPopup::SetVideoButton(bool ready) {
-  if (videoButton) {
-    videoButton->game_object()->set_active(ready);
-    videoButton->interactable = ready;
-  }
-  if (videoButtonImage) videoButtonImage->sprite = ready ? videoButtonGreen : videoButtonGray;
-}
-
 void EventStartCollectedPopup::RefreshCoinsText() {
   EventDataWrapper* data = GetData();
   if (coinText && data) coinText->set_text(GameHelper::FormatPrice(data->GetAmberInAmberBox(), true));
@@ -146,12 +118,7 @@ void EventStartCollectedPopup::RefreshCoinsText() {
 
 void EventStartCollectedPopup::SetX2State(bool value) {
   if (!value) return;
-  stop_all_routines();
-  if (coinText) {
-    coinText->color = coinsColorX2;
-    coinText->font_size = static_cast<float>(static_cast<int>(coinText->font_size * X2FontGrowth));
-  }
-  if (videoButton) videoButton->game_object()->set_active(false);
+  ShowX2Used();
   if (coinsImage && coinsX2Sprite) coinsImage->sprite = coinsX2Sprite;
 }
 
@@ -177,11 +144,8 @@ void EventStartCollectedPopup::TakeX2Coins() {
 }
 
 void EventStartCollectedPopup::RewardVideoClosed() {
-  PlayerData::IsRewardShowing = false;
   EventDataWrapper* data = GetData();
-  if (data && data->IsX2Used()) return;
-  CheckAds();
-  if (waitAdsButton) waitAdsButton->StartCheckAds();
+  VideoEnded(data && data->IsX2Used());
 }
 
 void EventStartCollectedPopup::OnPressNo() {

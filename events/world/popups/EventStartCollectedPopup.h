@@ -10,21 +10,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/world/TypeGameEvent.h"
-#include "ui/popups/BasePopup.h"
+#include "economy/X2VideoPopup.h"
 #include "ui/popups/PopupType.h"
 
 class EventDataWrapper;
-class WaitAdsButton;
 
 // An event world's amber box after time away: the amber it gathered and for how long, paid as it is or doubled
 // once by a rewarded video. The controller gives it the world's wrapper; opened without one, it pays into the
 // world it was made for (this class: the raptors', EventStartCollectedPopupOf: another world's).
-class EventStartCollectedPopup : public BasePopup {
+class EventStartCollectedPopup : public X2VideoPopup {
   ENGINE_COMPONENT(EventStartCollectedPopup, "GameEventSystem.GameEvents.EventStartCollectedPopup")
 
  public:
   static constexpr const char* TemplatePath = "Popups/Events/EventStartCollectedPopup";
-  static constexpr float X2FontGrowth = 1.5f;
   // The longest filling time the popup names, in hours.
   static constexpr double HoursOfFilling = 2;
 
@@ -38,17 +36,9 @@ class EventStartCollectedPopup : public BasePopup {
   static std::string TemplatePathOf(TypeGameEvent world);
 
   engine::Handle<engine::Text> allWorkTimeText;
-  engine::Handle<engine::Text> coinText;
   engine::Handle<engine::Text> timerText;
-  engine::Color coinsColorX2{0.93f, 0.5f, 0.05f, 1};
   std::optional<engine::Sprite> coinsX2Sprite;
-  engine::Handle<engine::ui::Image> coinsImage;
   TypeAdWarning typeAdWarning = TypeAdWarning::MoneyBox;
-  engine::Handle<engine::Button> videoButton;
-  engine::Handle<engine::ui::Image> videoButtonImage;
-  std::optional<engine::Sprite> videoButtonGreen;
-  std::optional<engine::Sprite> videoButtonGray;
-  engine::Handle<WaitAdsButton> waitAdsButton;
   // The world this popup pays into; from SetData, else the one named here at start.
   TypeGameEvent typeGameEvent = TypeGameEvent::WorldOfRaptors;
 
@@ -68,8 +58,6 @@ class EventStartCollectedPopup : public BasePopup {
   void Disposing() override {}
 
  private:
-  void CheckAds();
-  void SetVideoButton(bool ready);
   void RefreshCoinsText();
   void SetX2State(bool value);
   void RewardVideoClosed();

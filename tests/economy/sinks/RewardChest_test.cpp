@@ -118,7 +118,7 @@ TEST_F(RewardChest, TappingItOpensTheOfferAndAWatchedVideoPaysOneReward) {
   ASSERT_NE(popup, nullptr) << "a tap on the flying chest opens its offer";
   EXPECT_FALSE(chest->IsActiveChest()) << "the chest goes back to wait";
   EXPECT_EQ(popup->mainRewardsTexts[1]->text, "1 - 3");
-  EXPECT_TRUE(popup->videoButton->active_self());
+  EXPECT_TRUE(popup->videoAdsButton->active_self());
   gametest::KeepShot(game.Screenshot(), "reward-chest-offer.png");
 
   const double coins = PlayerData::DataResources->Coins();
@@ -181,7 +181,7 @@ TEST_F(RewardChestClosedEarly, AVideoClosedEarlyPaysNothingAndTheOfferStays) {
   EXPECT_FALSE(PlayerData::IsRewardShowing);
   EXPECT_TRUE(popup->mainRegion->active_self());
   EXPECT_FALSE(popup->rewardRegion->active_self());
-  EXPECT_TRUE(popup->videoButton->active_self()) << "the offer stays for another try";
+  EXPECT_TRUE(popup->videoAdsButton->active_self()) << "the offer stays for another try";
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), diamonds);
   EXPECT_EQ(Planet().GetData().PlanetResourceData.Cretures.size(), creatures);
   ASSERT_TRUE(game.Click(game.InPopup<VAChestPopup>("MainRegion/No")));
