@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "board/BoardState.h"
 #include "board/Capsule.h"
 #include "board/CapsuleBurst.h"
 #include "board/CapsuleRenderingLogic.h"
-#include "board/GameController.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -19,10 +19,7 @@ namespace {
 constexpr float kCapsuleRadius = 0.42f;
 constexpr engine::Vector2 kBurstPixels{256, 256};
 
-bool IsChangingRegion() {
-  GameController* game = GameController::Instance();
-  return game && game->IsChangingRegion();
-}
+bool IsChangingRegion() { return BoardState::Current().IsChangingRegion(); }
 }  // namespace
 
 void CapsuleController::Init() {

@@ -3,12 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardServices.h"
 #include "board/CreateGameItemsLogic.h"
-#include "board/GameController.h"
 #include "board/GoldBubbleIndicator.h"
 #include "core/PlayerData.h"
+#include "core/planets/PlanetsDB.h"
 #include "core/planets/RegionItems.h"
 #include "core/time/TimeController.h"
+
+float CapsuleSpawnController::CapsuleInterval(PlanetItemWrapper& planet, bool withBoost) {
+  const PlanetData* data = PlanetsDB::Current().GetPlanet(planet.GetIdPlanet());
+  const float duration = data ? data->BubbleRechargeDuration : PlanetData{}.BubbleRechargeDuration;
+  ImprovementDataItemWrapper* speed =
+      planet.PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CreatingCapsuleTime);
+  const int level = speed ? speed->Level() : 0;
+  float interval = duration * (static_cast<float>(10 - level) / 10.f);
+  if (withBoost && BoardServices::IsCapsuleProgressBoostActive()) interval *= 0.5f;
+  return interval;
+}
+
+void CapsuleSpawnController::SetBubbleIndicator(GoldBubbleIndicator* indicator) {
+  bubbleIndicator = engine::Handle<GoldBubbleIndicator>(indicator);
+}
 
 void CapsuleSpawnController::SetCreateGameItemsLogic(CreateGameItemsLogic* logics) {
   createGameItemsLogic = logics;
@@ -23,8 +39,7 @@ void CapsuleSpawnController::SetCreateGameItemsLogic(CreateGameItemsLogic* logic
 void CapsuleSpawnController::on_destroy() { GoldBubbleIndicator::OnClickedActive.remove_all_of(this); }
 
 void CapsuleSpawnController::RefreshIndicator(int planetIndex, int regionIndex) {
-  GameController* game = GameController::Instance();
-  GoldBubbleIndicator* indicator = game ? game->bubbleIndicator.get() : nullptr;
+  GoldBubbleIndicator* indicator = bubbleIndicator.get();
   PlanetItemWrapper* planet =
       PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanetByIndex(planetIndex) : nullptr;
   if (!indicator || !planet) return;
@@ -36,7 +51,7 @@ void CapsuleSpawnController::RefreshIndicator(int planetIndex, int regionIndex) 
 void CapsuleSpawnController::CreateMissedCapsules(double timeOfAbsenceInSec) {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
   if (!planet) return;
-  const float interval = GameController::CapsuleInterval(*planet, false);
+  const float interval = CapsuleInterval(*planet, false);
   const double whole = interval > 0 ? std::trunc(timeOfAbsenceInSec / interval) : 0;
   const int room = RegionItems::Capacity - RegionItems::Count(planet->GetData(), 0);
   const int count = static_cast<int>(std::clamp(whole, 0.0, static_cast<double>(std::max(room, 0))));

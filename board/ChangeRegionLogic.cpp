@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "board/CapsuleController.h"
+#include "board/CapsuleSpawnController.h"
 #include "board/CatController.h"
 #include "board/CatsLifeZone.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/CreaturePackBoxController.h"
 #include "board/CreaturesDB.h"
-#include "board/GameController.h"
 #include "board/GoldBubbleIndicator.h"
 #include "board/IndicatorProgress.h"
 #include "board/MutagenController.h"
@@ -38,6 +38,13 @@ ChangeRegionLogic::ChangeRegionLogic(CatController* cats, CapsuleController* cap
 void ChangeRegionLogic::SetBoxControllers(StoreBoxesController* storeBoxes, CreaturePackBoxController* packBoxes) {
   storeBoxesController = engine::Handle<StoreBoxesController>(storeBoxes);
   creaturePackBoxController = engine::Handle<CreaturePackBoxController>(packBoxes);
+}
+
+void ChangeRegionLogic::SetIndicators(IndicatorProgress* capsules, GoldBubbleIndicator* bubbles,
+                                      CapsuleSpawnController* spawn) {
+  capsuleIndicator = engine::Handle<IndicatorProgress>(capsules);
+  bubbleIndicator = engine::Handle<GoldBubbleIndicator>(bubbles);
+  capsuleSpawnController = engine::Handle<CapsuleSpawnController>(spawn);
 }
 
 void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
@@ -114,10 +121,8 @@ void ChangeRegionLogic::LayOut(int region, bool withLighting) {
 }
 
 void ChangeRegionLogic::CheckIndicators(int idRegion) {
-  GameController* game = GameController::Instance();
-  if (!game) return;
-  if (IndicatorProgress* indicator = game->capsuleIndicator.get()) indicator->game_object()->set_active(idRegion == 0);
-  GoldBubbleIndicator* bubbles = game->bubbleIndicator.get();
+  if (IndicatorProgress* indicator = capsuleIndicator.get()) indicator->game_object()->set_active(idRegion == 0);
+  GoldBubbleIndicator* bubbles = bubbleIndicator.get();
   if (!bubbles) return;
   bubbles->game_object()->set_active(false);
   PlanetItemWrapper* planet = CurrentPlanet();
@@ -127,7 +132,8 @@ void ChangeRegionLogic::CheckIndicators(int idRegion) {
       static_cast<TypeImprovement>(idRegion + 6));
   if (!improvement || !improvement->IsBoughtForUsing()) return;
   bubbles->game_object()->set_active(true);
-  game->RefreshBubbleIndicator(PlayerData::DataPlanets->GetIndexOfCurrentPlanet(), idRegion);
+  if (CapsuleSpawnController* spawn = capsuleSpawnController.get())
+    spawn->RefreshIndicator(PlayerData::DataPlanets->GetIndexOfCurrentPlanet(), idRegion);
 }
 
 void ChangeRegionLogic::ShowCreatureAtRegion(int region) {

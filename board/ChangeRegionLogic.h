@@ -7,8 +7,11 @@
 
 class CatController;
 class CapsuleController;
+class CapsuleSpawnController;
 class CreateGameItemsLogic;
 class CreaturePackBoxController;
+class GoldBubbleIndicator;
+class IndicatorProgress;
 class StoreBoxesController;
 
 // Hides the board's items when the region on screen changes and lays out the saved items of the new one, with
@@ -26,6 +29,8 @@ class ChangeRegionLogic {
   bool IsChangingRegion = false;
 
   void SetBoxControllers(StoreBoxesController* storeBoxes, CreaturePackBoxController* packBoxes);
+  // The HUD's capsule and region-bubble indicators, shown by region; the spawn controller fills the bubbles'.
+  void SetIndicators(IndicatorProgress* capsules, GoldBubbleIndicator* bubbles, CapsuleSpawnController* spawn);
 
   void StartChangeRegionHandler(int idNewRegion);
   void CompliteProcessOfChangingRegion();
@@ -50,5 +55,8 @@ class ChangeRegionLogic {
   engine::Handle<CapsuleController> capsuleController;
   engine::Handle<StoreBoxesController> storeBoxesController;
   engine::Handle<CreaturePackBoxController> creaturePackBoxController;
+  engine::Handle<IndicatorProgress> capsuleIndicator;
+  engine::Handle<GoldBubbleIndicator> bubbleIndicator;
+  engine::Handle<CapsuleSpawnController> capsuleSpawnController;
   CreateGameItemsLogic* createGameItemsLogic;
 };

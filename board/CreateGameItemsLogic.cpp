@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "board/BoardServices.h"
+#include "board/BoardState.h"
 #include "board/CapsuleController.h"
 #include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/CatGrid.h"
 #include "board/CreaturePackBoxController.h"
 #include "board/CreaturesDB.h"
-#include "board/GameController.h"
 #include "board/StoreBoxesController.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
@@ -47,10 +47,7 @@ CreateGameItemsLogic::CreateGameItemsLogic(CatController* cats, CapsuleControlle
       storeBoxesController(storeBoxes),
       creaturePackBoxController(packBoxes) {}
 
-bool CreateGameItemsLogic::IsChangingRegion() {
-  GameController* game = GameController::Instance();
-  return game && game->IsChangingRegion();
-}
+bool CreateGameItemsLogic::IsChangingRegion() { return BoardState::Current().IsChangingRegion(); }
 
 engine::Vector3 CreateGameItemsLogic::FreePosition() {
   const engine::Vector2 p = CatGrid::GetRandomFreePosition();

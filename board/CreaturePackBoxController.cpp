@@ -1,8 +1,8 @@
 #include "board/CreaturePackBoxController.h"
 
 #include "board/BoardBoxPool.h"
+#include "board/BoardState.h"
 #include "board/CapsuleBurst.h"
-#include "board/GameController.h"
 #include "core/data/CreaturePackBoxElement.h"
 
 namespace {
@@ -29,8 +29,7 @@ void CreaturePackBoxController::SendStoreBoxesController(const CreaturePackBoxEl
 void CreaturePackBoxController::OpenBox(CreaturePackBox* box) {
   if (!box) return;
   const int index = box->GetIndexStoreBox();
-  GameController* game = GameController::Instance();
-  if (!(game && game->IsChangingRegion())) {
+  if (!BoardState::Current().IsChangingRegion()) {
     CapsuleBurst* burst = nullptr;
     for (const auto& b : poolCreaturePackBoxBurstParticles)
       if (b && !b->game_object()->active_self()) {

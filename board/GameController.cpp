@@ -35,17 +35,10 @@ PlanetItemWrapper* CurrentPlanet() {
 }  // namespace
 
 GameController::GameController() = default;
-GameController::~GameController() = default;
+GameController::~GameController() { LeaveBoardState(); }
 
-float GameController::CapsuleInterval(PlanetItemWrapper& planet, bool withBoost) {
-  const PlanetData* data = PlanetsDB::Current().GetPlanet(planet.GetIdPlanet());
-  const float duration = data ? data->BubbleRechargeDuration : PlanetData{}.BubbleRechargeDuration;
-  ImprovementDataItemWrapper* speed =
-      planet.PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CreatingCapsuleTime);
-  const int level = speed ? speed->Level() : 0;
-  float interval = duration * (static_cast<float>(10 - level) / 10.f);
-  if (withBoost && BoardServices::IsCapsuleProgressBoostActive()) interval *= 0.5f;
-  return interval;
+void GameController::LeaveBoardState() {
+  if (BoardState::current == &state) BoardState::current = nullptr;
 }
 
 void GameController::Init() {
@@ -58,10 +51,15 @@ void GameController::Init() {
                                                             if (self) self->CallChangeRegionFinishedEvent();
                                                           });
   changeRegionLogic->SetBoxControllers(storeBoxController.get(), creaturePackBoxController.get());
-  if (CapsuleSpawnController* spawn = capsuleSpawnController.get())
+  changeRegionLogic->SetIndicators(capsuleIndicator.get(), bubbleIndicator.get(), capsuleSpawnController.get());
+  if (CapsuleSpawnController* spawn = capsuleSpawnController.get()) {
     spawn->SetCreateGameItemsLogic(createGameItemsLogic.get());
+    spawn->SetBubbleIndicator(bubbleIndicator.get());
+  }
+  state.changingRegion = &changeRegionLogic->IsChangingRegion;
   BoardServices::LoadSavedTimers();
   instance = engine::Handle<GameController>(this);
+  BoardState::current = &state;
 }
 
 void GameController::start() {
@@ -149,7 +147,7 @@ void GameController::StartGame() {
 }
 
 void GameController::OnUpdateTimeController() {
-  if (isGamePaused) return;
+  if (state.IsGamePaused()) return;
   PayIncome();
   RunCapsuleTimer();
   if (CapsuleSpawnController* spawn = capsuleSpawnController.get()) spawn->CheckBubblesInRegions();
@@ -173,7 +171,7 @@ void GameController::RunCapsuleTimer() {
   IndicatorProgress* indicator = capsuleIndicator.get();
   const bool canCreate = createGameItemsLogic->CanCreateCapsule();
   if (indicator) indicator->SetFullImage(!canCreate);
-  const float interval = CapsuleInterval(*planet, true);
+  const float interval = CapsuleSpawnController::CapsuleInterval(*planet, true);
   PlanetProgressDataWrapper& progress = *planet->PlanetProgressData;
   ITimeController& time = TimeController::Instance();
   if (progress.LastIssuedBubbleFirstWorldTime() == 0)
@@ -197,7 +195,7 @@ void GameController::RunCapsuleTimer() {
 
 StoreBoxesController* GameController::GetStoreBoxesController() const { return storeBoxController.get(); }
 
-bool GameController::IsChangingRegion() const { return changeRegionLogic && changeRegionLogic->IsChangingRegion; }
+bool GameController::IsChangingRegion() const { return state.IsChangingRegion(); }
 
 void GameController::ForceSetRegion(int idRegion) {
   if (changeRegionLogic) changeRegionLogic->ForceChange(idRegion);
@@ -257,6 +255,7 @@ void GameController::CheckShowedRegion() {
 void GameController::CallChangeRegionFinishedEvent() { ChangeRegionFinishedEvent.invoke(); }
 
 void GameController::on_destroy() {
+  LeaveBoardState();
   if (stopPurchases) std::exchange(stopPurchases, nullptr)();
   if (PlayerData::DataResources) PlayerData::DataResources->RemoveMoneyEvent.remove_all_of(this);
   if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
@@ -273,7 +272,7 @@ void GameController::on_destroy() {
 }
 
 void GameController::GameContinue() {
-  if (isGamePaused) return;
+  if (state.IsGamePaused()) return;
   const double now = TimeController::Instance().GetCurrentTime();
   const double saved = PlayerData::GetSyncTimeOfLastSave();
   if (!SynchronizedTime::IsTimeSynced) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/AutoCollectMoneyController.h"
+#include "board/BoardState.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -74,8 +75,8 @@ class GameController : public engine::Component {
   void GameContinue();
   AutoCollectMoneyController& MoneyBox() { return moneyBox; }
 
-  void SetPauseGame(bool value) { isGamePaused = value; }
-  bool IsGamePaused() const { return isGamePaused; }
+  void SetPauseGame(bool value) { state.gamePaused = value; }
+  bool IsGamePaused() const { return state.IsGamePaused(); }
   bool IsChangingRegion() const;
   void ForceSetRegion(int idRegion);
   void RefreshBubbleIndicator(int planetIndex, int regionIndex);
@@ -97,10 +98,6 @@ class GameController : public engine::Component {
   // The second half of the start has run (it may wait for the refund after a cloud restore).
   bool IsStarted() const { return started; }
 
-  // The capsule interval of a planet: its base interval shortened by a tenth per level of the capsule-speed
-  // improvement, in single precision; halved while the capsule-progress boost runs, when asked.
-  static float CapsuleInterval(PlanetItemWrapper& planet, bool withBoost);
-
   void on_destroy() override;
 
  private:
@@ -109,12 +106,14 @@ class GameController : public engine::Component {
   void SpentMoneyHandler(double value, TypeMoney typeMoney);
   void FillMoneyBoxes(double savedSyncTime, double timeOfAbsenceInSec);
   void PayOrOfferMoneyBox();
+  void LeaveBoardState();
 
   std::unique_ptr<ChangeRegionLogic> changeRegionLogic;
   std::unique_ptr<CreateGameItemsLogic> createGameItemsLogic;
   AutoCollectMoneyController moneyBox;
   float addCoinsPerSecondTime = 1;
-  bool isGamePaused = false;
+  // What the board's pieces read of it; BoardState::Current() from Init on.
+  BoardState state;
   bool started = false;
   std::function<void()> stopPurchases;
 

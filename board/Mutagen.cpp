@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "board/BoardState.h"
 #include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/CatsLifeZone.h"
-#include "board/GameController.h"
 #include "board/TapDragLogic.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -18,8 +18,7 @@
 namespace {
 bool RegionZeroOnScreen() {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  const GameController* game = GameController::Instance();
-  return planet && planet->GetIdCurrentRegion() == 0 && !(game && game->IsChangingRegion());
+  return planet && planet->GetIdCurrentRegion() == 0 && !BoardState::Current().IsChangingRegion();
 }
 }  // namespace
 

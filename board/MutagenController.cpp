@@ -1,9 +1,9 @@
 #include "board/MutagenController.h"
 
+#include "board/BoardState.h"
 #include "board/Cat.h"
 #include "board/CatServices.h"
 #include "board/CreaturesDB.h"
-#include "board/GameController.h"
 #include "board/IndicatorProgress.h"
 #include "board/Mutagen.h"
 #include "core/PlayerData.h"
@@ -67,8 +67,7 @@ void MutagenController::SetTimer() {
 }
 
 void MutagenController::Countdown() {
-  const GameController* game = GameController::Instance();
-  if (game && game->IsGamePaused()) return;
+  if (BoardState::Current().IsGamePaused()) return;
   ImprovementDataItemWrapper* record = ImprovementData();
   if (!record || !record->IsBoughtForUsing() || !record->IsActive()) return;
   timer -= engine::Time::delta_time();

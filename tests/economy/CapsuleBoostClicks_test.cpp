@@ -1,6 +1,7 @@
 // The capsule-progress boost as a player reaches it: the button beside the capsule indicator, its popup's buttons.
 #include <gtest/gtest.h>
 
+#include "board/CapsuleSpawnController.h"
 #include "board/GameController.h"
 #include "board/IndicatorProgress.h"
 #include "core/PlayerData.h"
@@ -37,7 +38,7 @@ class CapsuleBoostClicks : public ::testing::Test {
     return game.Popup<CapsuleProgressBoostPopup>();
   }
   static float Interval(bool withBoost) {
-    return GameController::CapsuleInterval(*PlayerData::DataPlanets->GetCurrentPlanet(), withBoost);
+    return CapsuleSpawnController::CapsuleInterval(*PlayerData::DataPlanets->GetCurrentPlanet(), withBoost);
   }
 
   GameDriver game;
