@@ -38,7 +38,10 @@ Transform* Component::transform() const { return game_object_ ? &game_object_->t
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (game_object_) World::instance().sync(*this);
+  if (game_object_) {
+    TreeChanges::changed(*game_object_);
+    World::instance().sync(*this);
+  }
 }
 
 bool Component::is_active_and_enabled() const {

@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t passe
   c->kind_ = detail::ComponentKind::of(typeid(*c));
   c->set_name(name());
   components_.push_back(std::move(component));
+  TreeChanges::changed(*this);
   // Transforms have no callbacks: keeping them out of the passes halves their cost.
   if (c == transform_) return;
   World::instance().add_component(c);
@@ -40,6 +42,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t passe
 void GameObject::set_active(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;
+  TreeChanges::changed(*this);
   World::instance().refresh_activation(*this);
 }
 

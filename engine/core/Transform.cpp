@@ -42,7 +42,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::set_position(Vector3 world) {
-  local_position_ = parent_ ? parent_->world_matrix().inverse().apply(world) : world;
+  set_local_position(parent_ ? parent_->world_matrix().inverse().apply(world) : world);
 }
 
 Vector3 Transform::lossy_scale() const {
@@ -97,6 +97,8 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
   float world_rot = rotation_z();
   Vector3 world_scale = lossy_scale();
   GameObject* go = game_object();
+  if (parent_) TreeChanges::changed(*parent_->game_object());
+  placed_by_layout_ = false;
   if (parent_ && !parent) go->scene_ = parent_->game_object()->scene_name();  // a new root stays in its scene
   if (parent_) parent_->detach_child(this);
   parent_ = parent;
@@ -108,6 +110,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
     auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
     local_scale_ = {div(world_scale.x, ps.x), div(world_scale.y, ps.y), div(world_scale.z, ps.z)};
   }
+  TreeChanges::changed(*go);
   World::instance().refresh_activation(*go);
 }
 
@@ -127,6 +130,7 @@ void Transform::set_sibling_index(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  TreeChanges::changed(*game_object());
 }
 
 void Transform::set_as_last_sibling() { set_sibling_index(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 
@@ -32,7 +33,10 @@ class Transform final : public Component {
   Transform* find(std::string_view path) const;
 
   Vector3 local_position() const { return local_position_; }
-  void set_local_position(Vector3 p) { local_position_ = p; }
+  void set_local_position(Vector3 p) {
+    if (placed_by_layout_ && p != local_position_) note_move();
+    local_position_ = p;
+  }
   Vector3 position() const;
   void set_position(Vector3 world);
 
@@ -54,6 +58,10 @@ class Transform final : public Component {
   Vector3 transform_vector(Vector3 local) const;
   Vector3 inverse_transform_vector(Vector3 world) const;
 
+  // Set by a layout that places this object (a layout group's child): a move from elsewhere is undone by the next
+  // layout, so it has to tell the layout to run.
+  void set_placed_by_layout(bool placed) { placed_by_layout_ = placed; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -66,12 +74,16 @@ class Transform final : public Component {
   Affine local_matrix() const;
   Affine world_matrix() const;
   void detach_child(Transform* child);
+  void note_move() {
+    if (!TreeChanges::placing()) TreeChanges::moved(*game_object());
+  }
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 local_position_{};
   Vector3 local_euler_{};
   Vector3 local_scale_{1, 1, 1};
+  bool placed_by_layout_ = false;
 };
 
 }  // namespace engine

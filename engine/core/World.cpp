@@ -275,7 +275,10 @@ void World::destroy_now(GameObject* object) {
   }
 
   if (!object->handle()) return;
-  if (Transform* p = object->transform().parent_) p->detach_child(&object->transform());
+  if (Transform* p = object->transform().parent_) {
+    TreeChanges::changed(*p->game_object());
+    p->detach_child(&object->transform());
+  }
   object->transform().parent_ = nullptr;
   // Take the subtree as it is now: handlers may have added children meanwhile.
   std::vector<Handle<GameObject>> doomed;
@@ -313,6 +316,7 @@ void World::destroy_now(Component* component) {
   }
   if (!self) return;  // its object went with it
   RoutineScheduler::instance().stop_all(id);
+  TreeChanges::changed(*go);
   drop_component(component);
   auto& list = go->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == component; });

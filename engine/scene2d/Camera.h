@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 
@@ -32,7 +33,12 @@ class Camera : public Component {
   // The size the camera renders at: Display::screen_size() unless a render target
   // (render_to_image, RenderSystem::build) sets its own.
   Vector2 view_size() const;
-  void set_target_size(std::optional<Vector2> size) { target_size_ = size; }
+  void set_target_size(std::optional<Vector2> size) {
+    Vector2 before = view_size();
+    target_size_ = size;
+    // Canvases in front of it take their size from what it renders at.
+    if (view_size() != before) TreeChanges::changed_everywhere();
+  }
   std::optional<Vector2> target_size() const { return target_size_; }
 
   float aspect() const;

@@ -33,14 +33,21 @@ void fit_pass(GameObject& node) {
     if (auto* rt = rect_of(node)) f->fit(*rt);
 }
 
-void arrange_pass(GameObject& node, bool top) {
+// Top down, each rect from its parent's as the pass computed it; `own` is the rect of the node the pass starts at.
+void arrange_pass(GameObject& node, Rect parent, bool top) {
   if (!node.active_in_hierarchy()) return;
-  auto* rt = rect_of(node);
-  if (rt && !top) rt->apply_to_transform();
-  if (rt)
+  Rect own{};
+  if (auto* rt = rect_of(node)) {
+    own = top ? parent : rt->place_in(parent);
     if (auto* g = node.get_component<LayoutGroup>(); g && g->enabled()) g->arrange(*rt);
+  }
   Transform& t = node.transform();
-  for (std::size_t i = 0; i < t.child_count(); ++i) arrange_pass(*t.child(i)->game_object(), false);
+  for (std::size_t i = 0; i < t.child_count(); ++i) arrange_pass(*t.child(i)->game_object(), own, false);
+}
+
+// Every canvas at or below `node` lays its content out at its next pass.
+void mark_subtree(GameObject& node) {
+  for (Canvas* c : node.get_components_in_children<Canvas>(true)) c->layout_layer_due();
 }
 
 void draw_pass(const Canvas& canvas, GameObject& node, float parent_alpha, bool top, DrawList& out) {
@@ -68,7 +75,19 @@ void draw_pass(const Canvas& canvas, GameObject& node, float parent_alpha, bool 
 
 Canvas::~Canvas() { std::erase(enabled_canvases(), this); }
 
+void Canvas::tree_changed(GameObject* object) {
+  if (!object) {
+    for (Canvas* c : enabled_canvases()) c->layout_due_ = true;
+    return;
+  }
+  // Only enabled canvases lay out; one enabled later starts with a pass anyway.
+  if (enabled_canvases().empty()) return;
+  for (Transform* t = &object->transform(); t; t = t->parent())
+    if (auto* c = t->game_object()->get_component<Canvas>()) c->layout_due_ = true;
+}
+
 void Canvas::on_enable() {
+  TreeChanges::set_listener(&Canvas::tree_changed);
   auto& list = enabled_canvases();
   if (std::find(list.begin(), list.end(), this) != list.end()) return;
   // Creation order: instance ids grow with creation.
@@ -76,11 +95,16 @@ void Canvas::on_enable() {
   list.insert(at, this);
   if (!game_object()->get_component<RectTransform>()) game_object()->add_component<RectTransform>();
   join_frame(static_cast<std::int64_t>(instance_id()));
+  // Whether it sizes itself or sits in the canvas around it changed, for it and every canvas inside.
+  TreeChanges::changed(*game_object());
+  mark_subtree(*game_object());
 }
 
 void Canvas::on_disable() {
   std::erase(enabled_canvases(), this);
   leave_frame();
+  TreeChanges::changed(*game_object());
+  mark_subtree(*game_object());
 }
 
 int Canvas::layer_sorting_layer() const { return SortingLayers::index_of(sorting_layer_); }
@@ -138,9 +162,13 @@ float Canvas::scale_factor() const {
   for (Transform* t = transform()->parent(); t; t = t->parent())
     if (auto* c = t->game_object()->get_component<Canvas>()) outer = c;
   if (outer) return outer->scale_factor();
+  return own_scale_factor(pixel_size());
+}
+
+float Canvas::own_scale_factor(Vector2 pixels) const {
   auto* scaler = game_object()->get_component<CanvasScaler>();
   if (!scaler || !scaler->enabled()) return 1;
-  float f = scaler->scale_factor_for(pixel_size());
+  float f = scaler->scale_factor_for(pixels);
   return f > 0 ? f : 1;
 }
 
@@ -166,7 +194,9 @@ Vector3 Canvas::screen_to_world(Vector2 screen) const {
 
 void Canvas::place_root() {
   if (!is_top_level()) return;
-  float f = scale_factor();
+  // Once per placing: the scale and the size both come from it.
+  Vector2 pixels = pixel_size();
+  float f = own_scale_factor(pixels);
   Transform* t = transform();
   float z = t->position().z;
   if (render_mode_ == RenderMode::Camera && camera()) {
@@ -182,7 +212,8 @@ void Canvas::place_root() {
   }
   t->set_local_rotation_z(0);
   if (auto* rt = game_object()->get_component<RectTransform>()) {
-    Vector2 size = canvas_size();
+    Vector2 size = pixels / f;
+    placed_size_ = size;
     rt->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->set_pivot({0.5f, 0.5f});
     rt->set_size_delta(size);
@@ -198,15 +229,31 @@ void Canvas::update_layout() {
         return;
       }
     // The canvas around it is off: its own rect stays where that canvas left it, its content is laid in it.
-    if (!enabled()) return;
-    fit_pass(*game_object());
-    arrange_pass(*game_object(), true);
+    if (!enabled() || !take_layout_due()) return;
+    lay_out_content(game_object()->get_component<RectTransform>()->rect());
     return;
   }
   if (!enabled()) return;
+  // Placed every time: the screen, the camera or the canvas's own transform may have moved without the tree
+  // changing. A new size changes its rect, which marks the content due.
   place_root();
+  if (!take_layout_due()) return;
+  Vector2 size = placed_size_;
+  lay_out_content({-size.x / 2, -size.y / 2, size.x, size.y});
+}
+
+bool Canvas::take_layout_due() {
+  if (!layout_due_ && !reads_.changed()) return false;
+  layout_due_ = false;
+  return true;
+}
+
+void Canvas::lay_out_content(Rect own) {
+  ++layout_passes_;
+  LayoutReads::Recording recording(reads_);
+  TreeChanges::Placing placing;
   fit_pass(*game_object());
-  arrange_pass(*game_object(), true);
+  arrange_pass(*game_object(), own, true);
 }
 
 void Canvas::build_draw_list(DrawList& out) const {

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene2d/DrawLayer.h"
+#include "engine/ui/LayoutReads.h"
 
 namespace engine {
 
@@ -27,7 +28,11 @@ class Canvas : public Component, public DrawLayer {
   ~Canvas() override;
 
   RenderMode render_mode() const { return render_mode_; }
-  void set_render_mode(RenderMode mode) { render_mode_ = mode; }
+  void set_render_mode(RenderMode mode) {
+    if (mode == render_mode_) return;
+    render_mode_ = mode;
+    if (game_object()) TreeChanges::changed(*game_object());
+  }
   int sorting_order() const { return sorting_order_; }
   void set_sorting_order(int order) { sorting_order_ = order; }
   const std::string& sorting_layer() const { return sorting_layer_; }
@@ -66,8 +71,11 @@ class Canvas : public Component, public DrawLayer {
   Vector2 world_to_screen(Vector3 world) const;
   Vector3 screen_to_world(Vector2 screen) const;
 
-  // Layout pass: sizes the canvas, fits content, arranges layout groups, places transforms.
+  // Layout pass: sizes the canvas, fits content, arranges layout groups, places transforms. It places the canvas
+  // itself every time, and lays its content out again only when something in its tree changed since the last pass.
   void update_layout();
+  // The layout passes over this canvas's content so far.
+  std::uint64_t layout_passes() const { return layout_passes_; }
   // Draw items of this canvas's tree in hierarchy order (runs the layout pass first).
   void build_draw_list(DrawList& out) const;
 
@@ -81,15 +89,26 @@ class Canvas : public Component, public DrawLayer {
   int layer_sorting_layer() const override;
   std::int32_t layer_sorting_order() const override { return sorting_order_; }
   void layout_layer() override { update_layout(); }
+  // Lay the content out at the next pass even if nothing seems changed.
+  void layout_layer_due() { layout_due_ = true; }
   // Draw items as laid out by the last layout pass.
   void emit_layer(DrawList& out) const override;
 
  private:
   Camera* camera() const;
+  // Whether the content needs a pass, clearing the mark if so.
+  bool take_layout_due();
+  void lay_out_content(Rect own);
+  float own_scale_factor(Vector2 pixels) const;
+  static void tree_changed(GameObject* object);
 
   RenderMode render_mode_ = RenderMode::ScreenOverlay;
   int sorting_order_ = 0;
   std::string sorting_layer_ = "Default";
+  bool layout_due_ = true;
+  Vector2 placed_size_{};
+  std::uint64_t layout_passes_ = 0;
+  LayoutReads reads_;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutReads.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 void ContentSizeFitter::fit(RectTransform& rt) {
+  if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
   Vector2 pref;
   const GameObject& o = *rt.game_object();
   auto* text = o.get_component<Text>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutReads.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ std::vector<RectTransform*> LayoutGroup::children(const RectTransform& self) con
 }
 
 void LayoutGroup::arrange(RectTransform& self) {
+  if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
   auto kids = children(self);
   if (kids.empty()) return;
   Rect r = self.rect();
@@ -70,6 +72,7 @@ void LayoutGroup::arrange(RectTransform& self) {
     float x = padding.left + (vertical_ ? cross_offset : cursor);
     float y_down = padding.top + (vertical_ ? cursor : cross_offset);
     RectTransform* k = kids[i];
+    k->transform()->set_placed_by_layout(true);
     Vector2 pivot = k->pivot();
     k->set_anchors({0, 1}, {0, 1});
     k->set_size_delta(s);
@@ -79,6 +82,7 @@ void LayoutGroup::arrange(RectTransform& self) {
 }
 
 Vector2 LayoutGroup::preferred_size(const RectTransform& self) const {
+  if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
   auto kids = children(self);
   bool control_main = vertical_ ? child_control_height : child_control_width;
   bool control_cross = vertical_ ? child_control_width : child_control_height;

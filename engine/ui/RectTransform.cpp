@@ -18,6 +18,7 @@ Vector2 RectTransform::anchored_position() const {
 }
 
 void RectTransform::set_anchored_position(Vector2 v) {
+  if (game_object() && v != anchored_position()) TreeChanges::moved(*game_object());
   anchored_position_ = v;
   // Drop any move of the Transform not yet taken in: this value wins.
   applied_ = false;
@@ -25,18 +26,19 @@ void RectTransform::set_anchored_position(Vector2 v) {
 }
 
 void RectTransform::stretch() {
-  anchor_min_ = {0, 0};
-  anchor_max_ = {1, 1};
-  size_delta_ = {};
+  set_anchors({0, 0}, {1, 1});
+  set_size_delta({});
   set_anchored_position({});
 }
 
 void RectTransform::set_size_with_current_anchors(Axis axis, float size) {
   Rect p = parent_rect();
+  Vector2 delta = size_delta_;
   if (axis == Axis::Horizontal)
-    size_delta_.x = size - (anchor_max_.x - anchor_min_.x) * p.width;
+    delta.x = size - (anchor_max_.x - anchor_min_.x) * p.width;
   else
-    size_delta_.y = size - (anchor_max_.y - anchor_min_.y) * p.height;
+    delta.y = size - (anchor_max_.y - anchor_min_.y) * p.height;
+  set_size_delta(delta);
 }
 
 void RectTransform::set_size(Vector2 size) {
@@ -51,26 +53,52 @@ Rect RectTransform::parent_rect() const {
   return prt ? prt->rect() : Rect{};
 }
 
-Rect RectTransform::rect() const {
-  Vector2 size;
-  Vector2 pivot = pivot_;
-  auto* own_canvas = game_object() ? game_object()->get_component<Canvas>() : nullptr;
-  if (own_canvas && own_canvas->is_top_level()) {
-    size = own_canvas->canvas_size();
-    pivot = {0.5f, 0.5f};
-  } else {
-    Rect p = parent_rect();
-    size = mul(anchor_max_ - anchor_min_, {p.width, p.height}) + size_delta_;
-  }
-  return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+Rect RectTransform::rect_in(Rect p) const {
+  Vector2 size = mul(anchor_max_ - anchor_min_, {p.width, p.height}) + size_delta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 RectTransform::local_anchor_point() const {
-  Rect p = parent_rect();
+Rect RectTransform::rect() const {
+  const std::uint64_t now = TreeChanges::generation();
+  if (rect_generation_ == now) return rect_;
+  auto* own_canvas = game_object() ? game_object()->get_component<Canvas>() : nullptr;
+  // A top-level canvas covers the screen as it is now: its size is not kept.
+  if (own_canvas && own_canvas->is_top_level()) {
+    Vector2 size = own_canvas->canvas_size();
+    return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
+  }
+  Rect r = rect_in(parent_rect());
+  // Asking the parent may not change the tree, but keep only what holds for the generation it was asked in.
+  if (TreeChanges::generation() == now) {
+    rect_ = r;
+    rect_generation_ = now;
+  }
+  return r;
+}
+
+Rect RectTransform::place_in(Rect parent) {
+  place_transform(parent);
+  Rect r = rect_in(parent);
+  rect_ = r;
+  rect_generation_ = TreeChanges::generation();
+  return r;
+}
+
+Vector2 RectTransform::anchor_point_in(Rect p) const {
   Vector2 origin{p.x, p.y}, psize{p.width, p.height};
   Vector2 amin = origin + mul(anchor_min_, psize);
   Vector2 amax = origin + mul(anchor_max_, psize);
   return amin + mul(amax - amin, pivot_) + anchored_position_;
+}
+
+void RectTransform::place_transform(Rect parent) {
+  Transform* t = transform();
+  Vector3 lp = t->local_position();
+  if (applied_) anchored_position_ += lp.xy() - applied_position_;
+  Vector2 target = anchor_point_in(parent);
+  t->set_local_position({target.x, target.y, lp.z});
+  applied_position_ = target;
+  applied_ = true;
 }
 
 void RectTransform::apply_to_transform() {
@@ -80,13 +108,7 @@ void RectTransform::apply_to_transform() {
     if (own_canvas->enabled()) own_canvas->update_layout();
     return;
   }
-  Transform* t = transform();
-  Vector3 lp = t->local_position();
-  if (applied_) anchored_position_ += lp.xy() - applied_position_;
-  Vector2 target = local_anchor_point();
-  t->set_local_position({target.x, target.y, lp.z});
-  applied_position_ = target;
-  applied_ = true;
+  place_transform(parent_rect());
 }
 
 void RectTransform::apply_chain() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 
@@ -28,12 +29,15 @@ class RectTransform : public Component {
   Vector2 pivot() const { return pivot_; }
   Vector2 anchored_position() const;
   Vector2 size_delta() const { return size_delta_; }
-  void set_anchor_min(Vector2 v) { anchor_min_ = v; }
-  void set_anchor_max(Vector2 v) { anchor_max_ = v; }
-  void set_anchors(Vector2 min, Vector2 max) { anchor_min_ = min, anchor_max_ = max; }
-  void set_pivot(Vector2 v) { pivot_ = v; }
+  void set_anchor_min(Vector2 v) { reshape(anchor_min_, v); }
+  void set_anchor_max(Vector2 v) { reshape(anchor_max_, v); }
+  void set_anchors(Vector2 min, Vector2 max) {
+    reshape(anchor_min_, min);
+    reshape(anchor_max_, max);
+  }
+  void set_pivot(Vector2 v) { reshape(pivot_, v); }
   void set_anchored_position(Vector2 v);
-  void set_size_delta(Vector2 v) { size_delta_ = v; }
+  void set_size_delta(Vector2 v) { reshape(size_delta_, v); }
 
   // Stretch over the whole parent rect (anchors 0..1, no offsets).
   void stretch();
@@ -42,7 +46,7 @@ class RectTransform : public Component {
   void set_size_with_current_anchors(Axis axis, float size);
   void set_size(Vector2 size);
 
-  // Local rect: origin at the pivot, in the object's own units.
+  // Local rect: origin at the pivot, in the object's own units. Kept until something it depends on changes.
   Rect rect() const;
   Vector2 size() const {
     Rect r = rect();
@@ -66,10 +70,20 @@ class RectTransform : public Component {
   void apply_to_transform();
   // apply_to_transform() from the top of the chain down to this object.
   void apply_chain();
+  // A layout pass going down the tree: the rect inside the parent's rect `parent`, with the Transform placed in it.
+  Rect place_in(Rect parent);
 
  private:
   Rect parent_rect() const;
-  Vector2 local_anchor_point() const;  // where the pivot goes in the parent's space
+  Rect rect_in(Rect parent) const;
+  Vector2 anchor_point_in(Rect parent) const;  // where the pivot goes in the parent's space
+  void place_transform(Rect parent);
+  // Sets a field the rect depends on; a change tells the layout.
+  void reshape(Vector2& field, Vector2 v) {
+    if (field == v) return;
+    field = v;
+    if (game_object()) TreeChanges::changed(*game_object());
+  }
 
   Vector2 anchor_min_{0.5f, 0.5f};
   Vector2 anchor_max_{0.5f, 0.5f};
@@ -79,6 +93,9 @@ class RectTransform : public Component {
   // Transform position we last wrote, to notice moves made behind our back.
   bool applied_ = false;
   Vector2 applied_position_{};
+  // The last rect computed and the tree's generation it holds for.
+  mutable Rect rect_{};
+  mutable std::uint64_t rect_generation_ = 0;
 };
 
 }  // namespace engine

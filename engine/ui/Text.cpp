@@ -5,13 +5,17 @@
 #include "engine/render/Display.h"
 #include "engine/render/IFontMetrics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutReads.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
-Vector2 Text::preferred_size() const { return Display::font_metrics().measure(text, font_size, rich_text, 0); }
+Vector2 Text::preferred_size() const {
+  if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
+  return Display::font_metrics().measure(text, font_size, rich_text, 0); }
 
 float Text::preferred_height(float width) const {
+  if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
   return Display::font_metrics().measure(text, font_size, rich_text, wrap ? width : 0).y;
 }
 

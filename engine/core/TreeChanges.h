@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class GameObject;
+
+// Tells what a layout reads changed: the hierarchy, an active or enabled flag, a component added or removed, a
+// rect's settings. The generation lets values derived from the tree (rects) know they are stale; the listener (the
+// ui's canvases) lays out again only the trees touched.
+class TreeChanges {
+ public:
+  // Null: anything may have changed (the screen's size, the fonts).
+  using Listener = void (*)(GameObject* object);
+
+  static std::uint64_t generation() { return generation_; }
+  // Something at `object` changed that derived sizes depend on.
+  static void changed(GameObject& object) {
+    ++generation_;
+    if (listener_) listener_(&object);
+  }
+  // Only where `object` is placed changed: sizes stay valid, its canvas is placed again.
+  static void moved(GameObject& object) {
+    if (listener_ && !placing_) listener_(&object);
+  }
+  // Anything may have changed.
+  static void changed_everywhere() {
+    ++generation_;
+    if (listener_) listener_(nullptr);
+  }
+  static void set_listener(Listener listener) { listener_ = listener; }
+
+  // A layout pass writes positions it derives: moves while one runs are its own.
+  static bool placing() { return placing_ > 0; }
+  class Placing {
+   public:
+    Placing() { ++placing_; }
+    ~Placing() { --placing_; }
+    Placing(const Placing&) = delete;
+    Placing& operator=(const Placing&) = delete;
+  };
+
+ private:
+  // ProcessState: the generation only grows, and the listener is a plain function of the ui; nothing to reset.
+  static inline std::uint64_t generation_ = 1;
+  static inline Listener listener_ = nullptr;
+  static inline int placing_ = 0;
+};
+
+}  // namespace engine
