@@ -20,32 +20,12 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
+#include "TenFullPlanets.h"
 
 namespace {
 
-constexpr int kPlanets = 10;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kBudgetShare = 0.01;
-
-void FillBoards() {
-  for (int id = 1; id < kPlanets; ++id)
-    if (!PlayerData::DataPlanets->IsPlanetCreated(id)) PlayerData::DataPlanets->CreatePlanet(id);
-  for (int index = 0; index < kPlanets; ++index) {
-    PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(index);
-    auto& field = planet->GetData().PlanetResourceData;
-    for (int region = 0; region < 5; ++region)
-      for (int i = 0; i < 16; ++i)
-        field.Cretures.push_back(
-            std::make_shared<CreatureItem>(region * 6 + i % 6, region, std::make_shared<MyVector3>(0.f, 0.f, 0.f)));
-    // Regions 1 to 3 bubble, so their recharge is looked at on every tick.
-    auto& progress = planet->GetData().PlanetProgressData;
-    while (progress.OpenedRegions.size() < 5) progress.OpenedRegions.push_back(std::make_shared<RegionInfo>());
-    for (TypeImprovement kind :
-         {TypeImprovement::CapsuleRegion2, TypeImprovement::CapsuleRegion3, TypeImprovement::CapsuleRegion4})
-      planet->PlanetProgressData->PlanetImprovementsData->GetImprovementData(kind)->SetAsBought();
-  }
-  PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
-}
 
 void BM_BoardTickOverTenFullPlanets(benchmark::State& state) {
   engine::Log::set_echo(false);
@@ -65,8 +45,8 @@ void BM_BoardTickOverTenFullPlanets(benchmark::State& state) {
       state.SkipWithError("the player data did not start");
       return;
     }
-    FillBoards();
-    if (PlayerData::DataPlanets->GetNumberOfPlanets() != kPlanets || !GameController::Instance()) {
+    FillTenFullPlanets();
+    if (PlayerData::DataPlanets->GetNumberOfPlanets() != kFullPlanets || !GameController::Instance()) {
       state.SkipWithError("the ten boards are not there");
       return;
     }

@@ -1,0 +1,287 @@
+// The game's frame as the executable plays it (the start-up scenes, the frame wiring, the main scene), on two
+// boards. The fresh one is a new player's plain board ("FirstMinutes" off). The full one is ten planets with 16
+// creatures in every region and the raptors' world joined, made by the game's own code in a first run and saved,
+// then played from that save.
+// - BM_HeadlessFreshBoard, BM_HeadlessFullBoardWithAWorld: headless, 60 frames a second of game time; x_cpu_time is
+//   game seconds per second of the process's CPU time (steadier than the wall clock on a busy machine),
+//   x_real_time per second of wall time; target_ratio = 3000 (fresh) or 1800 (full) / x_cpu_time: at most 1 when
+//   the figure holds.
+// - BM_WindowFrameOnTheFullBoard: the full board in a window under SDL's off-screen video driver (the label names
+//   the renderer SDL gave it), the frame clock driven by hand so nothing waits for the display; median_ms is the
+//   main thread's median frame, longest_ms its longest; target_ratio = median / 1.5 ms.
+// - BM_TenHoursOfMemoryOnTheFullBoard: ten hours of game time headless; the peak resident memory after the first
+//   hour and after the tenth (flat: growth_kb near 0).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Medians.h"
+#include "TenFullPlanets.h"
+#include "app/FrameWiring.h"
+#include "app/startup/GameScenes.h"
+#include "core/PlayerData.h"
+#include "engine/core/Application.h"
+#include "engine/core/LaunchOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/headless/HeadlessApp.h"
+#include "engine/resources/Resources.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/services/Services.h"
+#include "events/framework/GameEventSystem.h"
+#include "events/world/EventDataWrapper.h"
+
+namespace {
+
+constexpr double kFreshTarget = 3000;
+constexpr double kFullTarget = 1800;
+constexpr double kFrameTargetMs = 1.5;
+constexpr double kGameSecondsPerIteration = 60;
+constexpr int kMainSceneFrames = 60 * 60;
+constexpr TypeGameEvent kWorld = TypeGameEvent::WorldOfRaptors;
+
+namespace fs = std::filesystem;
+
+// Leaves as a player would, so the game saves as it does at its end.
+void Leave(engine::Application& app) {
+  app.set_focus(false);
+  app.set_paused(true);
+  app.quit();
+}
+
+// A data folder and settings of its own; `full` fills it with the full board first.
+class BenchGame {
+ public:
+  explicit BenchGame(const std::string& name) : folder_(fs::temp_directory_path() / ("glimmora-" + name)) {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+    fs::create_directories(folder_ / "schedules");
+    // The raptors' season runs whatever the date, so the world can be joined.
+    std::ofstream(folder_ / "schedules" / "WorldOfRaptors.txt") << "s0,1.1.2020,31.12.2030";
+    std::ofstream(folder_ / "settings.json")
+        << R"({"FirstMinutes": false, "SeasonSchedulesFolder": ")" << (folder_ / "schedules").string() << R"("})";
+  }
+  ~BenchGame() {
+    std::error_code ec;
+    fs::remove_all(folder_, ec);
+  }
+  BenchGame(const BenchGame&) = delete;
+  BenchGame& operator=(const BenchGame&) = delete;
+
+  // Starts the services on this folder, as the executable does.
+  void StartServices() const {
+    engine::Log::set_echo(false);
+    engine::LaunchOptions options;
+    options.headless = true;
+    options.data_dir = folder_.string();
+    options.config_file = (folder_ / "settings.json").string();
+    options.seed = 18;
+    engine::LaunchOptions::current() = options;
+    engine::Services::start(options, engine::Resources::root());
+    RegisterGameScenes();
+  }
+
+  static bool JoinRaptors();
+  // A first run that makes the full board with the game's own code and leaves, saving it.
+  bool MakeFullBoard() const {
+    StartServices();
+    bool ok = false;
+    {
+      app::DisplayReset display_reset;
+      engine::HeadlessApp app;
+      app::wire_headless(app.app(), nullptr);
+      app.boot(FirstSceneName());
+      if (ReachMain(app)) {
+        FillTenFullPlanets();
+        ok = JoinRaptors();
+        PlayerData::Save(false);
+        app.run_seconds(1);
+      }
+      Leave(app.app());
+      app.shutdown();
+    }
+    engine::Services::stop();
+    return ok;
+  }
+
+  static bool ReachMain(engine::HeadlessApp& app) {
+    app.run_until([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; },
+                  kMainSceneFrames);
+    return engine::SceneManager::active_scene_name() == GameSceneNames::Main;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+// The raptors' season joined, as a Yes on the world's join question records it.
+bool BenchGame::JoinRaptors() {
+  auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(kWorld);
+  ISeasonManager* seasons = GameEventSystem::GetSeasonManager(kWorld);
+  const SeasonInfo* season = seasons ? seasons->GetActualSeason() : nullptr;
+  if (!data || !season || !season->IsInProgress()) return false;
+  data->StartNewSeason(*season);
+  data->SetFirstTimeOfOpeninigEventPlanet(true);
+  data->SetFirstSeenEventPopup(true);
+  return true;
+}
+
+double PeakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss);
+}
+
+bool FullBoardIsUp() {
+  auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(kWorld);
+  return PlayerData::DataPlanets && PlayerData::DataPlanets->GetNumberOfPlanets() == kFullPlanets && world &&
+         world->IsFirstTimeOfOpeninigEventPlanet() && GameEventSystem::IsGameEventInProgress(kWorld);
+}
+
+// Game seconds per CPU and per wall second of the main scene, headless.
+void Headless(benchmark::State& state, bool full, double target) {
+  BenchGame game(full ? "frame-bench-full" : "frame-bench-fresh");
+  if (full && !game.MakeFullBoard()) {
+    state.SkipWithError("the full board with the world joined could not be made");
+    return;
+  }
+  game.StartServices();
+  {
+    app::DisplayReset display_reset;
+    engine::HeadlessApp app;
+    app::wire_headless(app.app(), nullptr);  // as the executable: no screenshot, no frame drawn
+    app.boot(FirstSceneName());
+    if (!BenchGame::ReachMain(app) || (full && !FullBoardIsUp())) {
+      state.SkipWithError("the main scene never opened on the board asked for");
+      app.shutdown();
+      engine::Services::stop();
+      return;
+    }
+    using Clock = std::chrono::steady_clock;
+    double wall = 0, cpu = 0, played = 0;
+    for (auto _ : state) {
+      const auto start = Clock::now();
+      const std::clock_t cpu_start = std::clock();
+      app.run_seconds(kGameSecondsPerIteration);
+      cpu += double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+      wall += std::chrono::duration<double>(Clock::now() - start).count();
+      played += kGameSecondsPerIteration;
+    }
+    const double per_cpu = cpu > 0 ? played / cpu : 0;
+    state.counters["x_cpu_time"] = per_cpu;
+    state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
+    state.counters["target_ratio"] = per_cpu > 0 ? target / per_cpu : 0;
+    Leave(app.app());
+    app.shutdown();
+  }
+  engine::Services::stop();
+}
+
+void BM_HeadlessFreshBoard(benchmark::State& state) { Headless(state, false, kFreshTarget); }
+BENCHMARK(BM_HeadlessFreshBoard)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_HeadlessFullBoardWithAWorld(benchmark::State& state) { Headless(state, true, kFullTarget); }
+BENCHMARK(BM_HeadlessFullBoardWithAWorld)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
+  BenchGame game("frame-bench-window");
+  if (!game.MakeFullBoard()) {
+    state.SkipWithError("the full board with the world joined could not be made");
+    return;
+  }
+  game.StartServices();
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  {
+    app::DisplayReset display_reset;
+    double now = 0;
+    engine::SdlBackendOptions options;
+    options.renderer.assets_root = engine::Resources::root().string();
+    options.audio = false;
+    options.clock = [&now] { return now; };
+    auto backend = engine::SdlBackend::create(options);
+    if (!backend) {
+      state.SkipWithError("no window under the off-screen video driver");
+      engine::Services::stop();
+      return;
+    }
+    if (auto* drawer = dynamic_cast<engine::SdlRenderer*>(&backend->renderer()))
+      state.SetLabel(drawer->backend_name());
+    engine::SdlBackend* sdl = backend.get();
+    engine::Application app(std::move(backend));
+    app::wire_window(app, *sdl);
+    app.boot(FirstSceneName());
+    for (int i = 0; i < kMainSceneFrames && engine::SceneManager::active_scene_name() != GameSceneNames::Main; ++i) {
+      now += 1.0 / 60;
+      app.frame();
+    }
+    if (engine::SceneManager::active_scene_name() != GameSceneNames::Main || !FullBoardIsUp()) {
+      state.SkipWithError("the main scene never opened on the full board");
+    } else {
+      // A few seconds for the board to settle and the textures to load.
+      for (int i = 0; i < 180; ++i) {
+        now += 1.0 / 60;
+        app.frame();
+      }
+      std::vector<double> frames;
+      for (auto _ : state) {
+        now += 1.0 / 60;
+        const auto start = benchtiming::Clock::now();
+        app.frame();
+        frames.push_back(benchtiming::Milliseconds(benchtiming::Clock::now() - start));
+      }
+      const double median = benchtiming::Median(frames);
+      state.counters["median_ms"] = median;
+      state.counters["longest_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+      state.counters["target_ratio"] = median / kFrameTargetMs;
+    }
+    Leave(app);
+    app.shutdown();
+  }
+  engine::Application::reset_engine(true);
+  engine::Services::stop();
+}
+BENCHMARK(BM_WindowFrameOnTheFullBoard)->Unit(benchmark::kMillisecond)->Iterations(1800);
+
+void BM_TenHoursOfMemoryOnTheFullBoard(benchmark::State& state) {
+  BenchGame game("frame-bench-memory");
+  if (!game.MakeFullBoard()) {
+    state.SkipWithError("the full board with the world joined could not be made");
+    return;
+  }
+  game.StartServices();
+  {
+    app::DisplayReset display_reset;
+    engine::HeadlessApp app;
+    app::wire_headless(app.app(), nullptr);
+    app.boot(FirstSceneName());
+    if (!BenchGame::ReachMain(app) || !FullBoardIsUp()) {
+      state.SkipWithError("the main scene never opened on the full board");
+    } else {
+      double first_hour = 0, tenth_hour = 0;
+      for (auto _ : state) {
+        app.run_seconds(3600);
+        first_hour = PeakResidentKb();
+        app.run_seconds(9 * 3600);
+        tenth_hour = PeakResidentKb();
+      }
+      state.counters["peak_kb_1h"] = first_hour;
+      state.counters["peak_kb_10h"] = tenth_hour;
+      state.counters["growth_kb"] = tenth_hour - first_hour;
+    }
+    Leave(app.app());
+    app.shutdown();
+  }
+  engine::Services::stop();
+}
+BENCHMARK(BM_TenHoursOfMemoryOnTheFullBoard)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
