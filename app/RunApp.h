@@ -16,6 +16,7 @@
 #include "app/FrameWiring.h"
 #include "app/startup/GameScenes.h"
 #include "core/save/SaveManagerAndroid.h"
+#include "core/save/SaveWriter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -207,8 +208,15 @@ inline int run_app(int argc, const char* const* argv) {
       engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
     // The game's own run invites to the worlds' seasons; test games start without (their tests turn it on).
     engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
+    // A window's frames never wait for an autosave's cipher and disk; headless runs write their saves in the
+    // game's own thread, so they play the same every time.
+    if (!cli.options.headless) SaveWriter::SetThreaded(true);
     struct StopServices {
-      ~StopServices() { engine::Services::stop(); }
+      ~StopServices() {
+        // The last save is written before the store closes.
+        SaveWriter::SetThreaded(false);
+        engine::Services::stop();
+      }
     } stop_services;
     RegisterGameScenes();
     if (cli.options.headless) {

@@ -16,8 +16,11 @@
 #include "Medians.h"
 #include "core/data/SaveData.h"
 #include "core/save/SPlayerPrefs.h"
+#include "core/save/HistorySaveData.h"
 #include "core/save/SaveController.h"
+#include "core/save/SaveWriter.h"
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
@@ -61,6 +64,13 @@ void BM_JsonDump(benchmark::State& state) {
   state.counters["json_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_JsonDump)->Unit(benchmark::kMillisecond);
+
+// The direct writer a save uses: the same text without the DOM.
+void BM_JsonText(benchmark::State& state) {
+  const SaveData& save = LargeTree();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::json::to_text(save));
+}
+BENCHMARK(BM_JsonText)->Unit(benchmark::kMillisecond);
 
 // As the game saves: the counters at the head of the tree change every time, so nothing of the last save's
 // cipher text can be kept.
@@ -154,5 +164,115 @@ void BM_SaveAgainstTarget(benchmark::State& state) {
   state.SetLabel(saved <= 3 * dump + sync ? "target holds" : "target missed");
 }
 BENCHMARK(BM_SaveAgainstTarget)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// What a save costs the frame that asks for it, on the large store. Before: the record encrypted and the store
+// flushed in the caller's thread, as every save did once. After: the records gathered and handed to the writer
+// thread, as a window's autosave is now; the write itself is waited for outside the timing.
+void BM_SaveOnTheMainThreadBefore(benchmark::State& state) {
+  Folder folder;
+  engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
+  SaveData save = LargeTree();
+  HistorySaveData history;
+  SaveController::SavePrefData("Data", save);
+  for (auto _ : state) {
+    NextSave(save);
+    benchmark::DoNotOptimize(SaveController::SavePrefData("Data", save));
+    benchmark::DoNotOptimize(SaveController::SavePrefData("PlayersHistoryData", history));
+  }
+}
+BENCHMARK(BM_SaveOnTheMainThreadBefore)->Unit(benchmark::kMillisecond);
+
+// The large store in files with the writer thread, saved as SaveManagerBase::SafeSave saves: the records
+// gathered into one batch and handed over in the background.
+struct ThreadedSaves {
+  ThreadedSaves() {
+    engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(folder.path));
+    SaveWriter::SetThreaded(true);
+    Save();
+    SaveWriter::Wait();
+  }
+  ~ThreadedSaves() { SaveWriter::SetThreaded(false); }
+
+  bool Save() {
+    SaveWriter::InBackground background;
+    SaveWriter::Batch batch;
+    SaveController::SavePrefText("Data", engine::json::to_text(save));
+    SaveController::SavePrefText("PlayersHistoryData", engine::json::to_text(history));
+    return batch.Commit();
+  }
+
+  Folder folder;
+  SaveData save = LargeTree();
+  HistorySaveData history;
+};
+
+void BM_SaveOnTheMainThreadAfter(benchmark::State& state) {
+  using benchtiming::Clock;
+  ThreadedSaves saves;
+  for (auto _ : state) {
+    NextSave(saves.save);
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(saves.Save());
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    SaveWriter::Wait();
+  }
+}
+BENCHMARK(BM_SaveOnTheMainThreadAfter)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// Frames of a steady cost (about the 1.5 ms a window's frame may take) with the autosave's part at the start of
+// every 60th, while the writer thread encrypts and writes beside them (threaded:0, the save as it once was: all
+// of it in the frame). Medians and maxima in milliseconds;
+// save_frame_ratio = the longest frame that asked for a save or ran while one was written / the median of the
+// other frames (at most 2 is the target).
+void BM_FramesDuringSaves(benchmark::State& state) {
+  using benchtiming::Clock;
+  auto ms = benchtiming::Milliseconds;
+  const bool threaded = state.range(0) != 0;
+  ThreadedSaves saves;
+  // The frame's own work: a fixed loop, calibrated once to about 1.5 ms.
+  auto work = [](uint64_t rounds) {
+    uint64_t x = 88172645463325252ull;
+    for (uint64_t i = 0; i < rounds; ++i) {
+      x ^= x << 13;
+      x ^= x >> 7;
+      x ^= x << 17;
+    }
+    benchmark::DoNotOptimize(x);
+  };
+  uint64_t rounds = 1 << 20;
+  {
+    const auto start = Clock::now();
+    work(rounds);
+    rounds = static_cast<uint64_t>(rounds * 1.5 / std::max(ms(Clock::now() - start), 0.01));
+  }
+  std::vector<double> plain, during, asking;
+  int frame = 0;
+  for (auto _ : state) {
+    const bool asks = frame++ % 60 == 0;
+    const auto start = Clock::now();
+    if (asks) {
+      NextSave(saves.save);
+      if (threaded) {
+        saves.Save();
+      } else {
+        // As every save was once: each record encrypted and flushed in the frame.
+        SaveController::SavePrefData("Data", saves.save);
+        SaveController::SavePrefData("PlayersHistoryData", saves.history);
+      }
+    }
+    work(rounds);
+    const double took = ms(Clock::now() - start);
+    if (asks) asking.push_back(took);
+    // A frame is during a save when it asked for one or the writer was still at it when it ended.
+    (asks || !SaveWriter::Idle() ? during : plain).push_back(took);
+  }
+  const double median = benchtiming::Median(plain);
+  const double longest = during.empty() ? 0 : *std::max_element(during.begin(), during.end());
+  state.counters["median_frame_ms"] = median;
+  state.counters["median_asking_frame_ms"] = benchtiming::Median(asking);
+  state.counters["longest_save_frame_ms"] = longest;
+  state.counters["save_frame_ratio"] = median > 0 ? longest / median : 0;
+}
+BENCHMARK(BM_FramesDuringSaves)->Unit(benchmark::kMillisecond)->Iterations(600)->ArgName("threaded")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/experiments/save/ExperimentData.h"
 #include "core/save/SPlayerPrefs.h"
 #include "core/save/SaveManagerAndroid.h"
+#include "core/save/SaveWriter.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/services/Config.h"
@@ -233,6 +234,8 @@ void DeveloperControls::ApplySnapshot(const SavesData& saves) {
     return;
   }
   PlayerData::CanSaving = false;
+  // A save still being written would land over the snapshot.
+  SaveWriter::Wait();
   auto& store = engine::Preferences::store();
   try {
     for (const SavesItem& item : saves.savesItems)

@@ -12,6 +12,7 @@
 #include "core/save/SPlayerPrefs.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveManagerAndroid.h"
+#include "core/save/SaveWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/json/Json.h"
@@ -196,6 +197,8 @@ void SocialServicesInitializer::OnFinishedReadingHandler(cloud::Status status, c
 }
 
 bool SocialServicesInitializer::WriteRestoredRecords(const AndroidCloudSaveModel& model) {
+  // A save still being written would land over the restored records.
+  SaveWriter::Wait();
   auto& store = engine::Preferences::store();
   // The stored values are copied unchanged, so they decrypt as the originals did.
   std::vector<std::pair<std::string, std::optional<std::string>>> kept;

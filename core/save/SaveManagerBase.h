@@ -22,9 +22,9 @@ class SaveManagerBase {
   // none), then the event and experiments saves. Throws on a record that
   // cannot be read; the stored texts are left as they are.
   virtual void Load();
-  // Stamps the save (sync times, SaveCount) and writes every record; true when the player's save is on disk.
+  // Stamps the save (sync times, SaveCount) and writes every record; true when they are on disk (or handed over).
   virtual bool Save(bool forceSaveToCloud);
-  // Writes the records without touching the stamps; true when the player's save is on disk.
+  // Writes the records without touching the stamps, with one flush; true as for Save.
   bool SafeSave();
   // Appends the stored key name and stored value of the player save, the history, the event save and the
   // experiments save (two empty texts for a save that is not stored) to a snapshot.

@@ -313,6 +313,8 @@ void FilePreferenceStore::load() {
 }
 
 void FilePreferenceStore::set_vital_keys(std::vector<std::string> keys) {
+  std::lock_guard writing(flush_mutex_);
+  std::lock_guard lock(mutex_);
   vital_keys_ = std::move(keys);
   auto holds_one = [this](const MemoryPreferenceStore::Map& values) {
     return std::any_of(vital_keys_.begin(), vital_keys_.end(),
@@ -331,12 +333,15 @@ void FilePreferenceStore::set_vital_keys(std::vector<std::string> keys) {
 }
 
 int FilePreferenceStore::get_int(std::string_view key, int default_value) const {
+  std::lock_guard lock(mutex_);
   return values_.get_int(key, default_value);
 }
 float FilePreferenceStore::get_float(std::string_view key, float default_value) const {
+  std::lock_guard lock(mutex_);
   return values_.get_float(key, default_value);
 }
 std::string FilePreferenceStore::get_string(std::string_view key, std::string_view default_value) const {
+  std::lock_guard lock(mutex_);
   return values_.get_string(key, default_value);
 }
 
@@ -346,50 +351,87 @@ static void require_utf8_key(std::string_view key) {
 
 void FilePreferenceStore::set_int(std::string_view key, int value) {
   require_utf8_key(key);
+  std::lock_guard lock(mutex_);
   values_.set(key, value);
   dirty_ = true;
 }
 void FilePreferenceStore::set_float(std::string_view key, float value) {
   require_utf8_key(key);
+  std::lock_guard lock(mutex_);
   values_.set(key, value);
   dirty_ = true;
 }
 void FilePreferenceStore::set_string(std::string_view key, std::string_view value) {
   require_utf8_key(key);
+  std::lock_guard lock(mutex_);
   values_.set(key, std::string(value));
   dirty_ = true;
 }
 
-bool FilePreferenceStore::has_key(std::string_view key) const { return values_.has_key(key); }
+bool FilePreferenceStore::has_key(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return values_.has_key(key);
+}
 
 void FilePreferenceStore::delete_key(std::string_view key) {
+  std::lock_guard lock(mutex_);
   if (!values_.has_key(key)) return;
   values_.delete_key(key);
   dirty_ = true;
 }
 
 void FilePreferenceStore::delete_all() {
+  std::lock_guard lock(mutex_);
   values_.delete_all();
   dirty_ = true;
 }
 
+// The values are copied out and the file written without the lock, so a read on another thread never waits for
+// the disk; flushes take turns.
 void FilePreferenceStore::flush() {
-  if (!dirty_) return;
-  if (held_) throw PreferenceStoreError(PreferenceStoreError::Kind::Failed, PreferenceStoreError::held_message);
-  write_durably();
-  dirty_ = false;
+  std::lock_guard writing(flush_mutex_);
+  MemoryPreferenceStore::Map values;
+  {
+    std::lock_guard lock(mutex_);
+    if (!dirty_) return;
+    if (held_) throw PreferenceStoreError(PreferenceStoreError::Kind::Failed, PreferenceStoreError::held_message);
+    values = values_.values();
+    dirty_ = false;
+  }
+  try {
+    write_durably(values);
+  } catch (...) {
+    std::lock_guard lock(mutex_);
+    dirty_ = true;
+    throw;
+  }
+}
+
+bool FilePreferenceStore::dirty() const {
+  std::lock_guard lock(mutex_);
+  return dirty_;
+}
+
+void FilePreferenceStore::hold_writes() {
+  std::lock_guard lock(mutex_);
+  held_ = true;
+}
+
+bool FilePreferenceStore::writes_held() const {
+  std::lock_guard lock(mutex_);
+  return held_;
 }
 
 // Each step either completes or is undone, so a flush that throws leaves every file as it was (a temporary file it
 // made itself is removed; one that was there already is only scratch, never read).
-void FilePreferenceStore::write_durably() {
+void FilePreferenceStore::write_durably(const MemoryPreferenceStore::Map& values) {
   std::error_code ec;
   fs::create_directories(folder_, ec);
   if (ec) {
     throw PreferenceStoreError(PreferenceStoreError::Kind::Failed,
                                "SAVES: cannot create " + shown(folder_) + ": " + ec.message());
   }
-  const std::string text = serialize(values_.values());
+  const std::string text = serialize(values);
   // What could not be read is kept under a name of its own before anything new is written.
   std::optional<Aside> kept_main;
   if (main_ == FileState::Damaged) kept_main = keep_aside(main_path(), true, FlushStep::KeepDamagedMain);
@@ -417,7 +459,7 @@ void FilePreferenceStore::write_durably() {
   if (kept_main)
     Log::warningf("SAVES: the damaged {} is kept as {}", shown(main_path()), shown(kept_main->path.filename()));
   main_ = FileState::Valid;
-  if (values_.values().empty()) empty_the_backup();
+  if (values.empty()) empty_the_backup();
   sync_folder();
 }
 

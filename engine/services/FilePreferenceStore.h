@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ namespace engine {
 // name of its own, `<its name>.corrupt_<unix time>` ("_N" added when taken). The
 // temporary file is never read. An empty store is written to both the main file
 // and the backup, so an empty main file beside a full backup can only be damage.
+//
+// Its calls may come from two threads (the game's and a save writer's).
 class FilePreferenceStore : public IPreferenceStore {
  public:
   static constexpr const char* file_name = "prefs.json";
@@ -67,15 +70,15 @@ class FilePreferenceStore : public IPreferenceStore {
   // large, Failed otherwise (writes held included). Does nothing when nothing
   // changed since the last successful flush.
   void flush() override;
-  void hold_writes() override { held_ = true; }
-  bool writes_held() const override { return held_; }
+  void hold_writes() override;
+  bool writes_held() const override;
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path main_path() const { return folder_ / file_name; }
   std::filesystem::path backup_path() const { return folder_ / (std::string(file_name) + ".bak"); }
   std::filesystem::path temp_path() const { return folder_ / (std::string(file_name) + ".tmp"); }
 
-  bool dirty() const { return dirty_; }
+  bool dirty() const;
 
   // The keys of the records a user's data cannot be without. Given before anything is written, a main file that
   // holds none of them beside a backup that holds one counts as damaged, like an empty one: the backup is read
@@ -116,7 +119,7 @@ class FilePreferenceStore : public IPreferenceStore {
 
   static StoreFile read_store_file(const std::filesystem::path& path);
   void load();
-  void write_durably();
+  void write_durably(const MemoryPreferenceStore::Map& values);
   int step_fails(FlushStep step) const { return step_hook_ ? step_hook_(step) : 0; }
   // Nothing when the file is gone already.
   std::optional<Aside> keep_aside(const std::filesystem::path& path, bool may_link, FlushStep step) const;
@@ -129,6 +132,9 @@ class FilePreferenceStore : public IPreferenceStore {
   void sync_folder();
 
   std::filesystem::path folder_;
+  // The values and their flags; the flush's own lock keeps the files and their states.
+  mutable std::mutex mutex_;
+  std::mutex flush_mutex_;
   MemoryPreferenceStore values_;
   FileState main_ = FileState::Missing;
   FileState backup_ = FileState::Missing;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/save/SaveController.h"
+#include "core/save/SaveWriter.h"
 #include "engine/json/Json.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/Platform.h"
@@ -24,6 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* ChildFolderVariable = "GLIMMORA_CRASH_CHILD_FOLDER";
+// Set when the child saves as a window's autosave does: batches handed to the writer thread, not waited for.
+constexpr const char* ChildWriterVariable = "GLIMMORA_CRASH_CHILD_WRITER";
 
 void UseFolder(const fs::path& folder) {
   engine::Platform::set_data_folder(folder);
@@ -31,9 +34,9 @@ void UseFolder(const fs::path& folder) {
 }
 
 // The stored counter, or -1 when there is no save yet; fails the test on a torn or unreadable store.
-long long ReadStoredCounter() {
-  if (!SaveController::HasSaveGame("Data")) return -1;
-  auto text = SaveController::LoadPrefText("Data");
+long long ReadStoredCounter(const char* key = "Data") {
+  if (!SaveController::HasSaveGame(key)) return -1;
+  auto text = SaveController::LoadPrefText(key);
   EXPECT_TRUE(text.has_value());
   if (!text) return -1;
   auto dom = engine::json::try_parse(*text);
@@ -44,9 +47,10 @@ long long ReadStoredCounter() {
 }
 
 // Opens the store as a new start would, and closes it again before the next child runs.
-long long ReadCounter(const fs::path& folder) {
+long long ReadCounter(const fs::path& folder, long long& history) {
   UseFolder(folder);
   long long counter = ReadStoredCounter();
+  history = ReadStoredCounter("PlayersHistoryData");
   engine::Preferences::set_store(nullptr);
   return counter;
 }
@@ -58,12 +62,23 @@ TEST(CrashSafetyChild, SavesUntilKilled) {
   UseFolder(folder);
   long long counter = ReadStoredCounter();
   std::string padding(20000, 'p');
+  const bool throughTheWriter = std::getenv(ChildWriterVariable) != nullptr;
+  if (throughTheWriter) SaveWriter::SetThreaded(true);
   bool first = true;
   while (true) {
     ++counter;
     nlohmann::json doc{{"counter", counter}, {"padding", padding}};
-    SaveController::SavePrefText("Data", doc.dump());
-    // Tells the parent that saves are under way, so its kill lands in one of them.
+    if (throughTheWriter) {
+      SaveWriter::InBackground background;
+      SaveWriter::Batch batch;
+      SaveController::SavePrefText("Data", doc.dump());
+      SaveController::SavePrefText("PlayersHistoryData", doc.dump());
+    } else {
+      SaveController::SavePrefText("Data", doc.dump());
+    }
+    // Tells the parent that saves are under way, so its kill lands in one of them; the writer's first write is
+    // on disk by then.
+    if (first && throughTheWriter) SaveWriter::Wait();
     if (first) std::ofstream(fs::path(folder) / "ready") << "1";
     first = false;
   }
@@ -81,6 +96,8 @@ TEST(CrashSafety, AStoreKilledInTheMiddleOfSavesAlwaysReloads) {
   std::string env = ChildFolderVariable;
   env += '=';
   env += folder.string();
+  std::string writerEnv = ChildWriterVariable;
+  writerEnv += "=1";
   std::mt19937 random(12345);
   long long last = -1;
   for (int run = 0; run < 40; ++run) {
@@ -88,6 +105,8 @@ TEST(CrashSafety, AStoreKilledInTheMiddleOfSavesAlwaysReloads) {
     std::vector<char*> envp;
     for (char** e = environ; *e; ++e) envp.push_back(*e);
     envp.push_back(env.data());
+    // Every other child saves through the writer thread.
+    if (run % 2) envp.push_back(writerEnv.data());
     envp.push_back(nullptr);
     fs::remove(folder / "ready");
     pid_t child = 0;
@@ -101,8 +120,13 @@ TEST(CrashSafety, AStoreKilledInTheMiddleOfSavesAlwaysReloads) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself";
 
-    long long counter = ReadCounter(folder);
+    long long history = -1;
+    long long counter = ReadCounter(folder, history);
     EXPECT_GE(counter, last) << "run " << run << ": the store went back in time";
+    // Both records of a batch reach the disk in the same write.
+    if (run % 2) {
+      EXPECT_EQ(history, counter) << "run " << run;
+    }
     last = counter;
   }
   EXPECT_GT(last, 0);
