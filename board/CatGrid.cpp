@@ -24,8 +24,10 @@ engine::Vector2 Near(engine::Vector2 point, float spread) {
 }  // namespace
 
 void CatGrid::Initialize() {
-  const engine::Vector3 lo = CatsLifeZone::GetMinPointOfCatsLifeZone() * 0.8f;
-  const engine::Vector3 hi = CatsLifeZone::GetMaxPointOfCatsLifeZone() * 0.9f;
+  const engine::Vector3 min = CatsLifeZone::GetMinPointOfCatsLifeZone();
+  const engine::Vector3 max = CatsLifeZone::GetMaxPointOfCatsLifeZone();
+  const engine::Vector2 lo = CatsLifeZone::Shrunk({min.x, min.y}, 0.8f);
+  const engine::Vector2 hi = CatsLifeZone::Shrunk({max.x, max.y}, 0.9f);
   const float stepX = std::fabs(hi.x - lo.x) / 3.5f;
   const float stepY = std::fabs(hi.y - lo.y) * 0.25f;
   for (int c = 0; c < 4; ++c)

@@ -14,6 +14,30 @@ constexpr float kHybridsRegion2TopFactor = 0.65f;
 
 void CatsLifeZone::start() { Calculate(); }
 
+void CatsLifeZone::on_enable() {
+  std::erase_if(shown, [this](const engine::Handle<CatsLifeZone>& zone) { return !zone || zone.get() == this; });
+  shown.emplace_back(this);
+  // At once: the board shown with it places its objects in this frame.
+  TakeBoard();
+}
+
+void CatsLifeZone::on_disable() {
+  std::erase_if(shown, [this](const engine::Handle<CatsLifeZone>& zone) { return !zone || zone.get() == this; });
+  if (current.get() != this) return;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if ((*it)->calculated) {
+      (*it)->TakeBoard();
+      return;
+    }
+}
+
+void CatsLifeZone::TakeBoard() {
+  if (engine::Camera::main())
+    Calculate();
+  else if (calculated)
+    SetRect(catsLifeZoneRect);
+}
+
 void CatsLifeZone::Calculate() {
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
@@ -26,10 +50,11 @@ void CatsLifeZone::Calculate() {
 
 void CatsLifeZone::SetRect(engine::Rect worldRect) {
   current = engine::Handle<CatsLifeZone>(this);
+  calculated = true;
   catsLifeZoneRect = worldRect;
-  const float minX = worldRect.x * kSafeZoneFactor, minY = worldRect.y * kSafeZoneFactor;
-  const float maxX = worldRect.x_max() * kSafeZoneFactor, maxY = worldRect.y_max() * kSafeZoneFactor;
-  catsSafeLifeZoneRect = {minX, minY, maxX - minX, maxY - minY};
+  const engine::Vector2 min = Shrunk({worldRect.x, worldRect.y}, kSafeZoneFactor);
+  const engine::Vector2 max = Shrunk({worldRect.x_max(), worldRect.y_max()}, kSafeZoneFactor);
+  catsSafeLifeZoneRect = {min.x, min.y, max.x - min.x, max.y - min.y};
   LifeZoneCalculatedEvent.invoke();
   CatGrid::Initialize();
 }
@@ -49,15 +74,23 @@ float CatsLifeZone::GetMinYPositionOfSafeLifeZone() { return Rect().y; }
 float CatsLifeZone::GetMaxYPositionOfSafeLifeZone() {
   const float yMax = Rect().y_max();
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  if (planet && planet->PlanetProgressData->ActualRace() == TypeRace::Hybrids && planet->GetIdCurrentRegion() == 2)
+  if (planet && current && current->planetBackground && planet->PlanetProgressData->ActualRace() == TypeRace::Hybrids &&
+      planet->GetIdCurrentRegion() == 2)
     return yMax * kHybridsRegion2TopFactor;
   return yMax;
 }
 
-float CatsLifeZone::GetRandomX() { return engine::Random::instance().range(Rect().x, Rect().x_max()) * 0.8f; }
+engine::Vector2 CatsLifeZone::Shrunk(engine::Vector2 point, float share) {
+  const engine::Vector2 origin = current && current->aboutItsCentre ? Rect().center() : engine::Vector2{0, 0};
+  return origin + (point - origin) * share;
+}
+
+float CatsLifeZone::GetRandomX() {
+  return Shrunk({engine::Random::instance().range(Rect().x, Rect().x_max()), 0}, 0.8f).x;
+}
 
 float CatsLifeZone::GetRandomY() {
-  return engine::Random::instance().range(Rect().y, GetMaxYPositionOfSafeLifeZone()) * 0.6f;
+  return Shrunk({0, engine::Random::instance().range(Rect().y, GetMaxYPositionOfSafeLifeZone())}, 0.6f).y;
 }
 
 engine::Vector2 CatsLifeZone::GetRandomVector2() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -7,7 +9,9 @@
 #include "engine/core/ProcessState.h"
 
 // The rectangle of the world in which board objects live, with its clamps and random points. The last zone
-// started is `Current`; its start also lays out the placement grid (CatGrid).
+// started is `Current`; its start also lays out the placement grid (CatGrid). A board shown over another (an
+// event world over the main board) has a zone of its own: shown again it takes the board back, and hidden it
+// hands it back to the zone it covered.
 class CatsLifeZone : public engine::Component {
   ENGINE_COMPONENT(CatsLifeZone, "CatsLifeZone")
 
@@ -16,10 +20,17 @@ class CatsLifeZone : public engine::Component {
 
   // The on-screen area that defines the board, as fractions of the screen from the bottom-left.
   engine::Rect screenArea{0, 0, 1, 1};
+  // The main board, whose planet's background can leave it less room (see GetMaxYPositionOfSafeLifeZone).
+  bool planetBackground = true;
+  // The board's shares (its safe zone, random points and grid) are taken about the world's origin, the screen's
+  // middle, which the main board lies around; a board lying off the middle takes them about its own centre.
+  bool aboutItsCentre = false;
 
   static CatsLifeZone* Current() { return current.get(); }
 
   void start() override;
+  void on_enable() override;
+  void on_disable() override;
   // Reads the board rectangle from screenArea through the main camera (the start does it).
   void Calculate();
   // Sets the board rectangle directly (tests, boards without a camera).
@@ -43,17 +54,26 @@ class CatsLifeZone : public engine::Component {
   static engine::Vector2 GetCorrectVector2(engine::Vector2 vector, engine::Vector2 minmaxY);
   static bool IsPointInZone(engine::Vector2 point);
   static bool IsPointInSafeZone(engine::Vector2 point);
+  // A point brought towards the point the shares are taken about, to `share` of its distance.
+  static engine::Vector2 Shrunk(engine::Vector2 point, float share);
 
  private:
   static engine::Rect Rect();
 
+  // Computed again from the screen, or the rectangle kept when there is no camera.
+  void TakeBoard();
+
   engine::Rect catsLifeZoneRect{};
   engine::Rect catsSafeLifeZoneRect{};
+  bool calculated = false;
 
   static inline engine::Handle<CatsLifeZone> current;
+  // The zones shown, in the order they were shown.
+  static inline std::vector<engine::Handle<CatsLifeZone>> shown;
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("CatsLifeZone", [] {
     current.reset();
+    shown.clear();
     LifeZoneCalculatedEvent.clear();
   });
 };

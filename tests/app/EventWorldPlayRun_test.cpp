@@ -41,11 +41,11 @@ Point OnBoard(double x, double y) { return {270 + 96 * x, 480 + 96 * y}; }
 
 constexpr Point JoinYes{180, 410};
 constexpr Point NewLevelOk{270, 270};
-constexpr Point HudEggButton{270, 150};
+constexpr Point HudEggButton{270, 450};
 // The Ocean world's planet, the third of the row at the map's top (raptors, bugs, ocean).
 constexpr const char* OceanPlanet = "332 673";
-// Where the test lays the two eggs between the sessions, apart and clear of the HUD.
-constexpr double EggX = 1.2, EggY = -0.5;
+// Where the test lays the two eggs between the sessions, apart on the world's ground.
+constexpr double EggX = 1.2, EggY = -3.2;
 
 struct PlayedWorld {
   const char* name;

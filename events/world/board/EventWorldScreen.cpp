@@ -2,6 +2,7 @@
 
 #include "board/BackGroundChangerScript.h"
 #include "board/BoardBackground.h"
+#include "board/CatsLifeZone.h"
 #include "board/CoinObjectInfoAlpha.h"
 #include "board/CoinObjectScript.h"
 #include "board/PlanetArt.h"
@@ -34,6 +35,11 @@ constexpr int kAmberOrder = 30001;
 // Over the main board's region pictures (the board stays under an open world), under everything else.
 constexpr int kBackgroundOrder = BackGroundChangerScript::TopLayerOrder + 10;
 constexpr float kAmberTextSize = 0.34f;
+// Where the worlds' creatures and eggs stand: their centres from 110 px of 960 (a creature's feet, 82 px lower, stay on
+// the screen) up to 230 px, below the horizon of their picture at about 245, so that even a creature at the top
+// of the ground stands on it and stays under the HUD's egg button; and from 0.15 to 0.85 across, so that one at
+// the side stays whole.
+const engine::Rect kGroundArea{0.15f, 110.f / 960, 0.7f, 120.f / 960};
 
 engine::SpriteRenderer* Layer(engine::GameObject& owner, const char* name) {
   engine::GameObject* child = engine::GameObject::create(name, &owner.transform());
@@ -122,6 +128,13 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   auto* art = background->add_component<AssetBundleImage>();
   art->spriteComponent = engine::Handle<engine::SpriteRenderer>(sprite);
   art->assetName = "Background";
+
+  // The world's board area, over the main board's while the world is open.
+  engine::GameObject* ground = engine::GameObject::create("Ground", &board->transform());
+  auto* zone = ground->add_component<CatsLifeZone>();
+  zone->screenArea = kGroundArea;
+  zone->planetBackground = false;
+  zone->aboutItsCentre = true;
 
   auto* pool = board->add_component<EventPool>();
   auto parent = [board](const char* name) {

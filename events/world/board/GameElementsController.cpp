@@ -1,6 +1,7 @@
 #include "events/world/board/GameElementsController.h"
 
 #include "board/CatGrid.h"
+#include "board/CatsLifeZone.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -32,10 +33,26 @@ void GameElementsController::SubscribeOpen(Egg& egg) {
   });
 }
 
+namespace {
+// Records placed off the ground (by a build that stood them in the sky, or while the main board's area was the
+// current one) get a free place on it.
+void PutOnTheGround(MyVector3& position) {
+  if (CatsLifeZone::IsPointInZone({position.x, position.y})) return;
+  const engine::Vector2 free = CatGrid::GetRandomFreePosition();
+  position = MyVector3(free.x, free.y, position.z);
+}
+}  // namespace
+
 void GameElementsController::LoadElements() {
   EventDataWrapper* world = Data();
   EventPool* objects = pool.get();
   if (!world || !objects) return;
+  if (std::vector<WorldEggItem>* eggs = world->GetEggs())
+    for (WorldEggItem& record : *eggs)
+      if (record.Position) PutOnTheGround(*record.Position);
+  if (auto* creatures = world->GetCreatures())
+    for (const auto& record : *creatures)
+      if (record) PutOnTheGround(record->Position);
   if (std::vector<WorldEggItem>* eggs = world->GetEggs()) {
     for (const WorldEggItem& record : std::vector<WorldEggItem>(*eggs)) {
       if (!record.Position) {

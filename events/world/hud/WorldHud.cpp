@@ -87,7 +87,8 @@ AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root, engine::GameOb
 }
 
 BuyEggButton* AddEggButton(WorldHud& hud, engine::Transform* root) {
-  auto* button = Part("EggButton", root, {0.5f, 0}, {0, 260}, {280, 360});
+  // In the sky, above the tallest creature on the ground.
+  auto* button = Part("EggButton", root, {0.5f, 0}, {0, 900}, {280, 360});
   auto* egg = SpaceMapParts::Part("Egg", button->transform(), {0, 40}, {260, 260});
   auto* eggImage = Picture(*egg, "ui/buttons/menu", true);
   hud.eggImage = engine::Handle<engine::ui::Image>(eggImage);
@@ -114,7 +115,7 @@ void AddFinishedPanels(WorldHud& hud, engine::Transform* root, std::function<voi
   finished->game_object()->set_active(false);
   hud.evolutionFinishedPanel = finished->game_object()->handle();
 
-  auto* button = Part("RebuildButton", root, {0.5f, 0}, {0, 230}, {460, 170});
+  auto* button = Part("RebuildButton", root, {0.5f, 0}, {0, 880}, {460, 170});
   auto* face = button->game_object()->add_component<engine::ui::Image>();
   face->sprite = ArtList::GetSprite("ui/buttons/green");
   face->type = engine::ui::Image::Type::Sliced;

@@ -120,8 +120,8 @@ TEST_F(EventWorldBoard, TheFirstInPoolOrderWinsAndTwoSixesMakeTheFirstSeven) {
 TEST_F(EventWorldBoard, ATapNextToAnEqualCreatureMergesThemLikeADrag) {
   OpenJoined();
   Clear();
-  Creature* one = Put(1, -0.3f, -1.2f);
-  Put(1, 0.3f, -1.2f);
+  Creature* one = Put(1, -0.3f, GroundY);
+  Put(1, 0.3f, GroundY);
   AnswerNewLevels();
   ASSERT_TRUE(TapCreature(*one));
   EXPECT_TRUE(game.RunUntil([] { return OfLevel(2).size() == 1; }, 30));
@@ -255,7 +255,7 @@ TEST_F(EventWorldBoard, FifteenItemsTakeOneMoreEggAndSixteenOpenTheNoRoomPopup) 
 TEST_F(EventWorldBoard, ReopeningShowsTheSameBoardAndSkipsRecordsItCannotShowWithoutLosingThem) {
   OpenJoined();
   Clear();
-  Put(2, 0.5f, -1);
+  Put(2, 0.5f, GroundY);
   Board().CreateEgg();
   game.Seconds(0.5);
   Controller().ClosePlanet();

@@ -40,6 +40,9 @@ using gametest::ScreenAt;
 using worldtypes::Raptors;
 using worldtypes::Bugs;
 
+// A height in the middle of the worlds' ground, the strip of their picture below its horizon (board units).
+constexpr float GroundY = -3.6f;
+
 // The join question of a world's first opening in a season; BugsWorld asks it with its start popup, whose No is
 // its close button.
 template <TypeGameEvent W>
