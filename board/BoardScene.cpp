@@ -224,11 +224,12 @@ GoldBubbleIndicator* MakeBubbleIndicator(engine::RectTransform& canvasRect) {
   holder->game_object()->set_active(false);
   return indicator;
 }
-// Under the capsule timer: the mutagen's countdown, shown while the improvement is bought.
+// The mutagen's countdown, shown while the improvement is bought.
 IndicatorProgress* MakeMutagenIndicator(engine::RectTransform& canvasRect) {
   auto* holder = IndicatorHolder(canvasRect, "MutagenIndicator");
   holder->set_size({kMutagenIndicatorSize, kMutagenIndicatorSize});
-  holder->set_anchored_position({65, -510});
+  // In the row under the top bar, right of the quests button: the board below stays clear.
+  holder->set_anchored_position({470, -330});
   auto* indicator = holder->game_object()->add_component<IndicatorProgress>();
   indicator->typeImprovement = TypeImprovement::Mutagen;
   AddImage(*holder, "Frame", "ui/capsule-indicator/frame.png", 160);

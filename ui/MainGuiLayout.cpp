@@ -101,7 +101,8 @@ engine::Button* MakeButton(engine::RectTransform& rect, engine::ui::Image* graph
 }
 
 RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindow& window) {
-  auto* row = Rect("RegionButtons", parent, {0.5f, 0}, {0.5f, 0}, {0, 300}, {900, 190});
+  // Low enough that a creature standing at the board's bottom edge keeps its feet clear of the buttons.
+  auto* row = Rect("RegionButtons", parent, {0.5f, 0}, {0.5f, 0}, {0, 250}, {900, 190});
   auto* controller = row->game_object()->add_component<RegionButtonsController>();
   controller->buttonsContainer =
       engine::Handle<engine::CanvasGroup>(row->game_object()->add_component<engine::CanvasGroup>());
