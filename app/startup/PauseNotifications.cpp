@@ -7,6 +7,7 @@
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
+#include "events/framework/WorldRows.h"
 #include "services/notifications/LocalNotification.h"
 #include "ui/Localizator.h"
 
@@ -81,12 +82,13 @@ void PauseNotifications::Schedule(const std::string& largeIcon) {
           Send(slot + 1, static_cast<int64_t>(left), bubble.title, bubble.message, Icon::Chest, largeIcon, bubble.key);
       }
     }
-    for (int world = 0; world < EventWorlds; ++world) {
+    for (const WorldTraits* traits : WorldRows::All) {
+      const int world = static_cast<int>(traits->Type);
       if (!sources.IsEventInProgress(world) || !sources.HasUnrewardedSeason(world)) continue;
       const double left = sources.AmberBoxSecondsLeft(world);
       if (left > 10)
-        Send(world == 0 ? 5 : 6, static_cast<int64_t>(left), "RaptorsEvent.Amberbox.Notification.Title",
-             "RaptorsEvent.Amberbox.Notification.Message", Icon::Crystal, largeIcon, "AmberBox");
+        Send(traits->AmberNoticeId, static_cast<int64_t>(left), traits->AmberNoticeTitleKey,
+             traits->AmberNoticeMessageKey, Icon::Crystal, largeIcon, traits->AmberNoticeKey);
     }
   } catch (const std::exception& e) {
     engine::Log::error(std::string("Error while sendign notification: ") + e.what());

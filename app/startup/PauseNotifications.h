@@ -7,13 +7,10 @@
 
 // The local notifications the game leaves behind when it goes to the background: the money box full, the
 // mission's end, the region bubbles recharged and the event worlds' amber boxes full, each only when it is far
-// enough away. What the board and the event worlds know comes through Sources; their owners take the
-// defaults over when they come.
+// enough away; an event world's notice has the id, texts and key of its row. What the board and the event worlds
+// know comes through Sources; their owners take the defaults over when they come.
 class PauseNotifications {
  public:
-  // The four event worlds, in their order; the last three share one notice id.
-  static constexpr int EventWorlds = 4;
-
   struct Sources {
     // Some planet owns the money box.
     std::function<bool()> IsMoneyBoxAvailable;

@@ -12,6 +12,7 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/collection/EventWikiPopup.h"
+#include "events/world/offers/EventOfferGrants.h"
 #include "events/world/popups/EventWorldPopups.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
@@ -90,6 +91,8 @@ void RewardSeason(int world, std::function<void()> onDone) {
 void Connect() {
   EventWorldController::RegisterTemplates();
   EventWorldPopups::RegisterTemplates();
+  // The worlds take their amber offers from the store's purchases themselves.
+  EventOfferGrants::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
     if (traits && traits->EncyclopediaOpensCollection) EventWikiPopup::Open(traits->Type);

@@ -1,12 +1,11 @@
-// The economy asks (the store's event-world section and amber offers, the chests its shops drop on the board, the
-// collect popup's community invite); the event worlds and the goals answer.
+// The economy asks (the store's event-world section, the chests its shops drop on the board, the collect popup's
+// community invite); the event worlds and the goals answer.
 #include "app/wiring/LayerWirings.h"
 #include "economy/CreatureChestController.h"
 #include "economy/CreatureStorePopup.h"
 #include "economy/StartCollectPopup.h"
 #include "economy/sinks/SpaceStoreShipPopup.h"
 #include "economy/store/StoreServices.h"
-#include "events/world/offers/EventOfferGrants.h"
 #include "events/world/store/EventStoreContainer.h"
 #include "goals/DiscordPopup.h"
 #include "ui/popups/PopupSystem.h"
@@ -15,7 +14,6 @@ namespace app::StoreWiring {
 
 void Connect() {
   StoreServices::Set({
-      .AddAmberToOpenWorlds = &EventOfferGrants::Grant,
       .CreateEventSection = &EventStoreContainer::CreateSection,
   });
   // The creature store's chest and the space store ship's fall onto the board.

@@ -2,7 +2,6 @@
 
 #include "core/PlayerData.h"
 #include "core/store/StoreItems.h"
-#include "economy/store/StoreServices.h"
 #include "economy/store/StoreSpecials.h"
 #include "ui/screen/UIHeightCorrector.h"
 
@@ -23,8 +22,7 @@ void StorePurchasesHandler::PurchaseCompliteHandler(int count, TypeMoney typeMon
   }
   // The free diamond is granted by the window that showed its video.
   if (id != "Diamond_Free") money->AddMoney(count, typeMoney, false);
-  if (IsRow(id, "raptorevent.offer1")) StoreServices::AddAmberToOpenWorlds(AmberOfFirstOffer, false);
-  if (IsRow(id, "raptorevent.offer2")) StoreServices::AddAmberToOpenWorlds(AmberOfSecondOffer, true);
   if (StoreSpecials::IsSpecial(id)) StoreSpecials::GrantOrOwe(id);
+  PurchaseGrantEvent.invoke(count, typeMoney, id);
   PlayerData::Save(true);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/json/Record.h"
 #include "events/avian/AvianWorldRow.h"
 #include "events/bugs/BugsWorldRow.h"
@@ -16,16 +18,12 @@ struct GameEventSystemData {
 
   // Null for a value outside the four worlds.
   WorldData* World(TypeGameEvent type) {
-    switch (type) {
-      case TypeGameEvent::WorldOfRaptors:
-        return &WorldOfRaptors;
-      case TypeGameEvent::BugsWorld:
-        return &BugsWorld;
-      case TypeGameEvent::Ocean:
-        return &OceanEvent;
-      case TypeGameEvent::Avian:
-        return &AvianEvent;
-    }
+    const std::pair<const WorldTraits*, WorldData*> worlds[] = {{&OceanWorldRow::Traits, &OceanEvent},
+                                                                  {&BugsWorldRow::Traits, &BugsWorld},
+                                                                  {&RaptorsWorldRow::Traits, &WorldOfRaptors},
+                                                                  {&AvianWorldRow::Traits, &AvianEvent}};
+    for (const auto& [traits, world] : worlds)
+      if (traits->Type == type) return world;
     return nullptr;
   }
 };

@@ -8,20 +8,12 @@
 #include "economy/Balance.h"
 #include "engine/core/Log.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/WorldRows.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 
 int32_t LeaderboardRewardsContainer::RewardPlanetOf(TypeGameEvent typeEvent) {
-  switch (typeEvent) {
-    case TypeGameEvent::WorldOfRaptors:
-      return 7;
-    case TypeGameEvent::BugsWorld:
-      return 5;
-    case TypeGameEvent::Ocean:
-      return 6;
-    case TypeGameEvent::Avian:
-      return 8;
-  }
+  if (const WorldTraits* traits = WorldRows::Of(typeEvent)) return traits->RewardPlanetId;
   throw std::logic_error("New event type is not handled");
 }
 
@@ -31,11 +23,12 @@ void LeaderboardRewardsContainer::SetData(int64_t score, TypeGameEvent typeEvent
     progressbar->set_value(0);
     progressbar->set_value(progress);
   }
-  if (typeEvent == TypeGameEvent::WorldOfRaptors) {
-    const ISeasonManager* manager = GameEventSystem::GetSeasonManager(TypeGameEvent::WorldOfRaptors);
+  const WorldTraits* traits = WorldRows::Of(typeEvent);
+  if (traits && traits->ShortSeasonStart != 0) {
+    const ISeasonManager* manager = GameEventSystem::GetSeasonManager(typeEvent);
     const SeasonInfo* season = manager ? manager->GetActualSeason() : nullptr;
-    if (season && season->StartDate == FirstRaptorsSeasonStart && progressbar)
-      progressbar->set_value(static_cast<float>(static_cast<double>(score) / FirstRaptorsSeasonBarScore));
+    if (season && season->StartDate == traits->ShortSeasonStart && progressbar)
+      progressbar->set_value(static_cast<float>(static_cast<double>(score) / traits->ShortSeasonRewardScore));
   }
   engine::Log::info(fmt::format("Event leaderboard progress: {0}", progress));
   for (size_t i = 0; i < rewardIndicators.size(); ++i)

@@ -16,10 +16,6 @@ class LeaderboardRewardsContainer : public engine::Component {
   ENGINE_COMPONENT(LeaderboardRewardsContainer, "LeaderboardRewardsContainer")
 
  public:
-  // The raptor world's first season counted its bar against a smaller score.
-  static constexpr double FirstRaptorsSeasonStart = 1565913600;
-  static constexpr double FirstRaptorsSeasonBarScore = 5370;
-
   std::vector<engine::Handle<engine::ui::Image>> rewardIndicators;
   engine::Handle<engine::Slider> progressbar;
   engine::Handle<engine::ui::Image> planetImage;
@@ -27,7 +23,8 @@ class LeaderboardRewardsContainer : public engine::Component {
   // 0 a step still ahead, 1 a step passed (art names).
   std::array<const char*, 2> rewardIndicatorSprites{"ui/badges/dot", "ui/badges/star"};
 
-  // Throws std::logic_error for a world it does not know.
+  // A world's short season counts its bar against its smaller score. Throws std::logic_error for a world it does
+  // not know.
   void SetData(int64_t score, TypeGameEvent typeEvent);
   static int32_t RewardPlanetOf(TypeGameEvent typeEvent);
 };

@@ -11,15 +11,8 @@ inline constexpr std::array<TypeGameEvent, 4> AllGameEvents = {TypeGameEvent::Wo
 
 // The enum's own name, as the logs and the schedule route write it; "Unknown" outside the four.
 inline const char* TypeGameEventName(TypeGameEvent type) {
-  switch (type) {
-    case TypeGameEvent::WorldOfRaptors:
-      return "WorldOfRaptors";
-    case TypeGameEvent::BugsWorld:
-      return "BugsWorld";
-    case TypeGameEvent::Ocean:
-      return "Ocean";
-    case TypeGameEvent::Avian:
-      return "Avian";
-  }
-  return "Unknown";
+  static constexpr std::array<const char*, AllGameEvents.size()> names = {"WorldOfRaptors", "BugsWorld", "Ocean",
+                                                                          "Avian"};
+  const auto index = static_cast<std::size_t>(type);
+  return index < names.size() ? names[index] : "Unknown";
 }

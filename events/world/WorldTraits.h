@@ -49,6 +49,18 @@ struct WorldTraits {
   TypeTimer SecondOfferTimer = TypeTimer::None;
   // The title of the world's amber section in the diamond store.
   const char* StoreSectionTitleKey = "";
+  // The store rows (their name keys) of the two offers; the worlds share one pair.
+  const char* FirstOfferProductKey = "raptorevent.offer1";
+  const char* SecondOfferProductKey = "raptorevent.offer2";
+  // The amber box's popup: its full name in the popup catalogue and its template.
+  const char* AmberBoxPopupName = "";
+  const char* AmberBoxPopupPath = "";
+  // The local notice of a full amber box left behind at a pause: its id (worlds of one id replace each other's),
+  // and its texts and key, which the worlds share.
+  int AmberNoticeId = -1;
+  const char* AmberNoticeTitleKey = "RaptorsEvent.Amberbox.Notification.Title";
+  const char* AmberNoticeMessageKey = "RaptorsEvent.Amberbox.Notification.Message";
+  const char* AmberNoticeKey = "AmberBox";
   // A season that started at this second (0: none) earned the reward planet from a lower score.
   double ShortSeasonStart = 0;
   double ShortSeasonRewardScore = 0;

@@ -143,6 +143,18 @@ class SpaceMapTest : public ::testing::Test {
     ASSERT_TRUE(game.Click(game.InPopup<P>(control))) << control;
     game.Seconds(0.8);
   }
+  // The same for a popup of a run-time type, as a P.
+  template <class P>
+  P* WaitOpen(const PopupType& type) {
+    P* popup = game.Popup<P>(type);
+    if (popup) game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);
+    return popup;
+  }
+  void ClickInPopup(const PopupType& type, const char* control) {
+    ASSERT_NE(WaitOpen<BasePopup>(type), nullptr);
+    ASSERT_TRUE(game.Click(game.InPopup(type, control))) << control;
+    game.Seconds(0.8);
+  }
   // Kept where GLIMMORA_SHOTS_DIR says, to be looked at.
   void Shot(const std::string& name) {
     const engine::Image frame = game.Screenshot();
@@ -524,16 +536,17 @@ TEST_F(RewardPlanetTest, AnEarnedRewardPlanetIsCreatedOnceWithItsCreatureAndEarn
   WaitClosed();
   EXPECT_EQ(Planets().GetIdCurrentPlanet(), 5);
   // BugsWorld's own introduction, not the map's generic one.
-  using BugsIntroduction = EventSeasonPopupOf<EventFirstSeenRewardPlanetPopup, TypeGameEvent::BugsWorld>;
-  BugsIntroduction* introduction = WaitOpen<BugsIntroduction>();
+  const PopupType BugsIntroduction =
+      EventSeasonPopups::TypeOf<EventFirstSeenRewardPlanetPopup>(TypeGameEvent::BugsWorld);
+  auto* introduction = WaitOpen<EventFirstSeenRewardPlanetPopup>(BugsIntroduction);
   ASSERT_NE(introduction, nullptr);
   EXPECT_EQ(game.Popup<FirstSeenNewPlanetPopup>(), nullptr);
   EXPECT_EQ(introduction->planetNameText->get_text(), Localizator::Translate("planet_name_6"));
-  EXPECT_EQ(game.InPopup<BugsIntroduction>("Title")->get_component<engine::Text>()->get_text(),
+  EXPECT_EQ(game.InPopup(BugsIntroduction, "Title")->get_component<engine::Text>()->get_text(),
             Localizator::Translate("BugsEvent.FirstSeenNewPlanetPopup.Title"));
   Shot("space-map-reward-planet-introduction.png");
   EXPECT_FALSE(planet->PlanetProgressData->FirstSeenPlanet()) << "seen once it closes";
-  ClickInPopup<BugsIntroduction>("Ok");
+  ClickInPopup(BugsIntroduction, "Ok");
   EXPECT_TRUE(planet->PlanetProgressData->FirstSeenPlanet());
   EXPECT_GT(Money().CoinsPerSecond().GetCPSforCurrency(TypeCoins::Bug), 0);
 }
@@ -555,7 +568,7 @@ TEST_F(SpaceMapTest, EachRewardPlanetHasItsWorldsOwnIntroductionAndOtherPlanetsT
     int closed = 0;
     ASSERT_TRUE(own(c.idPlanet, [&] { ++closed; }));
     game.Frames(3);
-    BasePopup* popup = PopupSystem::Instance()->GetActivePopup(c.type.Type);
+    BasePopup* popup = PopupSystem::Instance()->GetActivePopup(c.type);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(c.type.IsA(popup));
     game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);

@@ -237,6 +237,16 @@ class GameDriver {
     P* popup = Popup<P>();
     return popup ? FindUnder(*popup->game_object(), path) : nullptr;
   }
+  // The open popup of a run-time type, such as one world's popup of a class several worlds share, as a P.
+  template <class P = BasePopup>
+  P* Popup(const PopupType& type) const {
+    IPopupController* popups = PopupSystem::Instance();
+    return popups ? dynamic_cast<P*>(popups->GetActivePopup(type)) : nullptr;
+  }
+  engine::GameObject* InPopup(const PopupType& type, const std::string& path) const {
+    BasePopup* popup = Popup(type);
+    return popup ? FindUnder(*popup->game_object(), path) : nullptr;
+  }
 
   // Where a control is on screen, freshly laid out: pixels from the bottom-left.
   static engine::Rect ScreenRect(engine::GameObject& control) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <typeindex>
 
 #include "engine/core/Event.h"
 #include "ui/popups/BasePopup.h"
+#include "ui/popups/PopupType.h"
 
 // What the lonely queue needs of the popup controller.
 class IInternalPopupController {
@@ -15,7 +15,7 @@ class IInternalPopupController {
   virtual engine::Event<>& OnAmountActivePopupsChangingEvent() = 0;
   // Opens from this template; the callback runs before the popup initialises.
   virtual BasePopup* OpenPopup(BasePopup* prefab, StartCallback onStartOpenCallback) = 0;
-  virtual bool IsPopupOpened(std::type_index type) const = 0;
+  virtual bool IsPopupOpened(const PopupType& type) const = 0;
   virtual int GetAmountActivePopups() const = 0;
 
   template <class T>
@@ -27,6 +27,6 @@ class IInternalPopupController {
   }
   template <class T>
   bool IsPopupOpened() const {
-    return IsPopupOpened(typeid(T));
+    return IsPopupOpened(PopupType::Of<T>());
   }
 };

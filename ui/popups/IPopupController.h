@@ -19,8 +19,8 @@ class IPopupController {
   virtual void RegisterPopups(const std::vector<BasePopup*>& popups) = 0;
   // Throws "Can't find {type}!" when the type has no template.
   virtual BasePopup* OpenPopup(const PopupType& type) = 0;
-  // Exact type only: a subclass of the type does not match.
-  virtual BasePopup* GetActivePopup(std::type_index type) const = 0;
+  // Exact type (and name) only: a subclass of the type does not match.
+  virtual BasePopup* GetActivePopup(const PopupType& type) const = 0;
   virtual int GetAmountActivePopups() const = 0;
   virtual void CloseAll() = 0;
   virtual void Reset() = 0;
@@ -33,6 +33,6 @@ class IPopupController {
   }
   template <class T>
   T* GetActivePopup() const {
-    return static_cast<T*>(GetActivePopup(typeid(T)));
+    return static_cast<T*>(GetActivePopup(PopupType::Of<T>()));
   }
 };

@@ -21,7 +21,7 @@ void LonelyPopupManager::OpenLonelyPopup(const PopupType& type, const std::strin
   for (const QueueItem& item : lonelyPopups)
     if (item.Prefab && type.IsA(item.Prefab.get()) && item.Key == key) return;
   if (key.empty()) {
-    if (popupController->IsPopupOpened(type.Type)) return;
+    if (popupController->IsPopupOpened(type)) return;
   } else {
     // Keyed: only the same key's popup counts, waiting out its delay or open.
     const QueueItem* waiting = openingPopup ? &*openingPopup : nullptr;

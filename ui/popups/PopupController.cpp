@@ -86,9 +86,9 @@ void PopupController::ClosedPopupHandler(BasePopup* popup) {
   amountActivePopupsChangingEvent.invoke();
 }
 
-BasePopup* PopupController::GetActivePopup(std::type_index type) const {
+BasePopup* PopupController::GetActivePopup(const PopupType& type) const {
   for (auto& popup : activePopups)
-    if (popup && std::type_index(typeid(*popup)) == type) return popup.get();
+    if (popup && type.Is(*popup)) return popup.get();
   return nullptr;
 }
 

@@ -37,8 +37,8 @@ class PopupController : public engine::Component, public IPopupController, publi
   void RegisterPopups(const std::vector<BasePopup*>& popups) override;
   BasePopup* OpenPopup(const PopupType& type) override;
   BasePopup* OpenPopup(BasePopup* prefab, StartCallback onStartOpenCallback) override;
-  BasePopup* GetActivePopup(std::type_index type) const override;
-  bool IsPopupOpened(std::type_index type) const override { return GetActivePopup(type) != nullptr; }
+  BasePopup* GetActivePopup(const PopupType& type) const override;
+  bool IsPopupOpened(const PopupType& type) const override { return GetActivePopup(type) != nullptr; }
   int GetAmountActivePopups() const override { return static_cast<int>(activePopups.size()); }
   void CloseAll() override;
   void Reset() override;

@@ -25,7 +25,7 @@ std::vector<BasePopup*> PrefabsOfPopupsManager::Prefabs() const {
 
 BasePopup* PrefabsOfPopupsManager::GetPrefab(const PopupType& type) {
   for (auto& prefab : prefabs)
-    if (prefab && std::type_index(typeid(*prefab)) == type.Type) return prefab.get();
+    if (prefab && type.Is(*prefab)) return prefab.get();
   if (!listOfPopupsAtTheResources) return nullptr;
   for (const PopupLocation& location : listOfPopupsAtTheResources->popups) {
     if (location.TypeFullName != type.FullName) continue;

@@ -1,11 +1,36 @@
 #include "events/world/offers/EventOfferGrants.h"
 
+#include "core/store/StoreItems.h"
+#include "economy/store/StorePurchasesHandler.h"
 #include "engine/core/Log.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
+
+namespace {
+// The listener's owner key.
+const char listener = 0;
+
+bool IsRow(const std::string& id, const char* nameKey) {
+  const StoreItem* row = StoreItems::GetByNameKey(nameKey);
+  return row && row->KeyAndroid == id;
+}
+}  // namespace
+
+void EventOfferGrants::Listen() {
+  StorePurchasesHandler::PurchaseGrantEvent.remove_all_of(&listener);
+  StorePurchasesHandler::PurchaseGrantEvent.add(&listener, &EventOfferGrants::PurchaseCompliteHandler);
+}
+
+void EventOfferGrants::PurchaseCompliteHandler(int /*count*/, TypeMoney /*typeMoney*/, const std::string& id) {
+  // The worlds share their offers' rows: the first row that names the product says which offer it is.
+  for (const WorldTraits* traits : WorldRows::All) {
+    if (IsRow(id, traits->FirstOfferProductKey)) return Grant(AmberOfFirstOffer, false);
+    if (IsRow(id, traits->SecondOfferProductKey)) return Grant(AmberOfSecondOffer, true);
+  }
+}
 
 const WorldTraits* EventOfferGrants::LastProposer(bool secondOffer) {
   const WorldTraits* proposer = nullptr;

@@ -1,6 +1,7 @@
 #include "events/world/popups/EventPopupParts.h"
 
 #include "engine/core/GameObject.h"
+#include "events/framework/WorldRows.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 #include "ui/localization/LocalizeText.h"
@@ -37,16 +38,9 @@ void SharePicture(const std::optional<engine::Sprite>& picture, const std::strin
 }
 
 std::string RewardPlanetArt(TypeGameEvent type) {
-  switch (type) {
-    case TypeGameEvent::BugsWorld:
-      return "planets/planet_5";
-    case TypeGameEvent::Ocean:
-      return "planets/planet_6";
-    case TypeGameEvent::Avian:
-      return "planets/planet_8";
-    default:
-      return "planets/planet_7";
-  }
+  const WorldTraits* traits = WorldRows::Of(type);
+  // The raptors' planet for a value outside the worlds.
+  return "planets/planet_" + std::to_string(traits ? traits->RewardPlanetId : RaptorsWorldRow::Traits.RewardPlanetId);
 }
 
 }  // namespace EventPopupParts

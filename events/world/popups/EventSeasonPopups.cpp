@@ -19,19 +19,10 @@ const char* SaveKey(TypeGameEvent world) {
   return traits ? traits->SaveRootKey : TypeGameEventName(world);
 }
 
-// The start of the world's text keys.
+// The start of the world's text keys; the raptors' outside the worlds.
 const char* TextPrefix(TypeGameEvent world) {
-  switch (world) {
-    case TypeGameEvent::BugsWorld:
-      return "BugsEvent";
-    case TypeGameEvent::Ocean:
-      return "OceanEvent";
-    case TypeGameEvent::Avian:
-      return "AvianEvent";
-    case TypeGameEvent::WorldOfRaptors:
-      break;
-  }
-  return "RaptorsEvent";
+  const WorldTraits* traits = WorldRows::Of(world);
+  return traits ? traits->TextKeyPrefix : RaptorsWorldRow::Traits.TextKeyPrefix;
 }
 
 constexpr engine::Vector2 kWindow{860, 700};
@@ -52,14 +43,14 @@ void AddJoinAndContinue(EventStartEventPopup& popup, engine::RectTransform& wind
   popup.SetVisibleButtons(false);
 }
 
-template <class RolePopup, TypeGameEvent W>
-void RegisterOne(bool asksToJoin, bool servesAllRoles = false) {
-  using Popup = EventSeasonPopupOf<RolePopup, W>;
-  const std::string path = EventSeasonPopups::TemplatePath(RolePopup::Role, W);
+template <class RolePopup>
+void RegisterOne(TypeGameEvent world, bool asksToJoin, bool servesAllRoles = false) {
+  const std::string path = EventSeasonPopups::TemplatePath(RolePopup::Role, world);
   if (engine::Templates::has(path)) return;
-  const std::string title = EventSeasonPopups::TextKey(RolePopup::TextRole, W, "Title");
-  const std::string message = EventSeasonPopups::TextKey(RolePopup::TextRole, W, "Message");
-  PopupTemplates::Register<Popup>(path, kWindow, [=](Popup& popup, engine::RectTransform& window) {
+  const std::string title = EventSeasonPopups::TextKey(RolePopup::TextRole, world, "Title");
+  const std::string message = EventSeasonPopups::TextKey(RolePopup::TextRole, world, "Message");
+  PopupTemplates::Register<RolePopup>(path, kWindow, [=](RolePopup& popup, engine::RectTransform& window) {
+    popup.SetWorld(world, RolePopup::Role);
     // Narrower than the window: the close cross stands at its top right.
     PopupTemplates::AddText(window, title, {0, 240}, {600, 120}, 56)->game_object()->set_name("Title");
     PopupTemplates::AddText(window, message, {0, 70}, {760, 240}, 40)->game_object()->set_name("Message");
@@ -67,22 +58,22 @@ void RegisterOne(bool asksToJoin, bool servesAllRoles = false) {
     if (asksToJoin) {
       PopupTemplates::AddYesNo(popup, window, "eventJoin", "eventLater");
     } else if (servesAllRoles) {
-      if constexpr (std::is_base_of_v<EventStartEventPopup, Popup>) AddJoinAndContinue(popup, window);
+      if constexpr (std::is_same_v<EventStartEventPopup, RolePopup>) AddJoinAndContinue(popup, window);
     } else {
       PopupTemplates::AddOk(popup, window, {0, -140});
     }
   });
 }
 
-template <TypeGameEvent W>
-void RegisterFirstSeen() {
-  using Popup = EventSeasonPopupOf<EventFirstSeenRewardPlanetPopup, W>;
-  const char* role = EventFirstSeenRewardPlanetPopup::Role;
-  const std::string path = EventSeasonPopups::TemplatePath(role, W);
+void RegisterFirstSeen(TypeGameEvent world) {
+  using Popup = EventFirstSeenRewardPlanetPopup;
+  const char* role = Popup::Role;
+  const std::string path = EventSeasonPopups::TemplatePath(role, world);
   if (engine::Templates::has(path)) return;
-  const std::string title = EventSeasonPopups::TextKey(role, W, "Title");
-  const std::string message = EventSeasonPopups::TextKey(role, W, "Message");
+  const std::string title = EventSeasonPopups::TextKey(role, world, "Title");
+  const std::string message = EventSeasonPopups::TextKey(role, world, "Message");
   PopupTemplates::Register<Popup>(path, {820, 800}, [=](Popup& popup, engine::RectTransform& window) {
+    popup.SetWorld(world, role);
     PopupTemplates::AddText(window, title, {0, 300}, {700, 100}, 50)->game_object()->set_name("Title");
     popup.planetImage =
         engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(window, "Planet", {0, 110}, {260, 260}));
@@ -93,15 +84,18 @@ void RegisterFirstSeen() {
   });
 }
 
-template <TypeGameEvent W>
-void RegisterWorld() {
-  const WorldTraits* traits = WorldRows::Of(W);
-  RegisterOne<EventStartEventPopup, W>(false, traits && traits->StartPopupServesAllRoles);
-  RegisterOne<EventEndsSoonPopup, W>(false);
-  RegisterOne<EventFirstOpenPlanetPopup, W>(true);
-  RegisterFirstSeen<W>();
+void RegisterWorld(const WorldTraits& traits) {
+  RegisterOne<EventStartEventPopup>(traits.Type, false, traits.StartPopupServesAllRoles);
+  RegisterOne<EventEndsSoonPopup>(traits.Type, false);
+  RegisterOne<EventFirstOpenPlanetPopup>(traits.Type, true);
+  RegisterFirstSeen(traits.Type);
 }
 }  // namespace
+
+void EventSeasonPopup::SetWorld(TypeGameEvent type, const char* role) {
+  world = type;
+  fullName = EventSeasonPopups::FullName(role, type);
+}
 
 void EventStartEventPopup::SetVisibleButtons(bool isInfoPopup) {
   if (joinButton) joinButton->set_active(!isInfoPopup);
@@ -147,10 +141,7 @@ std::string TextKey(const char* role, TypeGameEvent world, const char* part) {
 }
 
 void RegisterTemplates() {
-  RegisterWorld<TypeGameEvent::WorldOfRaptors>();
-  RegisterWorld<TypeGameEvent::BugsWorld>();
-  RegisterWorld<TypeGameEvent::Ocean>();
-  RegisterWorld<TypeGameEvent::Avian>();
+  for (const WorldTraits* traits : WorldRows::All) RegisterWorld(*traits);
 }
 
 }  // namespace EventSeasonPopups

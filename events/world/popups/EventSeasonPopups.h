@@ -12,11 +12,19 @@
 #include "ui/popups/PopupType.h"
 
 // A world's season popups. Their texts and buttons come from their templates (the world's text keys); their
-// openers decide what Yes does. Each world has its own type of each, so the one-at-a-time queue, which keeps one
-// request per type, holds the start popups of two worlds side by side.
+// openers decide what Yes does. Each world's popup of a role bears a full name of its own (its PopupType is
+// named), so the one-at-a-time queue, which keeps one request per type, holds the start popups of two worlds side
+// by side.
 class EventSeasonPopup : public PlainPopup {
  public:
-  virtual TypeGameEvent World() const = 0;
+  TypeGameEvent World() const { return world; }
+  const char* type_name() const override { return fullName.c_str(); }
+  // The template's filler: the world it was made for, in that role.
+  void SetWorld(TypeGameEvent type, const char* role);
+
+ private:
+  TypeGameEvent world = TypeGameEvent::WorldOfRaptors;
+  std::string fullName;
 };
 
 // The invitation to a new season, queued at the world's start. In a world whose start popup serves every role it
@@ -75,32 +83,10 @@ std::string TextKey(const char* role, TypeGameEvent world, const char* part);
 void RegisterTemplates();
 }  // namespace EventSeasonPopups
 
-// The popup of a role in one world.
-template <class RolePopup, TypeGameEvent W>
-class EventSeasonPopupOf final : public RolePopup {
- public:
-  static const char* type_name_static() {
-    static const std::string name = EventSeasonPopups::FullName(RolePopup::Role, W);
-    return name.c_str();
-  }
-  const char* type_name() const override { return type_name_static(); }
-  TypeGameEvent World() const override { return W; }
-};
-
 namespace EventSeasonPopups {
-// The popup type of a role in a world known at run time.
+// The popup of a role in a world.
 template <class RolePopup>
 PopupType TypeOf(TypeGameEvent world) {
-  switch (world) {
-    case TypeGameEvent::BugsWorld:
-      return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::BugsWorld>>();
-    case TypeGameEvent::Ocean:
-      return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::Ocean>>();
-    case TypeGameEvent::Avian:
-      return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::Avian>>();
-    case TypeGameEvent::WorldOfRaptors:
-      break;
-  }
-  return PopupType::Of<EventSeasonPopupOf<RolePopup, TypeGameEvent::WorldOfRaptors>>();
+  return PopupType::Named<RolePopup>(FullName(RolePopup::Role, world));
 }
 }  // namespace EventSeasonPopups

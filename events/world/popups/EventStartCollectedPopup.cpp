@@ -1,5 +1,7 @@
 #include "events/world/popups/EventStartCollectedPopup.h"
 
+#include <utility>
+
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -18,9 +20,9 @@
 
 namespace {
 
-const char* SaveKeyOf(TypeGameEvent world) {
+const WorldTraits& RowOf(TypeGameEvent world) {
   const WorldTraits* traits = WorldRows::Of(world);
-  return traits ? traits->SaveRootKey : TypeGameEventName(world);
+  return traits ? *traits : RaptorsWorldRow::Traits;
 }
 
 void Fill(EventStartCollectedPopup& popup, engine::RectTransform& window) {
@@ -49,41 +51,35 @@ void Fill(EventStartCollectedPopup& popup, engine::RectTransform& window) {
       ->set_name("Collect");
 }
 
-template <class P>
-void RegisterAt(const std::string& path) {
-  if (engine::Templates::has(path)) return;
-  PopupTemplates::Register<P>(path, {860, 980}, [](P& popup, engine::RectTransform& window) { Fill(popup, window); });
+void RegisterWorld(const WorldTraits& traits) {
+  if (engine::Templates::has(traits.AmberBoxPopupPath)) return;
+  const TypeGameEvent world = traits.Type;
+  const std::string name = traits.AmberBoxPopupName;
+  PopupTemplates::Register<EventStartCollectedPopup>(traits.AmberBoxPopupPath, {860, 980},
+                                                     [world, name](EventStartCollectedPopup& popup,
+                                                                   engine::RectTransform& window) {
+                                                       popup.SetWorld(world, name);
+                                                       Fill(popup, window);
+                                                     });
 }
 
 }  // namespace
 
 void EventStartCollectedPopup::RegisterTemplate() {
-  RegisterAt<EventStartCollectedPopup>(TemplatePath);
-  RegisterAt<EventStartCollectedPopupOf<TypeGameEvent::BugsWorld>>(TemplatePathOf(TypeGameEvent::BugsWorld));
-  RegisterAt<EventStartCollectedPopupOf<TypeGameEvent::Ocean>>(TemplatePathOf(TypeGameEvent::Ocean));
-  RegisterAt<EventStartCollectedPopupOf<TypeGameEvent::Avian>>(TemplatePathOf(TypeGameEvent::Avian));
+  for (const WorldTraits* traits : WorldRows::All) RegisterWorld(*traits);
 }
 
 PopupType EventStartCollectedPopup::TypeOf(TypeGameEvent world) {
-  switch (world) {
-    case TypeGameEvent::BugsWorld:
-      return PopupType::Of<EventStartCollectedPopupOf<TypeGameEvent::BugsWorld>>();
-    case TypeGameEvent::Ocean:
-      return PopupType::Of<EventStartCollectedPopupOf<TypeGameEvent::Ocean>>();
-    case TypeGameEvent::Avian:
-      return PopupType::Of<EventStartCollectedPopupOf<TypeGameEvent::Avian>>();
-    case TypeGameEvent::WorldOfRaptors:
-      break;
-  }
-  return PopupType::Of<EventStartCollectedPopup>();
+  return PopupType::Named<EventStartCollectedPopup>(FullNameOf(world));
 }
 
-std::string EventStartCollectedPopup::FullNameOf(TypeGameEvent world) {
-  return std::string("GameEventSystem.GameEvents.") + SaveKeyOf(world) + ".StartCollectedPopup";
-}
+std::string EventStartCollectedPopup::FullNameOf(TypeGameEvent world) { return RowOf(world).AmberBoxPopupName; }
 
-std::string EventStartCollectedPopup::TemplatePathOf(TypeGameEvent world) {
-  return std::string("Popups/Events/") + SaveKeyOf(world) + "/StartCollectedPopup";
+std::string EventStartCollectedPopup::TemplatePathOf(TypeGameEvent world) { return RowOf(world).AmberBoxPopupPath; }
+
+void EventStartCollectedPopup::SetWorld(TypeGameEvent world, std::string name) {
+  typeGameEvent = world;
+  fullName = std::move(name);
 }
 
 EventDataWrapper* EventStartCollectedPopup::GetData() const {

@@ -17,12 +17,13 @@ class EventDataWrapper;
 
 // An event world's amber box after time away: the amber it gathered and for how long, paid as it is or doubled
 // once by a rewarded video. The controller gives it the world's wrapper; opened without one, it pays into the
-// world it was made for (this class: the raptors', EventStartCollectedPopupOf: another world's).
+// world it was made for. Each world's bears the full name of its row (its PopupType is named).
 class EventStartCollectedPopup : public X2VideoPopup {
-  ENGINE_COMPONENT(EventStartCollectedPopup, "GameEventSystem.GameEvents.EventStartCollectedPopup")
-
  public:
-  static constexpr const char* TemplatePath = "Popups/Events/EventStartCollectedPopup";
+  // The raptors' name, the class's own.
+  static const char* type_name_static() { return "GameEventSystem.GameEvents.EventStartCollectedPopup"; }
+  const char* type_name() const override { return fullName.empty() ? type_name_static() : fullName.c_str(); }
+
   // The longest filling time the popup names, in hours.
   static constexpr double HoursOfFilling = 2;
 
@@ -30,8 +31,7 @@ class EventStartCollectedPopup : public X2VideoPopup {
   static void RegisterTemplate();
   // The popup of a world known at run time.
   static PopupType TypeOf(TypeGameEvent world);
-  // "GameEventSystem.GameEvents.<world's save key>.StartCollectedPopup" and its template,
-  // "Popups/Events/<save key>/StartCollectedPopup".
+  // The world's popup's full name and template, from its row; the raptors' outside the worlds.
   static std::string FullNameOf(TypeGameEvent world);
   static std::string TemplatePathOf(TypeGameEvent world);
 
@@ -42,6 +42,8 @@ class EventStartCollectedPopup : public X2VideoPopup {
   // The world this popup pays into; from SetData, else the one named here at start.
   TypeGameEvent typeGameEvent = TypeGameEvent::WorldOfRaptors;
 
+  // The template's filler: the world it pays into unless SetData says otherwise, and its name.
+  void SetWorld(TypeGameEvent world, std::string name);
   void SetData(EventDataWrapper& wrapper);
   // The x2 button.
   void TakeX2Coins();
@@ -64,16 +66,5 @@ class EventStartCollectedPopup : public X2VideoPopup {
   void ShowRewardAnimation();
 
   bool hasData = false;
-};
-
-// The amber box of a world other than the raptors'.
-template <TypeGameEvent W>
-class EventStartCollectedPopupOf final : public EventStartCollectedPopup {
- public:
-  EventStartCollectedPopupOf() { typeGameEvent = W; }
-  static const char* type_name_static() {
-    static const std::string name = FullNameOf(W);
-    return name.c_str();
-  }
-  const char* type_name() const override { return type_name_static(); }
+  std::string fullName;
 };

@@ -19,9 +19,9 @@ namespace {
 
 using namespace worldboard;
 template <TypeGameEvent W>
-using StartPopup = EventSeasonPopupOf<EventStartEventPopup, W>;
+const PopupType StartPopup = EventSeasonPopups::TypeOf<EventStartEventPopup>(W);
 template <TypeGameEvent W>
-using EndsSoonPopup = EventSeasonPopupOf<EventEndsSoonPopup, W>;
+const PopupType EndsSoonPopup = EventSeasonPopups::TypeOf<EventEndsSoonPopup>(W);
 
 class EventSeasonPopupsTest : public WorldBoardTest {
  protected:
@@ -69,6 +69,9 @@ class EventSeasonPopupsTest : public WorldBoardTest {
   bool Shows(double seconds = 1.5) {
     return game.RunUntil([this] { return game.Popup<P>() != nullptr; }, static_cast<int>(seconds * 60));
   }
+  bool Shows(const PopupType& type, double seconds = 1.5) {
+    return game.RunUntil([this, &type] { return game.Popup(type) != nullptr; }, static_cast<int>(seconds * 60));
+  }
 
   std::map<TypeGameEvent, EventWorldController*> made;
   LonelyPopupManager* queue = nullptr;
@@ -83,12 +86,12 @@ TEST_F(EventSeasonPopupsTest, TheStartPopupComesAtOnceAfterTwoRegionsElseAtTheNe
     SetOpenedRegions(regions);
     Restart(Raptors);
     const bool atOnce = regions > EventWorldController::RegionsBeforeStartPopup;
-    EXPECT_EQ(Shows<StartPopup<Raptors>>(), atOnce);
+    EXPECT_EQ(Shows(StartPopup<Raptors>), atOnce);
     if (!atOnce) {
       EXPECT_FALSE(World().IsFirstSeenEventPopup());
       OpenMap(false);
       queue->TryOpenLonelyPopup();
-      EXPECT_TRUE(Shows<StartPopup<Raptors>>()) << "at the opening of the space map";
+      EXPECT_TRUE(Shows(StartPopup<Raptors>)) << "at the opening of the space map";
     }
     EXPECT_TRUE(World().IsFirstSeenEventPopup()) << "set as it opened";
     CloseAllPopups();
@@ -102,10 +105,10 @@ TEST_F(EventSeasonPopupsTest, TwoWorldsStartPopupsBothQueue) {
   for (TypeGameEvent type : {Raptors, Bugs}) World(type).SetFirstSeenEventPopup(false);
   Restart(Raptors);
   Restart(Bugs);
-  ASSERT_TRUE(Shows<StartPopup<Raptors>>());
+  ASSERT_TRUE(Shows(StartPopup<Raptors>));
   EXPECT_EQ(queue->WaitingCount(), 1) << "the other world's start popup waits its turn";
   CloseAllPopups();
-  EXPECT_TRUE(Shows<StartPopup<Bugs>>(3));
+  EXPECT_TRUE(Shows(StartPopup<Bugs>, 3));
   EXPECT_TRUE(World(Bugs).IsFirstSeenEventPopup());
 }
 
@@ -118,7 +121,7 @@ TEST_F(EventSeasonPopupsTest, AStartPopupOutOfItsSeasonWaitsWithoutBlockingTheQu
   Restart(Raptors);
   EXPECT_FALSE(World().IsFirstSeenEventPopup()) << "cleared out of the season";
   game.Seconds(1.5);
-  EXPECT_EQ(game.Popup<StartPopup<Raptors>>(), nullptr);
+  EXPECT_EQ(game.Popup(StartPopup<Raptors>), nullptr);
   EXPECT_EQ(queue->WaitingCount(), 1);
 
   queue->OpenLonelyPopup<NoRoomPopup>(0.0f);
@@ -126,7 +129,7 @@ TEST_F(EventSeasonPopupsTest, AStartPopupOutOfItsSeasonWaitsWithoutBlockingTheQu
   CloseAllPopups();
 
   TimeController::Instance().HardSetSyncTime(end - 1000);
-  EXPECT_TRUE(Shows<StartPopup<Raptors>>(2.5)) << "the season runs again";
+  EXPECT_TRUE(Shows(StartPopup<Raptors>, 2.5)) << "the season runs again";
   EXPECT_TRUE(World().IsFirstSeenEventPopup());
 }
 
@@ -149,15 +152,15 @@ TEST_F(EventSeasonPopupsTest, EndsSoonIsQueuedWithTwoDaysLeftAtTheStartOnceTheSt
     OpenMap(false);
     if (!c.firstSeen) {
       // The start popup first; the ends-soon one tries again at the next map.
-      ASSERT_TRUE(Shows<StartPopup<Raptors>>());
+      ASSERT_TRUE(Shows(StartPopup<Raptors>));
       CloseAllPopups();
       game.Seconds(1.5);
-      EXPECT_EQ(game.Popup<EndsSoonPopup<Raptors>>(), nullptr);
+      EXPECT_EQ(game.Popup(EndsSoonPopup<Raptors>), nullptr);
       EXPECT_FALSE(World().IsEventEndsSoonPopup());
       CloseMap();
       OpenMap(false);
     }
-    EXPECT_EQ(Shows<EndsSoonPopup<Raptors>>(), c.queued);
+    EXPECT_EQ(Shows(EndsSoonPopup<Raptors>), c.queued);
     EXPECT_EQ(World().IsEventEndsSoonPopup(), c.queued);
   }
 }

@@ -51,13 +51,13 @@ TEST_F(EventWorldBoardClicks, AJoinedWorldOpensWithTwoEggsThatHatchOnATapAndMerg
   ChoosePlanet(Raptors);
   ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr);
   EXPECT_FALSE(IsOpen());
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+  ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Raptors), "Yes")));
   // The art comes through the download popup, from the content host.
   EXPECT_TRUE(game.RunUntil([&] { return game.Popup<DownloadingAssetsPopup>() != nullptr || IsOpen(); }, 60));
   ASSERT_TRUE(WaitOpened(Raptors));
   game.Seconds(1.5);
-  using Invitation = EventSeasonPopupOf<EventStartEventPopup, Raptors>;
-  EXPECT_EQ(game.Popup<Invitation>(), nullptr) << "joined: no invitation to the season after";
+  const PopupType Invitation = EventSeasonPopups::TypeOf<EventStartEventPopup>(Raptors);
+  EXPECT_EQ(game.Popup<EventStartEventPopup>(Invitation), nullptr) << "joined: no invitation to the season after";
   DismissInvitations();
 
   EventDataWrapper& world = World();
@@ -131,7 +131,7 @@ TEST_F(EventWorldBoardClicks, DecliningTheJoinQuestionKeepsTheWorldClosed) {
   OpenMap();
   ChoosePlanet(Bugs);
   ASSERT_NE(WaitForJoinQuestion<Bugs>(), nullptr);
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Bugs>>("Close")));
+  ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Bugs), "Close")));
   game.Seconds(2);
   EXPECT_FALSE(IsOpen(Bugs));
   EXPECT_EQ(World(Bugs).GetUnrewardedSeason(), nullptr);
@@ -145,7 +145,7 @@ TEST_F(EventWorldBoardClicks, AFailedDownloadLeavesTheWorldClosedBehindTheNoInte
   ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr);
   // Nothing answers there.
   engine::Config::instance().load_text(R"({"ContentHost": "http://127.0.0.1:9/"})", "unreachable host");
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+  ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Raptors), "Yes")));
   ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetActivePopup<NoInternetPopup>() != nullptr; }, 900));
   NoInternetPopup* noInternet = game.Popup<NoInternetPopup>();
   ASSERT_TRUE(game.RunUntil([noInternet] { return noInternet->IsAvailableForBackPressing(); }, 120));
@@ -207,7 +207,7 @@ TEST_F(EventWorldBoardClicks, AWorldsPlanetWobblesUntilThePlayerFirstOpensTheWor
   ASSERT_TRUE(game.Click(game.Find("EventPlanetWorldOfRaptors/Planet")));
   EXPECT_FALSE(wobbles()) << "still once tapped";
   ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr);
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+  ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Raptors), "Yes")));
   ASSERT_TRUE(WaitOpened(Raptors));
   DismissInvitations();
   ASSERT_TRUE(game.Click(game.Find("WorldOfRaptorsEventController/Canvas/Hud/CloseButton")));

@@ -316,10 +316,10 @@ class EventWorldArt : public WorldBoardTest {
     ChoosePlanet(type);
     if (type == Raptors) {
       ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr);
-      ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+      ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Raptors), "Yes")));
     } else {
       ASSERT_NE(WaitForJoinQuestion<Bugs>(), nullptr);
-      ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Bugs>>("Yes")));
+      ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Bugs), "Yes")));
     }
     ASSERT_TRUE(WaitOpened(type));
     game.Seconds(0.3);

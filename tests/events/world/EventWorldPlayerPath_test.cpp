@@ -100,7 +100,7 @@ TEST_F(EventWorldPlayerPathTest, FromTheMainBoardIntoTheRaptorWorldAndBackByClic
   gametest::KeepShot(game.Screenshot(), "event-path-map.png");
   ASSERT_TRUE(game.Click(planet));
   ASSERT_NE(WaitForJoinQuestion<Raptors>(), nullptr) << "a season not joined yet asks first";
-  ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<Raptors>>("Yes")));
+  ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Raptors), "Yes")));
   EXPECT_TRUE(game.RunUntil([&] { return game.Popup<DownloadingAssetsPopup>() != nullptr || IsOpen(); }, 60));
   ASSERT_TRUE(WaitOpened(Raptors));
   game.Seconds(1);

@@ -78,15 +78,15 @@ class OceanAvianWorlds : public WorldBoardTest {
     Map().ScrollToPosition({at.x, at.y}, 0);
     game.Step();
     ASSERT_TRUE(game.Click(planet));
-    FirstOpenPopup<W>* question = WaitForJoinQuestion<W>();
+    EventSeasonPopup* question = WaitForJoinQuestion<W>();
     ASSERT_NE(question, nullptr) << "the world's own join question";
     const std::string prefix = W == Ocean ? "OceanEvent" : "AvianEvent";
-    engine::GameObject* message = game.InPopup<FirstOpenPopup<W>>("Message");
+    engine::GameObject* message = game.InPopup(FirstOpenPopup(W), "Message");
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(message->get_component<engine::Text>()->text,
               Localizator::Translate(prefix + ".FirstOpenEventPlanetPopup.Message"));
     EXPECT_FALSE(IsOpen(W));
-    ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<W>>("Yes")));
+    ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(W), "Yes")));
     ASSERT_TRUE(WaitOpened(W));
     DismissInvitations();
   }
@@ -103,10 +103,10 @@ class OceanAvianWorlds : public WorldBoardTest {
     worldscreen::CloseAll(game);
     RestartController(W);
     const std::string prefix = WorldRows::Of(W)->TextKeyPrefix;
-    using Start = EventSeasonPopupOf<EventStartEventPopup, W>;
-    using EndsSoon = EventSeasonPopupOf<EventEndsSoonPopup, W>;
-    ASSERT_NE(worldscreen::Shown<Start>(game), nullptr);
-    EXPECT_EQ(game.InPopup<Start>("Message")->template get_component<engine::Text>()->text,
+    const PopupType Start = EventSeasonPopups::TypeOf<EventStartEventPopup>(W);
+    const PopupType EndsSoon = EventSeasonPopups::TypeOf<EventEndsSoonPopup>(W);
+    ASSERT_NE(worldscreen::Shown<EventStartEventPopup>(game, Start), nullptr);
+    EXPECT_EQ(game.InPopup(Start, "Message")->template get_component<engine::Text>()->text,
               Localizator::Translate(prefix + ".SeasonStartPopup.Message"));
     EXPECT_TRUE(World(W).IsFirstSeenEventPopup());
     worldscreen::CloseAll(game);
@@ -114,11 +114,11 @@ class OceanAvianWorlds : public WorldBoardTest {
     RestartController(W);
     OpenMap(false);
     game.Seconds(2);
-    EXPECT_EQ(game.Popup<Start>(), nullptr);
-    EXPECT_EQ(game.Popup<EndsSoon>() != nullptr, endsSoon);
+    EXPECT_EQ(game.Popup<EventStartEventPopup>(Start), nullptr);
+    EXPECT_EQ(game.Popup<EventEndsSoonPopup>(EndsSoon) != nullptr, endsSoon);
     EXPECT_EQ(World(W).IsEventEndsSoonPopup(), endsSoon);
     if (endsSoon) {
-      EXPECT_EQ(game.InPopup<EndsSoon>("Message")->template get_component<engine::Text>()->text,
+      EXPECT_EQ(game.InPopup(EndsSoon, "Message")->template get_component<engine::Text>()->text,
                 Localizator::Translate(prefix + ".EventEndsSoonPopup.Message"));
     }
   }
@@ -305,9 +305,9 @@ TEST_P(OceanAvianWorldsByWorld, ItsAmberBoxPopupPaysIntoItsOwnWorldEvenOpenedWit
   PlayerData::SetSyncTimeOfLastSave(TimeController::Instance().GetCurrentTime());
   GuiController::Instance()->OnCloseSpaceScreenEvent.invoke();
   const PopupType popupType = EventStartCollectedPopup::TypeOf(type);
-  ASSERT_TRUE(game.RunUntil([&] { return PopupSystem::Instance()->GetActivePopup(popupType.Type) != nullptr; }, 240));
+  ASSERT_TRUE(game.RunUntil([&] { return PopupSystem::Instance()->GetActivePopup(popupType) != nullptr; }, 240));
   EXPECT_EQ(game.Popup<EventStartCollectedPopup>(), nullptr) << "not the raptors' popup";
-  auto* shown = static_cast<EventStartCollectedPopup*>(PopupSystem::Instance()->GetActivePopup(popupType.Type));
+  auto* shown = static_cast<EventStartCollectedPopup*>(PopupSystem::Instance()->GetActivePopup(popupType));
   EXPECT_EQ(shown->GetData(), &World(type));
   worldscreen::CloseAll(game);
   Controller(type).game_object()->set_active(false);

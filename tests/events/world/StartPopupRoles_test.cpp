@@ -11,27 +11,27 @@
 namespace {
 
 using namespace worldboard;
-using BugsStart = EventSeasonPopupOf<EventStartEventPopup, Bugs>;
+const PopupType BugsStart = EventSeasonPopups::TypeOf<EventStartEventPopup>(Bugs);
 
 class StartPopupRoles : public WorldBoardTest {
  protected:
   StartPopupRoles() : WorldBoardTest({.schedules = {}, .seasonPopups = true}) {}
 
   // The popup once it can be tapped; null when none came.
-  BugsStart* Shown() {
+  EventStartEventPopup* Shown() {
     game.RunUntil(
         [this] {
-          auto* popup = game.Popup<BugsStart>();
+          auto* popup = game.Popup<EventStartEventPopup>(BugsStart);
           return popup && popup->IsAvailableForBackPressing();
         },
         240);
-    return game.Popup<BugsStart>();
+    return game.Popup<EventStartEventPopup>(BugsStart);
   }
   void DismissRaptorsInvitation() {
-    using RaptorsStart = EventSeasonPopupOf<EventStartEventPopup, Raptors>;
-    if (game.RunUntil([this] { return game.InPopup<RaptorsStart>("Ok") != nullptr; }, 180)) {
+    const PopupType RaptorsStart = EventSeasonPopups::TypeOf<EventStartEventPopup>(Raptors);
+    if (game.RunUntil([this, &RaptorsStart] { return game.InPopup(RaptorsStart, "Ok") != nullptr; }, 180)) {
       game.Seconds(0.5);
-      game.Click(game.InPopup<RaptorsStart>("Ok"));
+      game.Click(game.InPopup(RaptorsStart, "Ok"));
     }
   }
   // BugsWorld's season not joined yet, the world closed, the map open with no popup (the other worlds' queued
@@ -75,12 +75,12 @@ TEST_F(StartPopupRoles, BugsWorldsStartPopupInvitesAsksAndInforms) {
   for (const Role& role : roles) {
     SCOPED_TRACE(role.name);
     role.open();
-    BugsStart* popup = Shown();
+    EventStartEventPopup* popup = Shown();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->joinButton->active_self(), !role.information);
     EXPECT_EQ(popup->continueButton->active_self(), role.information);
     worldscreen::Keep(game, (std::string("bugs-start-popup-") + role.name + ".png").c_str());
-    ASSERT_TRUE(game.Click(game.InPopup<BugsStart>(role.button)));
+    ASSERT_TRUE(game.Click(game.InPopup(BugsStart, role.button)));
     if (role.worldOpen) {
       EXPECT_TRUE(WaitOpened(Bugs));
     } else {
@@ -88,7 +88,7 @@ TEST_F(StartPopupRoles, BugsWorldsStartPopupInvitesAsksAndInforms) {
       EXPECT_FALSE(IsOpen(Bugs));
     }
     game.Frames(30);
-    EXPECT_EQ(game.Popup<BugsStart>(), nullptr);
+    EXPECT_EQ(game.Popup<EventStartEventPopup>(BugsStart), nullptr);
     EXPECT_EQ(World(Bugs).GetUnrewardedSeason() != nullptr, role.joined);
     if (role.startAgain) Unjoined();
   }
@@ -96,7 +96,7 @@ TEST_F(StartPopupRoles, BugsWorldsStartPopupInvitesAsksAndInforms) {
   // The raptors' start popup is only an invitation.
   Controller(Raptors).OpenInfoPopup();
   game.Frames(3);
-  EXPECT_EQ((game.Popup<EventSeasonPopupOf<EventStartEventPopup, Raptors>>()), nullptr);
+  EXPECT_EQ((game.Popup<EventStartEventPopup>(EventSeasonPopups::TypeOf<EventStartEventPopup>(Raptors))), nullptr);
 }
 
 }  // namespace

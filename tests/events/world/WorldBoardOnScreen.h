@@ -45,9 +45,10 @@ constexpr float GroundY = -3.6f;
 
 // The join question of a world's first opening in a season; BugsWorld asks it with its start popup, whose No is
 // its close button.
-template <TypeGameEvent W>
-using FirstOpenPopup = std::conditional_t<W == Bugs, EventSeasonPopupOf<EventStartEventPopup, W>,
-                                          EventSeasonPopupOf<EventFirstOpenPlanetPopup, W>>;
+inline PopupType FirstOpenPopup(TypeGameEvent world) {
+  return world == Bugs ? EventSeasonPopups::TypeOf<EventStartEventPopup>(world)
+                       : EventSeasonPopups::TypeOf<EventFirstOpenPlanetPopup>(world);
+}
 
 // The running game with the worlds' controllers, opened the way a player opens a world: the space map, the
 // world's planet, Yes on the join question, the download of its art.
@@ -109,9 +110,9 @@ class WorldBoardTest : public ::testing::Test {
   // The world's planet chosen on the map: the join question when the season was not joined.
   void ChoosePlanet(TypeGameEvent type) { Map().SelectEventPlanet(static_cast<int>(type), {0, 0}); }
   template <TypeGameEvent W>
-  FirstOpenPopup<W>* WaitForJoinQuestion() {
-    game.RunUntil([] { return PopupSystem::Instance()->GetActivePopup<FirstOpenPopup<W>>() != nullptr; }, 120);
-    FirstOpenPopup<W>* popup = game.Popup<FirstOpenPopup<W>>();
+  EventSeasonPopup* WaitForJoinQuestion() {
+    game.RunUntil([] { return PopupSystem::Instance()->GetActivePopup(FirstOpenPopup(W)) != nullptr; }, 120);
+    auto* popup = game.Popup<EventSeasonPopup>(FirstOpenPopup(W));
     if (popup) game.RunUntil([popup] { return popup->IsAvailableForBackPressing(); }, 120);
     return popup;
   }
@@ -133,8 +134,8 @@ class WorldBoardTest : public ::testing::Test {
   void DismissInvitations() {
     for (int i = 0; i < 4; ++i) {
       game.Seconds(0.6);
-      engine::GameObject* ok = game.InPopup<EventSeasonPopupOf<EventStartEventPopup, Raptors>>("Ok");
-      if (!ok) ok = game.InPopup<EventSeasonPopupOf<EventStartEventPopup, Bugs>>("Close");
+      engine::GameObject* ok = game.InPopup(EventSeasonPopups::TypeOf<EventStartEventPopup>(Raptors), "Ok");
+      if (!ok) ok = game.InPopup(EventSeasonPopups::TypeOf<EventStartEventPopup>(Bugs), "Close");
       if (!ok) return;
       game.Click(ok);
     }
@@ -144,7 +145,7 @@ class WorldBoardTest : public ::testing::Test {
     OpenMap();
     ChoosePlanet(W);
     ASSERT_NE(WaitForJoinQuestion<W>(), nullptr);
-    ASSERT_TRUE(game.Click(game.InPopup<FirstOpenPopup<W>>("Yes")));
+    ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(W), "Yes")));
     ASSERT_TRUE(WaitOpened(W));
     DismissInvitations();
   }

@@ -93,9 +93,9 @@ TEST_F(WorldHudClicks, AMergeFillsTheScoreBarAndFloatsItsGainWhileTheTapBoostTab
   ASSERT_NE(info, nullptr);
   ASSERT_EQ(game.HitAt(GameDriver::CentreOf(*info)), info);
   ASSERT_TRUE(game.Click(info));
-  using BugsStart = EventSeasonPopupOf<EventStartEventPopup, Bugs>;
-  ASSERT_TRUE(game.RunUntil([&] { return game.Popup<BugsStart>() != nullptr; }, 60));
-  EventStartEventPopup& start = *game.Popup<BugsStart>();
+  const PopupType BugsStart = EventSeasonPopups::TypeOf<EventStartEventPopup>(Bugs);
+  ASSERT_TRUE(game.RunUntil([&] { return game.Popup<EventStartEventPopup>(BugsStart) != nullptr; }, 60));
+  EventStartEventPopup& start = *game.Popup<EventStartEventPopup>(BugsStart);
   EXPECT_TRUE(start.continueButton->active_self());
   EXPECT_FALSE(start.joinButton->active_self());
   Shot("event-world-bugs-info.png");

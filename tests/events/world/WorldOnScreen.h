@@ -44,6 +44,18 @@ P* Shown(gametest::GameDriver& game) {
   return game.Popup<P>();
 }
 
+// The same for a popup of a run-time type (one world's popup of a class the worlds share), as a P.
+template <class P>
+P* Shown(gametest::GameDriver& game, const PopupType& type) {
+  game.RunUntil(
+      [&game, &type] {
+        auto* popup = game.Popup<P>(type);
+        return popup && popup->IsAvailableForBackPressing();
+      },
+      120);
+  return game.Popup<P>(type);
+}
+
 // A seed whose first draw from 0..100 is `roll` (the reward chest's draw); 0 when none is found.
 inline std::uint64_t SeedFor(int roll) {
   for (std::uint64_t seed = 1; seed < 1000000; ++seed)
