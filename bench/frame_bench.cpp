@@ -8,11 +8,13 @@
 //   the figure holds.
 // - BM_WindowFrameOnTheFullBoard: the full board in a window under SDL's off-screen video driver (the label names
 //   the renderer SDL gave it), the frame clock driven by hand so nothing waits for the display; median_ms is the
-//   main thread's median frame, longest_ms its longest; target_ratio = median / 1.5 ms.
+//   main thread's median frame in its own CPU time, longest_ms its longest, wall_median_ms and wall_longest_ms
+//   the same on the wall clock (waits for the driver's threads included); target_ratio = median / 1.5 ms.
 // - BM_TenHoursOfMemoryOnTheFullBoard: ten hours of game time headless; the peak resident memory after the first
 //   hour and after the tenth (flat: growth_kb near 0).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +33,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/resources/Resources.h"
@@ -80,6 +83,8 @@ class BenchGame {
   // Starts the services on this folder, as the executable does.
   void StartServices() const {
     engine::Log::set_echo(false);
+    // Each run starts from nothing, as a new process would.
+    engine::ProcessState::reset_all();
     engine::LaunchOptions options;
     options.headless = true;
     options.data_dir = folder_.string();
@@ -133,6 +138,12 @@ bool BenchGame::JoinRaptors() {
   data->SetFirstTimeOfOpeninigEventPlanet(true);
   data->SetFirstSeenEventPopup(true);
   return true;
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double PeakResidentKb() {
@@ -231,22 +242,26 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
         now += 1.0 / 60;
         app.frame();
       }
-      std::vector<double> frames;
+      std::vector<double> frames, busy;
       for (auto _ : state) {
         now += 1.0 / 60;
         const auto start = benchtiming::Clock::now();
+        const double cpu_start = ThreadCpuMs();
         app.frame();
+        busy.push_back(ThreadCpuMs() - cpu_start);
         frames.push_back(benchtiming::Milliseconds(benchtiming::Clock::now() - start));
       }
-      const double median = benchtiming::Median(frames);
+      // The main thread's own time: the wall clock also holds the waits for the GL driver's threads.
+      const double median = benchtiming::Median(busy);
       state.counters["median_ms"] = median;
-      state.counters["longest_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+      state.counters["longest_ms"] = busy.empty() ? 0 : *std::max_element(busy.begin(), busy.end());
+      state.counters["wall_median_ms"] = benchtiming::Median(frames);
+      state.counters["wall_longest_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
       state.counters["target_ratio"] = median / kFrameTargetMs;
     }
     Leave(app);
     app.shutdown();
   }
-  engine::Application::reset_engine(true);
   engine::Services::stop();
 }
 BENCHMARK(BM_WindowFrameOnTheFullBoard)->Unit(benchmark::kMillisecond)->Iterations(1800);

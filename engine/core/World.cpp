@@ -241,6 +241,8 @@ void World::destroy_later(Component* component, float delay) {
 
 void World::destroy_now(GameObject* object) {
   if (!object || object->destroying_) return;
+  // Whatever was derived from the tree (rects, the main camera) stops holding now, a root's tree included.
+  TreeChanges::changed(*object);
   std::vector<Handle<GameObject>> tree;
   collect_subtree(*object, tree);
   for (auto& h : tree)
@@ -304,6 +306,7 @@ void World::destroy_now(Component* component) {
   }
   Handle<Component> self = Handle<Component>(component);
   const std::uint64_t id = component->instance_id();
+  TreeChanges::changed(*go);
   component->destroying_ = true;
   if (component->enable_delivered_) {
     set_delivered(*component, false);

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/render/Display.h"
 
 namespace engine {
@@ -18,9 +19,24 @@ std::vector<Camera*>& registry() {
 
 bool usable(const Camera* c) { return c->is_active_and_enabled(); }
 
+// The main camera is asked many times a frame (every canvas in front of it, every conversion). The answer holds
+// while the tree is as it was: a camera made, removed, turned on or off changes the tree, and a camera's own birth
+// and end forget it.
+struct MainCamera {
+  std::uint64_t generation = 0;
+  Camera* camera = nullptr;
+};
+MainCamera& main_camera() {
+  static MainCamera memo;
+  return memo;
+}
+
 }  // namespace
 
-Camera::Camera() { registry().push_back(this); }
+Camera::Camera() {
+  registry().push_back(this);
+  main_camera() = {};
+}
 
 Camera::Camera(const Camera& other)
     : Component(other),
@@ -28,21 +44,30 @@ Camera::Camera(const Camera& other)
       background(other.background),
       target_size_(other.target_size_) {
   registry().push_back(this);
+  main_camera() = {};
 }
 
 Camera::~Camera() {
   auto& r = registry();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  main_camera() = {};
 }
 
 Camera* Camera::main() {
-  Camera* first = nullptr;
+  MainCamera& memo = main_camera();
+  const std::uint64_t now = TreeChanges::generation();
+  if (memo.generation == now) return memo.camera;
+  Camera* found = nullptr;
   for (Camera* c : registry()) {
     if (!usable(c)) continue;
-    if (c->game_object()->compare_tag("MainCamera")) return c;
-    if (!first) first = c;
+    if (c->game_object()->compare_tag("MainCamera")) {
+      found = c;
+      break;
+    }
+    if (!found) found = c;
   }
-  return first;
+  memo = {now, found};
+  return found;
 }
 
 std::vector<Camera*> Camera::all_active() {

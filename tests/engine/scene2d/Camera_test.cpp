@@ -77,6 +77,16 @@ TEST_F(CameraTest, MainPrefersAnEnabledTaggedCameraOnAnActiveObject) {
   EXPECT_EQ(Camera::main(), tagged2);
   Object::destroy_immediate(second);
   EXPECT_EQ(Camera::main(), nullptr);
+  // Asked again and again in a frame, the answer still follows a parent turned off.
+  GameObject* holder = GameObject::create("holder");
+  GameObject* inner = GameObject::create("inner", &holder->transform());
+  inner->set_tag("MainCamera");
+  Camera* nested = inner->add_component<Camera>();
+  EXPECT_EQ(Camera::main(), nested);
+  holder->set_active(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  holder->set_active(true);
+  EXPECT_EQ(Camera::main(), nested);
 }
 
 }  // namespace
