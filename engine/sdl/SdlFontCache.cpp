@@ -40,4 +40,21 @@ _TTF_Font* SdlFontCache::font(float font_size) {
   return f;
 }
 
+int SdlFontCache::line_width(float font_size, std::string_view text) {
+  TTF_Font* f = font(font_size);
+  if (!f) return -1;
+  std::string key = std::to_string(pixel_size(font_size));
+  key += '\n';
+  const std::size_t start = key.size();
+  key.append(text);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(f, key.c_str() + start, &w, &h) != 0) return -1;
+  // Texts that change every second (counters, timers) would grow it without end.
+  constexpr std::size_t kKeptWidths = 20000;
+  if (widths_.size() >= kKeptWidths) widths_.clear();
+  widths_.emplace(std::move(key), w);
+  return w;
+}
+
 }  // namespace engine

@@ -15,11 +15,8 @@ SdlFontMetrics::~SdlFontMetrics() = default;
 
 float SdlFontMetrics::line_width(std::string_view text, float font_size) const {
   if (text.empty()) return 0;
-  TTF_Font* font = fonts_->font(font_size);
-  if (!font) return NullFontMetrics().line_width(text, font_size);
-  std::string s(text);
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return NullFontMetrics().line_width(text, font_size);
+  int w = fonts_->line_width(font_size, text);
+  if (w < 0) return NullFontMetrics().line_width(text, font_size);
   return static_cast<float>(w);
 }
 
