@@ -20,6 +20,7 @@
 #include "core/save/SaveController.h"
 #include "core/save/SaveWriter.h"
 #include "engine/json/Json.h"
+#include "engine/json/SavedCopy.h"
 #include "engine/json/TextWriter.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/Platform.h"
@@ -71,6 +72,13 @@ void BM_JsonText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::json::to_text(save));
 }
 BENCHMARK(BM_JsonText)->Unit(benchmark::kMillisecond);
+
+// What the frame pays instead when the writer thread makes the text: a copy that shares nothing.
+void BM_SavedCopy(benchmark::State& state) {
+  const SaveData& save = LargeTree();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::json::saved_copy(save));
+}
+BENCHMARK(BM_SavedCopy)->Unit(benchmark::kMillisecond);
 
 // As the game saves: the counters at the head of the tree change every time, so nothing of the last save's
 // cipher text can be kept.
@@ -196,7 +204,8 @@ struct ThreadedSaves {
   bool Save() {
     SaveWriter::InBackground background;
     SaveWriter::Batch batch;
-    SaveController::SavePrefText("Data", engine::json::to_text(save));
+    auto copy = std::make_shared<const SaveData>(engine::json::saved_copy(save));
+    batch.AddLater("Data", [copy] { return engine::json::to_text(*copy); });
     SaveController::SavePrefText("PlayersHistoryData", engine::json::to_text(history));
     return batch.Commit();
   }
@@ -223,7 +232,7 @@ BENCHMARK(BM_SaveOnTheMainThreadAfter)->Unit(benchmark::kMillisecond)->UseManual
 // every 60th, while the writer thread encrypts and writes beside them (threaded:0, the save as it once was: all
 // of it in the frame). Medians and maxima in milliseconds;
 // save_frame_ratio = the longest frame that asked for a save or ran while one was written / the median of the
-// other frames (at most 2 is the target).
+// other frames (at most 2 is the target; longest_other_frame_ms shows what a busy machine adds to any frame).
 void BM_FramesDuringSaves(benchmark::State& state) {
   using benchtiming::Clock;
   auto ms = benchtiming::Milliseconds;
@@ -271,8 +280,10 @@ void BM_FramesDuringSaves(benchmark::State& state) {
   state.counters["median_frame_ms"] = median;
   state.counters["median_asking_frame_ms"] = benchtiming::Median(asking);
   state.counters["longest_save_frame_ms"] = longest;
+  // The same for the frames with no save about: what the machine's own hiccups reach.
+  state.counters["longest_other_frame_ms"] = plain.empty() ? 0 : *std::max_element(plain.begin(), plain.end());
   state.counters["save_frame_ratio"] = median > 0 ? longest / median : 0;
 }
-BENCHMARK(BM_FramesDuringSaves)->Unit(benchmark::kMillisecond)->Iterations(600)->ArgName("threaded")->Arg(0)->Arg(1);
+BENCHMARK(BM_FramesDuringSaves)->Unit(benchmark::kMillisecond)->Iterations(3000)->ArgName("threaded")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/save/SideSaves.h"
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
+#include "engine/json/SavedCopy.h"
 #include "engine/json/TextWriter.h"
 #include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
@@ -122,7 +123,14 @@ bool SaveManagerBase::SafeSave() {
   // The records go to the store together, with one flush; one the store has no room for (logged) does not stop
   // the others. The direct writer gives the DOM's text in half the time, and the frame that saves pays for it.
   SaveWriter::Batch batch;
-  SaveController::SavePrefText(DataKey, engine::json::to_text(*SaveData));
+  if (SaveWriter::Threaded()) {
+    // The writer thread makes the text of a copy, which costs the frame a fraction of the text. The history's
+    // save below sets the JSON flag for both.
+    auto copy = std::make_shared<const ::SaveData>(engine::json::saved_copy(*SaveData));
+    batch.AddLater(DataKey, [copy] { return engine::json::to_text(*copy); });
+  } else {
+    SaveController::SavePrefText(DataKey, engine::json::to_text(*SaveData));
+  }
   SaveController::SavePrefText(HistoryKey, engine::json::to_text(*HistorySaveData));
   SideSaves::SaveAll();
   return batch.Commit();

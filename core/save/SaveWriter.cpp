@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "core/save/RecordCipher.h"
+#include "core/save/SPlayerPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/RepeatedError.h"
@@ -26,6 +28,7 @@ namespace {
 struct Record {
   std::string name;  // the stored key name
   std::string plain;
+  std::function<std::string()> text;  // when set, makes `plain` on the writer
 };
 
 // What one write puts into the store: the records, the cipher and the store as they were when it was handed over.
@@ -42,7 +45,7 @@ void Merge(Job& into, Job&& newer) {
     auto same = std::find_if(into.records.begin(), into.records.end(),
                              [&](const Record& r) { return r.name == record.name; });
     if (same != into.records.end())
-      same->plain = std::move(record.plain);
+      *same = std::move(record);
     else
       into.records.push_back(std::move(record));
   }
@@ -136,7 +139,8 @@ bool Writer::Write(Job& job, const std::function<void()>& hook) {
     bool set = false;
   };
   std::vector<Change> changes;
-  for (const Record& record : job.records) {
+  for (Record& record : job.records) {
+    if (record.text) record.plain = std::exchange(record.text, nullptr)();
     auto known = written.find(record.name);
     if (known != written.end() && known->second.plain == record.plain && known->second.cipher.SameAs(job.cipher) &&
         job.store->get_string(record.name, "") == known->second.encrypted)
@@ -252,15 +256,27 @@ bool SaveWriter::Batch::Commit() {
 SaveWriter::InBackground::InBackground() : was(background) { background = true; }
 SaveWriter::InBackground::~InBackground() { background = was; }
 
+namespace {
+
+void Keep(Record record) {
+  auto same = std::find_if(gathered->begin(), gathered->end(), [&](const Record& r) { return r.name == record.name; });
+  if (same != gathered->end())
+    *same = std::move(record);
+  else
+    gathered->push_back(std::move(record));
+}
+
+}  // namespace
+
 bool SaveWriter::Gather(std::string_view name, std::string_view value) {
   if (!gathered) return false;
-  auto same =
-      std::find_if(gathered->begin(), gathered->end(), [&](const Record& r) { return r.name == name; });
-  if (same != gathered->end())
-    same->plain = std::string(value);
-  else
-    gathered->push_back({std::string(name), std::string(value)});
+  Keep({std::string(name), std::string(value), nullptr});
   return true;
+}
+
+void SaveWriter::Batch::AddLater(std::string_view key, std::function<std::string()> text) {
+  if (!gathered) throw std::logic_error("SaveWriter::Batch::AddLater needs an open batch");
+  Keep({SPlayerPrefs::GetEncryptKey(key), {}, std::move(text)});
 }
 
 bool SaveWriter::Gathering() { return gathered.has_value(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 // Puts a save's records into the preference store with one flush. The records are gathered as texts where the
@@ -22,6 +23,8 @@ class SaveWriter {
     // True when every record is stored and flushed, or handed to the writer thread for a save in the
     // background. The first call writes; a later one answers the same.
     bool Commit();
+    // A record whose text the writer makes: `text` runs on the writer thread, so it may read only what it owns.
+    void AddLater(std::string_view key, std::function<std::string()> text);
 
    private:
     bool outer = false;

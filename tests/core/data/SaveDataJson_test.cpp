@@ -8,6 +8,7 @@
 
 #include "RecordFiller.h"
 #include "engine/json/Json.h"
+#include "engine/json/SavedCopy.h"
 #include "engine/json/TextWriter.h"
 
 namespace {
@@ -72,6 +73,40 @@ TEST(SaveDataJson, TheDirectTextWriterWritesWhatTheDomDoes) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const std::string& line : texts.lines) list.push_back(line);
   EXPECT_EQ(engine::json::to_text(texts.lines), engine::json::dump(list));
+}
+
+// Changes every saved leaf in place, through the pointers the tree already has.
+template <class T>
+void BumpThroughPointers(T& value) {
+  using namespace engine::json::detail;
+  if constexpr (std::is_same_v<T, bool>) {
+    value = !value;
+  } else if constexpr (std::is_enum_v<T>) {
+    value = static_cast<T>(static_cast<std::underlying_type_t<T>>(value) + 1);
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    value = static_cast<T>(value + 1);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    value += "+";
+  } else if constexpr (is_vector<T>::value) {
+    if constexpr (!is_nested_vector<T>::value && !std::is_same_v<typename T::value_type, bool>)
+      for (auto& element : value) BumpThroughPointers(element);
+  } else if constexpr (is_pointer_v<T>) {
+    if (value) BumpThroughPointers(*value);
+  } else if constexpr (Record<T>) {
+    engine_record_fields(value, [](const char*, auto& field) { BumpThroughPointers(field); });
+  }
+}
+
+// The writer thread writes the text of a saved copy while the game goes on changing the save: the copy writes
+// what the save held when it was made, and no change made afterwards through the save's pointers reaches it.
+TEST(SaveDataJson, ASavedCopyWritesTheSameTextAndSharesNothingSaved) {
+  SaveData tree = FilledTree();
+  const std::string before = engine::json::to_text(tree);
+  const SaveData copy = engine::json::saved_copy(tree);
+  EXPECT_EQ(engine::json::to_text(copy), before);
+  BumpThroughPointers(tree);
+  EXPECT_NE(engine::json::to_text(tree), before);
+  EXPECT_EQ(engine::json::to_text(copy), before);
 }
 
 TEST(SaveDataJson, BigDiamondCountsStayExact) {
