@@ -9,6 +9,7 @@
 class Cat;
 
 // What the board asks of the layers above it; app/ plugs the answers in at start-up (app::ConnectGameLayers).
+// What it only tells is in BoardEvents.
 // With nothing plugged in each answers its neutral value, so the board's own tests need no higher layer.
 class BoardServices {
  public:
@@ -26,25 +27,16 @@ class BoardServices {
     // The tutorial brings the first planet's first capsules, so there the timer waits until creature 1 is
     // opened. Neutral: yes.
     std::function<bool()> FirstCapsulesFromTutorial;
-    // The main window's region row: region 0's button calls the player back when region 0 is full, and the
-    // buttons show the store boxes waiting in their regions. Neutral: no window, nothing to refresh.
-    std::function<void()> CheckFullOfTheFirstRegion;
-    std::function<void()> RefreshRegionStoreBoxNotify;
     // The store's part of the board's start: the saved timers of the mega tap and the strange chest, and the
     // coin-pack catalogue. Neutral: nothing.
     std::function<void()> LoadSavedTimers;
-    // The one-time notice of what this version brings, queued with the unsolicited popups. Neutral: nothing.
-    std::function<void()> ShowUpdateNotice;
     // The story comics: their once-only state at the start, and a page to show. Neutral: nothing.
     std::function<void()> InitializeComics;
     std::function<void(int page)> ShowComicsPage;
     // The store's completed purchases reach the handler from the call on; calling the answer stops them.
     // Neutral: none come.
     std::function<std::function<void()>(PurchaseHandler handler)> ListenToPurchases;
-    // The goods window over the top bar: `count` of `typeMoney` bought as product `id`, then `callback` when it
-    // closes; and the strange chest's reward popup. Neutral: nothing.
-    std::function<void(int count, TypeMoney typeMoney, const std::string& id, std::function<void()> callback)>
-        OpenTakeDiamondGoods;
+    // The strange chest's reward popup, once its goods window closed. Neutral: nothing.
     std::function<void()> OpenStrangeChestPopup;
     // A creature just out of a capsule or a box may be offered its upgrade, at that chance. Neutral: never.
     std::function<void(float probability, Cat& creature)> OfferCreatureUpgrade;
@@ -62,17 +54,8 @@ class BoardServices {
     if (answers.OpenCapsuleBoostPopup) answers.OpenCapsuleBoostPopup();
   }
   static bool CanStartNormalGame() { return !answers.CanStartNormalGame || answers.CanStartNormalGame(); }
-  static void CheckFullOfTheFirstRegion() {
-    if (answers.CheckFullOfTheFirstRegion) answers.CheckFullOfTheFirstRegion();
-  }
-  static void RefreshRegionStoreBoxNotify() {
-    if (answers.RefreshRegionStoreBoxNotify) answers.RefreshRegionStoreBoxNotify();
-  }
   static void LoadSavedTimers() {
     if (answers.LoadSavedTimers) answers.LoadSavedTimers();
-  }
-  static void ShowUpdateNotice() {
-    if (answers.ShowUpdateNotice) answers.ShowUpdateNotice();
   }
   static void InitializeComics() {
     if (answers.InitializeComics) answers.InitializeComics();
@@ -83,10 +66,6 @@ class BoardServices {
   // Stops the purchases again when called; empty when none can come.
   static std::function<void()> ListenToPurchases(PurchaseHandler handler) {
     return answers.ListenToPurchases ? answers.ListenToPurchases(std::move(handler)) : std::function<void()>{};
-  }
-  static void OpenTakeDiamondGoods(int count, TypeMoney typeMoney, const std::string& id,
-                                   std::function<void()> callback) {
-    if (answers.OpenTakeDiamondGoods) answers.OpenTakeDiamondGoods(count, typeMoney, id, std::move(callback));
   }
   static void OpenStrangeChestPopup() {
     if (answers.OpenStrangeChestPopup) answers.OpenStrangeChestPopup();

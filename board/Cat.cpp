@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardEvents.h"
 #include "board/CatAI.h"
 #include "board/CatMoneyGeneratorLogic.h"
 #include "board/CatServices.h"
@@ -297,7 +298,7 @@ void Cat::WantToFindPair() {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!next || !mine || !planet) return;
   if (next->IdRegion != mine->IdRegion && RegionItems::IsFull(planet->GetData(), next->IdRegion)) {
-    CatServices::OpenNoRoomPopup(id + 1);
+    BoardEvents::NoRoomForCreatureEvent.invoke(id + 1);
     return;
   }
   const PlanetData* data = PlanetsDB::Current().GetPlanet(planet->GetIdPlanet());
@@ -559,12 +560,12 @@ void Cat::SetCatAsNotMergining() {
 
 void Cat::BlockPossibleToChangeRegion() {
   ++activeMergeProcess;
-  CatServices::SetCanClickOnRegionButtons(false);
+  BoardEvents::RegionSwitchingAllowedEvent.invoke(false);
 }
 
 void Cat::UnblockPossibleToChangeRegion() {
   if (activeMergeProcess > 0) --activeMergeProcess;
-  if (activeMergeProcess == 0) CatServices::SetCanClickOnRegionButtons(true);
+  if (activeMergeProcess == 0) BoardEvents::RegionSwitchingAllowedEvent.invoke(true);
 }
 
 std::string Cat::GetCreatureName() {

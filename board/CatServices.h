@@ -28,13 +28,9 @@ class CatServices {
     // World position of a region's button, where a creature of that region flies. Neutral: none (it fades where
     // it is).
     std::function<std::optional<engine::Vector3>(int region)> RegionButtonPosition;
-    // Region switching is held while merges run. Neutral: nothing to hold.
-    std::function<void(bool)> SetCanClickOnRegionButtons;
     // Merge sparks fly to the merge bar only while it may be shown, to its world position. Neutral: no bar.
     std::function<bool()> CanMergeScaleBeShowed;
     std::function<std::optional<engine::Vector3>()> MergeBarPosition;
-    // The region of the next creature is full. Neutral: nothing opens.
-    std::function<void(int idNextCreature)> OpenNoRoomPopup;
     // Creatures 11 and 17 merge only after the player chose the race's way of evolution; the choice merges the
     // pair itself. Neutral: the request is dropped.
     std::function<void(Cat& first, Cat& second)> ChooseWayOfEvolution;
@@ -54,15 +50,9 @@ class CatServices {
   static std::optional<engine::Vector3> RegionButtonPosition(int region) {
     return answers.RegionButtonPosition ? answers.RegionButtonPosition(region) : std::nullopt;
   }
-  static void SetCanClickOnRegionButtons(bool value) {
-    if (answers.SetCanClickOnRegionButtons) answers.SetCanClickOnRegionButtons(value);
-  }
   static bool CanMergeScaleBeShowed() { return answers.CanMergeScaleBeShowed && answers.CanMergeScaleBeShowed(); }
   static std::optional<engine::Vector3> MergeBarPosition() {
     return answers.MergeBarPosition ? answers.MergeBarPosition() : std::nullopt;
-  }
-  static void OpenNoRoomPopup(int idNextCreature) {
-    if (answers.OpenNoRoomPopup) answers.OpenNoRoomPopup(idNextCreature);
   }
   // False when nothing can offer the choice (the pair stays as it is).
   static bool ChooseWayOfEvolution(Cat& first, Cat& second) {

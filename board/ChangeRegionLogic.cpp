@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/BoardEvents.h"
 #include "board/CapsuleController.h"
 #include "board/CapsuleSpawnController.h"
 #include "board/CatController.h"
@@ -48,8 +49,8 @@ void ChangeRegionLogic::SetIndicators(IndicatorProgress* capsules, GoldBubbleInd
 }
 
 void ChangeRegionLogic::StartChangeRegionHandler(int idNewRegion) {
-  RegionSwitchServices::SetRegionButtonsTakeTouches(false);
-  RegionSwitchServices::SetBlockOfMainCanvas(true, false);
+  BoardEvents::RegionButtonsTakeTouchesEvent.invoke(false);
+  BoardEvents::MainCanvasBlockedEvent.invoke(true, false);
   IsChangingRegion = true;
   if (catController) catController->HideAllCat(kCreaturesFade);
   if (storeBoxesController) storeBoxesController->HideStoreBox(kBoxesFade);
@@ -65,22 +66,22 @@ void ChangeRegionLogic::CompliteProcessOfChangingRegion() {
   PlanetItemWrapper* planet = CurrentPlanet();
   const int region = planet ? planet->GetIdCurrentRegion() : 0;
   SetActiveRegion(region, false);
-  if (region == BranchChoiceRegion) RegionSwitchServices::TryBranchChoiceStep();
-  if (!RegionSwitchServices::IsTutorialHoldingBoard()) RegionSwitchServices::SetBlockOfMainCanvas(false, true);
+  if (region == BranchChoiceRegion) BoardEvents::BranchChoiceRegionReachedEvent.invoke();
+  if (!RegionSwitchServices::IsTutorialHoldingBoard()) BoardEvents::MainCanvasBlockedEvent.invoke(false, true);
   if (onFinishChangeRegionAction) onFinishChangeRegionAction();
-  if (region != 0) RegionSwitchServices::SwitchOffRegionAttention(region);
+  if (region != 0) BoardEvents::RegionVisitedEvent.invoke(region);
 }
 
 void ChangeRegionLogic::SetActiveRegion(int idNewRegion, bool onStart) {
   CheckIndicators(idNewRegion);
   if (onStart) {
     LayOut(idNewRegion, true);
-    RegionSwitchServices::SetRegionButtonsTakeTouches(true);
+    BoardEvents::RegionButtonsTakeTouchesEvent.invoke(true);
     return;
   }
   Later([this, idNewRegion] {
     LayOut(idNewRegion, true);
-    Later([] { RegionSwitchServices::SetRegionButtonsTakeTouches(true); });
+    Later([] { BoardEvents::RegionButtonsTakeTouchesEvent.invoke(true); });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/BoardEvents.h"
 #include "board/BoardServices.h"
 #include "board/BoardState.h"
 #include "board/CapsuleController.h"
@@ -193,7 +194,7 @@ void CreateGameItemsLogic::CreateCatFromBox(const std::shared_ptr<Box>& box) {
   TrackGotCreature();
   if (creature) BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromBox, *creature);
   if (catController) catController->StartLightingActiveCats();
-  BoardServices::RefreshRegionStoreBoxNotify();
+  BoardEvents::StoreBoxesChangedEvent.invoke();
 }
 
 void CreateGameItemsLogic::CreateCatFromStoreBox(int indexStoreBox) {
@@ -214,7 +215,7 @@ void CreateGameItemsLogic::CreateStoreBox(int idNewCat, bool premium) {
   planet->PlanetResourceData->AddNewStoreBox(box);
   if (!IsChangingRegion() && planet->GetIdCurrentRegion() == box->IdRegion && storeBoxesController)
     storeBoxesController->SendStoreBoxesController(*box);
-  BoardServices::RefreshRegionStoreBoxNotify();
+  BoardEvents::StoreBoxesChangedEvent.invoke();
 }
 
 void CreateGameItemsLogic::CreateCreaturePackBox(int idNewCat) {
@@ -224,5 +225,5 @@ void CreateGameItemsLogic::CreateCreaturePackBox(int idNewCat) {
   planet->PlanetResourceData->AddCreaturesPackBox(box);
   if (!IsChangingRegion() && planet->GetIdCurrentRegion() == box->IdRegion && creaturePackBoxController)
     creaturePackBoxController->SendStoreBoxesController(*box);
-  BoardServices::RefreshRegionStoreBoxNotify();
+  BoardEvents::StoreBoxesChangedEvent.invoke();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/BoardEvents.h"
 #include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CapsuleController.h"
@@ -74,7 +75,7 @@ void GameController::start() {
   // A new save never gets the notice of what this version brought to older ones.
   if (PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get()) {
     if (PlayerData::GetCountSaves() == 0) statistics->GetData().IsUpdatePopupShowedVersion1p2 = true;
-    if (!statistics->GetData().IsUpdatePopupShowedVersion1p2) BoardServices::ShowUpdateNotice();
+    if (!statistics->GetData().IsUpdatePopupShowedVersion1p2) BoardEvents::UpdateNoticeDueEvent.invoke();
   }
   // A refund after a cloud restore comes first; with nothing due the game starts at once.
   engine::Handle<GameController> self(this);
@@ -128,8 +129,8 @@ void GameController::StartGame() {
     PlayerData::DataPlanets->OnPlanetChanged.add(this, &CurrencyChangeController::HandleOpenedPlanet);
   BoardScreenEvents::OpenSpaceScreenEvent.add(this, &CurrencyChangeController::HandleClosedPlanet);
   CurrencyChangeController::HandleOpenedPlanet();
-  CatController::CatsMergedEvent.add(this, [](int32_t) { BoardServices::CheckFullOfTheFirstRegion(); });
-  BoardScreenEvents::EndChangeRegionEvent.add(this, [] { BoardServices::CheckFullOfTheFirstRegion(); });
+  CatController::CatsMergedEvent.add(this, [](int32_t) { BoardEvents::FirstRegionMayBeFullEvent.invoke(); });
+  BoardScreenEvents::EndChangeRegionEvent.add(this, [] { BoardEvents::FirstRegionMayBeFullEvent.invoke(); });
   // The capsule timer lives in the planet's progress now; an old save's saved timer has no use.
   ITimeController& time = TimeController::Instance();
   if (auto timer = time.GetTimer(TypeTimer::CreateCapsuleTimer)) time.DestroyTimer(timer);
@@ -141,7 +142,7 @@ void GameController::StartGame() {
   }
   if (BoardServices::CanStartNormalGame()) GameContinue();
   time.OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
-  BoardServices::CheckFullOfTheFirstRegion();
+  BoardEvents::FirstRegionMayBeFullEvent.invoke();
   PlayerData::Save(true);
   BoardServices::ShowComicsPage(0);
 }
@@ -186,7 +187,7 @@ void GameController::RunCapsuleTimer() {
     return;
   }
   if (indicator) indicator->SetFillAmmount(static_cast<float>(elapsed) / interval, interval);
-  BoardServices::CheckFullOfTheFirstRegion();
+  BoardEvents::FirstRegionMayBeFullEvent.invoke();
   if (elapsed > interval) {
     createGameItemsLogic->CreateNewCapsule();
     progress.SetLastIssuedBubbleFirstWorldTime(time.GetCurrentInterpolatedTime());
@@ -235,9 +236,9 @@ Cat* GameController::CreateCat(int idNewCat, engine::Vector3 position, bool will
 
 void GameController::PurchaseCompliteHandler(int count, TypeMoney typeMoney, const std::string& id) {
   if (id == StrangeChestProductId)
-    BoardServices::OpenTakeDiamondGoods(count, typeMoney, id, [] { BoardServices::OpenStrangeChestPopup(); });
+    BoardEvents::GoodsBoughtEvent.invoke(count, typeMoney, id, [] { BoardServices::OpenStrangeChestPopup(); });
   else if (typeMoney == TypeMoney::Diamond)
-    BoardServices::OpenTakeDiamondGoods(count, TypeMoney::Diamond, id, {});
+    BoardEvents::GoodsBoughtEvent.invoke(count, TypeMoney::Diamond, id, {});
 }
 
 void GameController::CheckShowedRegion() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardEvents.h"
 #include "board/BubbleIndicatorSprites.h"
 #include "board/RegionBubbleServices.h"
 #include "core/PlayerData.h"
@@ -47,7 +48,7 @@ void GoldBubbleIndicator::Recharge() {
   const bool experiment = ExperimentsState::IsExperimentActive(Experiment::SpaceAndDiamond);
   if (ready && planet->PlanetCapsuleData->IsBubblingActive(currentRegion)) {
     if (RegionItems::IsFull(planet->GetData(), currentRegion)) {
-      RegionBubbleServices::OpenNoRoomPopup(currentRegion * 6);
+      BoardEvents::NoRoomForCreatureEvent.invoke(currentRegion * 6);
       return;
     }
     OnClickedActive.invoke(currentRegion);

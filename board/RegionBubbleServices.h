@@ -11,8 +11,6 @@ class RegionBubbleServices {
 
   struct Answers {
     std::function<bool()> IsRewardedVideoLoaded;
-    // The region is full: the popup that says so, for a creature of that id.
-    std::function<void(int idCreature)> OpenNoRoomPopup;
     // A free creature of the region for a video; the action releases it as a tap on a ready indicator would.
     std::function<void(int region, RewardAction rewardAction)> OpenFreeCreaturePopup;
     // The wait for the recharge, with the video skip when offered.
@@ -22,9 +20,6 @@ class RegionBubbleServices {
   static void Set(Answers plugged) { answers = std::move(plugged); }
 
   static bool IsRewardedVideoLoaded() { return answers.IsRewardedVideoLoaded && answers.IsRewardedVideoLoaded(); }
-  static void OpenNoRoomPopup(int idCreature) {
-    if (answers.OpenNoRoomPopup) answers.OpenNoRoomPopup(idCreature);
-  }
   static void OpenFreeCreaturePopup(int region, RewardAction rewardAction) {
     if (answers.OpenFreeCreaturePopup) answers.OpenFreeCreaturePopup(region, std::move(rewardAction));
   }

@@ -10,6 +10,7 @@
 #include "core/data/TypeTutorialScenario.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
+#include "economy/CreatureChestController.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/ShopRowParts.h"
 #include "economy/store/NoCoinsPopup.h"
@@ -281,8 +282,8 @@ void CreatureStorePopup::RefreshLootboxNotification() {
 }
 
 void CreatureStorePopup::MakeChest(int creatures) {
-  if (chestMaker) {
-    chestMaker(creatures);
+  if (CreatureChestController* chest = CreatureChestController::Instance()) {
+    chest->CreateChest(creatures);
     return;
   }
   // Without the board's chest its creatures come at once, low ones mostly, as the chest would give them.

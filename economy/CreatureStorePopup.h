@@ -35,9 +35,6 @@ class CreatureStorePopup : public BasePopup {
   static void RegisterTemplate();
   // Opens it through the popup system (null without one).
   static CreatureStorePopup* Open();
-  // What makes the chest on the board (the board's chest controller, plugged in by app/). Unplugged, its creatures
-  // come onto the board at once.
-  static void SetChestMaker(std::function<void(int creatures)> maker) { chestMaker = std::move(maker); }
 
   static inline bool FirstOpenCreaturesPopupInSession = true;
   static inline float lastYPositionOfScrollPanel = 0;
@@ -95,13 +92,10 @@ class CreatureStorePopup : public BasePopup {
 
   bool disposed = false;
 
-  // Wiring: app/ plugs it in again after a reset.
-  static inline std::function<void(int)> chestMaker;
   static inline const bool joinedProcessState = engine::ProcessState::join("CreatureStorePopup", [] {
     FirstOpenCreaturesPopupInSession = true;
     lastYPositionOfScrollPanel = 0;
     idOfBuyingCat = -1;
     numberOfBuyingCreaturesLastTime = INT_MAX;
-    chestMaker = {};
   });
 };

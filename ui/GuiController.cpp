@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/BoardEvents.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
@@ -10,12 +11,15 @@
 #include "engine/core/Templates.h"
 #include "engine/services/Platform.h"
 #include "ui/GuiServices.h"
+#include "ui/NarrativeSteps.h"
+#include "ui/UpdateInfoController.h"
 #include "ui/hud/MergeScaleController.h"
 #include "ui/popups/AdsLockedPopup.h"
 #include "ui/popups/BackPressHandler.h"
 #include "ui/popups/NewAgePopup.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
 #include "ui/popups/NewLevelPopup.h"
+#include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
@@ -41,6 +45,7 @@ void GuiController::Init() {
   usersPathMainMenuButtons = std::make_unique<UsersPathMainMenuButtons>();
   SetBlockOfMainCanvas(false, true);
   if (mainGameWindow) mainGameWindow->Init();
+  ListenToTheBoard();
   if (PlayerData::DataPlanets) {
     PlayerData::DataPlanets->OnPlanetStartChanging.add(this, [this] { PlanetStartChangingHandler(); });
     PlanetFinishChangingHandler();
@@ -112,7 +117,25 @@ void GuiController::ShowFirstBackground() {
   if (backGroundChangerScript) backGroundChangerScript->StartChangeRegion(0, false, 0.5f);
 }
 
+// What the board tells the interface.
+void GuiController::ListenToTheBoard() {
+  BoardEvents::NoRoomForCreatureEvent.add(this, &NoRoomPopup::Open);
+  BoardEvents::MainCanvasBlockedEvent.add(
+      this, [this](bool value, bool canClickGameObjects) { SetBlockOfMainCanvas(value, canClickGameObjects); });
+  BoardEvents::GoodsBoughtEvent.add(
+      this, [this](int count, TypeMoney typeMoney, const std::string& id, std::function<void()> closed) {
+        OpenTakeDiamondGoods(count, typeMoney, id, std::move(closed), true);
+      });
+  BoardEvents::BranchChoiceRegionReachedEvent.add(this, &NarrativeSteps::TryBranchChoice);
+  BoardEvents::UpdateNoticeDueEvent.add(this, [] { UpdateInfoController{}; });
+}
+
 void GuiController::on_destroy() {
+  BoardEvents::NoRoomForCreatureEvent.remove_all_of(this);
+  BoardEvents::MainCanvasBlockedEvent.remove_all_of(this);
+  BoardEvents::GoodsBoughtEvent.remove_all_of(this);
+  BoardEvents::BranchChoiceRegionReachedEvent.remove_all_of(this);
+  BoardEvents::UpdateNoticeDueEvent.remove_all_of(this);
   if (GameController* game = GameController::Instance()) game->ChangeRegionFinishedEvent.remove_all_of(this);
   GameController::NewAgeReachedEvent.remove_all_of(this);
   BackPressHandler::BackPressEvent.remove_all_of(this);

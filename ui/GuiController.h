@@ -87,6 +87,7 @@ class GuiController : public engine::Component {
   void SetActiveTopBar(bool value);
 
  private:
+  void ListenToTheBoard();
   void PlanetStartChangingHandler();
   void PlanetFinishChangingHandler();
   void LevelUpHandler(int level);

@@ -1,5 +1,6 @@
 #include "ui/MainGameWindow.h"
 
+#include "board/BoardEvents.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,21 @@ PlanetItemWrapper* CurrentPlanet() {
 
 void MainGameWindow::Init() {
   if (offerPurchaseTab) offerPurchaseTab->Init();
+  // What the board tells the region row.
+  BoardEvents::FirstRegionMayBeFullEvent.add(this, [this] {
+    if (RegionButtonsController* row = regionButtonsController.get()) row->CheckFullOfTheFirstRegion();
+  });
+  BoardEvents::StoreBoxesChangedEvent.add(this, [this] { RefreshRegionStoreBoxNotify(); });
+  BoardEvents::RegionSwitchingAllowedEvent.add(this, [this](bool value) { SetCanClickOnRegionButtons(value); });
+  BoardEvents::RegionButtonsTakeTouchesEvent.add(this, [this](bool value) {
+    if (RegionButtonsController* row = regionButtonsController.get()) row->SetRaycastButtonsContainer(value);
+  });
+  BoardEvents::RegionVisitedEvent.add(this, [this](int region) {
+    RegionButtonsController* row = regionButtonsController.get();
+    if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
+    if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
+      button->SetActiveAttention(false);
+  });
 }
 
 void MainGameWindow::start() {
@@ -103,6 +119,11 @@ engine::GameObject* MainGameWindow::RegionButtonObject(int index) const {
 }
 
 void MainGameWindow::on_destroy() {
+  BoardEvents::FirstRegionMayBeFullEvent.remove_all_of(this);
+  BoardEvents::StoreBoxesChangedEvent.remove_all_of(this);
+  BoardEvents::RegionSwitchingAllowedEvent.remove_all_of(this);
+  BoardEvents::RegionButtonsTakeTouchesEvent.remove_all_of(this);
+  BoardEvents::RegionVisitedEvent.remove_all_of(this);
   ChooseRegionFailedEvent.clear();
   ChooseRegionSuccessEvent.clear();
 }

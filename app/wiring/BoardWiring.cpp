@@ -40,12 +40,8 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/MainGameWindow.h"
-#include "ui/NarrativeSteps.h"
-#include "ui/UpdateInfoController.h"
 #include "ui/hud/MergeScaleController.h"
 #include "ui/popups/ChooseWayController.h"
-#include "ui/popups/NoRoomData.h"
-#include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
 #include "ui/region/RegionButtonsController.h"
@@ -80,13 +76,6 @@ int AmountActivePopups() {
   return popups ? popups->GetAmountActivePopups() : 0;
 }
 
-// The region a creature should go to is full.
-void OpenNoRoomPopup(int idCreature) {
-  IPopupController* popups = PopupSystem::Instance();
-  if (!popups || popups->GetActivePopup<NoRoomPopup>()) return;
-  if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(NoRoomData(idCreature));
-}
-
 void ConnectBoard() {
   BoardServices::Set({
       .IsCapsuleProgressBoostActive = &NewCurrencySinksHelper::IsCapsuleProgressBoostActive,
@@ -106,21 +95,12 @@ void ConnectBoard() {
           },
       // The merge lesson brings a new game's first creatures; capsules come once it made creature 1.
       .FirstCapsulesFromTutorial = &FirstMinutesOn,
-      .CheckFullOfTheFirstRegion =
-          [] {
-            if (RegionButtonsController* row = MainWindowRegionRow()) row->CheckFullOfTheFirstRegion();
-          },
-      .RefreshRegionStoreBoxNotify =
-          [] {
-            if (MainGameWindow* window = MainWindow()) window->RefreshRegionStoreBoxNotify();
-          },
       .LoadSavedTimers =
           [] {
             MegaTapController::LoadTimer();
             StrangeChestController::LoadTimer();
             BuyingCoinsDataBase::Current();
           },
-      .ShowUpdateNotice = [] { UpdateInfoController{}; },
       .InitializeComics = &GameStoryComicsHelper::InitializeComics,
       .ShowComicsPage = &TutorialWiring::ShowComicsPage,
       .ListenToPurchases = [](BoardServices::PurchaseHandler handler) -> std::function<void()> {
@@ -131,11 +111,6 @@ void ConnectBoard() {
             });
         return [token] { StoreController::Instance().BuyCompliteEvent.remove(token); };
       },
-      .OpenTakeDiamondGoods =
-          [](int count, TypeMoney typeMoney, const std::string& id, std::function<void()> callback) {
-            if (GuiController* gui = GuiController::Instance())
-              gui->OpenTakeDiamondGoods(count, typeMoney, id, std::move(callback), true);
-          },
       .OpenStrangeChestPopup = &StrangeChestController::OpenStrangeChestPopup,
       // The experiment's chance first, then the mark.
       .OfferCreatureUpgrade =
@@ -163,16 +138,11 @@ void ConnectCreatures() {
         const auto& button = row->GetRegionButtons()[static_cast<std::size_t>(region)];
         return button ? BoardPointOf(button->game_object()->get_component<engine::RectTransform>()) : std::nullopt;
       },
-      .SetCanClickOnRegionButtons =
-          [](bool value) {
-            if (MainGameWindow* window = MainWindow()) window->SetCanClickOnRegionButtons(value);
-          },
       .CanMergeScaleBeShowed = &MergeScaleController::CanMergeScaleBeShowed,
       .MergeBarPosition = []() -> std::optional<engine::Vector3> {
         MainGameWindow* window = MainWindow();
         return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
       },
-      .OpenNoRoomPopup = &OpenNoRoomPopup,
       .ChooseWayOfEvolution = [](Cat& first, Cat& second) { ChooseWayController::Ask(first, second); },
       .OpenUpgradeCreaturePopup =
           [](Cat& creature, std::function<void()> onClosed) {
@@ -181,31 +151,14 @@ void ConnectCreatures() {
   });
 }
 
-// A region switch blocks the main window and its region buttons until the new region is laid out; arriving in
-// region 2 may bring the story's branch choice.
+// A lesson may keep the board blocked after a region switch.
 void ConnectRegionSwitch() {
   RegionSwitchServices::Set({
-      .SetBlockOfMainCanvas =
-          [](bool value, bool canClickGameObjects) {
-            if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(value, canClickGameObjects);
-          },
-      .SetRegionButtonsTakeTouches =
-          [](bool value) {
-            if (RegionButtonsController* row = MainWindowRegionRow()) row->SetRaycastButtonsContainer(value);
-          },
       .IsTutorialHoldingBoard =
           [] {
             const TutorialController* tutorial = TutorialController::Instance();
             return tutorial && tutorial->IsTutorialActive() &&
                    tutorial->GetActiveTypeTutorialScenario() != TypeTutorialScenario::AsteroidMinigame;
-          },
-      .TryBranchChoiceStep = &NarrativeSteps::TryBranchChoice,
-      .SwitchOffRegionAttention =
-          [](int region) {
-            RegionButtonsController* row = MainWindowRegionRow();
-            if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
-            if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
-              button->SetActiveAttention(false);
           },
   });
 }
@@ -248,7 +201,6 @@ void ConnectRegionBubbles() {
             IQorvexa* ads = QorvexaLocator::getPlugin();
             return ads && ads->IsRewardedVideoLoaded();
           },
-      .OpenNoRoomPopup = &OpenNoRoomPopup,
       .OpenFreeCreaturePopup =
           [](int region, RegionBubbleServices::RewardAction reward) {
             IPopupController* popups = PopupSystem::Instance();

@@ -9,6 +9,7 @@
 #include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
+#include "economy/CreatureChestController.h"
 #include "economy/NewCurrencySinksHelper.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/sinks/RewardDisplay.h"
@@ -34,8 +35,12 @@ PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
 }
 
-// Without the board's chest, a chest of n comes as n store boxes.
-void StoreBoxesInstead(int count) {
+// The creature chest of that many creatures; without the board's chest, as many store boxes.
+void CreateCreatureChest(int count) {
+  if (CreatureChestController* chest = CreatureChestController::Instance()) {
+    chest->CreateChest(count);
+    return;
+  }
   GameController* game = GameController::Instance();
   for (int i = 0; game && i < count; ++i) game->CreateStoreBox(SinkRewards::DrawCreatureId(), false);
 }
@@ -163,7 +168,7 @@ void SpaceStoreShipPopup::Payout(int slot) {
   } else if (sector <= 1) {
     const int count = kChestCreatures[sector];
     if (text) text->set_text("+" + std::to_string(count) + " " + Localizator::Translate(kCreatureKey));
-    GiveCreatures([count] { (CreateCreatureChest ? CreateCreatureChest : StoreBoxesInstead)(count); });
+    GiveCreatures([count] { CreateCreatureChest(count); });
   } else {
     const int opened = planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
     const int id = CreatureIdFor(opened, GameHelper::GetMaxCreatureId(),

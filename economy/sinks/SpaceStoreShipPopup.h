@@ -30,10 +30,6 @@ class SpaceStoreShipPopup : public BasePopup {
   static constexpr std::array<float, Sectors> probabilities{0.10f, 0.20f, 0.25f, 0.30f, 0.15f};
   static constexpr engine::Color RewardBackgroundColor{0.05f, 0, 0.1f, 0.85f};
 
-  // The creature chest of that many creatures (app/ plugs in the board's chest); without it, as many store boxes.
-  // ProcessState: wiring; app/ plugs it in again after a reset.
-  static inline std::function<void(int count)> CreateCreatureChest;
-
   static void RegisterTemplate();
   // Opens it through the popup system and counts the opening.
   static SpaceStoreShipPopup* Open();

@@ -1,7 +1,9 @@
 // The board as a player plays it: the real scenes, clicks on the screen through the input path.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
@@ -9,6 +11,7 @@
 #include "board/CatController.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
+#include "core/data/CreatureItem.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "engine/core/Time.h"
@@ -16,6 +19,7 @@
 #include "engine/scene2d/Camera.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
+#include "ui/popups/NoRoomPopup.h"
 
 namespace {
 
@@ -107,6 +111,31 @@ TEST(BoardClicks, ACreatureDraggedOntoAnEqualOneMergesIntoTheNextAndTheSaveHolds
   game.Seconds(3.5);
   EXPECT_EQ(SavedCreaturesOf(0), 0);
   EXPECT_EQ(SavedCreaturesOf(1), 1);
+}
+
+TEST(BoardClicks, ACreatureDraggedOntoAnEqualWhoseNextRegionIsFullOpensTheNoRoomPopupAndBothStay) {
+  GameDriver game;
+  ASSERT_TRUE(game.StartGame());
+  CatController& cats = *GameController::Instance()->catController;
+  // Creature 6 lives in region 1, which holds its 16 already.
+  auto& field = PlayerData::DataPlanets->GetCurrentPlanet()->GetData().PlanetResourceData.Cretures;
+  for (int i = 0; i < 16; ++i)
+    field.push_back(std::make_shared<CreatureItem>(6, 1, std::make_shared<MyVector3>(0.f, 0.f, 0.f)));
+  const std::vector<Cat*> pair = gametest::Place({{5, 0.3f, 0.5f}, {5, 0.7f, 0.5f}});
+  ASSERT_NE(pair[0], nullptr);
+  ASSERT_NE(pair[1], nullptr);
+  gametest::DismissNewCreatures(game);
+  ASSERT_EQ(game.Popup<NoRoomPopup>(), nullptr);
+  const engine::Vector2 from = OnScreen(pair[0]->GetCenterPosition());
+  const engine::Vector2 to = OnScreen(pair[1]->GetCenterPosition());
+  const double now = engine::Time::time();
+  game.PlayScript(std::to_string(now + 0.05) + " drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " +
+                  std::to_string(to.x) + " " + std::to_string(to.y) + " 0.3\n");
+  ASSERT_TRUE(game.RunUntil([&] { return game.Popup<NoRoomPopup>() != nullptr; }, 120)) << "region 1 is full";
+  game.Seconds(1);
+  EXPECT_EQ(cats.CountMergedCats(), 0);
+  ASSERT_EQ(cats.GetActiveCats().size(), 2u);
+  for (Cat* cat : cats.GetActiveCats()) EXPECT_EQ(cat->GetId(), 5);
 }
 
 }  // namespace

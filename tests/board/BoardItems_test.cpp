@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "BoardTestSupport.h"
+#include "board/BoardEvents.h"
 #include "board/Capsule.h"
 #include "board/Cat.h"
 #include "board/CreateGameItemsLogic.h"
@@ -119,11 +120,10 @@ TEST_F(BoardItemsTest, ACreatureMadeForAnotherPlanetIsSavedThereAndNotShown) {
 TEST_F(BoardItemsTest, ABoughtCreatureArrivesInAStoreBoxOfItsRegion) {
   StartBoard();
   int badgeRefreshes = 0;
-  BoardServices::Answers answers;
-  answers.RefreshRegionStoreBoxNotify = [&] { ++badgeRefreshes; };
-  BoardServices::Set(answers);
+  BoardEvents::StoreBoxesChangedEvent.add(&badgeRefreshes, [&] { ++badgeRefreshes; });
   game->CatBoughtHandler(19, true);
   EXPECT_EQ(badgeRefreshes, 1) << "the region buttons show the box waiting in region 3";
+  BoardEvents::StoreBoxesChangedEvent.remove_all_of(&badgeRefreshes);
   ASSERT_EQ(Field().StoreBoxes.size(), 1u);
   EXPECT_EQ(Field().StoreBoxes[0]->IdCat, 19);
   EXPECT_EQ(Field().StoreBoxes[0]->IdRegion, 3);

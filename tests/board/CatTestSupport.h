@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
+#include "board/BoardEvents.h"
 #include "board/Cat.h"
 #include "board/CatServices.h"
 #include "board/CreateGameItemsLogic.h"
@@ -19,14 +20,15 @@ namespace boardtest {
 class CatTest : public BoardTest {
  protected:
   CatTest() {
-    answers.OpenNoRoomPopup = [this](int id) { noRoom.push_back(id); };
     answers.ChooseWayOfEvolution = [this](Cat& first, Cat&) { choices.push_back(first.GetId()); };
     answers.CanMergeScaleBeShowed = [this] { return mergeScaleShown; };
     answers.MergeBarPosition = [] { return engine::Vector3{0, 4, 0}; };
     answers.IsMegaTapActive = [this] { return megaTap; };
     answers.FormatPrice = [](double value) { return std::to_string(static_cast<long long>(value)); };
     CatServices::Set(answers);
+    BoardEvents::NoRoomForCreatureEvent.add(this, [this](int id) { noRoom.push_back(id); });
   }
+  ~CatTest() override { BoardEvents::NoRoomForCreatureEvent.remove_all_of(this); }
 
   GameController& StartCats() {
     StartBoard();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
+#include "board/BoardEvents.h"
 #include "engine/core/GameObject.h"
 
 namespace {
@@ -15,20 +16,24 @@ class GameStartTest : public BoardTest {
  protected:
   GameStartTest() {
     BoardServices::Answers answers;
-    answers.ShowUpdateNotice = [this] { calls.push_back("update notice"); };
     answers.InitializeComics = [this] { calls.push_back("comics state"); };
     answers.ShowComicsPage = [this](int page) { calls.push_back("comics page " + std::to_string(page)); };
     answers.ListenToPurchases = [this](BoardServices::PurchaseHandler handler) -> std::function<void()> {
       purchases = std::move(handler);
       return [this] { purchases = nullptr; };
     };
-    answers.OpenTakeDiamondGoods = [this](int count, TypeMoney typeMoney, const std::string& id,
-                                          std::function<void()> callback) {
-      calls.push_back("goods " + std::to_string(count) + " " + std::to_string(static_cast<int>(typeMoney)) + " " + id);
-      goodsClosed = std::move(callback);
-    };
     answers.OpenStrangeChestPopup = [this] { calls.push_back("strange chest"); };
     BoardServices::Set(std::move(answers));
+    BoardEvents::UpdateNoticeDueEvent.add(this, [this] { calls.push_back("update notice"); });
+    BoardEvents::GoodsBoughtEvent.add(this, [this](int count, TypeMoney typeMoney, const std::string& id,
+                                                   std::function<void()> closed) {
+      calls.push_back("goods " + std::to_string(count) + " " + std::to_string(static_cast<int>(typeMoney)) + " " + id);
+      goodsClosed = std::move(closed);
+    });
+  }
+  ~GameStartTest() override {
+    BoardEvents::UpdateNoticeDueEvent.remove_all_of(this);
+    BoardEvents::GoodsBoughtEvent.remove_all_of(this);
   }
 
   std::vector<std::string> calls;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
+#include "board/BoardEvents.h"
 #include "board/IndicatorProgress.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/GameObject.h"
@@ -117,11 +118,10 @@ TEST_F(GameTickTest, TheCapsuleTimer) {
 TEST_F(GameTickTest, TheIndicatorFillsWithTheWholeSecondsLeft) {
   PlanetsDB::Current().Planets[0].BubbleRechargeDuration = 10;
   int regionRowChecks = 0;
-  BoardServices::Answers answers;
-  answers.CheckFullOfTheFirstRegion = [&] { ++regionRowChecks; };
-  BoardServices::Set(answers);
+  BoardEvents::FirstRegionMayBeFullEvent.add(&regionRowChecks, [&] { ++regionRowChecks; });
   TimerAfter(2.5);
   EXPECT_EQ(regionRowChecks, 1) << "the region row looks at region 0's room as the timer runs";
+  BoardEvents::FirstRegionMayBeFullEvent.remove_all_of(&regionRowChecks);
   EXPECT_FLOAT_EQ(Indicator().FillAmount(), 0.25f);
   EXPECT_EQ(Indicator().TimerText(), "8");
   EXPECT_EQ(IndicatorProgress::SecondsLeft(1, 10), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
+#include "board/BoardEvents.h"
 #include "board/BubbleIndicatorSprites.h"
 #include "board/GoldBubbleIndicator.h"
 #include "board/RegionBubbleServices.h"
@@ -28,7 +29,6 @@ class RegionBubblesTest : public BoardTest {
     StartBoard();
     RegionBubbleServices::Set({
         .IsRewardedVideoLoaded = [this] { return videoLoaded; },
-        .OpenNoRoomPopup = [this](int id) { noRoom.push_back(id); },
         .OpenFreeCreaturePopup =
             [this](int region, RegionBubbleServices::RewardAction action) {
               freeCreature.push_back(region);
@@ -39,6 +39,7 @@ class RegionBubblesTest : public BoardTest {
               info.push_back({region, canSkip});
             },
     });
+    BoardEvents::NoRoomForCreatureEvent.add(this, [this](int id) { noRoom.push_back(id); });
     Planet().PlanetProgressData->AddNewCreatureInRegion(1, 6);
     Planet()
         .PlanetProgressData->PlanetImprovementsData->GetImprovementData(TypeImprovement::CapsuleRegion2)
@@ -48,7 +49,10 @@ class RegionBubblesTest : public BoardTest {
     Tick();  // recharged
     Tick();  // and the indicator shows region 1
   }
-  ~RegionBubblesTest() override { RegionBubbleServices::Set({}); }
+  ~RegionBubblesTest() override {
+    RegionBubbleServices::Set({});
+    BoardEvents::NoRoomForCreatureEvent.remove_all_of(this);
+  }
 
   GoldBubbleIndicator& Indicator() { return *game->bubbleIndicator; }
   static PlanetCapsulesDataWrapper& Bubbles() { return *Planet().PlanetCapsuleData; }

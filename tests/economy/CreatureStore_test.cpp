@@ -12,9 +12,12 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/CatShopElem.h"
+#include "economy/CreatureChestController.h"
 #include "economy/CreatureStorePopup.h"
+#include "economy/CreaturesChest.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/store/NoCoinsPopup.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
 #include "support/GameDriver.h"
@@ -76,10 +79,7 @@ class CreatureStoreClicks : public ::testing::Test {
     ASSERT_TRUE(game.StartGame());
     engine::Config::instance().load_text(R"({"AdsScript": "finish finish finish finish"})", "test settings");
   }
-  void TearDown() override {
-    CreatureStorePopup::SetChestMaker({});
-    engine::Config::instance().clear();
-  }
+  void TearDown() override { engine::Config::instance().clear(); }
   PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
   void OpenCreatures(int count) {
     PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;
@@ -119,6 +119,12 @@ class CreatureStoreClicks : public ::testing::Test {
     return rows;
   }
   engine::GameObject* CoinButton(int row) { return Rows().at(static_cast<std::size_t>(row))->GetBuyForCoinsButton(); }
+  std::size_t OnTheField() { return Planet().PlanetResourceData->GetData().Cretures.size(); }
+  // The board's chest has dropped, burst and brought its creatures: the field has `count` again.
+  bool ChestBroughtUpTo(std::size_t count) {
+    const CreatureChestController* chest = CreatureChestController::Instance();
+    return chest && game.RunUntil([&] { return OnTheField() == count && !chest->chest->IsOut(); }, 60 * 8);
+  }
 
   GameDriver game;
 };
@@ -286,8 +292,7 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   OpenCreatures(8);
   PlayerData::DataProgress->SetLootboxUnlockCounter(2);
   SetMoney(0, 10);
-  std::vector<int> chests;
-  CreatureStorePopup::SetChestMaker([&chests](int creatures) { chests.push_back(creatures); });
+  const std::size_t before = OnTheField();
   CreatureStorePopup* store = OpenByTheMenu();
   ASSERT_NE(store, nullptr);
   ASSERT_TRUE(Shown(store->chestItem));
@@ -295,9 +300,9 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   KeepShot(game.Screenshot(), "creature-store-chest.png");
   ASSERT_TRUE(game.Click(store->chestFreeButton.get()));
   game.Seconds(1);
-  EXPECT_EQ(chests, std::vector<int>{10});
   EXPECT_EQ(game.Popup<CreatureStorePopup>(), nullptr) << "the store closes for the chest";
   EXPECT_TRUE(PlayerData::DataProgress->HasUsedFreeLootbox());
+  ASSERT_TRUE(ChestBroughtUpTo(before + 10)) << "the board's chest brings ten creatures";
 
   store = OpenByTheMenu();
   ASSERT_NE(store, nullptr);
@@ -308,7 +313,8 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   game.Seconds(1);
   EXPECT_NE(game.Popup<NoDiamondsPopup>(), nullptr);
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), 10u);
-  EXPECT_EQ(chests.size(), 1u);
+  EXPECT_FALSE(CreatureChestController::Instance()->chest->IsOut());
+  EXPECT_FALSE(Planet().PlanetResourceData->HasBoughtChest());
   PopupSystem::Instance()->CloseAll();
   game.Seconds(1);
 
@@ -317,15 +323,16 @@ TEST_F(CreatureStoreClicks, TheChestIsFreeOnceThenCostsFifteenDiamondsOrOpensThe
   ASSERT_NE(store, nullptr);
   ASSERT_TRUE(game.Click(store->chestBuyButton.get()));
   game.Seconds(1);
-  EXPECT_EQ(chests, (std::vector<int>{10, 10}));
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), 5u);
+  ASSERT_TRUE(ChestBroughtUpTo(before + 20)) << "a bought chest brings ten more";
   EXPECT_DOUBLE_EQ(PlayerData::DataStatistic->GetData().NumberOfCrystallsIsConvertedToLootbox, 15);
   EXPECT_EQ(PlayerData::DataStatistic->GetData().ValueOfBoughtCreaturesChestInStore, 2);
 }
 
 TEST_F(CreatureStoreClicks, WithoutTheBoardsChestItsTenCreaturesComeAtOnceBelowTheHighestOpened) {
-  // The game plugs the board's chest in; this is the store's own way without it.
-  CreatureStorePopup::SetChestMaker({});
+  // The main scene has the board's chest; this is the store's own way without it.
+  engine::GameObject::destroy_immediate(CreatureChestController::Instance()->game_object());
+  ASSERT_EQ(CreatureChestController::Instance(), nullptr);
   OpenCreatures(8);
   PlayerData::DataProgress->SetLootboxUnlockCounter(2);
   const auto before = Planet().PlanetResourceData->GetData().Cretures.size();

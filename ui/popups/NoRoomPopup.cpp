@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ui/Localizator.h"
+#include "ui/popups/NoRoomData.h"
+#include "ui/popups/PopupSystem.h"
 
 void NoRoomPopup::SetData(const INoRoomData& noRoomData) {
   const auto picture = noRoomData.GetNewSprite();
@@ -15,4 +17,10 @@ void NoRoomPopup::SetData(const INoRoomData& noRoomData) {
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, count);
     descriptionText->set_text(text);
   }
+}
+
+void NoRoomPopup::Open(int idCreature) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups || popups->GetActivePopup<NoRoomPopup>()) return;
+  if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(NoRoomData(idCreature));
 }

@@ -21,4 +21,7 @@ class NoRoomPopup : public PlainPopup {
   engine::Handle<engine::Text> countText;
 
   void SetData(const INoRoomData& noRoomData);
+
+  // For a creature of that id whose region is full; one at a time.
+  static void Open(int idCreature);
 };
