@@ -140,7 +140,10 @@ std::optional<std::filesystem::path> AssetBundle::file_of(std::string_view asset
   if (i < 0) return std::nullopt;
   const std::string& file = entries_[static_cast<std::size_t>(i)].file;
   if (!asset_path::is_safe(file)) return std::nullopt;
-  return folder_ / file;
+  // Whole: a renderer reads a relative path against its assets folder, not the working folder.
+  std::error_code ec;
+  const fs::path whole = fs::absolute(folder_ / file, ec);
+  return ec ? folder_ / file : whole;
 }
 
 int AssetBundle::find(std::string_view asset) const {

@@ -60,8 +60,9 @@ class AssetBundle {
 
   bool contains(std::string_view asset) const { return find(asset) >= 0; }
   std::vector<std::string> all_asset_names() const;
-  // Where a file asset (a picture, a clip) lies on disk, for loaders that open files themselves; empty when the
-  // bundle has no such asset, is unloaded, or the manifest names a file outside the bundle's folder.
+  // Where a file asset (a picture, a clip) lies on disk, as an absolute path, for loaders that open files
+  // themselves; empty when the bundle has no such asset, is unloaded, or the manifest names a file outside the
+  // bundle's folder.
   std::optional<std::filesystem::path> file_of(std::string_view asset) const;
 
   // The asset as T (a data record, std::string for text, nlohmann::json); null when absent, unreadable,

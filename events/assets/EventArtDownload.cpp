@@ -7,6 +7,7 @@
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventDB.h"
 #include "ui/popups/DownloadingAssetsPopup.h"
+#include "ui/popups/NoInternetPopup.h"
 #include "ui/popups/PopupSystem.h"
 
 bool EventArtDownload::Start(TypeGameEvent type, std::function<void()> loaded) {
@@ -22,7 +23,15 @@ bool EventArtDownload::Start(TypeGameEvent type, std::function<void()> loaded) {
   if (!popup) return false;
   popup->OnSuccess.add([loaded = std::move(loaded)](std::shared_ptr<engine::AssetBundle> bundle) {
     // The set keeps its pictures; the bundle goes when its last holder lets go.
-    if (bundle && EventAssetsDB::InitializeFromBundle(*bundle) && loaded) loaded();
+    if (bundle && EventAssetsDB::InitializeFromBundle(*bundle)) {
+      if (loaded) loaded();
+      return;
+    }
+    // Art that came incomplete ends as a failed download does: the world is not shown without its pictures.
+    if (IPopupController* popups = PopupSystem::Instance()) {
+      NoInternetPopup::RegisterTemplate();
+      popups->OpenPopup<NoInternetPopup>();
+    }
   });
   popup->SetBundleToTrack(row->GetAssetBundleLink(), "");
   return true;

@@ -5,7 +5,8 @@
 #include "events/world/TypeGameEvent.h"
 
 // Fetches a world's bundle in the download popup and makes its art current (EventAssetsDB). `loaded` runs after
-// the art became current; a failed download ends in the popup's no-internet popup and `loaded` never runs.
+// the art became current; a failed download, or art that came without a whole picture, ends in the no-internet
+// popup and `loaded` never runs.
 struct EventArtDownload {
   // False when it could not start (no popup system, no bundle link).
   static bool Start(TypeGameEvent type, std::function<void()> loaded = {});

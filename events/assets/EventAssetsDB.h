@@ -45,7 +45,8 @@ class EventAssetsDB {
   // Makes this set current and tells the pictures waiting for it.
   void Initialize();
   // Takes the bundle's set, reads its pictures (the bundle may be closed after) and makes it current. A bundle
-  // without the asset, or with fewer than eight creatures, is logged and leaves the current art as it is.
+  // without the asset, with fewer than eight creatures, or with a picture that is missing or cut short, is logged
+  // and leaves the current art as it is.
   static std::shared_ptr<EventAssetsDB> InitializeFromBundle(engine::AssetBundle& bundle);
 
   // The picture whose field name is `typeAsset` exactly ("Background" ... "PlanetsPreview2"); none for any other

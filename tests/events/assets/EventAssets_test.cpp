@@ -10,7 +10,9 @@
 #include "core/GameTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/render/Image.h"
 #include "engine/resources/AssetBundle.h"
+#include "engine/sdl/SdlImageCodec.h"
 #include "events/assets/AssetBundleImage.h"
 #include "events/assets/EventAssetsDB.h"
 
@@ -39,7 +41,7 @@ class EventAssetsTest : public gametest::GameTest {
     nlohmann::json manifest = {{"assets", nlohmann::json::array()}};
     nlohmann::json data = {{"Creatures", {{"Creatures", nlohmann::json::array()}}}};
     auto picture = [&](const std::string& asset) {
-      std::ofstream(folder / (asset + ".png")) << "png";
+      ASSERT_TRUE(engine::SdlImageCodec::save_png(engine::Image(2, 2), (folder / (asset + ".png")).string()));
       manifest["assets"].push_back({{"name", name + "/" + asset}, {"file", asset + ".png"}});
     };
     for (const char* field : {"Background", "Bubble", "Cup", "BubbleButton", "RestartImage", "CompletedImage", "Share",
@@ -91,7 +93,7 @@ TEST_F(EventAssetsTest, PicturesAreFoundByTheirFieldNamesExactly) {
   EXPECT_TRUE(EventAssetsDB::Current()->GetAssetByName("Cup"));
 }
 
-TEST_F(EventAssetsTest, ABundleWithoutTheArtOrWithTooFewCreaturesLeavesTheCurrentArt) {
+TEST_F(EventAssetsTest, ABundleWithoutTheArtWithTooFewCreaturesOrWithABrokenPictureLeavesTheCurrentArt) {
   auto first = EventAssetsDB::InitializeFromBundle(*Bundle("raptors", 8));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(EventAssetsDB::InitializeFromBundle(*Bundle("bare", 8, false)), nullptr);
@@ -99,6 +101,16 @@ TEST_F(EventAssetsTest, ABundleWithoutTheArtOrWithTooFewCreaturesLeavesTheCurren
   EXPECT_EQ(EventAssetsDB::Current(), first);
   EXPECT_THAT(log.with("holds no \"EventAssets\""), ::testing::SizeIs(1));
   EXPECT_THAT(log.with("has 7 creatures, not 8"), ::testing::SizeIs(1));
+
+  // A picture gone, or cut short as a broken download leaves it: a renderer could not draw it.
+  auto gone = Bundle("gone", 8);
+  fs::remove(root / "gone" / "Cup.png");
+  EXPECT_EQ(EventAssetsDB::InitializeFromBundle(*gone), nullptr);
+  auto cut = Bundle("cut", 8);
+  fs::resize_file(root / "cut" / "Background.png", 40);
+  EXPECT_EQ(EventAssetsDB::InitializeFromBundle(*cut), nullptr);
+  EXPECT_EQ(EventAssetsDB::Current(), first);
+  EXPECT_THAT(log.with("lacks a whole picture"), ::testing::SizeIs(2));
 }
 
 TEST_F(EventAssetsTest, APictureMadeBeforeAnyArtFollowsEveryWorldAndOneMadeLaterKeepsItsArt) {
@@ -151,7 +163,7 @@ TEST_F(EventAssetsTest, TheShippedWorldBundlesHoldAWholeArtSet) {
       EXPECT_TRUE(assets->GetAssetByName(field)) << field;
     for (int level = 0; level < EventAssetsDB::CreatureLevels; ++level)
       EXPECT_TRUE(assets->GetCreatureSkin(level)) << level;
-    EXPECT_THAT(log.with("lacks the picture"), ::testing::IsEmpty());
+    EXPECT_THAT(log.with("lacks a whole picture"), ::testing::IsEmpty());
     bundle->unload(false);
   }
 }
