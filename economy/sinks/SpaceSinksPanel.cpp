@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
@@ -52,7 +53,10 @@ SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent, engine::R
   engineFlame->raycast_target = false;
   engineFlame->transform()->set_as_first_sibling();
   PopupTemplates::AddPicture(*rouletteRect, "Diamond", {0, 10}, {100, 100}, "ui/currency/diamond");
-  PopupTemplates::AddText(*rouletteRect, "rouletteButton", {0, -70}, {220, 60}, 34)->color = engine::Color::white();
+  // Under the button's ring, rimmed to read on the engine's glow and the stars.
+  engine::Text* label = PopupTemplates::AddText(*rouletteRect, "rouletteButton", {0, -135}, {220, 60}, 34);
+  label->color = engine::Color::white();
+  label->outline = {0.1f, 0.05f, 0.2f, 0.9f};
   engine::ui::Image* arrow = PopupTemplates::AddPicture(*rouletteRect, "Arrow", {0, 125}, {60, 60}, "ui/icons/back");
   arrow->raycast_target = false;
   arrow->transform()->set_local_rotation_z(90);  // points down at the ship

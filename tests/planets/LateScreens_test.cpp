@@ -227,6 +227,12 @@ TEST_F(LateScreens, EveryPlanetAndControlOfTheSpaceMapComesIntoViewWhole) {
   }
   EXPECT_NEAR(last, 0, 1) << "the map's bottom on the screen's";
   look("late-map-bottom.png");
+  // The roulette's label reads under its button, not across its ring.
+  engine::GameObject* wheel = game.Find("RouletteButton");
+  engine::GameObject* wheelLabel = game.Find("RouletteButton/Text");
+  ASSERT_NE(wheel, nullptr);
+  ASSERT_NE(wheelLabel, nullptr);
+  EXPECT_LE(InkOf(*wheelLabel, GameDriver::ScreenRect(*wheelLabel)).y_max(), GameDriver::ScreenRect(*wheel).y + 1);
   last = -1;
   for (int i = 0; i < 30; ++i) {
     Drag({270, 620}, {270, 300});
