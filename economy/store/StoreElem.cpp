@@ -15,6 +15,7 @@
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
 #include "ui/GuiController.h"
+#include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -89,7 +90,8 @@ void StoreElem::ReInit() {
 
 void StoreElem::RefreshPrice() {
   if (!item) return;
-  SetUsable(true);
+  // A product the store does not sell now has no price to show: the row shows its unavailable button.
+  SetUsable(item->Product == TypeProduct::Free || Store::IsAvailable(item->KeyAndroid));
   std::string text = StoreController::Instance().GetProductLocalizedPriceById(item->KeyAndroid);
   if (const std::size_t rub = text.find("RUB"); rub != std::string::npos) text.erase(rub, 3);
   if (price) price->set_text(text);
@@ -98,8 +100,15 @@ void StoreElem::RefreshPrice() {
 void StoreElem::RefreshText() {
   if (!item) return;
   IStoreLogic& store = StoreController::Instance();
-  if (title) title->set_text(store.GetProductLocalizedTitleById(item->KeyAndroid));
-  if (description) description->set_text(store.GetProductLocalizedDescriptionById(item->KeyAndroid));
+  std::string name = store.GetProductLocalizedTitleById(item->KeyAndroid);
+  std::string about = store.GetProductLocalizedDescriptionById(item->KeyAndroid);
+  // Off sale, the store names nothing: the row says so itself.
+  if (name.empty() && !IsUsable()) {
+    name = Localizator::Translate("Store.OffSale.Title");
+    about = Localizator::Translate("Store.OffSale.Description");
+  }
+  if (title) title->set_text(name);
+  if (description) description->set_text(about);
 }
 
 void StoreElem::Refresh() {
@@ -124,6 +133,22 @@ void StoreElem::start() {
   if (item && item->Product == TypeProduct::Free && !videoCheckRunning) {
     videoCheckRunning = true;
     start_routine(CheckVideo());
+  }
+  if (item && item->Product != TypeProduct::Free && !saleCheckRunning) {
+    saleCheckRunning = true;
+    start_routine(CheckSale());
+    // The row's own words for a product off sale follow the language.
+    Localizator::OnLanguageChanged.add(this, [this] {
+      if (StoreController::Instance().IsInitialized()) RefreshText();
+    });
+  }
+}
+
+engine::Routine StoreElem::CheckSale() {
+  while (true) {
+    co_await engine::WaitForSeconds{1.0};
+    if (item && StoreController::Instance().IsInitialized() && IsUsable() != Store::IsAvailable(item->KeyAndroid))
+      Refresh();
   }
 }
 
@@ -208,5 +233,6 @@ void StoreElem::on_destroy() {
   IStoreLogic& store = StoreController::Instance();
   if (completeToken) store.BuyCompliteEvent.remove(std::exchange(completeToken, 0));
   if (reInitToken) store.InitedEvent.remove(std::exchange(reInitToken, 0));
+  Localizator::OnLanguageChanged.remove_all_of(this);
   item = nullptr;
 }

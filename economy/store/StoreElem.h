@@ -65,12 +65,15 @@ class StoreElem : public engine::Component {
   void CompleteHandler();
   static void EndHandler();
   engine::Routine CheckVideo();
+  // A paid row follows the store: a product that goes off sale, or comes back, changes the row's look.
+  engine::Routine CheckSale();
 
   const StoreItem* item = nullptr;
   engine::Handle<FreeStoreElementAdditionalData> additionalData;
   engine::EventToken reInitToken = 0;
   engine::EventToken completeToken = 0;
   bool videoCheckRunning = false;
+  bool saleCheckRunning = false;
 
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("StoreElem", &StoreElem::Reset);

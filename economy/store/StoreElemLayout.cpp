@@ -108,7 +108,7 @@ StoreElem* StoreElemLayout::Create(engine::RectTransform& parent, const std::str
     tile->description = {};
     tile->price = {};
   } else {
-    unusableLabel->text = "???";
+    unusableLabel->game_object()->add_component<LocalizeText>()->Id = "Store.OffSale.Button";
   }
   tile->buttonBuyUnavailable->set_active(true);
   tile->buttonBuyAvailable->set_active(false);

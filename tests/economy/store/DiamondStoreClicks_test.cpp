@@ -13,6 +13,7 @@
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
 #include "engine/services/Config.h"
+#include "engine/ui/Text.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "platform/LocalPurchasingService.h"
 #include "platform/WholeFile.h"
@@ -20,6 +21,7 @@
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
 #include "ui/GuiController.h"
+#include "ui/Localizator.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
@@ -41,9 +43,9 @@ class DiamondStoreClicks : public ::testing::Test {
   engine::GameObject* TileButton(const std::string& nameKey, const char* button = "Buy") {
     return game.InPopup<StoreDiamondPopup>("Tile " + nameKey + "/" + button);
   }
-  // A tap on the tile opens no purchase but the message that purchases are unavailable.
-  void ExpectATapSaysPurchasesAreUnavailable(const std::string& nameKey) {
-    ASSERT_TRUE(game.Click(TileButton(nameKey)));
+  // A tap on the tile's button opens no purchase but the message that purchases are unavailable.
+  void ExpectATapSaysPurchasesAreUnavailable(const std::string& nameKey, const char* button = "Buy") {
+    ASSERT_TRUE(game.Click(TileButton(nameKey, button)));
     game.Seconds(1);
     EXPECT_FALSE(platform::LocalPurchaseDialog::IsOpen());
     auto* info = game.Popup<NoGoodsInformationPopup>();
@@ -109,14 +111,34 @@ TEST_F(DiamondStoreClicks, WhileThePurchasesFolderTakesNoWritesATileSaysPurchase
   ASSERT_TRUE(game.StartGame());
   game.Seconds(1);
   ASSERT_NE(OpenStore(), nullptr);
-  ExpectATapSaysPurchasesAreUnavailable("diamonds.pack.1");
+  // Off sale, every paid tile says so in the game's own words, on its grey button; none is a green one with no
+  // price or name.
+  for (const char* language : {"English", "Russian"}) {
+    SCOPED_TRACE(language);
+    Localizator::ChangeLanguage(language == std::string("English") ? Language::English : Language::Russian);
+    game.Seconds(0.2);
+    for (const char* tile : {"diamonds.pack.1", "diamonds.pack.6"}) {
+      SCOPED_TRACE(tile);
+      EXPECT_EQ(TileButton(tile), nullptr) << "no Buy button";
+      engine::GameObject* grey = TileButton(tile, "Unavailable");
+      ASSERT_NE(grey, nullptr);
+      EXPECT_EQ(grey->transform().find("Price")->game_object()->get_component<engine::Text>()->text,
+                Localizator::Translate("Store.OffSale.Button"));
+    }
+    auto* title = game.InPopup<StoreDiamondPopup>("Tile diamonds.pack.1/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->get_component<engine::Text>()->text, Localizator::Translate("Store.OffSale.Title"));
+    gametest::KeepShot(game.Screenshot(), (std::string("store-off-sale-") + language + ".png").c_str());
+  }
+  Localizator::ChangeLanguage(Language::English);
+  ExpectATapSaysPurchasesAreUnavailable("diamonds.pack.1", "Unavailable");
   gametest::KeepShot(game.Screenshot(), "store-folder-read-only.png");
   ASSERT_TRUE(game.Click(game.InPopup<NoGoodsInformationPopup>("Ok")));
   game.Seconds(1);
 
-  // Writable again: the next try of the stand-in puts the products back on sale.
+  // Writable again: the next try of the stand-in puts the products back on sale, and the tiles follow.
   platform::SetWriteFault(nullptr);
-  game.Seconds(platform::LocalPurchasingService::RetrySeconds + 0.5);
+  game.Seconds(platform::LocalPurchasingService::RetrySeconds + 1.5);
   ASSERT_NE(game.Popup<StoreDiamondPopup>(), nullptr);
   ASSERT_TRUE(game.Click(TileButton("diamonds.pack.1")));
   ASSERT_TRUE(platform::LocalPurchaseDialog::IsOpen());
