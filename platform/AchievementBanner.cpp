@@ -9,6 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "events/framework/EventController.h"
+#include "events/framework/GameEventSystem.h"
 #include "goals/achievements/AchievementDataBase.h"
 #include "platform/OverlayCanvas.h"
 #include "ui/Localizator.h"
@@ -24,6 +26,17 @@ namespace {
 constexpr int kSortingOrder = 900;
 // The notice's height and its distance from the edge, on the 1080 x 1920 reference.
 constexpr float kBandHeight = 150, kBandEdge = 15;
+// How far down an event world's counters, progress and buttons reach, on the same reference.
+constexpr float kWorldTop = 390;
+
+// An event world fills the top of the screen with its own counters, which the notice leaves readable.
+bool WorldOnScreen() {
+  for (TypeGameEvent type : GameEventSystem::GetAvailableGameEvents()) {
+    EventController* controller = GameEventSystem::GetGameEventController(type);
+    if (controller && controller->game_object()->active_in_hierarchy()) return true;
+  }
+  return false;
+}
 
 // Keys waiting for the banner on screen to go: one notice at a time, never a stack over the screen.
 std::deque<std::string>& Waiting() {
@@ -64,13 +77,14 @@ engine::GameObject* AddStrip(engine::Transform& root, const std::string& key) {
     break;
   }
   // Over the top bar, which it hides for a moment: below it begin the popups' titles and close crosses. A popup
-  // as tall as the screen has them up there, so the notice goes to the bottom edge then.
+  // as tall as the screen has them up there, so the notice goes to the bottom edge then; in an event world it
+  // goes under the world's counters.
   auto* strip = engine::RectTransform::create("Strip", &root);
   strip->set_size({940, kBandHeight});
   const bool low = TallPopupOpen(root);
   strip->set_anchors({0.5f, low ? 0.f : 1.f}, {0.5f, low ? 0.f : 1.f});
   const float centre = kBandEdge + kBandHeight / 2;
-  strip->set_anchored_position({0, low ? centre : -centre});
+  strip->set_anchored_position({0, low ? centre : -centre - (WorldOnScreen() ? kWorldTop : 0)});
   auto* stripImage = strip->game_object()->add_component<engine::ui::Image>();
   stripImage->color = engine::Color{0.12f, 0.1f, 0.25f, 0.92f};
   stripImage->raycast_target = false;
