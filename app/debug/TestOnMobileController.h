@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ProcessState.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The developer controls of a device build. The main scene starts it; the overlays it serves come with them.
 class TestOnMobileController : public engine::Component {

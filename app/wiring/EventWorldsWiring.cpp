@@ -1,14 +1,22 @@
 #include "app/wiring/EventWorldsWiring.h"
 
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "app/startup/MainGameController.h"
 #include "app/startup/PauseNotifications.h"
+#include "events/calendar/EventsCalendarPopup.h"
+#include "events/framework/GameEventServices.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/framework/WorldRows.h"
+#include "events/leaderboards/LeaderboardsPopup.h"
+#include "events/newyear/NewYearEndEventPopup.h"
+#include "events/newyear/NewYearInfoPopup.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
+#include "events/world/EventAnalytics.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/collection/EventWikiPopup.h"
@@ -91,8 +99,26 @@ void RewardSeason(int world, std::function<void()> onDone) {
 void Connect() {
   EventWorldController::RegisterTemplates();
   EventWorldPopups::RegisterTemplates();
-  // The worlds take their amber offers from the store's purchases themselves.
+  EventsCalendarPopup::RegisterTemplate();
+  NewYearEndEventPopup::RegisterTemplate();
+  NewYearInfoPopup::RegisterTemplate();
+  GameEventServices::Set({
+      .MakeDataWrapper = [](WorldData& record) -> std::unique_ptr<BaseGameEventDataWrapper> {
+        return std::make_unique<EventDataWrapper>(record);
+      },
+      .MakeAnalytics = [](const WorldTraits& traits) -> std::unique_ptr<IAnalytics> {
+        return std::make_unique<EventAnalytics>(traits);
+      },
+      .OpenLeaderboards =
+          [](bool global, GameEventServiceAnswers::LeaderboardLoader eventLoading,
+             GameEventServiceAnswers::LeaderboardLoader globalLoading) {
+            LeaderboardsPopup::Open(global, std::move(eventLoading), std::move(globalLoading));
+          },
+  });
+  // The worlds take their amber offers from the store's purchases themselves, and the space map's check of the
+  // event planets hears their new seasons.
   EventOfferGrants::Listen();
+  BugHideEventPlanetAnalytic::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
     if (traits && traits->EncyclopediaOpensCollection) EventWikiPopup::Open(traits->Type);

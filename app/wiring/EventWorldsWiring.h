@@ -5,7 +5,8 @@
 namespace app {
 
 // What the layers below ask of the event worlds' rules: the time away for the amber boxes, the session and ad
-// counts, and the pause notices of the amber boxes.
+// counts, and the pause notices of the amber boxes. Inside events/, what the framework asks of the worlds' module
+// and the leaderboard screens above it: a world's save wrapper and analytics, the leaderboards popup.
 namespace EventWorldsWiring {
 
 // Every world in progress gets the time away in its amber box.
@@ -23,8 +24,8 @@ double AmberBoxSecondsLeft(int world);
 // waits until the main scene has made them.
 void RewardSeason(int world, std::function<void()> onDone);
 
-// Plugs the answers that have no other home (the pause notices, the ads' counts) and registers the worlds'
-// controllers.
+// Plugs the answers that have no other home (the pause notices, the ads' counts, the framework's questions) and
+// registers the worlds' controllers and popups.
 void Connect();
 
 }  // namespace EventWorldsWiring

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // Fetches a world's bundle in the download popup and makes its art current (EventAssetsDB). `loaded` runs after
 // the art became current; a failed download, or art that came without a whole picture, ends in the no-internet

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // The Avian world: the Ocean world's record keys under its own root.
 struct AvianWorldRow {

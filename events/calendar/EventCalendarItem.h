@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // One world's card in the events calendar: the time until its season ends (running) or starts (to come).
 class EventCalendarItem : public engine::Component {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/core/ProcessState.h"
+#include "events/framework/GameEventServices.h"
 #include "events/framework/IAnalytics.h"
 #include "events/framework/WorldRows.h"
-#include "events/world/EventAnalytics.h"
 
 // The worlds' analytics that add user properties: made on first use for the worlds whose traits register them.
 class AnalyticsManager {
@@ -14,8 +14,9 @@ class AnalyticsManager {
   static AnalyticsManager& Instance() {
     if (!instance) {
       instance = std::make_unique<AnalyticsManager>();
+      const auto& make = GameEventServices::Get().MakeAnalytics;
       for (const WorldTraits* traits : WorldRows::All)
-        if (traits->RegistersAnalytics) instance->Register(std::make_unique<EventAnalytics>(*traits));
+        if (traits->RegistersAnalytics && make) instance->Register(make(*traits));
     }
     return *instance;
   }

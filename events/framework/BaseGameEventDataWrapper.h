@@ -5,9 +5,9 @@
 
 #include "core/values/SDouble.h"
 #include "engine/core/Event.h"
+#include "events/framework/SeasonData.h"
 #include "events/framework/SeasonInfo.h"
-#include "events/world/SeasonData.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The season rules every world's save wrapper shares: the running season's score in memory and the lookups over
 // the world's season results.

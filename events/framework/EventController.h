@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The base of every world's controller: the registry starts it once and forgets it when it is destroyed.
 class EventController : public engine::Component {

@@ -4,7 +4,7 @@
 
 #include "engine/json/Record.h"
 #include "events/framework/Link.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // One event world of the build: its controller's template, whether it runs, its schedule and its art.
 struct GameEventDBItem {

@@ -8,7 +8,7 @@
 #include "core/save/SaveController.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
-#include "events/world/EventDataWrapper.h"
+#include "events/framework/GameEventServices.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ BaseGameEventDataWrapper* GameEventSaveManager::GetGameEventData(TypeGameEvent t
   auto found = wrappers.find(type);
   if (found != wrappers.end()) return found->second.get();
   std::unique_ptr<BaseGameEventDataWrapper> made;
-  if (WorldData* world = record->World(type)) made = std::make_unique<EventDataWrapper>(*world);
+  const auto& make = GameEventServices::Get().MakeDataWrapper;
+  if (WorldData* world = record->World(type); world && make) made = make(*world);
   return wrappers.emplace(type, std::move(made)).first->second.get();
 }
 

@@ -13,8 +13,8 @@
 #include "events/framework/AnalyticsManager.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSaveManager.h"
+#include "events/framework/GameEventServices.h"
 #include "events/framework/SeasonManagersController.h"
-#include "events/leaderboards/LeaderboardsPopup.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
 
 std::map<TypeGameEvent, engine::Handle<EventController>> GameEventSystem::controllers;
@@ -218,6 +218,10 @@ std::pair<TypeGameEvent, double> GameEventSystem::GetNextEventSeason() {
   return GetSeasonManagersController().GetNextEventSeason();
 }
 
+bool GameEventSystem::IsCurrentEventPlayable() {
+  return HasActiveEvent() && GetRunningGameEventController(GetCurrentEvent()) != nullptr;
+}
+
 double GameEventSystem::GetGlobalScore() {
   double sum = 0;
   for (TypeGameEvent type : AllGameEvents)
@@ -237,11 +241,13 @@ std::string GameEventSystem::GetKeyOfGlobalLeaderboard() { return LeaderboardsMa
 void GameEventSystem::OpenGlobalLeaderboard(bool global) {
   if (!LeaderboardsManager::IsPlayerAuthenticated() || !SynchronizedTime::IsTimeSynced) return;
   // A season of a world this build cannot open has no board to show: its tab's board never loads.
-  LeaderboardsPopup::Open(
+  const auto& open = GameEventServices::Get().OpenLeaderboards;
+  if (!open) return;
+  open(
       global,
       [] {
-        return LeaderboardsPopup::IsEventAvailable() ? std::shared_ptr<ILeaderboardData>(GetEventData())
-                                                     : std::make_shared<LeaderboardData>();
+        return IsCurrentEventPlayable() ? std::shared_ptr<ILeaderboardData>(GetEventData())
+                                        : std::make_shared<LeaderboardData>();
       },
       [] { return std::shared_ptr<ILeaderboardData>(GetGlobalData()); });
 }

@@ -11,7 +11,7 @@
 #include "events/framework/EventController.h"
 #include "events/framework/GeneralGameEventSystemDataWrapper.h"
 #include "events/framework/ISeasonManager.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "goals/leaderboards/LeaderboardData.h"
 #include "services/analytics/UserProperties.h"
 
@@ -67,6 +67,9 @@ class GameEventSystem {
   static TypeGameEvent GetCurrentEvent();
   static std::pair<bool, TypeGameEvent> GetCurrentActiveEvent();
   static bool HasActiveEvent();
+  // An event season runs and its world can be played in this build. Schedules may run seasons of worlds that
+  // have no controller yet, whose boards nobody can add to.
+  static bool IsCurrentEventPlayable();
   static std::pair<TypeGameEvent, double> GetNextEventSeason();
   // Every season score of every world.
   static double GetGlobalScore();

@@ -5,9 +5,9 @@
 #include "engine/json/Record.h"
 #include "events/avian/AvianWorldRow.h"
 #include "events/bugs/BugsWorldRow.h"
+#include "events/framework/WorldData.h"
 #include "events/ocean/OceanWorldRow.h"
 #include "events/raptors/RaptorsWorldRow.h"
-#include "events/world/WorldData.h"
 
 // The event save: every world's record, under the world's root key.
 struct GameEventSystemData {
@@ -19,9 +19,9 @@ struct GameEventSystemData {
   // Null for a value outside the four worlds.
   WorldData* World(TypeGameEvent type) {
     const std::pair<const WorldTraits*, WorldData*> worlds[] = {{&OceanWorldRow::Traits, &OceanEvent},
-                                                                  {&BugsWorldRow::Traits, &BugsWorld},
-                                                                  {&RaptorsWorldRow::Traits, &WorldOfRaptors},
-                                                                  {&AvianWorldRow::Traits, &AvianEvent}};
+                                                                {&BugsWorldRow::Traits, &BugsWorld},
+                                                                {&RaptorsWorldRow::Traits, &WorldOfRaptors},
+                                                                {&AvianWorldRow::Traits, &AvianEvent}};
     for (const auto& [traits, world] : worlds)
       if (traits->Type == type) return world;
     return nullptr;

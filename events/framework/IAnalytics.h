@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "services/analytics/UserProperties.h"
 
 // A world's contribution to the analytics' user properties.

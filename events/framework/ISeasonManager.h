@@ -4,7 +4,7 @@
 
 #include "engine/core/Event.h"
 #include "events/framework/SeasonInfo.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The season schedule of one world.
 class ISeasonManager {

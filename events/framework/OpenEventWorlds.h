@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/ProcessState.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The event worlds whose board is open, with what the store's amber offers give them. A world's controller joins
 // while its object is active and leaves when it goes; the worlds come with their own modules, so until then no

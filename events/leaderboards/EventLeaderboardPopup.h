@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "events/leaderboards/LeaderboardItemUI.h"
 #include "events/leaderboards/SingleLeaderboardPopup.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The board of one world's season, with the player's row showing the season's running score.
 class EventLeaderboardPopup : public SingleLeaderboardPopupOf<LeaderboardItemUI> {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The event tab's way to the season's reward: a bar, five lit steps and the reward planet.
 class LeaderboardRewardsContainer : public engine::Component {

@@ -205,10 +205,7 @@ void LeaderboardsPopup::SetLeaderboardData(bool global, Loader eventLoading, Loa
   }
 }
 
-bool LeaderboardsPopup::IsEventAvailable() {
-  return GameEventSystem::HasActiveEvent() &&
-         GameEventSystem::GetRunningGameEventController(GameEventSystem::GetCurrentEvent()) != nullptr;
-}
+bool LeaderboardsPopup::IsEventAvailable() { return GameEventSystem::IsCurrentEventPlayable(); }
 
 void LeaderboardsPopup::SwitchMode(bool global) {
   if (!global && !IsEventAvailable()) return;

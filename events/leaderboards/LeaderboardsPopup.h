@@ -49,8 +49,7 @@ class LeaderboardsPopup : public BasePopup {
   // Not selected, selected, unavailable (art names).
   std::array<const char*, 3> tabSprites{"ui/buttons/blue", "ui/buttons/green", "ui/buttons/grey"};
 
-  // An event season runs and its world can be played in this build: the event tab's condition. Schedules may run
-  // seasons of worlds that have no controller yet, whose boards nobody can add to.
+  // The event tab's condition: GameEventSystem::IsCurrentEventPlayable.
   static bool IsEventAvailable();
 
   void SetLeaderboardData(bool global, Loader eventLoading, Loader globalLoading);

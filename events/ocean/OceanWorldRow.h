@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // The Ocean world: the record keys Avian shares, and the only world whose analytics are sent.
 struct OceanWorldRow {

@@ -1,7 +1,7 @@
 #include "events/planets/CurrentSeasonText.h"
 
 #include "events/framework/GameEventSystem.h"
-#include "events/world/SeasonData.h"
+#include "events/framework/SeasonData.h"
 #include "ui/localization/TranslatedFormat.h"
 
 void CurrentSeasonText::on_enable() {

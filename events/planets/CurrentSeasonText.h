@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // "Season n" on an event planet: the season waiting for its reward, else the actual one. One key for every world.
 class CurrentSeasonText : public engine::Component {

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
-#include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/planets/CurrentSeasonText.h"
 #include "events/planets/GameEventPlanet.h"

@@ -2,10 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/SeasonData.h"
 #include "events/planets/GameEventPlanetCrown.h"
 #include "events/planets/GameEventPlanetMoon.h"
 #include "events/world/EventWorldController.h"
-#include "events/world/SeasonData.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
 #include "planets/PlanetButtonTapHandler.h"
 #include "planets/SpaceMapServices.h"

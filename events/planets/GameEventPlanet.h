@@ -11,7 +11,7 @@
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "events/framework/SeasonInfo.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "planets/IGameEventPlanet.h"
 
 class GameEventPlanetCrown;

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "events/framework/SeasonInfo.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The countdown on an event planet: to the start of a season to come, else to the end of the running one. It
 // follows the clock while enabled.

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "events/framework/SeasonInfo.h"
 #include "events/planets/GameEventPlanet.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 class SpaceMap;
 

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The season to come: the actual one, or the one after it once the actual one has finished.
 class SeasonSoonText : public engine::Component {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // The WorldOfRaptors world.
 struct RaptorsWorldRow {

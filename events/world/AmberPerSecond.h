@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "events/world/WorldData.h"
+#include "events/framework/WorldData.h"
 
 // The amber a world's board earns each second: every creature by its level, times the restart bonus. Eggs earn
 // nothing. Owned by the world's save wrapper.

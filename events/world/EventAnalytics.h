@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/framework/IAnalytics.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // A world's statistics as 22 user properties under the world's prefix: twelve of the running season, ten over
 // all seasons.

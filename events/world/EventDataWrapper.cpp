@@ -7,7 +7,6 @@
 #include "board/CatsLifeZone.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
-#include "events/framework/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
 #include "events/world/Balance.h"
@@ -252,7 +251,7 @@ void EventDataWrapper::StartNewSeason(const SeasonInfo& seasonInfoData) {
   OnAddAmbersEvent.invoke(0);
   OnAmountGameItemsChangedEvent.invoke();
   OnEvolutionStartedAgainEvent.invoke();
-  BugHideEventPlanetAnalytic::ClearDataWithNewSeason();
+  OnNewSeasonStartedEvent.invoke();
 }
 
 int EventDataWrapper::GetMaxRank() const {

@@ -7,10 +7,11 @@
 #include "core/values/SDouble.h"
 #include "core/values/SInt.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 #include "events/framework/BaseGameEventDataWrapper.h"
+#include "events/framework/WorldData.h"
 #include "events/world/AmberPerSecond.h"
 #include "events/world/EventStatisticDataWrapper.h"
-#include "events/world/WorldData.h"
 
 // The rules of one event world's save record: amber, the season score, the board's eggs and creatures, the
 // discovered levels, the amber box, restarts and new seasons. The balance and three counters live in obscured
@@ -33,6 +34,8 @@ class EventDataWrapper : public BaseGameEventDataWrapper {
   engine::Event<> OnAmountGameItemsChangedEvent;
   // The board starts from the beginning: a restart or a new season.
   engine::Event<> OnEvolutionStartedAgainEvent;
+  // Any world laid a new season, after the world's own events above.
+  static inline engine::Event<> OnNewSeasonStartedEvent;
 
   explicit EventDataWrapper(WorldData& record);
 
@@ -144,4 +147,7 @@ class EventDataWrapper : public BaseGameEventDataWrapper {
   std::optional<SInt> sAmountOfBoughtEggs;
   std::optional<SInt> sAmountOfFirstRaptros;
   std::unique_ptr<EventStatisticDataWrapper> statisticData;
+
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("EventDataWrapper", [] { OnNewSeasonStartedEvent.clear(); });
 };

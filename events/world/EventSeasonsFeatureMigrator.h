@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/world/WorldData.h"
+#include "events/framework/WorldData.h"
 
 // Saves from before seasons kept one score: it becomes season 0, unrewarded, so the season rules reward or close
 // it like any other. Runs once: afterwards the season list is no longer empty.

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "events/framework/WorldStatisticData.h"
 #include "events/world/IEventStatiscticGetter.h"
 #include "events/world/IEventStatiscticSetter.h"
-#include "events/world/WorldStatisticData.h"
 
 class EventDataWrapper;
 

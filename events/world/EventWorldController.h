@@ -10,7 +10,7 @@
 #include "events/framework/EventController.h"
 #include "events/framework/IPlanetController.h"
 #include "events/framework/IRewardSeasonManager.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 #include "events/world/board/EventPool.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/hud/AmbersInfo.h"

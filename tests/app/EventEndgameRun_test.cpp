@@ -10,7 +10,7 @@
 
 #include "EventRun.h"
 #include "core/data/TypeRace.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The built game on the saves of an event world's last stretch: a season that ended is paid out as the game starts
 // (its place read back from the leaderboards stand-in), and the time away fills the amber box that the world pays

@@ -8,8 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/CircleCollider2D.h"
 #include "events/assets/EventAssetsDB.h"
+#include "events/framework/WorldCreatureItem.h"
 #include "events/world/Balance.h"
-#include "events/world/WorldCreatureItem.h"
 #include "events/world/board/CreatureAmberGeneratorLogic.h"
 #include "events/world/board/CreatureRenderingLogic.h"
 

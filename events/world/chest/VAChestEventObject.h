@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/sinks/FlyingVideoChest.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // The reward chest that flies slowly over an event world's board after an egg purchase leaves the player short;
 // a tap (or the start of a drag) opens its offer. At most two flights a run, unless the space map opens during a

@@ -7,7 +7,7 @@
 #include "economy/sinks/VideoChestPopup.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tween.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 class EventDataWrapper;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "events/assets/EventCreatureDBItem.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "planets/collection/WikiItem.h"
 
 // One level's cell of an event world's collection: the creature once discovered, a question mark before; a tap

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "events/assets/EventAssetsDB.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 #include "ui/Localizator.h"
 
 EventWikiDetailData::EventWikiDetailData(const WorldTraits& traits, int id, const EventCreatureDBItem& creatureDBItem,

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "events/world/collection/EventWikiCreature.h"
 #include "ui/popups/PlainPopup.h"
 

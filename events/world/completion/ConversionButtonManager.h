@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerHandlers.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/menu/ConversionButton.h"
 
 // Keeps a world's button wobbling while the world's season runs and the player has never opened the world; a

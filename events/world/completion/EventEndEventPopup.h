@@ -4,7 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/share/ShareCardPart.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "events/world/hud/AmbersInfo.h"
 #include "events/world/hud/BuyEggButton.h"
 #include "events/world/hud/ScoreChangedInfoManager.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/popups/PlainPopup.h"
 
 // The reward planet announced while the season's score is still short of it: the planet's name and the score

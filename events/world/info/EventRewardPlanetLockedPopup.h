@@ -7,7 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/popups/PlainPopup.h"
 
 // The reward planet of a world whose season is not running: which world it belongs to.

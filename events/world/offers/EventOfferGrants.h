@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/data/TypeMoney.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // Where a bought amber offer goes: the two offers are one pair of catalogue rows for every world.
 class EventOfferGrants {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/offers/AbstractOfferPurchasePopup.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // The popup of one of a world's two amber offers: the offer's store tile and its countdown. Its world is set by
 // whoever opens it; a popup opened without one belongs to the world whose board is open.

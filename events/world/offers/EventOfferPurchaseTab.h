@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/offers/AbstractOfferPurchaseTab.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 class EventOfferPurchasesController;
 

@@ -9,7 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/ProcessState.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 #include "ui/hud/TabButtonSpript.h"
 
 class EventDataWrapper;

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/popups/PlainPopup.h"
 #include "ui/popups/PopupType.h"
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "core/data/TypeAdWarning.h"
+#include "economy/X2VideoPopup.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
-#include "economy/X2VideoPopup.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/popups/PopupType.h"
 
 class EventDataWrapper;

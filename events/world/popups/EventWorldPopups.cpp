@@ -1,8 +1,5 @@
 #include "events/world/popups/EventWorldPopups.h"
 
-#include "events/calendar/EventsCalendarPopup.h"
-#include "events/newyear/NewYearEndEventPopup.h"
-#include "events/newyear/NewYearInfoPopup.h"
 #include "events/world/chest/VAChestEventPopup.h"
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
@@ -22,7 +19,6 @@ void RegisterTemplates() {
   EventStartCollectedPopup::RegisterTemplate();
   ScoreInfoPopup::RegisterTemplate();
   X2ClickPopup::RegisterTemplate();
-  EventsCalendarPopup::RegisterTemplate();
   EventWikiPopup::RegisterTemplate();
   EventNewCreaturePopup::RegisterTemplate();
   EventRewardPlanetCollectionPopup::RegisterTemplate();
@@ -32,8 +28,6 @@ void RegisterTemplates() {
   EventPlanetAnouncementWithTimerPopup::RegisterTemplate();
   EventResetPlanetPopup::RegisterTemplate();
   EventInfoEventPopup::RegisterTemplate();
-  NewYearEndEventPopup::RegisterTemplate();
-  NewYearInfoPopup::RegisterTemplate();
   VAChestEventPopup::RegisterTemplate();
 }
 

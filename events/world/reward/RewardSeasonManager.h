@@ -5,7 +5,7 @@
 #include <string>
 
 #include "events/framework/IRewardSeasonManager.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 #include "events/world/reward/IEventResults.h"
 
 class EventDataWrapper;

@@ -7,7 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/ui/RectTransform.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 #include "events/world/store/EventStoreElement.h"
 
 class StoreDiamondPopup;

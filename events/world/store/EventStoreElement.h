@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // One tile of a world's amber store: a fixed price in diamonds for `factor` seconds of the world's amber income.
 // A tap is taken once until the bought highlight has faded.

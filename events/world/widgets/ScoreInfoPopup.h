@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 #include "ui/popups/PlainPopup.h"
 
 // How long the world's running season still lasts, counting down while open.

@@ -18,7 +18,7 @@
 #include "economy/Balance.h"
 #include "engine/core/Time.h"
 #include "engine/services/Config.h"
-#include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/SeasonManagersController.h"
 #include "events/planets/CurrentSeasonText.h"

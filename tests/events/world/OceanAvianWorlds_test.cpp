@@ -27,7 +27,7 @@
 #include "engine/ui/Text.h"
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
-#include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/WorldRows.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/Nebula.h"

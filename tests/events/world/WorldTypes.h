@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 namespace worldtypes {
 

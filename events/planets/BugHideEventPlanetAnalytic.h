@@ -21,6 +21,8 @@ class BugHideEventPlanetAnalytic : public engine::Component {
   // Run each time the space map has finished showing itself.
   void CheckGameEventPlanet();
 
+  // Hears every world's new season (EventDataWrapper::OnNewSeasonStartedEvent); again leaves one listener.
+  static void Listen();
   static void ClearDataWithNewSeason() {
     if (!PlayerData::DataStatistic) return;
     PlayerStatisticData& statistics = PlayerData::DataStatistic->GetData();

@@ -2,7 +2,7 @@
 
 #include "core/data/TypeRace.h"
 #include "core/data/TypeTimer.h"
-#include "events/world/TypeGameEvent.h"
+#include "events/traits/TypeGameEvent.h"
 
 // What tells one event world from another in the shared world module: its type, where its record sits in the
 // event save, the four keys whose names differ between the worlds' records, and the few rules that differ.

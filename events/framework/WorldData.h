@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/json/Record.h"
-#include "events/world/SeasonData.h"
-#include "events/world/WorldCollectionItem.h"
-#include "events/world/WorldCreatureItem.h"
-#include "events/world/WorldEggItem.h"
-#include "events/world/WorldStatisticData.h"
-#include "events/world/WorldTraits.h"
+#include "events/framework/SeasonData.h"
+#include "events/framework/WorldCollectionItem.h"
+#include "events/framework/WorldCreatureItem.h"
+#include "events/framework/WorldEggItem.h"
+#include "events/framework/WorldStatisticData.h"
+#include "events/traits/WorldTraits.h"
 
 // Everything one event world keeps between runs, inside the event save. The four worlds share the layout; four
 // key names come from the world's traits.

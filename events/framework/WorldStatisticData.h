@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/json/Record.h"
-#include "events/world/WorldTraits.h"
+#include "events/traits/WorldTraits.h"
 
 // A world's counters, of the running season or of all seasons; the first key's name comes from the world.
 struct WorldStatisticData {

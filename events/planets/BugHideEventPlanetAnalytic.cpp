@@ -1,10 +1,21 @@
-#include "events/framework/BugHideEventPlanetAnalytic.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 
 #include "core/time/SynchronizedTime.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/Nebula.h"
+#include "events/world/EventDataWrapper.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
+
+namespace {
+// The listener's owner key.
+const char newSeasonListener = 0;
+}  // namespace
+
+void BugHideEventPlanetAnalytic::Listen() {
+  EventDataWrapper::OnNewSeasonStartedEvent.remove_all_of(&newSeasonListener);
+  EventDataWrapper::OnNewSeasonStartedEvent.add(&newSeasonListener, &BugHideEventPlanetAnalytic::ClearDataWithNewSeason);
+}
 
 void BugHideEventPlanetAnalytic::CheckGameEventPlanet() {
   if (!SynchronizedTime::IsTimeSynced || !PlayerData::DataStatistic) return;
