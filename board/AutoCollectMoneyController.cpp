@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/MoneyBoxServices.h"
+#include "board/BoardEvents.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/time/DoubleCoinsTimer.h"
@@ -103,7 +103,7 @@ int AutoCollectMoneyController::GetSecondsOfX2CoinsRewardAbilityWhenPlayerWasAbs
   if (left - timeOfAbsenceInSec <= 0) {
     // Gone for the planets counted after this one in the same pass.
     time.DestroyTimer(timer);
-    MoneyBoxServices::OfferContinueX2();
+    BoardEvents::DoubleCoinsRanOutAwayEvent.invoke();
     seconds = left;
   }
   return WholeSeconds(seconds);

@@ -7,6 +7,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
 
+class Cat;
+
 // What the board tells the layers above it. Each listener subscribes in its own Init and leaves when it is
 // destroyed; with nobody listening nothing happens, so the board's own tests need no higher layer. What the board
 // asks stays in its services (BoardServices, CatServices, ...).
@@ -34,6 +36,32 @@ class BoardEvents {
   // An older save starts for the first time in this version: the notice of what it brings is due.
   static inline engine::Event<> UpdateNoticeDueEvent;
 
+  // The board initialises: what the store keeps beside it (the mega tap's and the strange chest's timers, the
+  // coin packs) is loaded now.
+  static inline engine::Event<> BoardInitEvent;
+  // The game starts and waits for the store's completed purchases: from now on they reach
+  // GameController::PurchaseCompliteHandler.
+  static inline engine::Event<> WaitingForPurchasesEvent;
+  // The game starts: the story comics settle their once-only state before the play period is counted.
+  static inline engine::Event<> ComicsStateDueEvent;
+  // A story page is due (page 0 as the game's start ends).
+  static inline engine::Event<int> ComicsPageDueEvent;
+  // The capsule indicator's boost button was tapped while the boost may be offered: its popup opens.
+  static inline engine::Event<> CapsuleBoostTappedEvent;
+  // The strange chest's goods window closed: its reward popup follows.
+  static inline engine::Event<> StrangeChestGoodsClosedEvent;
+  // A creature just came out of a capsule, a box or a merge: it may be offered its upgrade, at that chance.
+  static inline engine::Event<float, Cat&> CreatureMayBeUpgradedEvent;
+  // The x2 coins ran out while the player was away: going on with them may be offered.
+  static inline engine::Event<> DoubleCoinsRanOutAwayEvent;
+  // The player was away that many seconds: the event worlds in progress count it into their amber boxes.
+  static inline engine::Event<double> AbsenceCountedEvent;
+  // A region bubble offers a free creature of `region` for a video; `reward` releases it as a tap on a ready
+  // indicator would.
+  static inline engine::Event<int, std::function<void(int region)>> FreeCreatureOfferedEvent;
+  // A region bubble still recharges: the wait is shown, with the video skip when `canSkipTime`.
+  static inline engine::Event<int, bool> RegionBubbleRechargingEvent;
+
  private:
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("BoardEvents", [] {
@@ -47,5 +75,16 @@ class BoardEvents {
     BranchChoiceRegionReachedEvent.clear();
     GoodsBoughtEvent.clear();
     UpdateNoticeDueEvent.clear();
+    BoardInitEvent.clear();
+    WaitingForPurchasesEvent.clear();
+    ComicsStateDueEvent.clear();
+    ComicsPageDueEvent.clear();
+    CapsuleBoostTappedEvent.clear();
+    StrangeChestGoodsClosedEvent.clear();
+    CreatureMayBeUpgradedEvent.clear();
+    DoubleCoinsRanOutAwayEvent.clear();
+    AbsenceCountedEvent.clear();
+    FreeCreatureOfferedEvent.clear();
+    RegionBubbleRechargingEvent.clear();
   });
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "board/BoardServices.h"
+#include "board/BoardEvents.h"
 #include "board/Cat.h"
 #include "board/CatServices.h"
 #include "board/CatsLifeZone.h"
@@ -296,7 +296,7 @@ void CatController::MergeEnd(const std::shared_ptr<CreatureItem>& merged, engine
   if (MergeCloudObjectScript* cloud = MergeCloudObjectsPool::GetMergeCloud()) cloud->Show(at, {scale, scale, scale});
   Cat* shown = ShowCreature(merged, true, false);
   if (shown) {
-    BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromMerge, *shown);
+    BoardEvents::CreatureMayBeUpgradedEvent.invoke(kUpgradeChanceFromMerge, *shown);
     MergedCreatureShownEvent.invoke(shown);
   }
   if (Spark* spark = SparkObjectPool::GetSpark()) {

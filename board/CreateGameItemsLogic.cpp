@@ -141,7 +141,7 @@ void CreateGameItemsLogic::CreateCatFromCapsule(PlanetItemWrapper* planet, int i
       id = std::min(static_cast<int>(level->Value), kHighestStartCreature);
   }
   if (Cat* creature = CreateCat(id, position, false, false, planet->GetIdPlanet()))
-    BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromCapsule, *creature);
+    BoardEvents::CreatureMayBeUpgradedEvent.invoke(kUpgradeChanceFromCapsule, *creature);
   TrackGotCreature();
 }
 
@@ -192,7 +192,7 @@ void CreateGameItemsLogic::CreateCatFromBox(const std::shared_ptr<Box>& box) {
   if (!box) return;
   Cat* creature = CreateCat(box->IdCat, box->Position ? box->Position->ToVector3() : FreePosition(), true, true, -1);
   TrackGotCreature();
-  if (creature) BoardServices::OfferCreatureUpgrade(kUpgradeChanceFromBox, *creature);
+  if (creature) BoardEvents::CreatureMayBeUpgradedEvent.invoke(kUpgradeChanceFromBox, *creature);
   if (catController) catController->StartLightingActiveCats();
   BoardEvents::StoreBoxesChangedEvent.invoke();
 }

@@ -1,7 +1,6 @@
 #include "board/GameController.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "board/BoardEvents.h"
 #include "board/BoardScreenEvents.h"
@@ -58,7 +57,7 @@ void GameController::Init() {
     spawn->SetBubbleIndicator(bubbleIndicator.get());
   }
   state.changingRegion = &changeRegionLogic->IsChangingRegion;
-  BoardServices::LoadSavedTimers();
+  BoardEvents::BoardInitEvent.invoke();
   instance = engine::Handle<GameController>(this);
   BoardState::current = &state;
 }
@@ -118,10 +117,7 @@ void GameController::StartGame() {
   if (CreaturePackBoxController* packs = creaturePackBoxController.get())
     packs->BoxOpenedEvent.add(this, [this](int index) { createGameItemsLogic->CreateCatFromCreaturePackBox(index); });
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
-  engine::Handle<GameController> self(this);
-  stopPurchases = BoardServices::ListenToPurchases([self](int count, TypeMoney typeMoney, const std::string& id) {
-    if (self) self->PurchaseCompliteHandler(count, typeMoney, id);
-  });
+  BoardEvents::WaitingForPurchasesEvent.invoke();
   BoardScreenEvents::StartChangeRegionEvent.add(
       this, [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
   BoardScreenEvents::EndChangeRegionEvent.add(this, [this] { changeRegionLogic->CompliteProcessOfChangingRegion(); });
@@ -135,7 +131,7 @@ void GameController::StartGame() {
   ITimeController& time = TimeController::Instance();
   if (auto timer = time.GetTimer(TypeTimer::CreateCapsuleTimer)) time.DestroyTimer(timer);
   ChangeRegionFinishedEvent.add(this, [this] { CheckShowedRegion(); });
-  BoardServices::InitializeComics();
+  BoardEvents::ComicsStateDueEvent.invoke();
   if (PlayerData::DataStatistic) {
     PlayerData::DataStatistic->CompliteLastSession();
     PlayerData::DataStatistic->SubscribeNewSession();
@@ -144,7 +140,7 @@ void GameController::StartGame() {
   time.OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
   BoardEvents::FirstRegionMayBeFullEvent.invoke();
   PlayerData::Save(true);
-  BoardServices::ShowComicsPage(0);
+  BoardEvents::ComicsPageDueEvent.invoke(0);
 }
 
 void GameController::OnUpdateTimeController() {
@@ -236,7 +232,8 @@ Cat* GameController::CreateCat(int idNewCat, engine::Vector3 position, bool will
 
 void GameController::PurchaseCompliteHandler(int count, TypeMoney typeMoney, const std::string& id) {
   if (id == StrangeChestProductId)
-    BoardEvents::GoodsBoughtEvent.invoke(count, typeMoney, id, [] { BoardServices::OpenStrangeChestPopup(); });
+    BoardEvents::GoodsBoughtEvent.invoke(count, typeMoney, id,
+                                         [] { BoardEvents::StrangeChestGoodsClosedEvent.invoke(); });
   else if (typeMoney == TypeMoney::Diamond)
     BoardEvents::GoodsBoughtEvent.invoke(count, TypeMoney::Diamond, id, {});
 }
@@ -257,7 +254,6 @@ void GameController::CallChangeRegionFinishedEvent() { ChangeRegionFinishedEvent
 
 void GameController::on_destroy() {
   LeaveBoardState();
-  if (stopPurchases) std::exchange(stopPurchases, nullptr)();
   if (PlayerData::DataResources) PlayerData::DataResources->RemoveMoneyEvent.remove_all_of(this);
   if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
   BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);
@@ -304,7 +300,7 @@ void GameController::GameContinue() {
     if (!box || box->GetTimeOfWorkingMoneyBox() <= 0) return;
     absence = 0;
   }
-  MoneyBoxServices::AddAbsenceToAmberBoxes(absence);
+  BoardEvents::AbsenceCountedEvent.invoke(absence);
   moneyBox.ClearMoneyBox();
   if (!AutoCollectMoneyController::IsMoneyBoxAvailable()) {
     PlayerData::IsRewardShowing = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -115,7 +114,6 @@ class GameController : public engine::Component {
   // What the board's pieces read of it; BoardState::Current() from Init on.
   BoardState state;
   bool started = false;
-  std::function<void()> stopPurchases;
 
   static inline engine::Handle<GameController> instance;
   // Forgotten between tests with the rest of the game's process-wide state.

@@ -60,15 +60,15 @@ void GoldBubbleIndicator::Recharge() {
       SpaceAndDiamondBubbles::SetCanGetCreatureFromBubble(false, currentPlanet, currentRegion);
       // The handlers as they stand now release the creature, as a tap on a ready indicator would.
       engine::Event<int> handlers = OnClickedActive;
-      RegionBubbleServices::OpenFreeCreaturePopup(currentRegion,
-                                                  [handlers](int region) mutable { handlers.invoke(region); });
+      BoardEvents::FreeCreatureOfferedEvent.invoke(currentRegion,
+                                                   [handlers](int region) mutable { handlers.invoke(region); });
       SpaceAndDiamondBubbles::SetCanSkipBubbleTimer(
           !SpaceAndDiamondBubbles::CanSkipBubbleTimer(currentPlanet, currentRegion), currentPlanet, currentRegion);
       return;
     }
-    RegionBubbleServices::OpenInfoPopup(currentRegion,
-                                        SpaceAndDiamondBubbles::CanSkipBubbleTimer(currentPlanet, currentRegion));
+    BoardEvents::RegionBubbleRechargingEvent.invoke(
+        currentRegion, SpaceAndDiamondBubbles::CanSkipBubbleTimer(currentPlanet, currentRegion));
     return;
   }
-  RegionBubbleServices::OpenInfoPopup(currentRegion, false);
+  BoardEvents::RegionBubbleRechargingEvent.invoke(currentRegion, false);
 }

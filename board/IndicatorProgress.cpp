@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <cmath>
 
+#include "board/BoardEvents.h"
 #include "board/BoardServices.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
@@ -112,7 +113,8 @@ void IndicatorProgress::RefreshBoostButton() {
 }
 
 void IndicatorProgress::OpenCapsuleBoostPopup() {
-  if (SinksExperimentActive() && BoardServices::IsReadyCapsuleProgressBoost()) BoardServices::OpenCapsuleBoostPopup();
+  if (SinksExperimentActive() && BoardServices::IsReadyCapsuleProgressBoost())
+    BoardEvents::CapsuleBoostTappedEvent.invoke();
 }
 
 void IndicatorProgress::ShowAnimation() {

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <unordered_set>
+#include <utility>
 
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,29 @@ engine::Routine RetryWritesLater(std::uint64_t number) {
 }
 
 }  // namespace
+
+namespace {
+class FollowsDataFolder : public IPurchasingService {
+ public:
+  void Initialize(IPurchaseListener* listener, std::vector<PurchaseProductDefinition> products) override {
+    Service().Initialize(listener, std::move(products));
+  }
+  const PurchaseProduct* WithID(const std::string& id) const override { return Service().WithID(id); }
+  void InitiatePurchase(const std::string& id) override { Service().InitiatePurchase(id); }
+  void ClearTransactionLog() override { Service().ClearTransactionLog(); }
+  bool ValidateReceipt(const PurchaseProduct& product) override { return Service().ValidateReceipt(product); }
+  void RefuseTransaction(const PurchaseProduct& product) override { Service().RefuseTransaction(product); }
+
+ private:
+  static LocalPurchasingService& Service() { return LocalPurchasingService::instance(); }
+};
+}  // namespace
+
+IPurchasingService& LocalPurchasingService::Current() {
+  // ProcessState: holds nothing; every call goes to the current folder's service.
+  static FollowsDataFolder following;
+  return following;
+}
 
 LocalPurchasingService& LocalPurchasingService::instance() {
   // ProcessState: follows the data folder; a test's new folder makes a new service.

@@ -37,6 +37,8 @@ class LocalPurchasingService : public IPurchasingService {
 
   // The service of the current data folder (a test's new folder makes a new one).
   static LocalPurchasingService& instance();
+  // For the store to keep: it hands each call to the service of the data folder current then.
+  static IPurchasingService& Current();
 
   explicit LocalPurchasingService(std::filesystem::path folder);
   ~LocalPurchasingService() override;

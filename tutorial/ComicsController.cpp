@@ -1,5 +1,6 @@
 #include "tutorial/ComicsController.h"
 
+#include "board/BoardEvents.h"
 #include "core/settings/MusicAndSoundSettings.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +43,14 @@ ComicsPage* ComicsController::Page(int page) const {
 }
 
 bool ComicsController::IsShowing() const { return canvas && canvas->enabled(); }
+
+void ComicsController::Init() {
+  instance = engine::Handle<ComicsController>(this);
+  BoardEvents::ComicsStateDueEvent.remove_all_of(this);
+  BoardEvents::ComicsPageDueEvent.remove_all_of(this);
+  BoardEvents::ComicsStateDueEvent.add(this, &GameStoryComicsHelper::InitializeComics);
+  BoardEvents::ComicsPageDueEvent.add(this, [this](int page) { ShowComicsPage(page); });
+}
 
 void ComicsController::ShowComicsPage(int page) {
   if (!GameStoryComicsHelper::CanShowPage(page)) return;
@@ -89,6 +98,8 @@ void ComicsController::TrySpaceStep() {
 }
 
 void ComicsController::on_destroy() {
+  BoardEvents::ComicsStateDueEvent.remove_all_of(this);
+  BoardEvents::ComicsPageDueEvent.remove_all_of(this);
   if (waitingForSpaceStep)
     if (IPopupController* popups = PopupSystem::Instance())
       popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);

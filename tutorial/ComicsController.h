@@ -25,7 +25,8 @@ class ComicsController : public engine::Component {
 
   // The comics canvas with its two pages on this controller's object, switched off.
   void BuildPages();
-  void Init() { instance = engine::Handle<ComicsController>(this); }
+  // Also hears the board's start: the comics' once-only state, then page 0.
+  void Init();
   void ShowComicsPage(int page);
 
   ComicsPage* Page(int page) const;

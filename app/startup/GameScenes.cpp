@@ -16,6 +16,7 @@
 #include "core/save/AutoSaver.h"
 #include "core/time/TimeController.h"
 #include "core/web/CurrencyConverter.h"
+#include "economy/BoardListener.h"
 #include "economy/BoostersLayout.h"
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/ImprovementsController.h"
@@ -146,6 +147,8 @@ void BuildMainScene() {
   RateUsLikeGamePopup::RegisterTemplate();
   auto* main = engine::GameObject::create("MainGameController")->add_component<MainGameController>();
   GameController* game = BoardScene::Build();
+  // The economy hears what the board tells from the board's first step on.
+  BoardListener::Build();
   main->gameController = engine::Handle<GameController>(game);
   GuiController* gui = MainGuiLayout::Build();
   main->guiController = engine::Handle<GuiController>(gui);

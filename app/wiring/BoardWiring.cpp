@@ -3,10 +3,9 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <string>
+#include <utility>
 
 #include "app/startup/GameScenes.h"
-#include "app/wiring/EventWorldsWiring.h"
 #include "app/wiring/GameLayers.h"
 #include "app/wiring/LayerWirings.h"
 #include "board/BoardScreenEvents.h"
@@ -17,25 +16,15 @@
 #include "board/RegionSwitchServices.h"
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
-#include "economy/BuyingCoinsDataBase.h"
-#include "economy/CapsuleProgressBoostPopup.h"
-#include "economy/GoldBubbleFreeCreaturePopup.h"
-#include "economy/GoldBubbleInfoPopup.h"
 #include "economy/MegaTapController.h"
 #include "economy/NewCurrencySinksHelper.h"
-#include "economy/SpaceAndDiamondHelper.h"
 #include "economy/StartCollectPopup.h"
-#include "economy/StoreController.h"
-#include "economy/StrangeChestController.h"
-#include "economy/UpgradeCreatureController.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventSystem.h"
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
-#include "services/ads/DoubleMoneyManager.h"
-#include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialController.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
@@ -80,14 +69,6 @@ void ConnectBoard() {
   BoardServices::Set({
       .IsCapsuleProgressBoostActive = &NewCurrencySinksHelper::IsCapsuleProgressBoostActive,
       .IsReadyCapsuleProgressBoost = &NewCurrencySinksHelper::IsReadyCapsuleProgressBoost,
-      .OpenCapsuleBoostPopup =
-          [] {
-            IPopupController* popups = PopupSystem::Instance();
-            if (!popups) return;
-            CapsuleProgressBoostPopup::RegisterTemplate();
-            popups->OpenPopup<CapsuleProgressBoostPopup>();
-            NewCurrencySinksHelper::OpenedCapsuleBoostPopup();
-          },
       .CanStartNormalGame =
           [] {
             TutorialController* tutorial = TutorialController::Instance();
@@ -95,29 +76,6 @@ void ConnectBoard() {
           },
       // The merge lesson brings a new game's first creatures; capsules come once it made creature 1.
       .FirstCapsulesFromTutorial = &FirstMinutesOn,
-      .LoadSavedTimers =
-          [] {
-            MegaTapController::LoadTimer();
-            StrangeChestController::LoadTimer();
-            BuyingCoinsDataBase::Current();
-          },
-      .InitializeComics = &GameStoryComicsHelper::InitializeComics,
-      .ShowComicsPage = &TutorialWiring::ShowComicsPage,
-      .ListenToPurchases = [](BoardServices::PurchaseHandler handler) -> std::function<void()> {
-        IStoreLogic& store = StoreController::Instance();
-        engine::EventToken token = store.BuyCompliteEvent.add(
-            [handler = std::move(handler)](int count, TypeMoney typeMoney, const std::string& id) {
-              handler(count, typeMoney, id);
-            });
-        return [token] { StoreController::Instance().BuyCompliteEvent.remove(token); };
-      },
-      .OpenStrangeChestPopup = &StrangeChestController::OpenStrangeChestPopup,
-      // The experiment's chance first, then the mark.
-      .OfferCreatureUpgrade =
-          [](float probability, Cat& creature) {
-            SpaceAndDiamondHelper::ShowUpgradePopup(probability, &creature);
-            UpgradeCreatureController::ShowUpgradeCreatureButton(&creature);
-          },
   });
 }
 
@@ -163,7 +121,7 @@ void ConnectRegionSwitch() {
   });
 }
 
-// Offline earnings: the popups, the lonely queue and the event worlds' amber boxes answer the board.
+// Offline earnings: the popups and the lonely queue answer the board.
 void ConnectMoneyBox() {
   MoneyBoxServices::Set({
       .AmountActivePopups = &AmountActivePopups,
@@ -188,32 +146,16 @@ void ConnectMoneyBox() {
                      ads && ads->IsRewardedVideoLoaded() && !GameEventSystem::AnyEventsControllerIsActive();
             });
           },
-      .OfferContinueX2 = &DoubleMoneyManager::TryOpenOfferContinueX2Popup,
-      .AddAbsenceToAmberBoxes = &EventWorldsWiring::AddAbsenceToAmberBoxes,
   });
 }
 
-// The region-bubble indicator's videos and popups.
+// The region-bubble indicator's videos.
 void ConnectRegionBubbles() {
   RegionBubbleServices::Set({
       .IsRewardedVideoLoaded =
           [] {
             IQorvexa* ads = QorvexaLocator::getPlugin();
             return ads && ads->IsRewardedVideoLoaded();
-          },
-      .OpenFreeCreaturePopup =
-          [](int region, RegionBubbleServices::RewardAction reward) {
-            IPopupController* popups = PopupSystem::Instance();
-            if (!popups) return;
-            GoldBubbleFreeCreaturePopup::RegisterTemplate();
-            popups->OpenPopup<GoldBubbleFreeCreaturePopup>()->SetData(region, std::move(reward));
-          },
-      .OpenInfoPopup =
-          [](int region, bool canSkipTime) {
-            IPopupController* popups = PopupSystem::Instance();
-            if (!popups) return;
-            GoldBubbleInfoPopup::RegisterTemplate();
-            popups->OpenPopup<GoldBubbleInfoPopup>()->SetData(region, canSkipTime);
           },
   });
 }

@@ -16,6 +16,7 @@
 #include "events/newyear/NewYearEndEventPopup.h"
 #include "events/newyear/NewYearInfoPopup.h"
 #include "events/planets/BugHideEventPlanetAnalytic.h"
+#include "events/world/AmberBoxAbsence.h"
 #include "events/world/EventAnalytics.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
@@ -48,13 +49,6 @@ IRewardSeasonManager* RunningSeasons(TypeGameEvent type) {
 }
 
 }  // namespace
-
-void AddAbsenceToAmberBoxes(double timeOfAbsenceInSec) {
-  for (TypeGameEvent type : AllGameEvents) {
-    if (!GameEventSystem::IsGameEventInProgress(type)) continue;
-    if (EventDataWrapper* world = World(type)) world->AddTimeOfWorkingAmberBox(timeOfAbsenceInSec);
-  }
-}
 
 void CountEventSession() {
   CountInWorlds(false, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventSessionCount(); });
@@ -115,9 +109,10 @@ void Connect() {
             LeaderboardsPopup::Open(global, std::move(eventLoading), std::move(globalLoading));
           },
   });
-  // The worlds take their amber offers from the store's purchases themselves, and the space map's check of the
-  // event planets hears their new seasons.
+  // The worlds take their amber offers from the store's purchases and the time away from the board themselves,
+  // and the space map's check of the event planets hears their new seasons.
   EventOfferGrants::Listen();
+  AmberBoxAbsence::Listen();
   BugHideEventPlanetAnalytic::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));

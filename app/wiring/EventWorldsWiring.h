@@ -4,13 +4,11 @@
 
 namespace app {
 
-// What the layers below ask of the event worlds' rules: the time away for the amber boxes, the session and ad
-// counts, and the pause notices of the amber boxes. Inside events/, what the framework asks of the worlds' module
-// and the leaderboard screens above it: a world's save wrapper and analytics, the leaderboards popup.
+// What the layers below ask of the event worlds' rules: the session and ad counts and the pause notices of the
+// amber boxes. Inside events/, what the framework asks of the worlds' module and the leaderboard screens above it:
+// a world's save wrapper and analytics, the leaderboards popup.
 namespace EventWorldsWiring {
 
-// Every world in progress gets the time away in its amber box.
-void AddAbsenceToAmberBoxes(double timeOfAbsenceInSec);
 // The worlds that count sessions, while in progress.
 void CountEventSession();
 // The worlds that count ads, while in progress and open.

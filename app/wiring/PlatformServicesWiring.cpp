@@ -105,22 +105,6 @@ class NotificationStoreLink : public INotificationManager {
   std::string LaunchKey() const override { return platform::LocalNotificationStore::instance().LaunchKey(); }
 };
 
-// Forwards to the local store of the current data folder, which tests change between runs.
-class PurchasingLink : public IPurchasingService {
- public:
-  void Initialize(IPurchaseListener* listener, std::vector<PurchaseProductDefinition> products) override {
-    Service().Initialize(listener, std::move(products));
-  }
-  const PurchaseProduct* WithID(const std::string& id) const override { return Service().WithID(id); }
-  void InitiatePurchase(const std::string& id) override { Service().InitiatePurchase(id); }
-  void ClearTransactionLog() override { Service().ClearTransactionLog(); }
-  bool ValidateReceipt(const PurchaseProduct& product) override { return Service().ValidateReceipt(product); }
-  void RefuseTransaction(const PurchaseProduct& product) override { Service().RefuseTransaction(product); }
-
- private:
-  static platform::LocalPurchasingService& Service() { return platform::LocalPurchasingService::instance(); }
-};
-
 // The mediation SDK and the maker's native ads library are local stand-ins.
 void ConnectAds() {
   MediationSdk::Set(&platform::LocalMediationSdk::instance());
@@ -162,8 +146,7 @@ void Connect() {
   ConnectAds();
   static NotificationStoreLink notifications;
   LocalNotification::SetManager(&notifications);
-  static PurchasingLink purchasing;
-  Store::SetService(&purchasing);
+  Store::SetService(&platform::LocalPurchasingService::Current());
   // The share sheet is the local stand-in; its pictures are written with the stand-ins' PNG codec.
   ShareSheet::Set(&platform::LocalShareSheet::instance());
   ConnectAnalytics();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,15 @@ namespace {
 
 using boardtest::BoardTest;
 
-// What the board's start and its purchases ask of the layers above, recorded in order.
+// What the board's start and its purchases tell the layers above, recorded in order.
 class GameStartTest : public BoardTest {
  protected:
   GameStartTest() {
-    BoardServices::Answers answers;
-    answers.InitializeComics = [this] { calls.push_back("comics state"); };
-    answers.ShowComicsPage = [this](int page) { calls.push_back("comics page " + std::to_string(page)); };
-    answers.ListenToPurchases = [this](BoardServices::PurchaseHandler handler) -> std::function<void()> {
-      purchases = std::move(handler);
-      return [this] { purchases = nullptr; };
-    };
-    answers.OpenStrangeChestPopup = [this] { calls.push_back("strange chest"); };
-    BoardServices::Set(std::move(answers));
+    BoardEvents::ComicsStateDueEvent.add(this, [this] { calls.push_back("comics state"); });
+    BoardEvents::ComicsPageDueEvent.add(this,
+                                        [this](int page) { calls.push_back("comics page " + std::to_string(page)); });
+    BoardEvents::WaitingForPurchasesEvent.add(this, [this] { calls.push_back("waiting for purchases"); });
+    BoardEvents::StrangeChestGoodsClosedEvent.add(this, [this] { calls.push_back("strange chest"); });
     BoardEvents::UpdateNoticeDueEvent.add(this, [this] { calls.push_back("update notice"); });
     BoardEvents::GoodsBoughtEvent.add(this, [this](int count, TypeMoney typeMoney, const std::string& id,
                                                    std::function<void()> closed) {
@@ -32,12 +29,15 @@ class GameStartTest : public BoardTest {
     });
   }
   ~GameStartTest() override {
+    BoardEvents::ComicsStateDueEvent.remove_all_of(this);
+    BoardEvents::ComicsPageDueEvent.remove_all_of(this);
+    BoardEvents::WaitingForPurchasesEvent.remove_all_of(this);
+    BoardEvents::StrangeChestGoodsClosedEvent.remove_all_of(this);
     BoardEvents::UpdateNoticeDueEvent.remove_all_of(this);
     BoardEvents::GoodsBoughtEvent.remove_all_of(this);
   }
 
   std::vector<std::string> calls;
-  BoardServices::PurchaseHandler purchases;
   std::function<void()> goodsClosed;
 };
 
@@ -45,7 +45,7 @@ TEST_F(GameStartTest, ANewSaveNeverGetsTheUpdateNoticeAndTheComicsComeAroundTheS
   ASSERT_EQ(PlayerData::GetCountSaves(), 0u);
   StartBoard();
   EXPECT_TRUE(PlayerData::DataStatistic->GetData().IsUpdatePopupShowedVersion1p2);
-  EXPECT_EQ(calls, (std::vector<std::string>{"comics state", "comics page 0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"waiting for purchases", "comics state", "comics page 0"}));
 }
 
 TEST_F(GameStartTest, AnOlderSaveThatHasNotSeenTheNoticeGetsItOnce) {
@@ -57,7 +57,8 @@ TEST_F(GameStartTest, AnOlderSaveThatHasNotSeenTheNoticeGetsItOnce) {
 
 TEST_F(GameStartTest, BoughtDiamondsAndTheStrangeChestShowTheirGoodsCoinsShowNothing) {
   StartBoard();
-  ASSERT_TRUE(purchases) << "the board listens to the store once it has started";
+  ASSERT_EQ(std::count(calls.begin(), calls.end(), "waiting for purchases"), 1)
+      << "the board waits for the store's purchases once it has started";
   calls.clear();
   struct Case {
     int count;
@@ -77,13 +78,11 @@ TEST_F(GameStartTest, BoughtDiamondsAndTheStrangeChestShowTheirGoodsCoinsShowNot
   for (const Case& c : cases) {
     calls.clear();
     goodsClosed = nullptr;
-    purchases(c.count, c.typeMoney, c.id);
+    game->PurchaseCompliteHandler(c.count, c.typeMoney, c.id);
     EXPECT_EQ(calls, c.expected) << c.id;
     if (goodsClosed) goodsClosed();
     EXPECT_EQ(!calls.empty() && calls.back() == "strange chest", c.chestAfterClose) << c.id;
   }
-  engine::GameObject::destroy_immediate(game->game_object());
-  EXPECT_FALSE(purchases) << "a destroyed board stops listening";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "CatTestSupport.h"
+#include "board/BoardEvents.h"
 #include "board/CatAI.h"
 #include "core/data/SaveData.h"
 #include "core/planets/PlanetsDB.h"
@@ -87,9 +88,8 @@ TEST_F(MergingTest, AMergeSavesTheNewCreatureAtOnceAndShowsItWhenThePairHasMet) 
 
 TEST_F(MergingTest, TheMergedCreatureIsOfferedItsUpgradeOnceItShowsAtAOneInTwentyChance) {
   std::vector<std::pair<float, Cat*>> offers;
-  BoardServices::Answers board;
-  board.OfferCreatureUpgrade = [&offers](float chance, Cat& creature) { offers.emplace_back(chance, &creature); };
-  BoardServices::Set(board);
+  BoardEvents::CreatureMayBeUpgradedEvent.add(
+      &offers, [&offers](float chance, Cat& creature) { offers.emplace_back(chance, &creature); });
   StartCats();
   Cat* a = Put(3, -1, 0);
   Put(3, 1, 0);
@@ -100,6 +100,7 @@ TEST_F(MergingTest, TheMergedCreatureIsOfferedItsUpgradeOnceItShowsAtAOneInTwent
   EXPECT_FLOAT_EQ(offers[0].first, 0.05f);
   EXPECT_EQ(offers[0].second, a) << "the merged creature's own object";
   EXPECT_EQ(offers[0].second->GetId(), 4);
+  BoardEvents::CreatureMayBeUpgradedEvent.remove_all_of(&offers);
 }
 
 TEST_F(MergingTest, TheMoveTakesHalfASecondAtTheEdgeOfReachAndNoneAtOnePoint) {

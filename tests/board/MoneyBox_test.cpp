@@ -8,6 +8,7 @@
 
 #include "BoardTestSupport.h"
 #include "board/AutoCollectMoneyController.h"
+#include "board/BoardEvents.h"
 #include "board/MoneyBoxServices.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/time/SynchronizedTime.h"
@@ -27,14 +28,18 @@ class MoneyBoxTest : public BoardTest {
         .AmountActivePopups = [this] { return openPopups; },
         .OpenCollectFailedPopup = [this](std::function<void()> onClosed) { closeFailedPopup = std::move(onClosed); },
         .OfferMoneyBox = [this] { ++offers; },
-        .OfferContinueX2 = [this] { ++continueOffers; },
-        .AddAbsenceToAmberBoxes = [this](double seconds) { amber += seconds; },
     });
+    BoardEvents::DoubleCoinsRanOutAwayEvent.add(this, [this] { ++continueOffers; });
+    BoardEvents::AbsenceCountedEvent.add(this, [this](double seconds) { amber += seconds; });
     Field().Cretures.push_back(std::make_shared<CreatureItem>(5, 0));
     PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
     SynchronizedTime::IsTimeSynced = true;
   }
-  ~MoneyBoxTest() override { MoneyBoxServices::Set({}); }
+  ~MoneyBoxTest() override {
+    MoneyBoxServices::Set({});
+    BoardEvents::DoubleCoinsRanOutAwayEvent.remove_all_of(this);
+    BoardEvents::AbsenceCountedEvent.remove_all_of(this);
+  }
 
   static void BuyMoneyBox(PlanetItemWrapper& planet, int level) {
     ImprovementDataItemWrapper* box =

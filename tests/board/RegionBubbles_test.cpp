@@ -1,6 +1,7 @@
 // The region-bubble indicator: its badge or recharge timer, and what a tap on it does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "BoardTestSupport.h"
@@ -27,17 +28,13 @@ class RegionBubblesTest : public BoardTest {
  protected:
   RegionBubblesTest() {
     StartBoard();
-    RegionBubbleServices::Set({
-        .IsRewardedVideoLoaded = [this] { return videoLoaded; },
-        .OpenFreeCreaturePopup =
-            [this](int region, RegionBubbleServices::RewardAction action) {
-              freeCreature.push_back(region);
-              reward = std::move(action);
-            },
-        .OpenInfoPopup =
-            [this](int region, bool canSkip) {
-              info.push_back({region, canSkip});
-            },
+    RegionBubbleServices::Set({.IsRewardedVideoLoaded = [this] { return videoLoaded; }});
+    BoardEvents::FreeCreatureOfferedEvent.add(this, [this](int region, std::function<void(int)> action) {
+      freeCreature.push_back(region);
+      reward = std::move(action);
+    });
+    BoardEvents::RegionBubbleRechargingEvent.add(this, [this](int region, bool canSkip) {
+      info.push_back({region, canSkip});
     });
     BoardEvents::NoRoomForCreatureEvent.add(this, [this](int id) { noRoom.push_back(id); });
     Planet().PlanetProgressData->AddNewCreatureInRegion(1, 6);
@@ -52,6 +49,8 @@ class RegionBubblesTest : public BoardTest {
   ~RegionBubblesTest() override {
     RegionBubbleServices::Set({});
     BoardEvents::NoRoomForCreatureEvent.remove_all_of(this);
+    BoardEvents::FreeCreatureOfferedEvent.remove_all_of(this);
+    BoardEvents::RegionBubbleRechargingEvent.remove_all_of(this);
   }
 
   GoldBubbleIndicator& Indicator() { return *game->bubbleIndicator; }
@@ -65,7 +64,7 @@ class RegionBubblesTest : public BoardTest {
     bool canSkip;
   };
   std::vector<Info> info;
-  RegionBubbleServices::RewardAction reward;
+  std::function<void(int)> reward;
 };
 
 TEST_F(RegionBubblesTest, AChargedRegionShowsItsCountAndARechargingOneItsTimer) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/MoneyBoxServices.h"
+#include "board/BoardEvents.h"
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -64,7 +64,7 @@ class AmberBoxTest : public ::testing::Test {
   }
   static void OpenWorld(bool open = true) { Controller().game_object()->set_active(open); }
   // What the main game does when it pays the time away.
-  static void Away(double seconds) { MoneyBoxServices::AddAbsenceToAmberBoxes(seconds); }
+  static void Away(double seconds) { BoardEvents::AbsenceCountedEvent.invoke(seconds); }
   // The space map closes; closing it also pays the time away since the last measure, none here.
   void CloseMap() {
     PlayerData::SetSyncTimeOfLastSave(TimeController::Instance().GetCurrentTime());

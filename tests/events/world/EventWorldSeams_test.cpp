@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/startup/PauseNotifications.h"
-#include "board/MoneyBoxServices.h"
+#include "board/BoardEvents.h"
 #include "core/save/SPlayerPrefs.h"
 #include "core/save/SaveController.h"
 #include "core/save/SaveManagerBase.h"
@@ -61,13 +61,13 @@ class EventWorldSeamsTest : public ::testing::Test {
 };
 
 TEST_F(EventWorldSeamsTest, TimeAwayFillsTheBoxesOfTheRunningWorldsUpToTwoHours) {
-  MoneyBoxServices::AddAbsenceToAmberBoxes(3600);
+  BoardEvents::AbsenceCountedEvent.invoke(3600);
   EXPECT_EQ(World(TypeGameEvent::WorldOfRaptors).GetTimeOfWorkingAmberBox(), 3600);
   EXPECT_EQ(World(TypeGameEvent::BugsWorld).GetTimeOfWorkingAmberBox(), 3600);
   EXPECT_EQ(World(TypeGameEvent::Ocean).GetTimeOfWorkingAmberBox(), 3600);
   EXPECT_EQ(World(TypeGameEvent::Avian).GetTimeOfWorkingAmberBox(), 0) << "its season starts in days";
-  MoneyBoxServices::AddAbsenceToAmberBoxes(5000);
-  MoneyBoxServices::AddAbsenceToAmberBoxes(-100);
+  BoardEvents::AbsenceCountedEvent.invoke(5000);
+  BoardEvents::AbsenceCountedEvent.invoke(-100);
   EXPECT_EQ(World(TypeGameEvent::WorldOfRaptors).GetTimeOfWorkingAmberBox(), 7200);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "WorldBoardOnScreen.h"
-#include "board/MoneyBoxServices.h"
+#include "board/BoardEvents.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "core/planets/PlanetProgressDataWrapper.h"
 #include "core/sound/SoundController.h"
@@ -300,7 +300,7 @@ TEST_P(OceanAvianWorldsByWorld, ItsAmberBoxPopupPaysIntoItsOwnWorldEvenOpenedWit
   World(type).AddNewCreature(std::make_shared<WorldCreatureItem>(WorldCreatureItem{2, MyVector3(0, 0, 0)}));
   worldscreen::CloseAll(game);
   Controller(type).game_object()->set_active(true);
-  MoneyBoxServices::AddAbsenceToAmberBoxes(3 * 3600);
+  BoardEvents::AbsenceCountedEvent.invoke(3 * 3600);
   // Closing the map also pays the time away since the last save: none here.
   PlayerData::SetSyncTimeOfLastSave(TimeController::Instance().GetCurrentTime());
   GuiController::Instance()->OnCloseSpaceScreenEvent.invoke();

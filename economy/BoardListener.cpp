@@ -1,0 +1,83 @@
+#include "economy/BoardListener.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "board/BoardEvents.h"
+#include "board/GameController.h"
+#include "economy/BuyingCoinsDataBase.h"
+#include "economy/CapsuleProgressBoostPopup.h"
+#include "economy/GoldBubbleFreeCreaturePopup.h"
+#include "economy/GoldBubbleInfoPopup.h"
+#include "economy/MegaTapController.h"
+#include "economy/NewCurrencySinksHelper.h"
+#include "economy/SpaceAndDiamondHelper.h"
+#include "economy/StoreController.h"
+#include "economy/StrangeChestController.h"
+#include "economy/UpgradeCreatureController.h"
+#include "engine/core/GameObject.h"
+#include "services/ads/DoubleMoneyManager.h"
+#include "ui/popups/PopupSystem.h"
+
+BoardListener* BoardListener::Build() {
+  auto* listener = engine::GameObject::create("BoardListener")->add_component<BoardListener>();
+  listener->Listen();
+  return listener;
+}
+
+void BoardListener::Listen() {
+  BoardEvents::BoardInitEvent.add(this, [] {
+    MegaTapController::LoadTimer();
+    StrangeChestController::LoadTimer();
+    BuyingCoinsDataBase::Current();
+  });
+  BoardEvents::WaitingForPurchasesEvent.add(this, [this] { ListenToPurchases(); });
+  BoardEvents::CapsuleBoostTappedEvent.add(this, [] {
+    IPopupController* popups = PopupSystem::Instance();
+    if (!popups) return;
+    CapsuleProgressBoostPopup::RegisterTemplate();
+    popups->OpenPopup<CapsuleProgressBoostPopup>();
+    NewCurrencySinksHelper::OpenedCapsuleBoostPopup();
+  });
+  BoardEvents::StrangeChestGoodsClosedEvent.add(this, &StrangeChestController::OpenStrangeChestPopup);
+  // The experiment's chance first, then the mark.
+  BoardEvents::CreatureMayBeUpgradedEvent.add(this, [](float probability, Cat& creature) {
+    SpaceAndDiamondHelper::ShowUpgradePopup(probability, &creature);
+    UpgradeCreatureController::ShowUpgradeCreatureButton(&creature);
+  });
+  BoardEvents::DoubleCoinsRanOutAwayEvent.add(this, &DoubleMoneyManager::TryOpenOfferContinueX2Popup);
+  BoardEvents::FreeCreatureOfferedEvent.add(this, [](int region, std::function<void(int)> reward) {
+    IPopupController* popups = PopupSystem::Instance();
+    if (!popups) return;
+    GoldBubbleFreeCreaturePopup::RegisterTemplate();
+    popups->OpenPopup<GoldBubbleFreeCreaturePopup>()->SetData(region, std::move(reward));
+  });
+  BoardEvents::RegionBubbleRechargingEvent.add(this, [](int region, bool canSkipTime) {
+    IPopupController* popups = PopupSystem::Instance();
+    if (!popups) return;
+    GoldBubbleInfoPopup::RegisterTemplate();
+    popups->OpenPopup<GoldBubbleInfoPopup>()->SetData(region, canSkipTime);
+  });
+}
+
+// Subscribed when the game starts, after the grant and the first offer, so the goods window follows both.
+void BoardListener::ListenToPurchases() {
+  IStoreLogic& store = StoreController::Instance();
+  if (purchasesToken) store.BuyCompliteEvent.remove(purchasesToken);
+  purchasesToken = store.BuyCompliteEvent.add([](int count, TypeMoney typeMoney, const std::string& id) {
+    if (GameController* game = GameController::Instance()) game->PurchaseCompliteHandler(count, typeMoney, id);
+  });
+}
+
+void BoardListener::on_destroy() {
+  BoardEvents::BoardInitEvent.remove_all_of(this);
+  BoardEvents::WaitingForPurchasesEvent.remove_all_of(this);
+  BoardEvents::CapsuleBoostTappedEvent.remove_all_of(this);
+  BoardEvents::StrangeChestGoodsClosedEvent.remove_all_of(this);
+  BoardEvents::CreatureMayBeUpgradedEvent.remove_all_of(this);
+  BoardEvents::DoubleCoinsRanOutAwayEvent.remove_all_of(this);
+  BoardEvents::FreeCreatureOfferedEvent.remove_all_of(this);
+  BoardEvents::RegionBubbleRechargingEvent.remove_all_of(this);
+  if (purchasesToken) StoreController::Instance().BuyCompliteEvent.remove(std::exchange(purchasesToken, 0));
+}
