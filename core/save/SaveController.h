@@ -8,6 +8,7 @@
 
 #include "core/save/SPlayerPrefs.h"
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 
 // Whole records as JSON texts in the encrypted store. The "IsJson" flag is
 // global: once any record is saved as JSON, every record is read as JSON.
@@ -30,11 +31,11 @@ class SaveController {
   // False when the store is full or could not be written (logged).
   template <class T>
   static bool SavePrefData(std::string_view prefKey, const T& record) {
-    return SavePrefText(prefKey, engine::json::to_string(record));
+    return SavePrefText(prefKey, engine::json::to_text(record));
   }
   template <class T>
   static std::pair<std::string, std::string> GetSaves(std::string_view prefKey, const T& record) {
-    return SPlayerPrefs::GetEncryptSave(prefKey, engine::json::to_string(record));
+    return SPlayerPrefs::GetEncryptSave(prefKey, engine::json::to_text(record));
   }
 
   // A record from a snapshot file, <data folder>/../Saves/SavedData_<prefKey>_<version>.xml (UTF-16LE JSON,

@@ -8,6 +8,7 @@
 #include "core/save/SaveController.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 #include "events/framework/GameEventServices.h"
 
 namespace {
@@ -25,6 +26,7 @@ void GameEventSaveManager::LoadSaves() {
   record = std::make_shared<GameEventSystemData>();
   loadedDom = nlohmann::ordered_json::object();
   loadedText.reset();
+  settled.reset();
   keptAsideKey.clear();
   wrappers.clear();
   if (auto text = SaveController::LoadPrefText(SaveKey)) {
@@ -69,13 +71,21 @@ void GameEventSaveManager::PrepareWrappers() {
   }
 }
 
+std::vector<TypeGameEvent> GameEventSaveManager::TouchedWorlds() const {
+  std::vector<TypeGameEvent> touched;
+  for (const auto& [type, wrapper] : wrappers)
+    if (wrapper && record->World(type)) touched.push_back(type);
+  return touched;
+}
+
 std::string GameEventSaveManager::Text() {
   nlohmann::ordered_json out = loadedDom;
   const nlohmann::ordered_json fresh = engine::json::to_dom(*record);
+  const std::vector<TypeGameEvent> worlds = TouchedWorlds();
   for (const auto& [key, world] : fresh.items()) {
     bool touched = false;
-    for (const auto& [type, wrapper] : wrappers)
-      if (wrapper && record->World(type) && key == record->World(type)->Traits->SaveRootKey) touched = true;
+    for (TypeGameEvent type : worlds)
+      if (key == record->World(type)->Traits->SaveRootKey) touched = true;
     if (!out.contains(key)) {
       out[key] = world;
     } else if (touched) {
@@ -93,11 +103,22 @@ std::string GameEventSaveManager::Text() {
 void GameEventSaveManager::Save() {
   if (!record) return;
   PrepareWrappers();
-  const std::string text = Text();
-  if (SaveController::SavePrefText(SaveKey, text)) {
-    loadedDom = engine::json::parse_ordered(text);
-    loadedText = text;
+  std::string recordText = engine::json::to_text(*record);
+  std::vector<TypeGameEvent> touched = TouchedWorlds();
+  if (settled && loadedText && settled->recordText == recordText && settled->touched == touched) {
+    SaveController::SavePrefText(SaveKey, *loadedText);
+    return;
   }
+  settled.reset();
+  const std::string text = Text();
+  if (!SaveController::SavePrefText(SaveKey, text)) return;
+  if (loadedText && text == *loadedText) {
+    // The stored DOM is already this text's.
+    settled = Settled{std::move(recordText), std::move(touched)};
+    return;
+  }
+  loadedDom = engine::json::parse_ordered(text);
+  loadedText = text;
 }
 
 std::pair<std::string, std::string> GameEventSaveManager::GetSave() {

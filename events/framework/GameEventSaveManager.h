@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "events/framework/BaseGameEventDataWrapper.h"
 #include "events/framework/GameEventSystemData.h"
@@ -39,6 +40,7 @@ class GameEventSaveManager {
  private:
   void PrepareWrappers();
   std::string Text();
+  std::vector<TypeGameEvent> TouchedWorlds() const;
 
   std::shared_ptr<GameEventSystemData> record;
   // The record as stored (an object), so that what this build does not touch goes back unchanged.
@@ -47,4 +49,11 @@ class GameEventSaveManager {
   std::unique_ptr<GeneralGameEventSystemDataWrapper> general;
   std::map<TypeGameEvent, std::unique_ptr<BaseGameEventDataWrapper>> wrappers;
   std::string keptAsideKey;
+  // Set when a save found the stored text already what it would write: while the record writes the same text
+  // and the same worlds are touched, the merge would give that text again, so it is not done anew.
+  struct Settled {
+    std::string recordText;
+    std::vector<TypeGameEvent> touched;
+  };
+  std::optional<Settled> settled;
 };

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "RecordFiller.h"
+#include "core/experiments/save/ExperimentData.h"
+#include "core/save/HistorySaveData.h"
 #include "engine/json/Json.h"
 #include "engine/json/SavedCopy.h"
 #include "engine/json/TextWriter.h"
@@ -73,6 +75,16 @@ TEST(SaveDataJson, TheDirectTextWriterWritesWhatTheDomDoes) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const std::string& line : texts.lines) list.push_back(line);
   EXPECT_EQ(engine::json::to_text(texts.lines), engine::json::dump(list));
+}
+
+// The experiments' save and the history are written by the direct writer too.
+TEST(SaveDataJson, TheDirectTextWriterWritesWhatTheDomDoesForTheOtherSaves) {
+  ExperimentsSystemScripts::Save::SaveModels::ExperimentData experiments;
+  savetest::RecordFiller().Fill(experiments);
+  EXPECT_EQ(engine::json::to_text(experiments), engine::json::to_string(experiments));
+  HistorySaveData history;
+  savetest::RecordFiller().Fill(history);
+  EXPECT_EQ(engine::json::to_text(history), engine::json::to_string(history));
 }
 
 // Changes every saved leaf in place, through the pointers the tree already has.

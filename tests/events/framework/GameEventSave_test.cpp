@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/GameTestSupport.h"
 #include "core/PlayerData.h"
+#include "core/data/RecordFiller.h"
 #include "core/save/SaveController.h"
 #include "core/time/TimeController.h"
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 #include "events/framework/GameEventSaveManager.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/SeasonManager.h"
@@ -117,6 +120,47 @@ TEST_F(GameEventSaveTest, UntouchedWorldsGoBackAsTheyWereLoaded) {
   EXPECT_EQ(after["WorldOfRaptors"]["Later"], "kept");
   EXPECT_EQ(after["WorldOfRaptors"]["SeasonsData"][0]["Score"], 12);
   EXPECT_EQ(after["WorldOfRaptors"]["RaptorsCollectionList"].size(), 1u);
+}
+
+// A save whose inputs did not change since the stored text settled writes that text without merging again: after
+// every save, however the record changed, the store holds what the full merge writes at that moment.
+TEST_F(GameEventSaveTest, EverySaveStoresWhatTheFullMergeWritesThen) {
+  ASSERT_TRUE(SaveController::SavePrefText(Key, Fixture));
+  GameEventSystem::LoadSaves();
+  GameEventSaveManager* manager = GameEventSystem::GetSaveManager();
+  auto* raptors = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(TypeGameEvent::WorldOfRaptors);
+  ASSERT_NE(raptors, nullptr);
+  GameEventSystemData& record = *manager->GetRecord();
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"nothing", [] {}},
+      {"nothing again", [] {}},
+      {"amber through the world's wrapper", [&] { raptors->AddAmber(5, false); }},
+      {"nothing after a change", [] {}},
+      {"a field written straight into the record", [&] { record.WorldOfRaptors.AmberInAmberBox += 2; }},
+      {"a world asked for the first time", [] { GameEventSystem::GetGameEventData(TypeGameEvent::BugsWorld); }},
+      {"a field of an untouched world", [&] { record.OceanEvent.Amber = 1; }},
+      {"the stored record cleared", [] { GameEventSystem::ClearData(); }},
+      {"nothing after the clearing", [] {}},
+  };
+  for (const auto& [what, change] : steps) {
+    SCOPED_TRACE(what);
+    change();
+    GameEventSystem::Save();
+    EXPECT_EQ(Stored(), SPlayerPrefs::Decrypt(manager->GetSave().second));
+  }
+  const ordered_json stored = StoredDom();
+  EXPECT_EQ(stored["WorldOfRaptors"]["Amber"], 15);
+  EXPECT_EQ(stored["WorldOfRaptors"]["AmberInAmberBox"], 2);
+  EXPECT_EQ(stored["BugsWorld"]["Unknown"], ordered_json::parse("[1,2]"));
+  EXPECT_EQ(stored["OceanEvent"].dump(), engine::json::parse_ordered(Fixture)["OceanEvent"].dump());
+}
+
+TEST_F(GameEventSaveTest, TheDirectTextWriterWritesWhatTheDomDoesForAFilledRecord) {
+  GameEventSystemData record;
+  savetest::RecordFiller().Fill(record);
+  record.BugsWorld.Amber = 1e21;
+  record.AvianEvent.AmberInAmberBox = -0.0;
+  EXPECT_EQ(engine::json::to_text(record), engine::json::to_string(record));
 }
 
 TEST_F(GameEventSaveTest, SeasonLookupsAndTheUnrewardedScore) {
