@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/TreeChanges.h"
+#include "engine/core/TreeStructure.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ void GameObject::attach(std::unique_ptr<Component> component, std::uint8_t passe
   c->kind_ = detail::ComponentKind::of(typeid(*c));
   c->set_name(name());
   components_.push_back(std::move(component));
+  TreeStructure::changed();
   TreeChanges::changed(*this);
   // Transforms have no callbacks: keeping them out of the passes halves their cost.
   if (c == transform_) return;

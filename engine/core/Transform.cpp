@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeStructure.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
   float world_rot = rotation_z();
   Vector3 world_scale = lossy_scale();
   GameObject* go = game_object();
+  TreeStructure::changed();
   if (parent_) TreeChanges::changed(*parent_->game_object());
   placed_by_layout_ = false;
   if (parent_ && !parent) go->scene_ = parent_->game_object()->scene_name();  // a new root stays in its scene
@@ -130,6 +132,7 @@ void Transform::set_sibling_index(int index) {
   std::erase(list, this);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  TreeStructure::changed();
   TreeChanges::changed(*game_object());
 }
 

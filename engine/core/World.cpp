@@ -10,6 +10,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeStructure.h"
 
 namespace engine {
 namespace {
@@ -242,6 +243,7 @@ void World::destroy_later(Component* component, float delay) {
 void World::destroy_now(GameObject* object) {
   if (!object || object->destroying_) return;
   // Whatever was derived from the tree (rects, the main camera) stops holding now, a root's tree included.
+  TreeStructure::changed();
   TreeChanges::changed(*object);
   std::vector<Handle<GameObject>> tree;
   collect_subtree(*object, tree);
@@ -278,6 +280,7 @@ void World::destroy_now(GameObject* object) {
 
   if (!object->handle()) return;
   if (Transform* p = object->transform().parent_) {
+    TreeStructure::changed();
     TreeChanges::changed(*p->game_object());
     p->detach_child(&object->transform());
   }
@@ -306,6 +309,7 @@ void World::destroy_now(Component* component) {
   }
   Handle<Component> self = Handle<Component>(component);
   const std::uint64_t id = component->instance_id();
+  TreeStructure::changed();
   TreeChanges::changed(*go);
   component->destroying_ = true;
   if (component->enable_delivered_) {
@@ -319,6 +323,7 @@ void World::destroy_now(Component* component) {
   }
   if (!self) return;  // its object went with it
   RoutineScheduler::instance().stop_all(id);
+  TreeStructure::changed();
   TreeChanges::changed(*go);
   drop_component(component);
   auto& list = go->components_;

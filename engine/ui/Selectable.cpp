@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/TreeStructure.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
@@ -34,6 +35,23 @@ void Selectable::on_disable() {
   refresh_tint();
 }
 
+bool Selectable::groups_allow() {
+  // As CanvasGroup::interactable_at, without walking the tree each frame.
+  const std::uint64_t now = TreeStructure::generation();
+  if (groups_structure_ != now) {
+    groups_.clear();
+    for (const Transform* t = &game_object()->transform(); t; t = t->parent())
+      if (auto* g = t->game_object()->get_component<CanvasGroup>()) groups_.push_back(g);
+    groups_structure_ = now;
+  }
+  for (const CanvasGroup* g : groups_) {
+    if (!g->enabled()) continue;
+    if (!g->interactable) return false;
+    if (g->ignore_parent_groups) return true;
+  }
+  return true;
+}
+
 void Selectable::refresh_tint() {
   Graphic* g = target_graphic.get();
   if (!g && game_object()) g = game_object()->get_component<Graphic>();
@@ -42,7 +60,7 @@ void Selectable::refresh_tint() {
     g->tint = Color::white();
     return;
   }
-  bool on = interactable && CanvasGroup::interactable_at(*game_object());
+  bool on = interactable && groups_allow();
   g->tint = !on ? disabled_color : pressed_ ? pressed_color : normal_color;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 // Base of the widgets: the interactable switch (and that of the CanvasGroups above) and
 // the press / disabled colour tint of the target graphic.
@@ -37,7 +42,14 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
   void refresh_tint();
 
  private:
+  // The groups above allow interaction; the groups are looked up again only when the tree's shape changed.
+  bool groups_allow();
+
   bool pressed_ = false;
+  // The first CanvasGroup of this object and of each one above, nearest first, as the tree stood at
+  // groups_structure_ (a TreeStructure generation); their switches are read when asked.
+  std::vector<CanvasGroup*> groups_;
+  std::uint64_t groups_structure_ = 0;
 };
 
 }  // namespace engine

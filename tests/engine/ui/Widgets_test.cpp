@@ -1,3 +1,6 @@
+#include <functional>
+#include <tuple>
+
 #include "UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -71,6 +74,44 @@ TEST_F(WidgetsTest, ButtonTintsItsGraphicOnPressAndWhenDisabled) {
   button->interactable = false;
   app.step();
   EXPECT_EQ(image->tint, button->disabled_color);
+}
+
+// The groups above a widget are looked up again only when the tree's shape changes; each change below shows in
+// the tint of the next frame as a walk up the tree would give it.
+TEST_F(WidgetsTest, TheTintFollowsTheGroupsAboveWhateverChangesInTheTree) {
+  Canvas* canvas = make_canvas();
+  Image* outer = make_image("outer", canvas, {}, {300, 300}, 0.1f);
+  Image* inner = make_image("inner", outer, {}, {200, 200}, 0.2f);
+  Image* image = make_image("button", inner, {}, {100, 50}, 0.3f);
+  auto* button = image->game_object()->add_component<Button>();
+  app.step();
+  CanvasGroup* outerGroup = nullptr;
+  CanvasGroup* innerGroup = nullptr;
+  const std::tuple<const char*, std::function<void()>, bool> steps[] = {
+      {"a locked group added above", [&] {
+         outerGroup = outer->game_object()->add_component<CanvasGroup>();
+         outerGroup->interactable = false;
+       }, false},
+      {"a nearer group that ignores the ones above", [&] {
+         innerGroup = inner->game_object()->add_component<CanvasGroup>();
+         innerGroup->ignore_parent_groups = true;
+       }, true},
+      {"the nearer group disabled", [&] { innerGroup->set_enabled(false); }, false},
+      {"the widget moved out from under both", [&] { image->transform()->set_parent(canvas->transform(), false); }, true},
+      {"moved back", [&] { image->transform()->set_parent(inner->transform(), false); }, false},
+      {"the locked group destroyed", [&] { Object::destroy_immediate(outerGroup); }, true},
+      {"the nearer group locked and enabled again", [&] {
+         innerGroup->interactable = false;
+         innerGroup->set_enabled(true);
+       }, false},
+  };
+  for (const auto& [what, change, on] : steps) {
+    SCOPED_TRACE(what);
+    change();
+    app.step();
+    EXPECT_EQ(CanvasGroup::interactable_at(*image->game_object()), on);
+    EXPECT_EQ(image->tint, on ? button->normal_color : button->disabled_color);
+  }
 }
 
 TEST_F(WidgetsTest, ToggleFlipsAndReportsChanges) {
