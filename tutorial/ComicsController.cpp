@@ -13,6 +13,7 @@
 #include "tutorial/story/IntroComicsPage.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "tutorial/story/SecondComicsPage.h"
+#include "ui/GuiEvents.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/sound/MainMusicController.h"
 
@@ -50,6 +51,8 @@ void ComicsController::Init() {
   BoardEvents::ComicsPageDueEvent.remove_all_of(this);
   BoardEvents::ComicsStateDueEvent.add(this, &GameStoryComicsHelper::InitializeComics);
   BoardEvents::ComicsPageDueEvent.add(this, [this](int page) { ShowComicsPage(page); });
+  GuiEvents::SpaceScreenShownEvent.remove_all_of(this);
+  GuiEvents::SpaceScreenShownEvent.add(this, [this] { ShowComicsPage(1); });
 }
 
 void ComicsController::ShowComicsPage(int page) {
@@ -100,6 +103,7 @@ void ComicsController::TrySpaceStep() {
 void ComicsController::on_destroy() {
   BoardEvents::ComicsStateDueEvent.remove_all_of(this);
   BoardEvents::ComicsPageDueEvent.remove_all_of(this);
+  GuiEvents::SpaceScreenShownEvent.remove_all_of(this);
   if (waitingForSpaceStep)
     if (IPopupController* popups = PopupSystem::Instance())
       popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);

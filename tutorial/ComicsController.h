@@ -25,7 +25,7 @@ class ComicsController : public engine::Component {
 
   // The comics canvas with its two pages on this controller's object, switched off.
   void BuildPages();
-  // Also hears the board's start: the comics' once-only state, then page 0.
+  // Also hears the board's start (the comics' once-only state, then page 0) and the space screen (page 1).
   void Init();
   void ShowComicsPage(int page);
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Platform.h"
+#include "ui/GuiEvents.h"
 #include "ui/GuiServices.h"
 #include "ui/NarrativeSteps.h"
 #include "ui/UpdateInfoController.h"
@@ -224,7 +225,7 @@ void GuiController::OpenSpaceScreen(bool unloadPlanet) {
   if (spaceMap) spaceMap->Show(unloadPlanet);
   EnableSpaceCanvas();
   MergeScaleController::Refresh();
-  if (const auto& comics = GuiServices::Get().ShowComicsPage) comics(1);
+  GuiEvents::SpaceScreenShownEvent.invoke();
 }
 
 void GuiController::OpenAdsLockedPopup(TypeAdWarning type) {

@@ -5,8 +5,9 @@
 
 class BasePopup;
 
-// What the interface asks of the layers above it: the ads, the shops and windows they own, the comics. app/
-// plugs the answers in (app::ConnectGameLayers); nothing plugged in: no ad is loaded, nothing opens.
+// What the interface asks of the layers above it: the ads and the shops and windows they own. app/ plugs the
+// answers in (app::ConnectGameLayers); nothing plugged in: no ad is loaded, nothing opens. What it only tells is
+// in GuiEvents.
 struct GuiServiceAnswers {
   std::function<bool()> IsInterstitialLoaded;
   // The interstitial pacing's cool-down has run out.
@@ -14,10 +15,6 @@ struct GuiServiceAnswers {
   std::function<void(bool hardShow)> ShowInterstitial;
   std::function<BasePopup*()> OpenUpgradeShop;
   std::function<BasePopup*()> OpenMissionPopup;
-  std::function<void()> OpenSettings;
-  // The store, scrolled to its coins (true) or its diamonds.
-  std::function<void(bool toCoins)> OpenStore;
-  std::function<void(int page)> ShowComicsPage;
 };
 
 class GuiServices {

@@ -13,13 +13,10 @@ class Image;
 
 // What the bottom menu, the money panel, the settings and the reward flight ask of the layers above the
 // interface. app/ plugs the answers in (app::ConnectGameLayers); unanswered: nothing opens, no link, no news, the
-// catalogue's prices.
+// catalogue's prices. The shop buttons only tell (GuiEvents).
 struct HudServiceAnswers {
-  // The bottom menu's shops: the creature store, the collection (the event reward planet's own when true, else
-  // the encyclopedia) and the store at its boosters.
-  std::function<void()> OpenCreatureStore;
+  // The bottom menu's collection: the event reward planet's own when true, else the encyclopedia.
   std::function<void(bool eventRewardPlanet)> OpenCollection;
-  std::function<void()> OpenBoostersStore;
   // An improvement level's price on a planet; unanswered, the catalogue's price.
   std::function<double(int idPlanet, const ImprovementLevelInfo& level)> UpgradePrice;
   // The quick-buy button's offer: the best creature to buy on a planet, and a creature's coin price there after
@@ -32,8 +29,6 @@ struct HudServiceAnswers {
   std::function<bool()> StoreHasNews;
   // The x2 coins booster runs: the income shows in yellow.
   std::function<bool()> IsMoney2xActive;
-  // Restores bought products (the settings' hidden button).
-  std::function<void()> RestorePurchases;
   // The glow behind an event world's amber counter (null: that world has none).
   std::function<engine::ui::Image*(int typeGameEvent)> AmberGlow;
   // Gives the settings' consent button its behaviour (it shows only to players in the EU); unanswered, it stays

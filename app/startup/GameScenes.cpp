@@ -19,6 +19,7 @@
 #include "economy/BoardListener.h"
 #include "economy/BoostersLayout.h"
 #include "economy/DoubleCoinsInfoTimer.h"
+#include "economy/HudListener.h"
 #include "economy/ImprovementsController.h"
 #include "economy/sinks/VAChestGameObject.h"
 #include "engine/core/GameObject.h"
@@ -151,6 +152,7 @@ void BuildMainScene() {
   BoardListener::Build();
   main->gameController = engine::Handle<GameController>(game);
   GuiController* gui = MainGuiLayout::Build();
+  HudListener::Build();
   main->guiController = engine::Handle<GuiController>(gui);
   // The main window's panels keep clear of a banner (there is none: they cover the screen).
   auto* bannerPanels =

@@ -1,17 +1,14 @@
-// The ui asks (the HUD's buttons and badges, the GUI's screens and interstitials, the story's steps and the
-// report popup's mail); the services, the economy, the planets, the tutorial, the goals and the event worlds
-// answer.
+// The ui asks (the HUD's badges and prices, the collection and friends buttons, the GUI's interstitials and
+// screens, the story's steps and the report popup's mail); the services, the economy, the planets, the tutorial,
+// the goals and the event worlds answer. The shop buttons only tell: the economy hears them (economy/HudListener).
 #include "app/wiring/LayerWirings.h"
 #include "core/save/SaveController.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/CreaturePackController.h"
-#include "economy/CreatureStorePopup.h"
 #include "economy/MegaTapController.h"
-#include "economy/StoreController.h"
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeShopPopup.h"
-#include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventWorldController.h"
@@ -27,30 +24,14 @@
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/NarrativeSteps.h"
-#include "ui/popups/PopupSystem.h"
 #include "ui/popups/ReportPopup.h"
-#include "ui/settings/SettingsPopup.h"
 
 namespace app::GuiWiring {
 
 namespace {
 
-// The top bar's counters: the diamond store, scrolled to its coins or its diamonds.
-void OpenDiamondStore(bool toCoins) {
-  IPopupController* popups = PopupSystem::Instance();
-  if (!popups) return;
-  StoreDiamondPopup::RegisterTemplate();
-  auto* store = popups->OpenPopup<StoreDiamondPopup>();
-  if (!store) return;
-  if (toCoins)
-    store->OpenToCoins();
-  else
-    store->OpenToDiamonds();
-}
-
 void ConnectHud() {
   HudServices::Set({
-      .OpenCreatureStore = [] { CreatureStorePopup::Open(); },
       // The event reward planet has a collection of its own; the other planets the encyclopedia.
       .OpenCollection =
           [](bool eventRewardPlanet) {
@@ -59,13 +40,6 @@ void ConnectHud() {
             } else {
               WikiPopup::Open();
             }
-          },
-      .OpenBoostersStore =
-          [] {
-            IPopupController* popups = PopupSystem::Instance();
-            if (!popups) return;
-            StoreDiamondPopup::RegisterTemplate();
-            if (auto* store = popups->OpenPopup<StoreDiamondPopup>()) store->OpenToBoosters();
           },
       .UpgradePrice = &Balance::GetUpgradePrice,
       .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
@@ -82,7 +56,6 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .RestorePurchases = [] { StoreController::Instance().RestorePurchases(); },
       .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
         // The running controller: a world's template would build a screen of its own for the answer.
         auto* world = dynamic_cast<EventWorldController*>(
@@ -94,11 +67,6 @@ void ConnectHud() {
   });
 }
 
-void OpenSettingsPopup() {
-  SettingsPopup::RegisterTemplate();
-  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SettingsPopup>();
-}
-
 void ConnectGui() {
   GuiServices::Set({
       .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
@@ -106,9 +74,6 @@ void ConnectGui() {
       .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
       .OpenMissionPopup = []() -> BasePopup* { return MissionPopup::Open(); },
-      .OpenSettings = &OpenSettingsPopup,
-      .OpenStore = &OpenDiamondStore,
-      .ShowComicsPage = &TutorialWiring::ShowComicsPage,
   });
 }
 

@@ -25,12 +25,11 @@ void Connect();
 namespace StoreWiring {
 void Connect();
 }
-// The lessons of tutorial/; the story and comics answers the lower layers share.
+// The lessons of tutorial/; the story's answers the lower layers share.
 namespace TutorialWiring {
 void Connect();
 // The story character's line `step` (a NarrativeStep), unless the game started without its first minutes.
 void ShowNarrativeStep(int32_t step, float delay, bool withReward);
-void ShowComicsPage(int page);
 }  // namespace TutorialWiring
 // The space map of planets/.
 namespace SpaceMapWiring {

@@ -1,10 +1,9 @@
 // The tutorial asks whether an event world is open (its context hints wait); the event worlds answer. The story
-// character's lines and the comics pages that the core, the board, the ui and the space map ask for are answered
-// here too, by the tutorial.
+// character's lines that the core, the board, the ui and the space map ask for are answered here too, by the
+// tutorial.
 #include "app/startup/GameScenes.h"
 #include "app/wiring/LayerWirings.h"
 #include "events/framework/GameEventSystem.h"
-#include "tutorial/ComicsController.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 
@@ -18,10 +17,6 @@ void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
     story->ShowRewardStep(static_cast<NarrativeStep>(step), {}, {}, delay);
   else
     story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
-}
-
-void ShowComicsPage(int page) {
-  if (ComicsController* comics = ComicsController::Instance()) comics->ShowComicsPage(page);
 }
 
 void Connect() {

@@ -9,9 +9,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "ui/GuiController.h"
-#include "ui/GuiServices.h"
 #include "ui/menu/UsersPathMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/settings/SettingsPopup.h"
 
 WikiPopup* WikiPopup::Open() {
   IPopupController* popups = PopupSystem::Instance();
@@ -97,9 +97,7 @@ void WikiPopup::CheckVisibleCells() {
   }
 }
 
-void WikiPopup::PressSettings() {
-  if (const auto& open = GuiServices::Get().OpenSettings) open();
-}
+void WikiPopup::PressSettings() { SettingsPopup::Open(); }
 
 void WikiPopup::Close() {
   if (GuiController* gui = GuiController::Instance())

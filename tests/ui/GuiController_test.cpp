@@ -214,10 +214,7 @@ TEST_F(GuiControllerTest, PacedInterstitialRules) {
                     .CanShowInterstitial = [&] { return pacing; },
                     .ShowInterstitial = [&](bool hard) { shown += hard ? 100 : 1; },
                     .OpenUpgradeShop = {},
-                    .OpenMissionPopup = {},
-                    .OpenSettings = {},
-                    .OpenStore = {},
-                    .ShowComicsPage = {}});
+                    .OpenMissionPopup = {}});
   OpenSecondRegion();
   MainGameWindow& window = *gui->GetMainGameWindow();
   // Back and forth between regions 0 and 1; the count before each change decides.

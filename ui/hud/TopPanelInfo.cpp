@@ -6,8 +6,9 @@
 #include "core/experiments/models/SpaceAndDiamondModel.h"
 #include "engine/core/GameObject.h"
 #include "ui/GameHelper.h"
-#include "ui/GuiServices.h"
+#include "ui/GuiEvents.h"
 #include "ui/hud/CoinsFromMoneyBoxInfo.h"
+#include "ui/settings/SettingsPopup.h"
 
 void TopPanelInfo::SetAsMain(bool value) {
   isMain = value;
@@ -15,17 +16,11 @@ void TopPanelInfo::SetAsMain(bool value) {
   if (raycaster) raycaster->set_enabled(!value);
 }
 
-void TopPanelInfo::OpenSettingsPopup() {
-  if (const auto& open = GuiServices::Get().OpenSettings) open();
-}
+void TopPanelInfo::OpenSettingsPopup() { SettingsPopup::Open(); }
 
-void TopPanelInfo::OpenCoinsPopup() {
-  if (const auto& open = GuiServices::Get().OpenStore) open(true);
-}
+void TopPanelInfo::OpenCoinsPopup() { GuiEvents::StoreCounterTappedEvent.invoke(true); }
 
-void TopPanelInfo::OpenStoreDiamond() {
-  if (const auto& open = GuiServices::Get().OpenStore) open(false);
-}
+void TopPanelInfo::OpenStoreDiamond() { GuiEvents::StoreCounterTappedEvent.invoke(false); }
 
 void TopPanelInfo::ShowMoneyBoxInfo(double coins) {
   CoinsFromMoneyBoxInfo* notice = CoinsFromMoneyBoxInfo::Create(transform());

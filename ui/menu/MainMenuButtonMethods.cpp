@@ -6,6 +6,7 @@
 #include "core/experiments/models/SpaceAndDiamondModel.h"
 #include "core/planets/PlanetsDB.h"
 #include "ui/GuiController.h"
+#include "ui/GuiEvents.h"
 #include "ui/HudServices.h"
 #include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
@@ -22,9 +23,7 @@ void MainMenuButtonMethods::OpenSpaceScreen() {
   if (GuiController* gui = GuiController::Instance()) gui->OpenSpaceScreen(true);
 }
 
-void MainMenuButtonMethods::OpenCreaturesStorePopup() {
-  if (const auto& open = HudServices::Get().OpenCreatureStore) open();
-}
+void MainMenuButtonMethods::OpenCreaturesStorePopup() { GuiEvents::CreatureStoreTappedEvent.invoke(); }
 
 void MainMenuButtonMethods::OpenCollectionPopup() {
   const bool eventRewardPlanet = PlayerData::DataPlanets && PlanetsDB::Current().IsEventRewardPlanet(
@@ -36,9 +35,7 @@ void MainMenuButtonMethods::OpenUpgradesStorePopup() {
   if (GuiController* gui = GuiController::Instance()) gui->OpenUpgradesStorePopup();
 }
 
-void MainMenuButtonMethods::OpenBoostersStorePopup() {
-  if (const auto& open = HudServices::Get().OpenBoostersStore) open();
-}
+void MainMenuButtonMethods::OpenBoostersStorePopup() { GuiEvents::BoostersStoreTappedEvent.invoke(); }
 
 void MainMenuButtonMethods::BuyQuickCreature() {
   if (auto* menu = game_object()->get_component<BaseMainMenuButtons>())

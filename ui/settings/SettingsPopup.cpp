@@ -10,6 +10,7 @@
 #include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "ui/GuiEvents.h"
 #include "ui/HudServices.h"
 #include "ui/art/ArtList.h"
 #include "ui/localization/LocalizeText.h"
@@ -85,9 +86,7 @@ void SettingsPopup::OnSavedGameSelected(cloud::SelectionStatus status, const clo
   CloudSavesFlow::OnSavedGameSelected(status, game);
 }
 
-void SettingsPopup::RestorePurchase() {
-  if (const auto& restore = HudServices::Get().RestorePurchases) restore();
-}
+void SettingsPopup::RestorePurchase() { GuiEvents::RestorePurchasesTappedEvent.invoke(); }
 
 namespace {
 
@@ -138,6 +137,11 @@ engine::GameObject* AddAction(engine::RectTransform& window, const char* name, c
 }
 
 }  // namespace
+
+void SettingsPopup::Open() {
+  RegisterTemplate();
+  if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<SettingsPopup>();
+}
 
 void SettingsPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -17,6 +17,8 @@ class SettingsPopup : public BasePopup {
   static constexpr float SoundOnVolume = 1;
   static constexpr float MusicOnVolume = 0.3f;
   static void RegisterTemplate();
+  // Over the current screen (the top bar's and the encyclopedia's settings buttons).
+  static void Open();
 
   engine::Handle<engine::RectTransform> backGroundRect;
   engine::Handle<ToggleButton> musicButton;

@@ -4,8 +4,9 @@
 #include "support/GameDriver.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
-#include "ui/GuiServices.h"
+#include "ui/GuiEvents.h"
 #include "ui/popups/NewLevelPopup.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace {
 
@@ -16,21 +17,18 @@ class TopPanelInfoTest : public ::testing::Test {
   TopPanelInfoTest() {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
-    GuiServices::Set({.IsInterstitialLoaded = {},
-                      .CanShowInterstitial = {},
-                      .ShowInterstitial = {},
-                      .OpenUpgradeShop = {},
-                      .OpenMissionPopup = {},
-                      .OpenSettings = [this] { ++settings; },
-                      .OpenStore = [this](bool toCoins) { stores += toCoins ? 10 : 1; },
-                      .ShowComicsPage = {}});
+    // The store's counters are counted here instead of opening the store over the bar.
+    GuiEvents::StoreCounterTappedEvent.clear();
+    GuiEvents::StoreCounterTappedEvent.add([this](bool toCoins) { stores += toCoins ? 10 : 1; });
     top = GuiController::Instance()->GetTopPanel();
   }
   ~TopPanelInfoTest() override { engine::Log::set_echo(true); }
 
+  bool SettingsOpen() { return game.Popup<SettingsPopup>() != nullptr; }
+
   GameDriver game;
   TopPanelInfo* top = nullptr;
-  int settings = 0, stores = 0;
+  int stores = 0;
 };
 
 TEST_F(TopPanelInfoTest, TheCountersShowTheBalanceAndTheButtonsOpenTheirWindows) {
@@ -38,10 +36,11 @@ TEST_F(TopPanelInfoTest, TheCountersShowTheBalanceAndTheButtonsOpenTheirWindows)
   game.Step();
   EXPECT_EQ(top->coinsText->get_text(), GameHelper::FormatPrice(PlayerData::DataResources->Coins(), true));
   EXPECT_EQ(top->diamondsText->get_text(), " " + GameHelper::FormatPrice(PlayerData::DataResources->Diamonds()));
-  ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
   ASSERT_TRUE(game.Click(game.Find("TopBar/Store")));
-  EXPECT_EQ(settings, 1);
   EXPECT_EQ(stores, 1) << "the store opens at its diamonds";
+  ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+  game.Seconds(0.5);
+  EXPECT_TRUE(SettingsOpen());
 }
 
 TEST_F(TopPanelInfoTest, InFrontOfAPopupTheCountersShowButTheButtonsRest) {
@@ -53,12 +52,14 @@ TEST_F(TopPanelInfoTest, InFrontOfAPopupTheCountersShowButTheButtonsRest) {
   ASSERT_NE(button, nullptr);
   EXPECT_GT(top->canvas->sorting_order(), 100) << "over the popups' canvas";
   game.Click(button);
-  EXPECT_EQ(settings, 0);
+  game.Seconds(0.5);
+  EXPECT_FALSE(SettingsOpen());
   game.Click(game.InPopup<NewLevelPopup>("Ok"));
   game.Seconds(1);
   EXPECT_FALSE(top->IsMain()) << "the last popup closed: back below the popups";
   game.Click(button);
-  EXPECT_EQ(settings, 1);
+  game.Seconds(0.5);
+  EXPECT_TRUE(SettingsOpen());
 }
 
 TEST_F(TopPanelInfoTest, TheMoneyBoxNoticeRisesAndGoes) {

@@ -13,6 +13,7 @@
 #include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
 #include "ui/GuiController.h"
+#include "ui/GuiEvents.h"
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
 #include "ui/menu/BaseMainMenuButtons.h"
@@ -127,12 +128,12 @@ TEST_F(MainMenuTest, WithTheExperimentTheSpaceButtonIsLockedUntilRegionTwo) {
 
 TEST_F(MainMenuTest, AClickOnTheStoreButtonStopsItsGlowOnceTheShopCounts) {
   int opened = 0;
-  HudServiceAnswers answers = HudServices::Get();
-  answers.OpenCreatureStore = [&] {
+  // The shop's own count, without its window over the menu.
+  GuiEvents::CreatureStoreTappedEvent.clear();
+  GuiEvents::CreatureStoreTappedEvent.add([&] {
     ++opened;
     PlayerData::DataStatistic->SetCountOpenedCatsShop(1);
-  };
-  HudServices::Set(answers);
+  });
   OpenCreatures(3);
   Refresh();
   MainMenuButton* store = menu->GetCreatureStoreButton();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/GuiServices.h"
+#include "ui/GuiEvents.h"
 
 #include "board/Capsule.h"
 #include "board/CapsuleController.h"
@@ -39,9 +39,7 @@ constexpr float kNoTapMark = 0.25f;
 
 TEST_F(WidgetsTest, APressSquashesTheButtonWithATapAndASecondPressWithinItsAnimationPlaysNoTap) {
   // The presses only squash: an opened store would put the bar in front with its buttons resting.
-  GuiServiceAnswers answers = GuiServices::Get();
-  answers.OpenStore = {};
-  GuiServices::Set(answers);
+  GuiEvents::StoreCounterTappedEvent.clear();
   engine::GameObject* store = game.Find("TopBar/Store");
   ASSERT_NE(store, nullptr);
   engine::Transform& icon = *store->transform().find("Icon");

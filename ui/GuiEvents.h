@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
+
+// What the interface tells the layers above it: taps on the HUD's shop buttons and the space screen come up. Each
+// listener subscribes in its own Init (or as its listener object is built) and leaves when it is destroyed; with
+// nobody listening nothing happens. What the interface asks stays in GuiServices and HudServices.
+class GuiEvents {
+ public:
+  // The bottom menu's creature store button.
+  static inline engine::Event<> CreatureStoreTappedEvent;
+  // The bottom menu's boosters button: the store at its boosters.
+  static inline engine::Event<> BoostersStoreTappedEvent;
+  // A top bar counter: the store, scrolled to its coins (true) or its diamonds.
+  static inline engine::Event<bool> StoreCounterTappedEvent;
+  // The settings' hidden button: the bought products are restored.
+  static inline engine::Event<> RestorePurchasesTappedEvent;
+  // The space screen is up, its canvas on: the story's space page may show.
+  static inline engine::Event<> SpaceScreenShownEvent;
+
+ private:
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("GuiEvents", [] {
+    CreatureStoreTappedEvent.clear();
+    BoostersStoreTappedEvent.clear();
+    StoreCounterTappedEvent.clear();
+    RestorePurchasesTappedEvent.clear();
+    SpaceScreenShownEvent.clear();
+  });
+};
