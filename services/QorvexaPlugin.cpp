@@ -12,7 +12,7 @@
 #include "services/AdsBehaviour.h"
 #include "services/PolicyChecker.h"
 #include "services/ads/AdNetworkSdkAdapter.h"
-#include "services/ads/AdsWorldCounts.h"
+#include "services/ads/AdsEvents.h"
 #include "services/ads/QorvexaAds.h"
 #include "services/ads/QorvexaIDChecker.h"
 #include "services/ads/QorvexaInterstitialWrapper.h"
@@ -93,7 +93,7 @@ void QorvexaPlugin::ShowInterstitial(bool hardShow) {
 }
 
 void QorvexaPlugin::CommonRewardBookkeeping() {
-  AdsWorldCounts::CountReward();
+  AdsEvents::RewardedVideoBookedEvent.invoke();
   if (PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get()) {
     ++statistics->GetData().ValueOfWatchedReward;
     statistics->GetData().LastSessionsAdsCount += 1.0;

@@ -10,7 +10,6 @@
 #include "events/framework/GameEventServices.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IRewardSeasonManager.h"
-#include "events/framework/OpenEventWorlds.h"
 #include "events/framework/WorldRows.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
 #include "events/newyear/NewYearEndEventPopup.h"
@@ -20,28 +19,16 @@
 #include "events/world/EventAnalytics.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
+#include "events/world/EventWorldCounts.h"
 #include "events/world/collection/EventWikiPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/popups/EventWorldPopups.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
-#include "services/ads/AdsWorldCounts.h"
 
 namespace app::EventWorldsWiring {
 
 namespace {
-
-EventDataWrapper* World(TypeGameEvent type) { return GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type); }
-
-// The worlds that count sessions and ads, running now (and, for ads, with their board open).
-template <class Count>
-void CountInWorlds(bool onlyOpen, Count count) {
-  for (TypeGameEvent type : AllGameEvents) {
-    if (!GameEventSystem::IsGameEventInProgress(type) || (onlyOpen && !OpenEventWorlds::IsOpen(type))) continue;
-    EventDataWrapper* world = World(type);
-    if (world && world->Traits().CountsSessionsAndAds) count(*world->GetStatiscticDataSetter());
-  }
-}
 
 // The running controller only: the never-started template copy would pay into a world that does not tick.
 IRewardSeasonManager* RunningSeasons(TypeGameEvent type) {
@@ -49,18 +36,6 @@ IRewardSeasonManager* RunningSeasons(TypeGameEvent type) {
 }
 
 }  // namespace
-
-void CountEventSession() {
-  CountInWorlds(false, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventSessionCount(); });
-}
-
-void CountRewardedVideo() {
-  CountInWorlds(true, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventAdRewardWatched(); });
-}
-
-void CountInterstitial() {
-  CountInWorlds(true, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventAdInterstitialWatched(); });
-}
 
 bool HasUnrewardedSeason(int world) {
   BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
@@ -113,6 +88,7 @@ void Connect() {
   // and the space map's check of the event planets hears their new seasons.
   EventOfferGrants::Listen();
   AmberBoxAbsence::Listen();
+  EventWorldCounts::Listen();
   BugHideEventPlanetAnalytic::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
@@ -129,7 +105,6 @@ void Connect() {
   sources.HasUnrewardedSeason = &HasUnrewardedSeason;
   sources.AmberBoxSecondsLeft = &AmberBoxSecondsLeft;
   PauseNotifications::SetSources(std::move(sources));
-  AdsWorldCounts::Set({.CheckReward = &CountRewardedVideo, .CheckInterstitial = &CountInterstitial});
 }
 
 }  // namespace app::EventWorldsWiring

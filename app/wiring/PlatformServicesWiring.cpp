@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/wiring/EventWorldsWiring.h"
 #include "app/wiring/LayerWirings.h"
 #include "core/cloud/GamesAchievements.h"
 #include "core/cloud/GamesLeaderboards.h"
@@ -17,6 +16,7 @@
 #include "engine/services/Config.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/world/EventWorldCounts.h"
 #include "goals/social/SocialNetworkSdk.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
@@ -130,7 +130,7 @@ void ConnectAnalytics() {
     return analytics.IsStarted() ? analytics.DeviceId() : std::string();
   });
   Analytics::SetGameEventAnalytics(
-      {.CountEventSession = &EventWorldsWiring::CountEventSession,
+      {.CountEventSession = &EventWorldCounts::CountEventSession,
        .AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());

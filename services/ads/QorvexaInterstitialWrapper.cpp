@@ -2,7 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
-#include "services/ads/AdsWorldCounts.h"
+#include "services/ads/AdsEvents.h"
 #include "services/ads/INetworkInterstitial.h"
 #include "services/ads/NetworksFactory.h"
 
@@ -48,7 +48,7 @@ void QorvexaInterstitialWrapper::Book(AdNetwork network) {
     if (statistics) ++statistics->GetData().ValueOfWatchedInterstitialQorvexa;
     return;
   }
-  AdsWorldCounts::CountInterstitial();
+  AdsEvents::InterstitialBookedEvent.invoke();
   if (!statistics) return;
   ++statistics->GetData().ValueOfWatchedInterstitial;
   ++statistics->GetData().InterstitialADWatchedDaily;

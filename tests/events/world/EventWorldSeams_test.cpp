@@ -14,7 +14,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
-#include "services/ads/AdsWorldCounts.h"
+#include "services/ads/AdsEvents.h"
 #include "services/analytics/Analytics.h"
 #include "services/notifications/LocalNotification.h"
 #include "support/GameDriver.h"
@@ -76,15 +76,15 @@ TEST_F(EventWorldSeamsTest, SessionsAndAdsCountInTheRaptorWorldAloneAndAdsOnlyWh
   IEventStatiscticGetter& bugs = *World(TypeGameEvent::BugsWorld).GetStatiscticDataGetter();
   const int sessions = raptors.GetDwEventSessionCount(true);
   Analytics::SessionStart();
-  AdsWorldCounts::CountReward();
-  AdsWorldCounts::CountInterstitial();
+  AdsEvents::RewardedVideoBookedEvent.invoke();
+  AdsEvents::InterstitialBookedEvent.invoke();
   EXPECT_EQ(raptors.GetDwEventSessionCount(true), sessions + 1);
   EXPECT_EQ(raptors.GetDwEventAdRewardWatched(true), 0) << "the board is closed";
   for (TypeGameEvent type : {TypeGameEvent::WorldOfRaptors, TypeGameEvent::BugsWorld})
     OpenEventWorlds::Join(type, {.AddAmber = [](double, bool) {}, .SetOfferIsBought = {}});
-  AdsWorldCounts::CountReward();
-  AdsWorldCounts::CountInterstitial();
-  AdsWorldCounts::CountInterstitial();
+  AdsEvents::RewardedVideoBookedEvent.invoke();
+  AdsEvents::InterstitialBookedEvent.invoke();
+  AdsEvents::InterstitialBookedEvent.invoke();
   for (bool all : {false, true}) {
     EXPECT_EQ(raptors.GetDwEventAdRewardWatched(all), 1);
     EXPECT_EQ(raptors.GetDwEventAdInterstitialWatched(all), 2);

@@ -1,0 +1,39 @@
+#include "events/world/EventWorldCounts.h"
+
+#include "events/framework/GameEventSystem.h"
+#include "events/framework/OpenEventWorlds.h"
+#include "events/world/EventDataWrapper.h"
+#include "services/ads/AdsEvents.h"
+
+namespace {
+// The listener's owner key.
+const char listener = 0;
+
+template <class Count>
+void CountInWorlds(bool onlyOpen, Count count) {
+  for (TypeGameEvent type : AllGameEvents) {
+    if (!GameEventSystem::IsGameEventInProgress(type) || (onlyOpen && !OpenEventWorlds::IsOpen(type))) continue;
+    auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type);
+    if (world && world->Traits().CountsSessionsAndAds) count(*world->GetStatiscticDataSetter());
+  }
+}
+}  // namespace
+
+void EventWorldCounts::Listen() {
+  AdsEvents::RewardedVideoBookedEvent.remove_all_of(&listener);
+  AdsEvents::InterstitialBookedEvent.remove_all_of(&listener);
+  AdsEvents::RewardedVideoBookedEvent.add(&listener, &EventWorldCounts::CountRewardedVideo);
+  AdsEvents::InterstitialBookedEvent.add(&listener, &EventWorldCounts::CountInterstitial);
+}
+
+void EventWorldCounts::CountEventSession() {
+  CountInWorlds(false, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventSessionCount(); });
+}
+
+void EventWorldCounts::CountRewardedVideo() {
+  CountInWorlds(true, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventAdRewardWatched(); });
+}
+
+void EventWorldCounts::CountInterstitial() {
+  CountInWorlds(true, [](IEventStatiscticSetter& statistics) { statistics.AddDwEventAdInterstitialWatched(); });
+}
