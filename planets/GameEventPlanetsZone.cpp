@@ -6,6 +6,7 @@
 #include "core/time/SynchronizedTime.h"
 #include "engine/core/Log.h"
 #include "planets/EventCornerPopups.h"
+#include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
 #include "ui/popups/NoInternetPopup.h"
 #include "ui/popups/PopupSystem.h"
@@ -106,7 +107,7 @@ void GameEventPlanetsZone::ReloadSchedule(IGameEventPlanet& planet) {
     // The zone's planet of that world reads its season again.
     for (std::size_t i = 0; i < self->planets.size(); ++i)
       if (self->planetObjects[i] && self->planets[i]->GetTypeGameEvent() == world) self->planets[i]->Init();
-    if (const auto& refresh = SpaceMapServices::Get().RefreshEventController) refresh(world);
+    SpaceMapEvents::SeasonScheduleReloadedEvent.invoke(world);
   });
   if (started) waitingReload = waiting;
 }

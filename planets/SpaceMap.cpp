@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "planets/NebulaInfoPopup.h"
+#include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
@@ -422,15 +423,11 @@ void SpaceMap::ClickStation() {
   if (GuiController* gui = GuiController::Instance()) gui->OpenMissionPopup();
 }
 
-void SpaceMap::ClickGlobalLeaderboards() {
-  if (const auto& open = SpaceMapServices::Get().OpenGlobalLeaderboards) open();
-}
+void SpaceMap::ClickGlobalLeaderboards() { SpaceMapEvents::GlobalLeaderboardsTappedEvent.invoke(); }
 
 void SpaceMap::OpenEventsCalendar() {
-  const auto& open = SpaceMapServices::Get().OpenEventsCalendar;
-  if (!open) return;
   engine::Handle<SpaceMap> self(this);
-  open([self] {
+  SpaceMapEvents::EventsCalendarTappedEvent.invoke([self] {
     if (!self || !self->gameEventPlanetsZone) return;
     const engine::Vector3 p = self->gameEventPlanetsZone->transform()->position();
     self->ScrollToPosition({p.x, p.y}, ScrollToEventsCornerTime);

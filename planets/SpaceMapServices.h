@@ -10,7 +10,8 @@ class RectTransform;
 
 // What the space map asks of the layers above it: the event worlds, the narrative tutorial and the diamond sinks'
 // popups. World ids are the event framework's world numbers (WorldOfRaptors 0, BugsWorld 1, Ocean 2, Avian 3).
-// app/ plugs the answers in; with nothing plugged in no world has data, nothing opens and no step shows.
+// app/ plugs the answers in; with nothing plugged in no world has data, nothing opens and no step shows. What the
+// map only tells is in SpaceMapEvents.
 struct SpaceMapServiceAnswers {
   // The world's save has data and a finished season reached the reward planet's score.
   std::function<bool(int world)> IsRewardPlanetEarned;
@@ -23,10 +24,6 @@ struct SpaceMapServiceAnswers {
   // Downloads the world's schedule again; onInited runs when its season manager reports inited, and replaces an
   // earlier one still waiting. False when the world has no season manager.
   std::function<bool(int world, std::function<void()> onInited)> ReloadSeasonSchedule;
-  std::function<void(int world)> RefreshEventController;
-  std::function<void()> OpenGlobalLeaderboards;
-  // The events calendar; its action scrolls the map to the event corner.
-  std::function<void(std::function<void()> scrollToEvents)> OpenEventsCalendar;
   // The event's popup introducing its reward planet, with onClosed at its close; false when it opened none, and
   // the map's own one shows instead.
   std::function<bool(int idPlanet, std::function<void()> onClosed)> OpenRewardPlanetIntroduction;

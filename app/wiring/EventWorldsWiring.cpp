@@ -15,6 +15,7 @@
 #include "events/newyear/NewYearEndEventPopup.h"
 #include "events/newyear/NewYearInfoPopup.h"
 #include "events/planets/BugHideEventPlanetAnalytic.h"
+#include "events/planets/SpaceMapListener.h"
 #include "events/world/AmberBoxAbsence.h"
 #include "events/world/EventAnalytics.h"
 #include "events/world/EventDataWrapper.h"
@@ -89,6 +90,7 @@ void Connect() {
   EventOfferGrants::Listen();
   AmberBoxAbsence::Listen();
   EventWorldCounts::Listen();
+  SpaceMapListener::Listen();
   BugHideEventPlanetAnalytic::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));

@@ -1,12 +1,12 @@
 // The space map asks the event worlds about their reward planets, their next season and their schedules, and the
-// tutorial for the story's lines; the event worlds and the tutorial answer.
+// tutorial for the story's lines; the event worlds and the tutorial answer. What the map only tells the worlds
+// hear themselves (events/planets/SpaceMapListener).
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "app/wiring/EventWorldsWiring.h"
 #include "app/wiring/LayerWirings.h"
-#include "events/calendar/EventsCalendarPopup.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IPlanetController.h"
@@ -56,15 +56,6 @@ void Connect() {
             manager->Init(row ? row->GetScheduleLink() : std::string());
             return true;
           },
-      .RefreshEventController =
-          [](int world) {
-            if (EventController* controller =
-                    GameEventSystem::GetGameEventController(static_cast<TypeGameEvent>(world)))
-              controller->Refresh();
-          },
-      .OpenGlobalLeaderboards = [] { GameEventSystem::OpenGlobalLeaderboard(true); },
-      .OpenEventsCalendar =
-          [](std::function<void()> scrollToEvents) { EventsCalendarPopup::Open(std::move(scrollToEvents)); },
       .OpenRewardPlanetIntroduction = &EventSeasonPopups::OpenFirstSeenRewardPlanet,
       .ShowNarrativeStep = [](int step, float delay) { TutorialWiring::ShowNarrativeStep(step, delay, false); },
       .BuildEventPlanets = &EventPlanetsOnMap::Build,

@@ -34,6 +34,7 @@
 #include "planets/EventCornerPopups.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
 #include "planets/PlanetIsLockedPopup.h"
+#include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapLayout.h"
 #include "planets/SpaceMapServices.h"
 #include "planets/SpaceResizer.h"
@@ -712,8 +713,10 @@ TEST_F(EventCornerTest, ConfirmingTheNoDataPopupTwiceStillReactsOnceToTheSchedul
       waiting.push_back(std::move(onInited));
       return true;
     };
-    a.RefreshEventController = [&](int) { ++refreshed; };
   });
+  // In place of the worlds' own listener.
+  SpaceMapEvents::SeasonScheduleReloadedEvent.clear();
+  SpaceMapEvents::SeasonScheduleReloadedEvent.add(&refreshed, [&](int) { ++refreshed; });
   OpenMap();
   FakeEventPlanet* ocean = AddPlanet(2, TypeGameEventPlanetState::NoData);
   InitZone();
@@ -725,6 +728,7 @@ TEST_F(EventCornerTest, ConfirmingTheNoDataPopupTwiceStillReactsOnceToTheSchedul
   for (auto& inited : waiting) inited();
   EXPECT_EQ(ocean->inits, 2) << "the zone's Init, then once for the schedule";
   EXPECT_EQ(refreshed, 1);
+  SpaceMapEvents::SeasonScheduleReloadedEvent.remove_all_of(&refreshed);
 }
 
 TEST_F(EventCornerTest, WithoutTheServerClockAWorldNeitherOpensNorPaysOut) {

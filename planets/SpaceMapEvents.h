@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
+
+// What the space map tells the event worlds above it. World ids are the event framework's world numbers. Each
+// listener subscribes once and leaves when it is destroyed; with nobody listening nothing happens. What the map
+// asks stays in SpaceMapServices.
+class SpaceMapEvents {
+ public:
+  // A world's schedule came again after the no-data popup and its planet on the map read it: the world's
+  // controller reads it too.
+  static inline engine::Event<int> SeasonScheduleReloadedEvent;
+  // The map's global leaderboards button.
+  static inline engine::Event<> GlobalLeaderboardsTappedEvent;
+  // The map's events calendar button; `scrollToEvents` scrolls the map to its event corner.
+  static inline engine::Event<std::function<void()>> EventsCalendarTappedEvent;
+
+ private:
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState = engine::ProcessState::join("SpaceMapEvents", [] {
+    SeasonScheduleReloadedEvent.clear();
+    GlobalLeaderboardsTappedEvent.clear();
+    EventsCalendarTappedEvent.clear();
+  });
+};
