@@ -10,6 +10,8 @@ class GuiEvents {
  public:
   // The bottom menu's creature store button.
   static inline engine::Event<> CreatureStoreTappedEvent;
+  // The bottom menu's collection button, on an event world's reward planet (true) or another one.
+  static inline engine::Event<bool> CollectionTappedEvent;
   // The bottom menu's boosters button: the store at its boosters.
   static inline engine::Event<> BoostersStoreTappedEvent;
   // A top bar counter: the store, scrolled to its coins (true) or its diamonds.
@@ -23,6 +25,7 @@ class GuiEvents {
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("GuiEvents", [] {
     CreatureStoreTappedEvent.clear();
+    CollectionTappedEvent.clear();
     BoostersStoreTappedEvent.clear();
     StoreCounterTappedEvent.clear();
     RestorePurchasesTappedEvent.clear();

@@ -15,8 +15,6 @@ class Image;
 // interface. app/ plugs the answers in (app::ConnectGameLayers); unanswered: nothing opens, no link, no news, the
 // catalogue's prices. The shop buttons only tell (GuiEvents).
 struct HudServiceAnswers {
-  // The bottom menu's collection: the event reward planet's own when true, else the encyclopedia.
-  std::function<void(bool eventRewardPlanet)> OpenCollection;
   // An improvement level's price on a planet; unanswered, the catalogue's price.
   std::function<double(int idPlanet, const ImprovementLevelInfo& level)> UpgradePrice;
   // The quick-buy button's offer: the best creature to buy on a planet, and a creature's coin price there after

@@ -21,6 +21,7 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
 #include "events/world/EventWorldCounts.h"
+#include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/collection/EventWikiPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/popups/EventWorldPopups.h"
@@ -91,6 +92,7 @@ void Connect() {
   AmberBoxAbsence::Listen();
   EventWorldCounts::Listen();
   SpaceMapListener::Listen();
+  EventRewardPlanetCollectionPopup::Listen();
   BugHideEventPlanetAnalytic::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));

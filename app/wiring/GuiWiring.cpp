@@ -1,6 +1,6 @@
-// The ui asks (the HUD's badges and prices, the collection and friends buttons, the GUI's interstitials and
+// The ui asks (the HUD's badges and prices, the friends and consent buttons, the GUI's interstitials and
 // screens, the story's steps and the report popup's mail); the services, the economy, the planets, the tutorial,
-// the goals and the event worlds answer. The shop buttons only tell: the economy hears them (economy/HudListener).
+// the goals and the event worlds answer. What the ui only tells (GuiEvents) its listeners hear themselves.
 #include "app/wiring/LayerWirings.h"
 #include "core/save/SaveController.h"
 #include "economy/Balance.h"
@@ -12,9 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventWorldController.h"
-#include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "goals/social/FriendListPopup.h"
-#include "planets/collection/WikiPopup.h"
 #include "planets/missions/MissionPopup.h"
 #include "services/AdsBehaviour.h"
 #include "services/ConsentButton.h"
@@ -32,15 +30,6 @@ namespace {
 
 void ConnectHud() {
   HudServices::Set({
-      // The event reward planet has a collection of its own; the other planets the encyclopedia.
-      .OpenCollection =
-          [](bool eventRewardPlanet) {
-            if (eventRewardPlanet) {
-              EventRewardPlanetCollectionPopup::Open();
-            } else {
-              WikiPopup::Open();
-            }
-          },
       .UpgradePrice = &Balance::GetUpgradePrice,
       .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
       .CreaturePrice = &Balance::GetCreaturePrice,

@@ -13,6 +13,7 @@
 #include "events/planets/EventPlanetsOnMap.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "planets/SpaceMapServices.h"
+#include "planets/collection/WikiPopup.h"
 
 namespace app::SpaceMapWiring {
 
@@ -24,6 +25,8 @@ const char wiringOwner = 0;
 }  // namespace
 
 void Connect() {
+  // The encyclopedia opens at the bottom menu's collection button itself.
+  WikiPopup::Listen();
   SpaceMapServices::Set({
       .IsRewardPlanetEarned =
           [](int world) {

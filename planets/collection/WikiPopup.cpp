@@ -9,6 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "ui/GuiController.h"
+#include "ui/GuiEvents.h"
 #include "ui/menu/UsersPathMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/settings/SettingsPopup.h"
@@ -95,6 +96,18 @@ void WikiPopup::CheckVisibleCells() {
       if (target) target->SetVisible(true);
     }).with_target(instance_id());
   }
+}
+
+namespace {
+// The menu listener's owner key.
+const char menuListener = 0;
+}  // namespace
+
+void WikiPopup::Listen() {
+  GuiEvents::CollectionTappedEvent.remove_all_of(&menuListener);
+  GuiEvents::CollectionTappedEvent.add(&menuListener, [](bool eventRewardPlanet) {
+    if (!eventRewardPlanet) Open();
+  });
 }
 
 void WikiPopup::PressSettings() { SettingsPopup::Open(); }

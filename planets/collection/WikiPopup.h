@@ -41,6 +41,9 @@ class WikiPopup : public BasePopup {
 
   // Opens it through the popup system (null without one).
   static WikiPopup* Open();
+  // Opens at the bottom menu's collection button on a planet that is no event world's reward (GuiEvents); again
+  // leaves one listener.
+  static void Listen();
   static void RegisterTemplate();
   // The template's parts, for a collection popup of its own type built the same way.
   static void FillTemplate(WikiPopup& popup, engine::RectTransform& window);

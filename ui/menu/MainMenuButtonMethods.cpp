@@ -7,7 +7,6 @@
 #include "core/planets/PlanetsDB.h"
 #include "ui/GuiController.h"
 #include "ui/GuiEvents.h"
-#include "ui/HudServices.h"
 #include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/SpaceLockedPopup.h"
@@ -28,7 +27,7 @@ void MainMenuButtonMethods::OpenCreaturesStorePopup() { GuiEvents::CreatureStore
 void MainMenuButtonMethods::OpenCollectionPopup() {
   const bool eventRewardPlanet = PlayerData::DataPlanets && PlanetsDB::Current().IsEventRewardPlanet(
                                                                 PlayerData::DataPlanets->GetIdCurrentPlanet());
-  if (const auto& open = HudServices::Get().OpenCollection) open(eventRewardPlanet);
+  GuiEvents::CollectionTappedEvent.invoke(eventRewardPlanet);
 }
 
 void MainMenuButtonMethods::OpenUpgradesStorePopup() {

@@ -3,6 +3,7 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/Templates.h"
+#include "ui/GuiEvents.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -20,6 +21,18 @@ EventRewardPlanetCollectionPopup* EventRewardPlanetCollectionPopup::Open() {
   if (!popups) return nullptr;
   RegisterTemplate();
   return popups->OpenPopup<EventRewardPlanetCollectionPopup>();
+}
+
+namespace {
+// The menu listener's owner key.
+const char menuListener = 0;
+}  // namespace
+
+void EventRewardPlanetCollectionPopup::Listen() {
+  GuiEvents::CollectionTappedEvent.remove_all_of(&menuListener);
+  GuiEvents::CollectionTappedEvent.add(&menuListener, [](bool eventRewardPlanet) {
+    if (eventRewardPlanet) Open();
+  });
 }
 
 void EventRewardPlanetCollectionPopup::Initializing() {

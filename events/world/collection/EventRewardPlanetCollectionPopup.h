@@ -10,6 +10,9 @@ class EventRewardPlanetCollectionPopup : public WikiPopup {
   static constexpr const char* TemplatePath = "Popups/Events/EventRewardPlanetCollectionPopup";
   static void RegisterTemplate();
   static EventRewardPlanetCollectionPopup* Open();
+  // Opens at the bottom menu's collection button on an event world's reward planet (GuiEvents); again leaves one
+  // listener.
+  static void Listen();
 
  protected:
   void Initializing() override;

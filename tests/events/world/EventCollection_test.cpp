@@ -21,7 +21,7 @@
 #include "planets/collection/WikiPopup.h"
 #include "support/GameDriver.h"
 #include "ui/GameHelper.h"
-#include "ui/HudServices.h"
+#include "ui/GuiEvents.h"
 #include "ui/Localizator.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -183,7 +183,7 @@ TEST_F(EventCollectionTest, TheEncyclopediasEventButtonOpensTheRaptorsCollection
 TEST_F(EventCollectionTest, OnAnEventRewardPlanetTheCollectionShowsThatPlanetsRace) {
   PlayerData::DataPlanets->CreatePlanet(7);
   PlayerData::DataPlanets->SetCurrentPlanet(7);
-  HudServices::Get().OpenCollection(true);
+  GuiEvents::CollectionTappedEvent.invoke(true);
   auto* popup = Shown<EventRewardPlanetCollectionPopup>();
   ASSERT_NE(popup, nullptr);
   const TypeRace race = PlanetsDB::Current().GetPlanetByID(7).Race;
