@@ -25,6 +25,7 @@
 #include "tutorial/story/IntroComicsPage.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "tutorial/story/SecondComicsPage.h"
+#include "ui/GuiController.h"
 #include "ui/Localizator.h"
 
 namespace {
@@ -75,7 +76,10 @@ TEST(StoryPages, APlayerTapsThroughTheIntroPanelsEachDrawnWithItsCaption) {
       // The guide's first line follows the intro; once it may close, a tap does.
       game.Seconds(2);
       game.ClickAt(GameDriver::ScreenSize() / 2);
-      comics->ShowComicsPage(1);  // as the space map's first opening asks
+      // The space map's first opening brings the second page (the lesson holds the menu's buttons).
+      GuiController::Instance()->OpenSpaceScreen(true);
+      game.Step();
+      ASSERT_TRUE(comics->IsShowing()) << "the space page";
     }
     ComicsPage* shown = comics->Page(page);
     ASSERT_NE(shown, nullptr);
