@@ -8,7 +8,7 @@
 #include "ui/popups/PopupSystem.h"
 
 namespace {
-StoreDiamondPopup* OpenStore() {
+StoreDiamondPopup* OpenStoreFromHud() {
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) return nullptr;
   StoreDiamondPopup::RegisterTemplate();
@@ -25,10 +25,10 @@ HudListener* HudListener::Build() {
 void HudListener::Listen() {
   GuiEvents::CreatureStoreTappedEvent.add(this, [] { CreatureStorePopup::Open(); });
   GuiEvents::BoostersStoreTappedEvent.add(this, [] {
-    if (StoreDiamondPopup* store = OpenStore()) store->OpenToBoosters();
+    if (StoreDiamondPopup* store = OpenStoreFromHud()) store->OpenToBoosters();
   });
   GuiEvents::StoreCounterTappedEvent.add(this, [](bool toCoins) {
-    StoreDiamondPopup* store = OpenStore();
+    StoreDiamondPopup* store = OpenStoreFromHud();
     if (!store) return;
     if (toCoins)
       store->OpenToCoins();

@@ -9,16 +9,17 @@
 
 namespace {
 // The listener's owner key.
-const char listener = 0;
+const char spaceMapListener = 0;
 }  // namespace
 
 void SpaceMapListener::Listen() {
-  SpaceMapEvents::SeasonScheduleReloadedEvent.remove_all_of(&listener);
-  SpaceMapEvents::GlobalLeaderboardsTappedEvent.remove_all_of(&listener);
-  SpaceMapEvents::EventsCalendarTappedEvent.remove_all_of(&listener);
-  SpaceMapEvents::SeasonScheduleReloadedEvent.add(&listener, &SpaceMapListener::SeasonScheduleReloadedHandler);
-  SpaceMapEvents::GlobalLeaderboardsTappedEvent.add(&listener, [] { GameEventSystem::OpenGlobalLeaderboard(true); });
-  SpaceMapEvents::EventsCalendarTappedEvent.add(&listener, &SpaceMapListener::EventsCalendarTappedHandler);
+  SpaceMapEvents::SeasonScheduleReloadedEvent.remove_all_of(&spaceMapListener);
+  SpaceMapEvents::GlobalLeaderboardsTappedEvent.remove_all_of(&spaceMapListener);
+  SpaceMapEvents::EventsCalendarTappedEvent.remove_all_of(&spaceMapListener);
+  SpaceMapEvents::SeasonScheduleReloadedEvent.add(&spaceMapListener, &SpaceMapListener::SeasonScheduleReloadedHandler);
+  SpaceMapEvents::GlobalLeaderboardsTappedEvent.add(&spaceMapListener,
+                                                    [] { GameEventSystem::OpenGlobalLeaderboard(true); });
+  SpaceMapEvents::EventsCalendarTappedEvent.add(&spaceMapListener, &SpaceMapListener::EventsCalendarTappedHandler);
 }
 
 void SpaceMapListener::SeasonScheduleReloadedHandler(int world) {

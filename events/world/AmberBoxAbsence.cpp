@@ -7,12 +7,12 @@
 
 namespace {
 // The listener's owner key.
-const char listener = 0;
+const char amberAbsenceListener = 0;
 }  // namespace
 
 void AmberBoxAbsence::Listen() {
-  BoardEvents::AbsenceCountedEvent.remove_all_of(&listener);
-  BoardEvents::AbsenceCountedEvent.add(&listener, &AmberBoxAbsence::AbsenceCountedHandler);
+  BoardEvents::AbsenceCountedEvent.remove_all_of(&amberAbsenceListener);
+  BoardEvents::AbsenceCountedEvent.add(&amberAbsenceListener, &AmberBoxAbsence::AbsenceCountedHandler);
 }
 
 void AmberBoxAbsence::AbsenceCountedHandler(double timeOfAbsenceInSec) {

@@ -7,7 +7,7 @@
 
 namespace {
 // The listener's owner key.
-const char listener = 0;
+const char worldCountsListener = 0;
 
 template <class Count>
 void CountInWorlds(bool onlyOpen, Count count) {
@@ -20,10 +20,10 @@ void CountInWorlds(bool onlyOpen, Count count) {
 }  // namespace
 
 void EventWorldCounts::Listen() {
-  AdsEvents::RewardedVideoBookedEvent.remove_all_of(&listener);
-  AdsEvents::InterstitialBookedEvent.remove_all_of(&listener);
-  AdsEvents::RewardedVideoBookedEvent.add(&listener, &EventWorldCounts::CountRewardedVideo);
-  AdsEvents::InterstitialBookedEvent.add(&listener, &EventWorldCounts::CountInterstitial);
+  AdsEvents::RewardedVideoBookedEvent.remove_all_of(&worldCountsListener);
+  AdsEvents::InterstitialBookedEvent.remove_all_of(&worldCountsListener);
+  AdsEvents::RewardedVideoBookedEvent.add(&worldCountsListener, &EventWorldCounts::CountRewardedVideo);
+  AdsEvents::InterstitialBookedEvent.add(&worldCountsListener, &EventWorldCounts::CountInterstitial);
 }
 
 void EventWorldCounts::CountEventSession() {

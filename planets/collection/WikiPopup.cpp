@@ -100,12 +100,12 @@ void WikiPopup::CheckVisibleCells() {
 
 namespace {
 // The menu listener's owner key.
-const char menuListener = 0;
+const char wikiMenuListener = 0;
 }  // namespace
 
 void WikiPopup::Listen() {
-  GuiEvents::CollectionTappedEvent.remove_all_of(&menuListener);
-  GuiEvents::CollectionTappedEvent.add(&menuListener, [](bool eventRewardPlanet) {
+  GuiEvents::CollectionTappedEvent.remove_all_of(&wikiMenuListener);
+  GuiEvents::CollectionTappedEvent.add(&wikiMenuListener, [](bool eventRewardPlanet) {
     if (!eventRewardPlanet) Open();
   });
 }

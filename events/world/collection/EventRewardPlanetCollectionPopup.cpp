@@ -25,12 +25,12 @@ EventRewardPlanetCollectionPopup* EventRewardPlanetCollectionPopup::Open() {
 
 namespace {
 // The menu listener's owner key.
-const char menuListener = 0;
+const char rewardPlanetMenuListener = 0;
 }  // namespace
 
 void EventRewardPlanetCollectionPopup::Listen() {
-  GuiEvents::CollectionTappedEvent.remove_all_of(&menuListener);
-  GuiEvents::CollectionTappedEvent.add(&menuListener, [](bool eventRewardPlanet) {
+  GuiEvents::CollectionTappedEvent.remove_all_of(&rewardPlanetMenuListener);
+  GuiEvents::CollectionTappedEvent.add(&rewardPlanetMenuListener, [](bool eventRewardPlanet) {
     if (eventRewardPlanet) Open();
   });
 }
