@@ -80,18 +80,15 @@ void Connect() {
       .MakeAnalytics = [](const WorldTraits& traits) -> std::unique_ptr<IAnalytics> {
         return std::make_unique<EventAnalytics>(traits);
       },
-      .OpenLeaderboards =
-          [](bool global, GameEventServiceAnswers::LeaderboardLoader eventLoading,
-             GameEventServiceAnswers::LeaderboardLoader globalLoading) {
-            LeaderboardsPopup::Open(global, std::move(eventLoading), std::move(globalLoading));
-          },
   });
   // The worlds take their amber offers from the store's purchases and the time away from the board themselves,
-  // and the space map's check of the event planets hears their new seasons.
+  // the leaderboards open when the framework finds them due, and the space map's check of the event planets hears
+  // their new seasons.
   EventOfferGrants::Listen();
   AmberBoxAbsence::Listen();
   EventWorldCounts::Listen();
   SpaceMapListener::Listen();
+  LeaderboardsPopup::Listen();
   EventRewardPlanetCollectionPopup::Listen();
   BugHideEventPlanetAnalytic::Listen();
   GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {

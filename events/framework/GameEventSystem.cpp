@@ -13,7 +13,7 @@
 #include "events/framework/AnalyticsManager.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSaveManager.h"
-#include "events/framework/GameEventServices.h"
+#include "events/framework/GameEventSystemEvents.h"
 #include "events/framework/SeasonManagersController.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
 
@@ -241,9 +241,7 @@ std::string GameEventSystem::GetKeyOfGlobalLeaderboard() { return LeaderboardsMa
 void GameEventSystem::OpenGlobalLeaderboard(bool global) {
   if (!LeaderboardsManager::IsPlayerAuthenticated() || !SynchronizedTime::IsTimeSynced) return;
   // A season of a world this build cannot open has no board to show: its tab's board never loads.
-  const auto& open = GameEventServices::Get().OpenLeaderboards;
-  if (!open) return;
-  open(
+  GameEventSystemEvents::LeaderboardsDueEvent.invoke(
       global,
       [] {
         return IsCurrentEventPlayable() ? std::shared_ptr<ILeaderboardData>(GetEventData())

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/GameEventSystemEvents.h"
 #include "events/framework/WorldRows.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
@@ -169,6 +170,19 @@ LeaderboardsPopup* LeaderboardsPopup::Open(bool global, Loader eventLoading, Loa
   auto* popup = popups->OpenPopup<LeaderboardsPopup>();
   if (popup) popup->SetLeaderboardData(global, std::move(eventLoading), std::move(globalLoading));
   return popup;
+}
+
+namespace {
+// The listener's owner key.
+const char leaderboardsDueListener = 0;
+}  // namespace
+
+void LeaderboardsPopup::Listen() {
+  GameEventSystemEvents::LeaderboardsDueEvent.remove_all_of(&leaderboardsDueListener);
+  GameEventSystemEvents::LeaderboardsDueEvent.add(&leaderboardsDueListener,
+                                                  [](bool global, Loader eventLoading, Loader globalLoading) {
+                                                    Open(global, std::move(eventLoading), std::move(globalLoading));
+                                                  });
 }
 
 void LeaderboardsPopup::Initializing() {

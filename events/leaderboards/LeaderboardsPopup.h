@@ -36,6 +36,9 @@ class LeaderboardsPopup : public BasePopup {
   static std::array<engine::Handle<engine::GameObject>, 2> AddOnlineMarks(engine::RectTransform& row);
   // Opens it through the popup system and hands it the two loaders; null when it cannot be opened.
   static LeaderboardsPopup* Open(bool global, Loader eventLoading, Loader globalLoading);
+  // Opens it whenever the event framework finds the leaderboards due (GameEventSystemEvents); again leaves one
+  // listener.
+  static void Listen();
 
   engine::Handle<LeaderboardRewardsContainer> eventRewardContainer;
   engine::Handle<engine::GameObject> buttonsPanel;
