@@ -8,6 +8,11 @@
 #include "engine/ui/Button.h"
 #include "services/PolicyChecker.h"
 
+void ConsentButton::Attach(engine::GameObject& button) {
+  button.set_active(true);
+  button.add_component<ConsentButton>();
+}
+
 void ConsentButton::awake() {
   if (auto* button = game_object()->get_component<engine::Button>()) {
     engine::Handle<ConsentButton> self(this);

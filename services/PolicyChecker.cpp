@@ -13,9 +13,11 @@
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
+#include "services/ConsentButton.h"
 #include "services/IConsentLibrary.h"
 #include "services/ads/IMediationSdk.h"
 #include "services/ads/QorvexaIDChecker.h"
+#include "ui/GuiEvents.h"
 
 namespace {
 
@@ -50,11 +52,13 @@ void PolicyChecker::start() {
   CanShowPersonalizedAds = true;
   instance = engine::Handle<PolicyChecker>(this);
   engine::SceneManager::dont_destroy_on_load(game_object());
+  GuiEvents::ConsentButtonBuiltEvent.add(this, &ConsentButton::Attach);
   ShowDialog(false, [this](bool allowed) { OnFirstAnswer(allowed); });
 }
 
 void PolicyChecker::on_destroy() {
   Unsubscribe();
+  GuiEvents::ConsentButtonBuiltEvent.remove_all_of(this);
   if (instance.get() == this) instance = {};
 }
 

@@ -9,7 +9,8 @@
 
 // The first scene's consent step: asks the consent library (its dialog decides whether it must show), keeps the
 // answer, starts the mediation SDK, lets the SDK show its own consent dialog when it wants one, then loads the next
-// scene. The checker stays for the run, so the settings' consent button can ask again.
+// scene. The checker stays for the run: it gives the settings' consent button its behaviour as the settings build
+// it (GuiEvents), and the button asks it again.
 class PolicyChecker : public engine::Component {
   ENGINE_COMPONENT(PolicyChecker, "PolicyChecker")
 

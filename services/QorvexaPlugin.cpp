@@ -19,6 +19,7 @@
 #include "services/ads/QorvexaNativeWrapper.h"
 #include "services/ads/QorvexaRewardedWrapper.h"
 #include "services/analytics/AttributionController.h"
+#include "ui/GuiEvents.h"
 
 QorvexaPlugin::QorvexaPlugin() = default;
 QorvexaPlugin::~QorvexaPlugin() = default;
@@ -34,6 +35,9 @@ void QorvexaPlugin::awake() {
 void QorvexaPlugin::PreInit() {
   if (!instance) {
     instance = engine::Handle<QorvexaPlugin>(this);
+    // The interface's spots ask for their interstitials here, for as long as this plugin lives.
+    GuiEvents::InterstitialDueEvent.remove_all_of(this);
+    GuiEvents::InterstitialDueEvent.add(this, [this](bool hardShow) { ShowInterstitial(hardShow); });
   } else if (instance.get() != this) {
     engine::Object::destroy(game_object());
     return;
@@ -69,6 +73,7 @@ void QorvexaPlugin::Init() {
 }
 
 void QorvexaPlugin::on_destroy() {
+  GuiEvents::InterstitialDueEvent.remove_all_of(this);
   if (instance.get() == this) instance.reset();
 }
 

@@ -19,7 +19,8 @@ class QorvexaNativeWrapper;
 
 // The ads plugin, kept across scenes: interstitials with a minimal delay between unforced ones, one rewarded
 // video at a time (released by itself 10 s after it started), and the networks' rewarded reports run on the
-// main thread in the plugin's next frame, after the bookkeeping every watched video gets.
+// main thread in the plugin's next frame, after the bookkeeping every watched video gets. The interstitials the
+// interface finds due (GuiEvents) it shows itself.
 class QorvexaPlugin : public engine::Component, public IQorvexa {
   ENGINE_COMPONENT(QorvexaPlugin, "Qorvexa.QorvexaPlugin")
 

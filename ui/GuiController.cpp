@@ -324,7 +324,8 @@ void GuiController::ArmForcedInterstitial(int idCat) {
       IPopupController* now = PopupSystem::Instance();
       if (!now || now->GetAmountActivePopups() > 0) return;
       now->OnAmountActivePopupsChangingEvent().remove(*second);
-      if (!PlayerData::DataResources || !PlayerData::DataResources->NoAds()) GuiServices::ShowInterstitial(true);
+      if (!PlayerData::DataResources || !PlayerData::DataResources->NoAds())
+        GuiEvents::InterstitialDueEvent.invoke(true);
       if (idCat == 5 && PlayerData::DataVideoAds) PlayerData::DataVideoAds->SetSeenInterstitialNormaly(true);
     });
   });

@@ -3,9 +3,14 @@
 #include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
 
-// What the interface tells the layers above it: taps on the HUD's shop buttons and the space screen come up. Each
-// listener subscribes in its own Init (or as its listener object is built) and leaves when it is destroyed; with
-// nobody listening nothing happens. What the interface asks stays in GuiServices and HudServices.
+namespace engine {
+class GameObject;
+}
+
+// What the interface tells the layers above it: taps on the HUD's shop buttons and the settings' buttons, the
+// space screen come up, a spot where an interstitial comes. Each listener subscribes in its own Init (or as its
+// listener object is built) and leaves when it is destroyed; with nobody listening nothing happens. What the
+// interface asks stays in GuiServices and HudServices.
 class GuiEvents {
  public:
   // The bottom menu's creature store button.
@@ -20,6 +25,12 @@ class GuiEvents {
   static inline engine::Event<> RestorePurchasesTappedEvent;
   // The space screen is up, its canvas on: the story's space page may show.
   static inline engine::Event<> SpaceScreenShownEvent;
+  // An interstitial is due: forced past every pacing (true), or at a paced spot whose checks passed (false).
+  static inline engine::Event<bool> InterstitialDueEvent;
+  // The settings built their consent button, hidden: whoever gives it its behaviour lets it show.
+  static inline engine::Event<engine::GameObject&> ConsentButtonBuiltEvent;
+  // The settings' Friends button.
+  static inline engine::Event<> FriendsTappedEvent;
 
  private:
   // Forgotten between tests with the rest of the game's process-wide state.
@@ -30,5 +41,8 @@ class GuiEvents {
     StoreCounterTappedEvent.clear();
     RestorePurchasesTappedEvent.clear();
     SpaceScreenShownEvent.clear();
+    InterstitialDueEvent.clear();
+    ConsentButtonBuiltEvent.clear();
+    FriendsTappedEvent.clear();
   });
 };

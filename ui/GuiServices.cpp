@@ -2,10 +2,11 @@
 
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "ui/GuiEvents.h"
 
 bool GuiServices::TryShowPacedInterstitial() {
   const bool noAds = PlayerData::DataResources && PlayerData::DataResources->NoAds();
   if (!IsInterstitialLoaded() || TutorialState::IsTutorialActive() || !CanShowInterstitial() || noAds) return false;
-  ShowInterstitial(false);
+  GuiEvents::InterstitialDueEvent.invoke(false);
   return true;
 }

@@ -6,13 +6,12 @@
 class BasePopup;
 
 // What the interface asks of the layers above it: the ads and the shops and windows they own. app/ plugs the
-// answers in (app::ConnectGameLayers); nothing plugged in: no ad is loaded, nothing opens. What it only tells is
-// in GuiEvents.
+// answers in (app::ConnectGameLayers); nothing plugged in: no ad is loaded, nothing opens. What it only tells
+// (an interstitial is due, a button was tapped) is in GuiEvents.
 struct GuiServiceAnswers {
   std::function<bool()> IsInterstitialLoaded;
   // The interstitial pacing's cool-down has run out.
   std::function<bool()> CanShowInterstitial;
-  std::function<void(bool hardShow)> ShowInterstitial;
   std::function<BasePopup*()> OpenUpgradeShop;
   std::function<BasePopup*()> OpenMissionPopup;
 };
@@ -24,11 +23,8 @@ class GuiServices {
 
   static bool IsInterstitialLoaded() { return answers.IsInterstitialLoaded && answers.IsInterstitialLoaded(); }
   static bool CanShowInterstitial() { return answers.CanShowInterstitial && answers.CanShowInterstitial(); }
-  static void ShowInterstitial(bool hardShow) {
-    if (answers.ShowInterstitial) answers.ShowInterstitial(hardShow);
-  }
   // A paced spot: an interstitial only when one is loaded, no tutorial leads, the pacing allows one and the
-  // player has not bought the removal of ads. Answers whether it asked for one.
+  // player has not bought the removal of ads (GuiEvents::InterstitialDueEvent). Answers whether it asked for one.
   static bool TryShowPacedInterstitial();
 
  private:

@@ -4,16 +4,13 @@
 #include <utility>
 
 struct ImprovementLevelInfo;
-namespace engine {
-class GameObject;
-}
 namespace engine::ui {
 class Image;
 }
 
-// What the bottom menu, the money panel, the settings and the reward flight ask of the layers above the
-// interface. app/ plugs the answers in (app::ConnectGameLayers); unanswered: nothing opens, no link, no news, the
-// catalogue's prices. The shop buttons only tell (GuiEvents).
+// What the bottom menu, the money panel and the reward flight ask of the layers above the interface. app/ plugs
+// the answers in (app::ConnectGameLayers); unanswered: no news, no glow, the catalogue's prices. The shop buttons
+// and the settings' buttons only tell (GuiEvents).
 struct HudServiceAnswers {
   // An improvement level's price on a planet; unanswered, the catalogue's price.
   std::function<double(int idPlanet, const ImprovementLevelInfo& level)> UpgradePrice;
@@ -29,11 +26,6 @@ struct HudServiceAnswers {
   std::function<bool()> IsMoney2xActive;
   // The glow behind an event world's amber counter (null: that world has none).
   std::function<engine::ui::Image*(int typeGameEvent)> AmberGlow;
-  // Gives the settings' consent button its behaviour (it shows only to players in the EU); unanswered, it stays
-  // hidden.
-  std::function<void(engine::GameObject& button)> AttachConsentButton;
-  // Opens the social network's friends (the settings' Friends button).
-  std::function<void()> OpenFriends;
 };
 
 class HudServices {

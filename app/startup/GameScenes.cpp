@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "goals/IdleController.h"
 #include "goals/QuestsButton.h"
+#include "goals/social/FriendsListener.h"
 #include "planets/SpaceMap.h"
 #include "services/PolicyChecker.h"
 #include "services/RemoteSettingsInitializer.h"
@@ -179,6 +180,7 @@ void BuildMainScene() {
   VAChestGameObject::Build();
   ShareManager::Create();
   engine::GameObject::create("IdleController")->add_component<IdleController>();
+  FriendsListener::Build();
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   QuestsButton::Build(*gui->GetMainGameWindow()->transform());
   main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);

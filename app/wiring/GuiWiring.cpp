@@ -1,6 +1,6 @@
-// The ui asks (the HUD's badges and prices, the friends and consent buttons, the GUI's interstitials and
-// screens, the story's steps and the report popup's mail); the services, the economy, the planets, the tutorial,
-// the goals and the event worlds answer. What the ui only tells (GuiEvents) its listeners hear themselves.
+// The ui asks (the HUD's badges and prices, whether an interstitial is ready, the GUI's screens, the story's steps
+// and the report popup's mail); the services, the economy, the planets, the tutorial and the event worlds answer.
+// What the ui only tells (GuiEvents) its listeners hear themselves.
 #include "app/wiring/LayerWirings.h"
 #include "core/save/SaveController.h"
 #include "economy/Balance.h"
@@ -9,15 +9,11 @@
 #include "economy/MegaTapController.h"
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeShopPopup.h"
-#include "engine/core/GameObject.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventWorldController.h"
-#include "goals/social/FriendListPopup.h"
 #include "planets/missions/MissionPopup.h"
 #include "services/AdsBehaviour.h"
-#include "services/ConsentButton.h"
 #include "services/QorvexaLocator.h"
-#include "services/QorvexaPlugin.h"
 #include "services/ReportController.h"
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
@@ -51,8 +47,6 @@ void ConnectHud() {
             GameEventSystem::GetRunningGameEventController(static_cast<TypeGameEvent>(typeGameEvent)));
         return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
       },
-      .AttachConsentButton = [](engine::GameObject& button) { button.add_component<ConsentButton>(); },
-      .OpenFriends = [] { FriendListPopup::Open(); },
   });
 }
 
@@ -60,7 +54,6 @@ void ConnectGui() {
   GuiServices::Set({
       .IsInterstitialLoaded = [] { return QorvexaLocator::getPlugin()->IsInterstitialLoaded(); },
       .CanShowInterstitial = &AdsBehaviour::CanShowInterstitial,
-      .ShowInterstitial = [](bool hardShow) { QorvexaLocator::getPlugin()->ShowInterstitial(hardShow); },
       .OpenUpgradeShop = []() -> BasePopup* { return UpgradeShopPopup::Open(); },
       .OpenMissionPopup = []() -> BasePopup* { return MissionPopup::Open(); },
   });

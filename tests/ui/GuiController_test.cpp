@@ -6,10 +6,12 @@
 
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "services/AdsBehaviour.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ads/IAdNetwork.h"
 #include "support/GameDriver.h"
 #include "ui/GuiController.h"
+#include "ui/GuiEvents.h"
 #include "ui/GuiServices.h"
 #include "ui/popups/NewAgePopup.h"
 #include "ui/popups/NewCreatureIsOpenedPopup.h"
@@ -212,9 +214,9 @@ TEST_F(GuiControllerTest, PacedInterstitialRules) {
   int shown = 0;
   GuiServices::Set({.IsInterstitialLoaded = [&] { return loaded; },
                     .CanShowInterstitial = [&] { return pacing; },
-                    .ShowInterstitial = [&](bool hard) { shown += hard ? 100 : 1; },
                     .OpenUpgradeShop = {},
                     .OpenMissionPopup = {}});
+  GuiEvents::InterstitialDueEvent.add([&](bool hard) { shown += hard ? 100 : 1; });
   OpenSecondRegion();
   MainGameWindow& window = *gui->GetMainGameWindow();
   // Back and forth between regions 0 and 1; the count before each change decides.
@@ -258,6 +260,25 @@ TEST_F(GuiControllerTest, PacedInterstitialRules) {
   gui->OpenUpgradesStorePopup();
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(PlayerData::DataStatistic->CountOpenedUpgradeShop(), 2);
+}
+
+// A player who sees interstitials regularly taps the region buttons once the pacing is ready: the third change
+// shows none, the fourth the ads plugin's own, and the fifth right after none.
+TEST_F(GuiControllerTest, APacedRegionChangeByATapShowsThePluginsInterstitialOnce) {
+  OpenSecondRegion();
+  Planet().PlanetProgressData->SetRegionStatusAsShowed(1);
+  PlayerData::DataVideoAds->SetSeenInterstitialNormaly(true);
+  PlayerData::DataStatistic->SetCountChangeRegions(2);
+  ASSERT_TRUE(game.RunUntil([] { return AdsBehaviour::CanShowInterstitial(); }, 200 * 60));
+  const int expected[] = {0, 1, 1};
+  for (int change = 0; change < 3; ++change) {
+    const int region = change % 2 == 0 ? 1 : 0;
+    ASSERT_TRUE(game.Click(game.Find("RegionButtons/Region" + std::to_string(region))));
+    game.Seconds(0.8);
+    ASSERT_EQ(Planet().GetIdCurrentRegion(), region);
+    EXPECT_EQ(ads.interstitials, expected[change]) << "change " << change;
+  }
+  EXPECT_FALSE(AdsBehaviour::CanShowInterstitial()) << "the pacing starts again";
 }
 
 TEST_F(GuiControllerTest, TheSpaceMapOpensOverTheBoardAndItsBackButtonCloses) {

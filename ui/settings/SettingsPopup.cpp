@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/GuiEvents.h"
-#include "ui/HudServices.h"
 #include "ui/art/ArtList.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/CreditsPopup.h"
@@ -171,19 +170,14 @@ void SettingsPopup::RegisterTemplate() {
         popup.restoreButton =
             AddAction(window, "Restore", "settingsRestore", {0, -420}, call(&SettingsPopup::RestorePurchase))->handle();
         popup.heightRestoreButton = 110;
-        // The restore button is always hidden, so the consent button takes its place. Its click is the
-        // behaviour's own.
+        // The restore button is always hidden, so the consent button takes its place. It stays hidden until its
+        // behaviour is attached (which shows it to players in the EU); its click is the behaviour's own.
         engine::GameObject* consent = AddAction(window, "Consent", "settingsConsent", {-200, -410}, [] {});
         popup.consentButton = consent->handle();
-        if (const auto& attach = HudServices::Get().AttachConsentButton) {
-          attach(*consent);
-        } else {
-          consent->set_active(false);
-        }
+        consent->set_active(false);
+        GuiEvents::ConsentButtonBuiltEvent.invoke(*consent);
         // The social network's friends, beside the consent button.
-        AddAction(window, "Friends", "settingsFriends", {200, -410}, [] {
-          if (const auto& open = HudServices::Get().OpenFriends) open();
-        });
+        AddAction(window, "Friends", "settingsFriends", {200, -410}, [] { GuiEvents::FriendsTappedEvent.invoke(); });
         AddAction(window, "Close", "close", {0, -530}, [self] {
           if (self) self->PressNo();
         });
