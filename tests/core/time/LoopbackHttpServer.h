@@ -15,6 +15,7 @@ class LoopbackHttpServer {
  public:
   LoopbackHttpServer()
       : server([this](const net_test::HttpRequest& request, net_test::HttpConnection& connection) {
+          ++received;
           std::string body;
           int status;
           {
@@ -34,7 +35,10 @@ class LoopbackHttpServer {
     queued = std::move(bodies);
     code = status;
   }
+  // Requests answered; a client may already hold the answer a moment before it counts here.
   int Requests() const { return requests; }
+  // Requests the server has read, counted before it answers.
+  int Received() const { return received; }
   std::string LastPath() const {
     std::lock_guard lock(mutex);
     return lastPath;
@@ -42,6 +46,7 @@ class LoopbackHttpServer {
 
  private:
   std::atomic<int> requests{0};
+  std::atomic<int> received{0};
   mutable std::mutex mutex;
   std::deque<std::string> queued;
   int code = 200;

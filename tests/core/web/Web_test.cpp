@@ -122,10 +122,11 @@ TEST_F(RatesTest, RatesComeOnceAtTheFirstSynchronisationAndAFailureAsksAgainAtOn
   EXPECT_EQ(CurrencyConverter::ConvertToUSD("BAD", 10), 0);
   EXPECT_EQ(CurrencyConverter::ConvertToUSD("EUR", 10), 0);  // not in the table
 
-  const int asked = server.Requests();
+  // Counted at receipt: the answer that brought the rates may reach the game before the server counts it done.
+  const int asked = server.Received();
   SynchronizedTime::OnSynchronized.invoke();
   Settle();
-  EXPECT_EQ(server.Requests(), asked);
+  EXPECT_EQ(server.Received(), asked);
   for (const auto& line : log.lines()) EXPECT_THAT(line.text, Not(HasSubstr("0123456789abcdef0123456789abcdef")));
 }
 
