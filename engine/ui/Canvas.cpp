@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/TreeStructure.h"
 #include "engine/render/Display.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SortingLayers.h"
@@ -165,11 +166,28 @@ float Canvas::scale_factor() const {
   return own_scale_factor(pixel_size());
 }
 
+void Canvas::keep_parts() const {
+  const std::uint64_t now = TreeStructure::generation();
+  if (parts_generation_ == now) return;
+  scaler_ = game_object()->get_component<CanvasScaler>();
+  rect_transform_ = game_object()->get_component<RectTransform>();
+  parts_generation_ = now;
+}
+
 float Canvas::own_scale_factor(Vector2 pixels) const {
-  auto* scaler = game_object()->get_component<CanvasScaler>();
+  keep_parts();
+  const CanvasScaler* scaler = scaler_;
   if (!scaler || !scaler->enabled()) return 1;
+  // The scaler's fields are public and set in place: the kept factor holds while every input is the same.
+  KeptFactor& kept = kept_factor_;
+  const int mode = static_cast<int>(scaler->scale_mode);
+  if (kept.mode == mode && kept.pixels == pixels && kept.reference == scaler->reference_resolution &&
+      kept.match == scaler->match_width_or_height && kept.constant == scaler->constant_scale_factor)
+    return kept.factor;
   float f = scaler->scale_factor_for(pixels);
-  return f > 0 ? f : 1;
+  f = f > 0 ? f : 1;
+  kept = {pixels, scaler->reference_resolution, scaler->match_width_or_height, scaler->constant_scale_factor, f, mode};
+  return f;
 }
 
 Vector2 Canvas::pixel_size() const {
@@ -211,12 +229,17 @@ void Canvas::place_root() {
     t->set_local_scale({f, f, 1});
   }
   t->set_local_rotation_z(0);
-  if (auto* rt = game_object()->get_component<RectTransform>()) {
-    Vector2 size = pixels / f;
-    placed_size_ = size;
+  keep_parts();
+  if (RectTransform* rt = rect_transform_) {
+    // Divided only when the pixels or the factor moved: the same inputs give the same size.
+    if (pixels != placed_pixels_ || f != placed_factor_) {
+      placed_size_ = pixels / f;
+      placed_pixels_ = pixels;
+      placed_factor_ = f;
+    }
     rt->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->set_pivot({0.5f, 0.5f});
-    rt->set_size_delta(size);
+    rt->set_size_delta(placed_size_);
   }
 }
 

@@ -13,6 +13,8 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
+class RectTransform;
 
 // Root of a UI tree. A screen-overlay canvas covers the screen in screen pixels (divided
 // by the scale factor); a camera canvas stands on the camera's plane in the world, one
@@ -100,6 +102,8 @@ class Canvas : public Component, public DrawLayer {
   bool take_layout_due();
   void lay_out_content(Rect own);
   float own_scale_factor(Vector2 pixels) const;
+  // The scaler and rect transform on this object, looked up again only when the tree's shape changed.
+  void keep_parts() const;
   static void tree_changed(GameObject* object);
 
   RenderMode render_mode_ = RenderMode::ScreenOverlay;
@@ -107,6 +111,18 @@ class Canvas : public Component, public DrawLayer {
   std::string sorting_layer_ = "Default";
   bool layout_due_ = true;
   Vector2 placed_size_{};
+  mutable std::uint64_t parts_generation_ = 0;
+  mutable CanvasScaler* scaler_ = nullptr;
+  mutable RectTransform* rect_transform_ = nullptr;
+  // The last factor and the inputs it came from: a scaler's answer depends on nothing else.
+  mutable struct KeptFactor {
+    Vector2 pixels{-1, -1}, reference{};
+    float match = 0, constant = 0, factor = 1;
+    int mode = -1;
+  } kept_factor_;
+  // The size placed for the last pixels and factor.
+  Vector2 placed_pixels_{-1, -1};
+  float placed_factor_ = 0;
   std::uint64_t layout_passes_ = 0;
   LayoutReads reads_;
 };

@@ -127,5 +127,37 @@ TEST_F(RectTransformTest, ScalerFactorFromTheReferenceResolution) {
   EXPECT_EQ(canvas->scale_factor(), 1);
 }
 
+// The canvas keeps its scaler and the factor it gave; a scaler taken away, a new one, a new screen and a field set
+// in place are each seen at the next pass, in the factor and in what the canvas places.
+TEST_F(RectTransformTest, TheCanvasPlacesItselfByTheScalerItHasNow) {
+  Canvas* canvas = make_canvas();
+  auto* box = make_box("box", canvas, {0, 0}, {100, 100});
+  auto* canvas_rect = canvas->game_object()->get_component<RectTransform>();
+  auto expect_placed = [&](float factor, Vector2 screen, const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_NEAR(canvas->scale_factor(), factor, 1e-4f);
+    expect_rect_near(screen_rect(*box), {screen.x / 2 - 50 * factor, screen.y / 2 - 50 * factor, 100 * factor,
+                                         100 * factor});
+    EXPECT_NEAR(canvas_rect->size_delta().x, screen.x / factor, 0.01f);
+    EXPECT_NEAR(canvas->transform()->local_scale().x, factor, 1e-4f);
+  };
+  expect_placed(1, {540, 960}, "no scaler");
+  auto* scaler = canvas->game_object()->add_component<CanvasScaler>();
+  scaler->reference_resolution = {1080, 1920};
+  expect_placed(0.5f, {540, 960}, "a scaler added");
+  Display::set_screen_size({1080, 1920});
+  expect_placed(1, {1080, 1920}, "a new screen");
+  scaler->reference_resolution = {540, 960};
+  expect_placed(2, {1080, 1920}, "a field set in place");
+  Object::destroy_immediate(scaler);
+  expect_placed(1, {1080, 1920}, "the scaler destroyed");
+  auto* other = canvas->game_object()->add_component<CanvasScaler>();
+  other->scale_mode = CanvasScaler::ScaleMode::ConstantPixelSize;
+  other->constant_scale_factor = 1.5f;
+  expect_placed(1.5f, {1080, 1920}, "another scaler");
+  other->set_enabled(false);
+  expect_placed(1, {1080, 1920}, "that one switched off");
+}
+
 }  // namespace
 }  // namespace uitest
