@@ -35,10 +35,22 @@ class SaveManager {
   // The same, typed; asking for another type than the name's model is a programming error.
   template <class T>
   static T* GetExperimentData(std::string_view experimentName) {
+    // The board asks every frame. A model is a field of the record, so the last answer for a type holds while the
+    // record and the name are the same ones.
+    struct Kept {
+      const SaveModels::ExperimentData* record = nullptr;
+      std::string name;
+      T* typed = nullptr;
+    };
+    // ProcessState: keyed on the record itself, so a record reset or loaded anew is looked up again.
+    static Kept kept;
+    const SaveModels::ExperimentData* record = ExperimentData();
+    if (record && kept.record == record && kept.name == experimentName) return kept.typed;
     IExperimentDataModel* model = GetModel(experimentName);
     if (!model) return nullptr;
     T* typed = dynamic_cast<T*>(model);
     if (!typed) throw std::logic_error("experiment \"" + std::string(experimentName) + "\" has another data model");
+    kept = {record, std::string(experimentName), typed};
     return typed;
   }
 

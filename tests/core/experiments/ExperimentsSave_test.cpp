@@ -91,6 +91,13 @@ TEST_F(ExperimentsSaveTest, LoadSaveAndTheModelsByName) {
   auto [key, stored] = SaveManager::GetSave();
   EXPECT_EQ(key, SPlayerPrefs::GetEncryptKey("ExperimnetDataSaveKey"));
   EXPECT_FALSE(stored.empty());
+
+  // Asked again after the record went and came back, the model is the new record's.
+  SaveManager::Reset();
+  EXPECT_EQ(ExperimentsState::GetExperimentData<QuestsModel>("Quests"), nullptr) << "the record forgotten";
+  SaveManager::Load();
+  EXPECT_EQ(ExperimentsState::GetExperimentData<QuestsModel>("Quests"), &SaveManager::ExperimentData()->QuestsModel);
+  EXPECT_EQ(ExperimentsState::GetExperimentData<QuestsModel>("Quests")->PackLevel, 4);
 }
 
 TEST_F(ExperimentsSaveTest, AnUnreadableRecordFailsTheLoadingAndStaysStoredAsItWas) {
