@@ -25,7 +25,7 @@ void PlayerData::Fail(std::string_view message) {
     engine::Log::warning("SAVES: nothing is written until the next start");
   }
   engine::Log::error(fmt::format("{} {}", message, engine::Log::stack_trace(2)));
-  if (services.ReportFailure) services.ReportFailure(std::string(message));
+  FailedEvent.invoke(std::string(message));
   engine::SceneManager::load_scene(ReportSceneName);
 }
 
@@ -66,7 +66,7 @@ void PlayerData::Init() {
   TimeController::Init();
   hasInstance = true;
   try {
-    if (services.InitExperiments) services.InitExperiments(saveManager->HistorySaveData, saveManager->SaveData);
+    SavesLoadedEvent.invoke(saveManager->HistorySaveData, saveManager->SaveData);
     RunSaveMigrators();
     InitWrappers();
 
@@ -77,7 +77,7 @@ void PlayerData::Init() {
     ResourcesManager::LoadNewPlanetResources(id);
 
     isInited = true;
-    if (services.InitAchievements) services.InitAchievements(SocialServicesInitializer::IsAuthenticated());
+    WrappersBuiltEvent.invoke(SocialServicesInitializer::IsAuthenticated());
     initedEvent.invoke();
   } catch (const std::exception& e) {
     Fail(e.what());
@@ -134,7 +134,7 @@ void PlayerData::Destroy() {
   DataVideoAds.reset();
   DataPlanets.reset();
   DataAchievement.reset();
-  if (services.DestroyAchievements) services.DestroyAchievements();
+  WrappersDestroyedEvent.invoke();
   TimeController::Destroy();
   hasInstance = false;
 }
@@ -158,4 +158,8 @@ void PlayerData::Reset() {
   IsStoreBoxAvailable = true;
   initedEvent.clear();
   ForcedSaveFinishedEvent.clear();
+  SavesLoadedEvent.clear();
+  WrappersBuiltEvent.clear();
+  WrappersDestroyedEvent.clear();
+  FailedEvent.clear();
 }

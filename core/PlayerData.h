@@ -3,11 +3,11 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/InitedEvent.h"
-#include "core/PlayerDataServices.h"
 #include "core/save/SaveManagerBase.h"
 #include "core/wrappers/PlayerAchievementDataWrapper.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
@@ -33,6 +33,16 @@ class PlayerData {
 
   // A forced save has put the player's save on disk (the purchasing service records a completion then).
   static inline engine::Event<> ForcedSaveFinishedEvent;
+  // What the data tells the experiments, the achievements and the issue reporter above core as it starts, ends
+  // and fails; a listener's throw while the data is inited fails the start-up like any other. First: the saves
+  // are loaded, with the records the save manager read, and the save migrators are about to run.
+  static inline engine::Event<std::shared_ptr<::HistorySaveData>, std::shared_ptr<::SaveData>> SavesLoadedEvent;
+  // The wrappers are built and the current planet is set, before PlayerDataInitedEvent; `authenticated`: the
+  // games services signed in.
+  static inline engine::Event<bool> WrappersBuiltEvent;
+  static inline engine::Event<> WrappersDestroyedEvent;
+  // A caught failure sends the game to "Report Scene", which shows the message.
+  static inline engine::Event<const std::string&> FailedEvent;
 
   static inline std::unique_ptr<PlayerStatisticDataWrapper> DataStatistic;
   static inline std::unique_ptr<PlayerProgressDataWrapper> DataProgress;
@@ -68,9 +78,6 @@ class PlayerData {
   static void ClearSaves();
   static void ClearAllSaves();
 
-  // The experiments, achievements and issue reporter live above core; app/ plugs them in.
-  static void SetServices(PlayerDataServices plugged) { services = std::move(plugged); }
-
   // Forgets the whole state (a new run in tests); the stored saves stay.
   static void Reset();
 
@@ -83,7 +90,6 @@ class PlayerData {
   static inline bool hasInstance = false;
   static inline bool isInited = false;
   static inline bool failed = false;
-  static inline PlayerDataServices services;
   static inline InitedEvent initedEvent{isInited};
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("PlayerData", &PlayerData::Reset);

@@ -17,6 +17,9 @@ namespace {
 
 using Achievements::AchievementWatchersFactory;
 
+// The listener's owner key.
+const char achievementsListener = 0;
+
 // Reported only while signed in; nothing waits for the answer.
 void Report(const std::string& key, bool logResult) {
   auto* platform = cloud::GamesAchievements::Get();
@@ -28,6 +31,13 @@ void Report(const std::string& key, bool logResult) {
 }  // namespace
 
 std::unique_ptr<AchievementController> AchievementController::instance;
+
+void AchievementController::Listen() {
+  PlayerData::WrappersBuiltEvent.remove_all_of(&achievementsListener);
+  PlayerData::WrappersDestroyedEvent.remove_all_of(&achievementsListener);
+  PlayerData::WrappersBuiltEvent.add(&achievementsListener, &AchievementController::Init);
+  PlayerData::WrappersDestroyedEvent.add(&achievementsListener, &AchievementController::Destroy);
+}
 
 void AchievementController::Init(bool withSync) {
   instance = std::make_unique<AchievementController>();
@@ -68,7 +78,8 @@ void AchievementController::RefreshActualAchievements(TypeAchievement type) {
 }
 
 void AchievementController::StartWatching() {
-  for (int type = 0; type < NumberOfAchievementTypes; ++type) RefreshActualAchievements(static_cast<TypeAchievement>(type));
+  for (int type = 0; type < NumberOfAchievementTypes; ++type)
+    RefreshActualAchievements(static_cast<TypeAchievement>(type));
 }
 
 void AchievementController::SyncAchievements() {
@@ -81,7 +92,8 @@ void AchievementController::SyncAchievements() {
     }
     if (!PlayerData::DataAchievement) return;
     for (int type = 0; type < NumberOfAchievementTypes; ++type) {
-      for (const auto& record : PlayerData::DataAchievement->GetAchievementsByType(static_cast<TypeAchievement>(type))) {
+      for (const auto& record :
+           PlayerData::DataAchievement->GetAchievementsByType(static_cast<TypeAchievement>(type))) {
         auto entry = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.Id == record->Key; });
         if (entry != list.end() && !entry->IsCompleted) Report(record->Key, false);
       }

@@ -12,6 +12,8 @@ class AchievementController {
  public:
   static void Init(bool withSync);
   static void Destroy();
+  // Starts and ends with the player data's wrappers (PlayerData); again leaves one listener.
+  static void Listen();
   static AchievementController* Instance() { return instance.get(); }
   static bool IsInited() { return instance != nullptr; }
   bool IsAuthenticated() const { return authenticated; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/HistorySaveData.h"
 #include "engine/core/Log.h"
@@ -18,11 +19,19 @@ using ExperimentsSystemScripts::Save::SaveManager;
 
 namespace {
 
+// The listener's owner key.
+const char experimentsListener = 0;
+
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 }  // namespace
+
+void ExperimentsSystem::Listen() {
+  PlayerData::SavesLoadedEvent.remove_all_of(&experimentsListener);
+  PlayerData::SavesLoadedEvent.add(&experimentsListener, &ExperimentsSystem::Init);
+}
 
 void ExperimentsSystem::Init(std::shared_ptr<HistorySaveData> history, std::shared_ptr<SaveData> save) {
   ExperimentsState::Set(std::move(history), std::move(save));

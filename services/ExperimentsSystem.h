@@ -21,9 +21,12 @@ class ExperimentsSystem {
  public:
   static constexpr const char* SaveKey = "ExperimnetDataSaveKey";
 
-  // Keeps both records and runs the version step. Called once by PlayerData::Init, before the save migrators and
-  // the data wrappers; a throw fails the start-up (logged, "Report Scene") with nothing changed in storage.
+  // Keeps both records and runs the version step. Heard once from PlayerData::Init (SavesLoadedEvent), before the
+  // save migrators and the data wrappers; a throw fails the start-up (logged, "Report Scene") with nothing changed
+  // in storage.
   static void Init(std::shared_ptr<HistorySaveData> history, std::shared_ptr<SaveData> save);
+  // Hears the player data's loaded saves; again leaves one listener.
+  static void Listen();
   static void CheckVersion();
 
   static bool IsExperimentActive(std::string_view experimentName) {

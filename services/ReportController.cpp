@@ -9,6 +9,7 @@
 #include <cstring>
 #include <span>
 
+#include "core/PlayerData.h"
 #include "engine/core/Base64.h"
 #include "engine/core/ProcessState.h"
 #include "engine/services/Config.h"
@@ -18,6 +19,9 @@ namespace {
 // Forgotten between tests with the rest of the game's process-wide state.
 [[maybe_unused]] const bool joinedProcessState =
     engine::ProcessState::join("ReportController", &ReportController::StopLogCapture);
+
+// The listener's owner key.
+const char failureListener = 0;
 
 std::string Base64(std::string_view text) {
   return engine::base64::encode(
@@ -213,6 +217,11 @@ std::filesystem::path ReportController::SaveMail(const std::string& email, const
   }
   engine::Log::errorf("REPORT: too many reports saved at one second in '{}'", engine::Log::printable(folder.string()));
   return {};
+}
+
+void ReportController::Listen() {
+  PlayerData::FailedEvent.remove_all_of(&failureListener);
+  PlayerData::FailedEvent.add(&failureListener, [](const std::string& message) { SetReportedError(message); });
 }
 
 void ReportController::SetReportedError(std::string text) {

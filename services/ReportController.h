@@ -60,6 +60,8 @@ class ReportController {
 
   // The failure that sent the game to "Report Scene", shown there.
   static void SetReportedError(std::string text);
+  // Hears the player data's failures (PlayerData::FailedEvent); again leaves one listener.
+  static void Listen();
   static std::string ReportedError();
 
  private:

@@ -1,8 +1,7 @@
-// The core asks (the player data, the side saves, the bundles, the clock, the income, the experiments' models and
-// what core only tells); the services, the board, the economy, the tutorial, the goals and the event worlds answer.
+// The core asks (the side saves, the bundles, the clock, the income, the experiments' models and what core only
+// tells); the services, the board, the economy, the tutorial, the goals and the event worlds answer.
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "app/startup/MainGameController.h"
 #include "app/wiring/LayerWirings.h"
@@ -10,7 +9,6 @@
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
 #include "core/AnalyticsReport.h"
-#include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -43,15 +41,6 @@ namespace {
 
 // Owner key of every handler joined here, so joining again replaces them.
 const char wiringOwner = 0;
-
-void ConnectPlayerData() {
-  PlayerData::SetServices({
-      .InitExperiments = &ExperimentsSystem::Init,
-      .InitAchievements = &AchievementController::Init,
-      .DestroyAchievements = &AchievementController::Destroy,
-      .ReportFailure = [](const std::string& message) { ReportController::SetReportedError(message); },
-  });
-}
 
 void ConnectSaves() {
   SideSaves::Set({
@@ -99,6 +88,10 @@ void ConnectTutorial() {
 
 // What core only tells: the listeners of the higher layers.
 void ConnectTold() {
+  // The experiments, the achievements and the issue reporter hear the player data start, end and fail.
+  ExperimentsSystem::Listen();
+  AchievementController::Listen();
+  ReportController::Listen();
   // The experiments' models in core hear the board's merges.
   BoardMergeEvents::SetSource([](BoardMergeEvents::Handler handler) -> std::function<void()> {
     engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
@@ -118,7 +111,6 @@ void ConnectTold() {
 }  // namespace
 
 void Connect() {
-  ConnectPlayerData();
   ConnectSaves();
   ConnectResources();
   ConnectIncome();
