@@ -1,6 +1,6 @@
 // The services layer (ads, analytics, notices, the issue reporter) and every layer that talks to an SDK or the
-// maker's servers ask; the platform's stand-ins and the built-in server answer, and the event worlds count the
-// analytics' sessions.
+// maker's servers ask; the platform's stand-ins and the built-in server answer, and the event worlds add their
+// keys to the analytics' properties.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +16,6 @@
 #include "engine/services/Config.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
-#include "events/world/EventWorldCounts.h"
 #include "goals/social/SocialNetworkSdk.h"
 #include "platform/AnalyticsKeysRoute.h"
 #include "platform/AttributionRoute.h"
@@ -130,8 +129,7 @@ void ConnectAnalytics() {
     return analytics.IsStarted() ? analytics.DeviceId() : std::string();
   });
   Analytics::SetGameEventAnalytics(
-      {.CountEventSession = &EventWorldCounts::CountEventSession,
-       .AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
+      {.AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
   SocialServicesInitializer::SetCustomerUserIdHandler(

@@ -4,6 +4,7 @@
 #include "events/framework/OpenEventWorlds.h"
 #include "events/world/EventDataWrapper.h"
 #include "services/ads/AdsEvents.h"
+#include "services/analytics/AnalyticsEvents.h"
 
 namespace {
 // The listener's owner key.
@@ -20,8 +21,10 @@ void CountInWorlds(bool onlyOpen, Count count) {
 }  // namespace
 
 void EventWorldCounts::Listen() {
+  AnalyticsEvents::SessionStartingEvent.remove_all_of(&worldCountsListener);
   AdsEvents::RewardedVideoBookedEvent.remove_all_of(&worldCountsListener);
   AdsEvents::InterstitialBookedEvent.remove_all_of(&worldCountsListener);
+  AnalyticsEvents::SessionStartingEvent.add(&worldCountsListener, &EventWorldCounts::CountEventSession);
   AdsEvents::RewardedVideoBookedEvent.add(&worldCountsListener, &EventWorldCounts::CountRewardedVideo);
   AdsEvents::InterstitialBookedEvent.add(&worldCountsListener, &EventWorldCounts::CountInterstitial);
 }

@@ -4,7 +4,7 @@
 // statistics: every session while they run, the ads only while their board is open too.
 class EventWorldCounts {
  public:
-  // Hears the ads' bookings (AdsEvents); again leaves one listener.
+  // Hears the sessions' starts (AnalyticsEvents) and the ads' bookings (AdsEvents); again leaves one listener.
   static void Listen();
   static void CountEventSession();
   static void CountRewardedVideo();

@@ -12,6 +12,7 @@
 #include "services/ExperimentsSystem.h"
 #include "services/QorvexaLocator.h"
 #include "services/analytics/AnaliticsSettings.h"
+#include "services/analytics/AnalyticsEvents.h"
 #include "services/analytics/AttributionController.h"
 #include "services/analytics/Validator.h"
 #include "services/notifications/LocalNotification.h"
@@ -66,7 +67,7 @@ void SendPluginEvent(std::vector<std::string> values) { QorvexaLocator::getPlugi
 }  // namespace
 
 void Analytics::SessionStart() {
-  if (gameEvents.CountEventSession) gameEvents.CountEventSession();
+  AnalyticsEvents::SessionStartingEvent.invoke();
   if (!AnaliticsSettings::IsAnaliticsAvailable) return;
   SetMainUsersProperties();
   const PlayerStatisticData& statistics = PlayerData::DataStatistic->GetData();
