@@ -1,3 +1,6 @@
+// The event framework asks (a world's save wrapper and analytics), and so do the pause notices, the space map's
+// season rewards, corner popups and collection button; the worlds' module answers. What the lower layers only
+// tell, the worlds' own listeners (started here) hear themselves.
 #include "app/wiring/EventWorldsWiring.h"
 
 #include <iterator>

@@ -5,8 +5,8 @@
 namespace app {
 
 // What the layers below ask of the event worlds' rules: the pause notices of the amber boxes and the season
-// rewards of the space map. Inside events/, what the framework asks of the worlds' module and the leaderboard screens above it:
-// a world's save wrapper and analytics, the leaderboards popup.
+// rewards of the space map. Inside events/, what the framework asks of the worlds' module above it: a world's save
+// wrapper and analytics.
 namespace EventWorldsWiring {
 
 // The notices' questions about world `world` (its TypeGameEvent value).
