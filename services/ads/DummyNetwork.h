@@ -29,4 +29,9 @@ class DummyNetwork : public NetworkSingleton,
   void OnUpdateNative() override {}
   bool IsNativeLoaded() override { return false; }
   std::function<void()> ShowNative(engine::ui::Image*, engine::Text*) override { return {}; }
+
+ protected:
+  INetworkInterstitial* ServedInterstitial() override { return this; }
+  INetworkRewarded* ServedRewarded() override { return this; }
+  INetworkNative* ServedNative() override { return this; }
 };

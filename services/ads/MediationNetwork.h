@@ -56,4 +56,8 @@ class MediationNetwork : public NetworkSingleton,
   bool isRewardedLoading = false;
   std::function<void()> onComplete;
   std::function<void()> onClose;
+
+ protected:
+  INetworkInterstitial* ServedInterstitial() override { return this; }
+  INetworkRewarded* ServedRewarded() override { return this; }
 };

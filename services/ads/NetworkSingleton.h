@@ -12,4 +12,11 @@ class NetworkSingleton {
   INetworkInterstitial* GetInterstitial();
   INetworkRewarded* GetRewarded();
   INetworkNative* GetNative();
+
+ protected:
+  // The formats this network serves, each as that format's contract; null for one it does not serve. The ads ask
+  // every frame, so the answer comes from the class itself rather than from a cast.
+  virtual INetworkInterstitial* ServedInterstitial() { return nullptr; }
+  virtual INetworkRewarded* ServedRewarded() { return nullptr; }
+  virtual INetworkNative* ServedNative() { return nullptr; }
 };

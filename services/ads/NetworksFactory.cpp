@@ -5,18 +5,18 @@
 #include "services/ads/QorvexaNetwork.h"
 
 INetworkInterstitial* NetworkSingleton::GetInterstitial() {
-  if (auto* self = dynamic_cast<INetworkInterstitial*>(this)) return self;
-  return dynamic_cast<INetworkInterstitial*>(NetworksFactory::GetDummy());
+  if (auto* self = ServedInterstitial()) return self;
+  return NetworksFactory::GetDummy()->ServedInterstitial();
 }
 
 INetworkRewarded* NetworkSingleton::GetRewarded() {
-  if (auto* self = dynamic_cast<INetworkRewarded*>(this)) return self;
-  return dynamic_cast<INetworkRewarded*>(NetworksFactory::GetDummy());
+  if (auto* self = ServedRewarded()) return self;
+  return NetworksFactory::GetDummy()->ServedRewarded();
 }
 
 INetworkNative* NetworkSingleton::GetNative() {
-  if (auto* self = dynamic_cast<INetworkNative*>(this)) return self;
-  return dynamic_cast<INetworkNative*>(NetworksFactory::GetDummy());
+  if (auto* self = ServedNative()) return self;
+  return NetworksFactory::GetDummy()->ServedNative();
 }
 
 NetworkSingleton* NetworksFactory::GetWrapperFor(AdNetwork network) {

@@ -46,4 +46,8 @@ class QorvexaNetwork : public NetworkSingleton,
   std::function<void()> onInterstitialAdClosed;
   std::shared_ptr<QorvexaButton> button;
   engine::Handle<QorvexaAds> qorvexaInterstitial;
+
+ protected:
+  INetworkInterstitial* ServedInterstitial() override { return this; }
+  INetworkNative* ServedNative() override { return this; }
 };
