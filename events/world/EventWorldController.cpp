@@ -73,8 +73,9 @@ void EventWorldController::RegisterTemplates() {
 
 EventDataWrapper* EventWorldController::Data() const {
   if (!GameEventSystem::IsLoaded()) return nullptr;
-  EventDataWrapper* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(typeGameEvent);
-  return data == subscribedData ? data : nullptr;
+  // Asked every frame: the same wrapper as the one subscribed to needs no cast to be told apart.
+  BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(typeGameEvent);
+  return data == static_cast<BaseGameEventDataWrapper*>(subscribedData) ? subscribedData : nullptr;
 }
 
 void EventWorldController::StartEvent() {
