@@ -74,7 +74,7 @@ void IndicatorProgress::on_enable() {
 
 void IndicatorProgress::SetFillAmmount(float amount, float fullTime) {
   if (engine::ui::Image* fill = filledCapsule.get()) fill->set_fill_amount(amount);
-  if (engine::Text* text = timerText.get()) text->set_text(fmt::format("{}", SecondsLeft(amount, fullTime)));
+  if (engine::Text* text = timerText.get()) text->set_text(fmt::format_int(SecondsLeft(amount, fullTime)).str());
   RefreshBoostAnimation();
   RefreshBoostButton();
 }
