@@ -1,6 +1,9 @@
 #include "engine/json/TextWriter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "engine/json/Json.h"
 
@@ -29,6 +32,36 @@ void append_double(std::string& out, double value) {
   out += text;
   // As the DOM writes them: a whole double keeps its ".0", so it reads back as a number with a fraction part.
   if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+}
+
+void append_float(std::string& out, float value) {
+  // A save writes mostly the same floats as the one before (the planets not on screen stand still), and each
+  // costs three conversions: the text is kept by the float's bits. Not the non-finite ones, which log a warning.
+  if (!std::isfinite(value)) {
+    append_double(out, float_text_value(value));
+    return;
+  }
+  struct Kept {
+    std::uint32_t bits = 0;
+    std::uint8_t size = 0;  // 0: empty
+    char text[27];
+  };
+  // One table a thread: the save's text may be written on the writer thread.
+  thread_local std::array<Kept, 1024> kept{};
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  Kept& slot = kept[(bits * 2654435761u) >> 22];
+  if (slot.size != 0 && slot.bits == bits) {
+    out.append(slot.text, slot.size);
+    return;
+  }
+  const std::size_t start = out.size();
+  append_double(out, float_text_value(value));
+  const std::size_t size = out.size() - start;
+  if (size <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.size = static_cast<std::uint8_t>(size);
+    out.copy(slot.text, size, start);
+  }
 }
 
 void append_raw(std::string& out, const nlohmann::ordered_json& value) { out += dump(value); }

@@ -20,6 +20,8 @@ namespace detail {
 
 void append_string(std::string& out, std::string_view text);
 void append_double(std::string& out, double value);
+// The same text as append_double(out, float_text_value(value)).
+void append_float(std::string& out, float value);
 void append_raw(std::string& out, const nlohmann::ordered_json& value);
 void append_raw(std::string& out, const nlohmann::json& value);
 
@@ -39,7 +41,7 @@ void append_value(std::string& out, const T& value) {
   } else if constexpr (std::is_integral_v<T>) {
     append_integer(out, value);
   } else if constexpr (std::is_same_v<T, float>) {
-    append_double(out, float_text_value(value));
+    append_float(out, value);
   } else if constexpr (std::is_same_v<T, double>) {
     append_double(out, double_text_value(value));
   } else if constexpr (std::is_same_v<T, std::string>) {

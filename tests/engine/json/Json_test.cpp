@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/json/TextWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,21 @@ TEST(JsonRecord, TextKeepsFieldOrderAndShortFloats) {
   Save big;
   big.Big = std::numeric_limits<std::uint64_t>::max();
   EXPECT_NE(json::to_string(big).find(R"("Big":18446744073709551615)"), std::string::npos);
+}
+
+// The direct writer keeps the text of the floats it wrote: whatever comes again, or lands on a kept one's place,
+// each float is written as the DOM writes it.
+TEST(JsonRecord, TheDirectWriterWritesEveryFloatAsTheDomDoesHoweverOftenItComes) {
+  Planet planet;
+  const float odd[] = {0.1f, -0.f, 0.f, 1e-45f, 1.17549435e-38f, 3.40282347e38f, 16777216.f, 0.3f, 2.5e-7f, 1e20f};
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 3000; ++i)
+      planet.Cretures.push_back({i, Race::Simple, {i * 0.37f, -i / 7.f, static_cast<float>(i) * 1e-3f}, false});
+    for (float f : odd) planet.Cretures.push_back({0, Race::Robots, {f, -f, f * 3}, true});
+  }
+  const std::string text = json::to_text(planet);
+  EXPECT_EQ(text, json::to_string(planet));
+  EXPECT_EQ(json::to_text(planet), text) << "a second writing, from the kept texts";
 }
 
 TEST(JsonRecord, NothingIsWrittenAsNull) {
