@@ -9,7 +9,9 @@
 // - BM_WindowFrameOnTheFullBoard: the full board in a window under SDL's off-screen video driver (the label names
 //   the renderer SDL gave it), the frame clock driven by hand so nothing waits for the display; median_ms is the
 //   main thread's median frame in its own CPU time, longest_ms its longest, wall_median_ms and wall_longest_ms
-//   the same on the wall clock (waits for the driver's threads included); target_ratio = median / 1.5 ms.
+//   the same on the wall clock (waits for the driver's threads included); save_longest_ms the longest frame that
+//   saved and save_ratio that over the median (at most 2 when the save never stalls a frame); target_ratio =
+//   median / 1.5 ms. The autosave is written on a thread of its own, as in the game's window.
 // - BM_TenHoursOfMemoryOnTheFullBoard: ten hours of game time headless; the peak resident memory after the first
 //   hour and after the tenth (flat: growth_kb near 0).
 #include <benchmark/benchmark.h>
@@ -30,6 +32,7 @@
 #include "app/FrameWiring.h"
 #include "app/startup/GameScenes.h"
 #include "core/PlayerData.h"
+#include "core/save/SaveWriter.h"
 #include "engine/core/Application.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
@@ -211,7 +214,14 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
   }
   game.StartServices();
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // The autosave is encrypted and written on a thread of its own, as in the game's window; the last save is
+  // written before the store closes.
+  SaveWriter::SetThreaded(true);
+  struct StopWriter {
+    ~StopWriter() { SaveWriter::SetThreaded(false); }
+  };
   {
+    StopWriter stop_writer;
     app::DisplayReset display_reset;
     double now = 0;
     engine::SdlBackendOptions options;
@@ -243,12 +253,15 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
         app.frame();
       }
       std::vector<double> frames, busy;
+      double saving = 0;  // the longest frame that saved
       for (auto _ : state) {
         now += 1.0 / 60;
         const auto start = benchtiming::Clock::now();
         const double cpu_start = ThreadCpuMs();
+        const uint32_t saves_before = PlayerData::GetCountSaves();
         app.frame();
         busy.push_back(ThreadCpuMs() - cpu_start);
+        if (PlayerData::GetCountSaves() != saves_before) saving = std::max(saving, busy.back());
         frames.push_back(benchtiming::Milliseconds(benchtiming::Clock::now() - start));
       }
       // The main thread's own time: the wall clock also holds the waits for the GL driver's threads.
@@ -257,6 +270,8 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
       state.counters["longest_ms"] = busy.empty() ? 0 : *std::max_element(busy.begin(), busy.end());
       state.counters["wall_median_ms"] = benchtiming::Median(frames);
       state.counters["wall_longest_ms"] = frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
+      state.counters["save_longest_ms"] = saving;
+      state.counters["save_ratio"] = median > 0 ? saving / median : 0;
       state.counters["target_ratio"] = median / kFrameTargetMs;
     }
     Leave(app);
