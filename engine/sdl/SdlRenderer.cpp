@@ -17,6 +17,7 @@
 #include "engine/sdl/SdlFontCache.h"
 #include "engine/sdl/SdlFontMetrics.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "engine/sdl/SdlTextureAtlas.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace engine {
@@ -28,20 +29,58 @@ constexpr Color kMissingTexture{1, 0, 1, 1};
 constexpr std::int64_t kTextKeepFrames = 120;
 constexpr std::size_t kTextCacheSoftLimit = 1024;
 constexpr std::int64_t kImageKeepFrames = 600;
+// Art up to this size and text runs are packed into shared pages; larger art (backgrounds) keeps its own texture.
+constexpr int kAtlasPageSize = 2048;
+constexpr int kAtlasPages = 6;
+constexpr int kPackedArtSide = 512;
+constexpr int kPackedTextWidth = 1024;
+constexpr int kPackedTextHeight = 256;
 
 SDL_Color to_sdl(Color c) {
   auto b = [](float v) { return static_cast<Uint8>(std::lround(math::clamp01(v) * 255.f)); };
   return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
+// Where a texture's pixels are drawn from: a texture of their own, or a piece of an atlas page.
+struct TextureArea {
+  SDL_Texture* texture = nullptr;
+  SDL_Rect rect{};  // the pixels inside `texture`
+  int texture_width = 0;
+  int texture_height = 0;
+  bool packed = false;
+};
+
+TextureArea whole(SDL_Texture* texture) {
+  TextureArea area{texture, {}, 0, 0, false};
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &area.texture_width, &area.texture_height);
+  area.rect = SDL_Rect{0, 0, area.texture_width, area.texture_height};
+  return area;
+}
+
+TextureArea packed_area(const SdlTextureAtlas::Piece& piece) {
+  return TextureArea{piece.texture, piece.rect, piece.page_width, piece.page_height, true};
+}
+
+// A packed area's corners in its page; a texture of its own keeps 0 to 1, exactly as drawn before packing.
+void packed_uv(const TextureArea& area, float& u0, float& v0, float& u1, float& v1) {
+  if (!area.packed) return;
+  const float tw = static_cast<float>(area.texture_width), th = static_cast<float>(area.texture_height);
+  u0 = static_cast<float>(area.rect.x) / tw;
+  u1 = static_cast<float>(area.rect.x + area.rect.w) / tw;
+  v0 = static_cast<float>(area.rect.y) / th;
+  v1 = static_cast<float>(area.rect.y + area.rect.h) / th;
+}
+
 struct ImageTexture {
   SDL_Texture* texture = nullptr;
+  TextureArea area{};
   std::uint64_t revision = 0;
   std::int64_t last_used = 0;
 };
 
 struct TextTexture {
-  SDL_Texture* texture = nullptr;
+  TextureArea area{};
+  SdlTextureAtlas::Piece piece{};  // when packed
   int width = 0;
   int height = 0;
   std::int64_t last_used = 0;
@@ -66,7 +105,7 @@ struct SdlRenderer::Impl {
   std::shared_ptr<SdlFontCache> fonts;
   std::unique_ptr<SdlFontMetrics> metrics;
 
-  std::unordered_map<std::string, SDL_Texture*> path_textures;  // null = missing
+  std::unordered_map<std::string, TextureArea> path_textures;  // no texture = missing
   std::unordered_map<std::uint64_t, ImageTexture> image_textures;
   std::unordered_map<std::string, TextTexture> text_textures;
 
@@ -74,6 +113,12 @@ struct SdlRenderer::Impl {
   std::vector<int> indices;
   SDL_Texture* batch_texture = nullptr;
   std::vector<SDL_Rect> clips;
+
+  // A renderer with a GPU draws small art, text runs and untextured shapes (a white pixel) from shared pages, so
+  // runs of items batch whatever they show. The pages filter as art does; text, drawn pixel on texel, reads the
+  // same through the filter as from a texture of its own.
+  std::unique_ptr<SdlTextureAtlas> atlas;
+  TextureArea white{};
 
   ~Impl() {
     release_textures();
@@ -84,12 +129,31 @@ struct SdlRenderer::Impl {
 
   void release_textures() {
     for (auto& [p, t] : path_textures)
-      if (t) SDL_DestroyTexture(t);
+      if (t.texture && !t.packed) SDL_DestroyTexture(t.texture);
     for (auto& [id, t] : image_textures) SDL_DestroyTexture(t.texture);
-    for (auto& [k, t] : text_textures) SDL_DestroyTexture(t.texture);
+    for (auto& [k, t] : text_textures)
+      if (!t.piece) SDL_DestroyTexture(t.area.texture);
     path_textures.clear();
     image_textures.clear();
     text_textures.clear();
+    atlas.reset();
+    white = {};
+  }
+
+  void make_atlas() {
+    atlas = std::make_unique<SdlTextureAtlas>(renderer, kAtlasPageSize, kAtlasPages, SDL_ScaleModeLinear);
+    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!dot) return;
+    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 255, 255, 255));
+    if (SdlTextureAtlas::Piece piece = atlas->add(dot)) white = packed_area(piece);
+    SDL_FreeSurface(dot);
+  }
+
+  void destroy(const TextTexture& t) {
+    if (t.piece)
+      atlas->remove(t.piece);
+    else
+      SDL_DestroyTexture(t.area.texture);
   }
 
   bool make_surface_renderer(int width, int height) {
@@ -164,17 +228,39 @@ struct SdlRenderer::Impl {
     return (std::filesystem::path(options.assets_root) / path).string();
   }
 
+  // An art file as a texture of its own, or packed when it is small enough.
+  TextureArea load_art(const std::string& path) {
+    SDL_Surface* picture = IMG_Load(resolve(path).c_str());
+    if (!picture) {
+      Log::warningf("Renderer: missing texture {}: {}", path, IMG_GetError());
+      return {};
+    }
+    TextureArea area{};
+    if (atlas && picture->w <= kPackedArtSide && picture->h <= kPackedArtSide)
+      if (SdlTextureAtlas::Piece piece = atlas->add(picture)) area = packed_area(piece);
+    if (!area.texture) {
+      SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, picture);
+      if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+      } else {
+        Log::warningf("Renderer: missing texture {}: {}", path, SDL_GetError());
+      }
+      area = whole(t);
+    }
+    SDL_FreeSurface(picture);
+    return area;
+  }
+
   // Null when the texture cannot be drawn; `missing` tells a failed load from an empty handle.
-  SDL_Texture* texture_for(const Texture& texture, bool& missing) {
+  const TextureArea* texture_for(const Texture& texture, bool& missing) {
     missing = false;
     if (!texture.valid()) return nullptr;
     if (const Image* image = texture.image()) {
       auto& entry = image_textures[texture.id()];
       entry.last_used = frame;
       if (entry.texture && entry.revision != texture.revision()) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-        if (w == image->width() && h == image->height()) {
+        if (entry.area.rect.w == image->width() && entry.area.rect.h == image->height()) {
           SDL_UpdateTexture(entry.texture, nullptr, image->bytes().data(), image->width() * 4);
         } else {
           SDL_DestroyTexture(entry.texture);
@@ -184,29 +270,18 @@ struct SdlRenderer::Impl {
       }
       if (!entry.texture && !image->empty()) {
         entry.texture = upload(*image);
+        entry.area = whole(entry.texture);
         entry.revision = texture.revision();
       }
       missing = entry.texture == nullptr;
-      return entry.texture;
+      return entry.texture ? &entry.area : nullptr;
     }
     auto it = path_textures.find(texture.path());
-    if (it == path_textures.end()) {
-      SDL_Texture* t = IMG_LoadTexture(renderer, resolve(texture.path()).c_str());
-      if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-      } else {
-        Log::warningf("Renderer: missing texture {}: {}", texture.path(), IMG_GetError());
-      }
-      it = path_textures.emplace(texture.path(), t).first;
-    }
-    if (it->second && texture.width() == 0) {
-      int w = 0, h = 0;
-      SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h);
-      texture.set_loaded_size(w, h);
-    }
-    missing = it->second == nullptr;
-    return it->second;
+    if (it == path_textures.end()) it = path_textures.emplace(texture.path(), load_art(texture.path())).first;
+    const TextureArea& area = it->second;
+    if (area.texture && texture.width() == 0) texture.set_loaded_size(area.rect.w, area.rect.h);
+    missing = area.texture == nullptr;
+    return area.texture ? &area : nullptr;
   }
 
   const TextTexture* text_texture(const std::string& text, float font_size) {
@@ -221,12 +296,18 @@ struct SdlRenderer::Impl {
       SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
       if (!s) return nullptr;
       TextTexture entry;
-      entry.texture = SDL_CreateTextureFromSurface(renderer, s);
+      if (atlas && s->w <= kPackedTextWidth && s->h <= kPackedTextHeight) entry.piece = atlas->add(s);
+      if (entry.piece) {
+        entry.area = packed_area(entry.piece);
+      } else {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        entry.area = whole(t);
+      }
       entry.width = s->w;
       entry.height = s->h;
       SDL_FreeSurface(s);
-      if (!entry.texture) return nullptr;
-      SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      if (!entry.area.texture) return nullptr;
       it = text_textures.emplace(std::move(key), entry).first;
     }
     it->second.last_used = frame;
@@ -237,7 +318,7 @@ struct SdlRenderer::Impl {
     if (text_textures.size() > kTextCacheSoftLimit) {
       std::erase_if(text_textures, [&](auto& kv) {
         bool old = frame - kv.second.last_used > kTextKeepFrames;
-        if (old) SDL_DestroyTexture(kv.second.texture);
+        if (old) destroy(kv.second);
         return old;
       });
     }
@@ -252,17 +333,18 @@ struct SdlRenderer::Impl {
 
   void draw(const QuadItem& q) {
     bool missing = false;
-    SDL_Texture* t = texture_for(q.texture, missing);
+    const TextureArea* area = texture_for(q.texture, missing);
     Color color = q.color;
     if (missing) {
       color = kMissingTexture.with_alpha(q.color.a);
-      t = nullptr;
+      area = nullptr;
     }
     float turns = q.rotation / 360.f;
-    if (!t || std::fabs(turns - std::round(turns)) < 1e-6f) {
-      draw_geometry(t, q, color);
+    if (!area || std::fabs(turns - std::round(turns)) < 1e-6f) {
+      draw_geometry(area, q, color);
       return;
     }
+    SDL_Texture* t = area->texture;
     // Rotated textured quads go through the copy path: SDL's software rasteriser maps
     // textures on rotated triangles wrongly, while its rotated copy is exact.
     flush();
@@ -280,6 +362,12 @@ struct SdlRenderer::Impl {
                      static_cast<int>(std::lround(q.source.width)), static_cast<int>(std::lround(q.source.height))};
       src_ptr = &src;
     }
+    if (area->packed) {
+      if (!src_ptr) src = SDL_Rect{0, 0, area->rect.w, area->rect.h};
+      src.x += area->rect.x;
+      src.y += area->rect.y;
+      src_ptr = &src;
+    }
     SDL_Color c = to_sdl(color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
@@ -293,7 +381,7 @@ struct SdlRenderer::Impl {
   }
 
   // Batched with its neighbours that share the texture.
-  void draw_geometry(SDL_Texture* t, const QuadItem& q, Color color) {
+  void draw_geometry(const TextureArea* area, const QuadItem& q, Color color) {
     float hw = q.size.x / 2, hh = q.size.y / 2;
     Vector2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     Vector2 pivot{(q.pivot.x - 0.5f) * q.size.x, (q.pivot.y - 0.5f) * q.size.y};
@@ -305,42 +393,62 @@ struct SdlRenderer::Impl {
       Vector2 r{v.x * c - v.y * s, v.x * s + v.y * c};
       corners[i] = to_sdl_point(q.center + pivot + r);
     }
+    if (!area) {
+      push_untextured(corners, to_sdl(color));
+      return;
+    }
+    const float tw = static_cast<float>(area->texture_width), th = static_cast<float>(area->texture_height);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-    if (t && q.source.width > 0 && q.source.height > 0) {
-      int tw = 0, th = 0;
-      SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-      if (tw > 0 && th > 0) {
-        u0 = q.source.x / tw;
-        u1 = q.source.x_max() / tw;
-        v0 = q.source.y / th;
-        v1 = q.source.y_max() / th;
+    if (tw > 0 && th > 0) {
+      if (q.source.width > 0 && q.source.height > 0) {
+        const float x = static_cast<float>(area->rect.x) + q.source.x;
+        const float y = static_cast<float>(area->rect.y) + q.source.y;
+        u0 = x / tw;
+        u1 = (x + q.source.width) / tw;
+        v0 = y / th;
+        v1 = (y + q.source.height) / th;
+      } else {
+        packed_uv(*area, u0, v0, u1, v1);
       }
     }
     if (q.flip_x) std::swap(u0, u1);
     if (q.flip_y) std::swap(v0, v1);
     // Texture rows run top first, so the quad's bottom edge samples v1.
     SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
-    push_quad(t, corners, uv, to_sdl(color));
+    push_quad(area->texture, corners, uv, to_sdl(color));
+  }
+
+  // The middle of the atlas's white pixel when there is one, so a shape joins the batch of the art around it.
+  SDL_FPoint white_point() const {
+    if (!white.texture) return {0, 0};
+    return {(static_cast<float>(white.rect.x) + 0.5f) / static_cast<float>(white.texture_width),
+            (static_cast<float>(white.rect.y) + 0.5f) / static_cast<float>(white.texture_height)};
+  }
+
+  void push_untextured(const SDL_FPoint (&corners)[4], SDL_Color color) {
+    const SDL_FPoint w = white_point();
+    SDL_FPoint uv[4] = {w, w, w, w};
+    push_quad(white.texture, corners, uv, color);
   }
 
   void draw(const RectItem& r) {
     SDL_FPoint corners[4] = {to_sdl_point({r.rect.x, r.rect.y}), to_sdl_point({r.rect.x_max(), r.rect.y}),
                              to_sdl_point({r.rect.x_max(), r.rect.y_max()}), to_sdl_point({r.rect.x, r.rect.y_max()})};
-    SDL_FPoint uv[4] = {};
-    push_quad(nullptr, corners, uv, to_sdl(r.color));
+    push_untextured(corners, to_sdl(r.color));
   }
 
   void draw(const CircleItem& item) {
     if (item.radius <= 0) return;
-    use_texture(nullptr);
+    use_texture(white.texture);
+    const SDL_FPoint w = white_point();
     int segments = std::clamp(static_cast<int>(item.radius), 16, 128);
     SDL_Color color = to_sdl(item.color);
     int base = static_cast<int>(vertices.size());
-    vertices.push_back(SDL_Vertex{to_sdl_point(item.center), color, {0, 0}});
+    vertices.push_back(SDL_Vertex{to_sdl_point(item.center), color, w});
     for (int i = 0; i < segments; ++i) {
       float a = 2 * math::kPi * i / segments;
       Vector2 p = item.center + Vector2{std::cos(a), std::sin(a)} * item.radius;
-      vertices.push_back(SDL_Vertex{to_sdl_point(p), color, {0, 0}});
+      vertices.push_back(SDL_Vertex{to_sdl_point(p), color, w});
     }
     for (int i = 0; i < segments; ++i) {
       indices.push_back(base);
@@ -362,11 +470,13 @@ struct SdlRenderer::Impl {
         if (!t) continue;
         SDL_FPoint tl = to_sdl_point(run.position);
         float x0 = std::round(tl.x), y0 = std::round(tl.y);
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        packed_uv(t->area, u0, v0, u1, v1);
+        const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
         auto glyphs = [&](float dx, float dy, Color color) {
           float l = x0 + dx, t0 = y0 + dy, r = l + t->width, b = t0 + t->height;
           SDL_FPoint corners[4] = {{l, b}, {r, b}, {r, t0}, {l, t0}};
-          SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-          push_quad(t->texture, corners, uv, to_sdl(color));
+          push_quad(t->area.texture, corners, uv, to_sdl(color));
         };
         if (rim > 0)
           for (int dy = -1; dy <= 1; ++dy)
@@ -435,6 +545,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SdlWindow& window, const SdlRen
     WindowSize s = window.drawable_size();
     impl->frame_width = s.width;
     impl->frame_height = s.height;
+    SDL_RendererInfo info{};
+    if (options.pack_textures && SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
+        !(info.flags & SDL_RENDERER_SOFTWARE))
+      impl->make_atlas();
   }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }

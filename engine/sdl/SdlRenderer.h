@@ -16,14 +16,17 @@ struct SdlRendererOptions {
   // Where texture paths are looked up (relative paths are joined to it).
   std::string assets_root{};
   std::string font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  // A renderer with a GPU packs small art and text runs into shared textures, so the quads of a frame batch
+  // whatever picture they show; the frame looks the same either way.
+  bool pack_textures = true;
 };
 
-// Draws DrawLists with SDL_Renderer, batching runs of items that share a texture. Every
-// frame goes to an off-screen target first, so read_pixels (screenshots) answers the frame
-// exactly as it was shown, with or without a window. Textures load with SDL2_image and are
-// cached by path; a missing one is logged once and drawn as a magenta box. Text runs go
-// through SDL2_ttf and are cached as white glyph textures keyed by text and size, tinted
-// when drawn, so a colour change or fade does not render the text again.
+// Draws DrawLists with SDL_Renderer, batching runs of items that share a texture (with a GPU, small art, text
+// and shapes share a few atlas pages, so most of a frame is one batch). Every frame goes to an off-screen target
+// first, so read_pixels (screenshots) answers the frame exactly as it was shown, with or without a window.
+// Textures load with SDL2_image and are cached by path; a missing one is logged once and drawn as a magenta box.
+// Text runs go through SDL2_ttf and are cached as white glyph textures keyed by text and size, tinted when drawn,
+// so a colour change or fade does not render the text again.
 class SdlRenderer : public IRenderer {
  public:
   // Draws into the window (null and logged on failure).
