@@ -23,7 +23,15 @@ run "a setter without fields is judged by its whole answer" 1 \
 run "one name of a layer above makes the seam needed" 0 "" \
   $wiring "$(plant '[] { return Wallet::Coins() + Panel::Count(); }')"
 run "a layer below that only app may include makes it needed" 0 "" $wiring "$(plant '[] { return Window::Width(); }')"
-run "a function of the wiring file counts as app" 0 "" $wiring "$(plant '[] { return CountedHere() + Wallet::Coins(); }')"
+run "a function of the wiring file stands for its body" 1 \
+  "$wiring:26: WalletServices.Count: its answer uses only core/Wallet.h, which core may include itself" \
+  $wiring $'int OnlyCoins() { return Wallet::Coins(); }\n'"$(plant '&OnlyCoins')"
+run "so a body that reaches a layer above makes the seam needed" 0 "" \
+  $wiring "$(plant '[] { return CountedHere() + Wallet::Coins(); }')"
+run "a function that calls itself is read once" 1 "$wiring:28: WalletServices.Count: its answer uses only core/Wallet.h," \
+  $wiring $'int Again(int n) {\n  return n ? Again(n - 1) : Wallet::Coins();\n}\n'"$(plant '[] { return Again(2); }')"
+run "a class of the wiring file counts as app" 0 "" \
+  $wiring $'struct Counter {\n  int Count();\n};\n'"$(plant '[] { return Counter().Count() + Wallet::Coins(); }')"
 run "members, strings and comments name no header" 1 "$wiring:25: WalletServices.Count: its answer uses only engine/core/Log.h," \
   $wiring "$(plant '[](Purse& p) { return p.Panel + p->Panel + Log::Lines("Panel::Show") /* Panel */; }')"
 run "a setter called inside an answer belongs to it" 0 "" \

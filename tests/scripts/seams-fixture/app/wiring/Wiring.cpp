@@ -9,7 +9,7 @@
 
 namespace app {
 
-int CountedHere() { return Log::Lines(); }
+int CountedHere() { return Panel::Count(); }
 
 void ConnectWallet() {
   WalletServices::Set({
