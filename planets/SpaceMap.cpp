@@ -310,10 +310,8 @@ void SpaceMap::FinishClosing() {
 
 void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
   if (IsBlocked()) return;
-  const auto& open = SpaceMapServices::Get().OpenEventWorld;
-  if (!open) return;
   engine::Handle<SpaceMap> self(this);
-  open(world, [self, planetPosition] {
+  SpaceMapEvents::EventPlanetChosenEvent.invoke(world, [self, planetPosition] {
     if (!self || !self->zoomAnimation) return;
     if (GuiController* gui = GuiController::Instance()) gui->SetActiveTopBar(false);
     if (self->spaceScroller) self->spaceScroller->dragging_enabled = false;

@@ -17,6 +17,9 @@ class SpaceMapEvents {
   static inline engine::Event<> GlobalLeaderboardsTappedEvent;
   // The map's events calendar button; `scrollToEvents` scrolls the map to its event corner.
   static inline engine::Event<std::function<void()>> EventsCalendarTappedEvent;
+  // A world's planet was chosen: the world opens it (its first-open popup, its download) and calls `onReady` when
+  // it is shown, and the map zooms into it.
+  static inline engine::Event<int, std::function<void()>> EventPlanetChosenEvent;
 
  private:
   // Forgotten between tests with the rest of the game's process-wide state.
@@ -24,5 +27,6 @@ class SpaceMapEvents {
     SeasonScheduleReloadedEvent.clear();
     GlobalLeaderboardsTappedEvent.clear();
     EventsCalendarTappedEvent.clear();
+    EventPlanetChosenEvent.clear();
   });
 };

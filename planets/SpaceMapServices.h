@@ -17,8 +17,6 @@ struct SpaceMapServiceAnswers {
   std::function<bool(int world)> IsRewardPlanetEarned;
   // The world whose season starts next and its start in seconds since 1970; 0 when none is known.
   std::function<std::pair<int, double>()> GetNextEventSeason;
-  // The world opens its planet (its first-open popup, its download) and calls onReady when it is shown.
-  std::function<void(int world, std::function<void()> onReady)> OpenEventWorld;
   // The world's season-reward manager rewards its finished season, then runs onDone.
   std::function<void(int world, std::function<void()> onDone)> RewardSeason;
   // Downloads the world's schedule again; onInited runs when its season manager reports inited, and replaces an

@@ -9,7 +9,6 @@
 #include "app/wiring/LayerWirings.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
-#include "events/framework/IPlanetController.h"
 #include "events/planets/EventPlanetsOnMap.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "planets/SpaceMapServices.h"
@@ -37,12 +36,6 @@ void Connect() {
           [] {
             const auto [world, start] = GameEventSystem::GetNextEventSeason();
             return std::pair<int, double>{static_cast<int>(world), start};
-          },
-      .OpenEventWorld =
-          [](int world, std::function<void()> onReady) {
-            if (auto* planet =
-                    GameEventSystem::GetGameEventControllerAs<IPlanetController>(static_cast<TypeGameEvent>(world)))
-              planet->OpenPlanet(std::move(onReady));
           },
       .RewardSeason = &EventWorldsWiring::RewardSeason,
       .ReloadSeasonSchedule =

@@ -5,6 +5,7 @@
 #include "events/calendar/EventsCalendarPopup.h"
 #include "events/framework/EventController.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/framework/IPlanetController.h"
 #include "planets/SpaceMapEvents.h"
 
 namespace {
@@ -16,10 +17,12 @@ void SpaceMapListener::Listen() {
   SpaceMapEvents::SeasonScheduleReloadedEvent.remove_all_of(&spaceMapListener);
   SpaceMapEvents::GlobalLeaderboardsTappedEvent.remove_all_of(&spaceMapListener);
   SpaceMapEvents::EventsCalendarTappedEvent.remove_all_of(&spaceMapListener);
+  SpaceMapEvents::EventPlanetChosenEvent.remove_all_of(&spaceMapListener);
   SpaceMapEvents::SeasonScheduleReloadedEvent.add(&spaceMapListener, &SpaceMapListener::SeasonScheduleReloadedHandler);
   SpaceMapEvents::GlobalLeaderboardsTappedEvent.add(&spaceMapListener,
                                                     [] { GameEventSystem::OpenGlobalLeaderboard(true); });
   SpaceMapEvents::EventsCalendarTappedEvent.add(&spaceMapListener, &SpaceMapListener::EventsCalendarTappedHandler);
+  SpaceMapEvents::EventPlanetChosenEvent.add(&spaceMapListener, &SpaceMapListener::EventPlanetChosenHandler);
 }
 
 void SpaceMapListener::SeasonScheduleReloadedHandler(int world) {
@@ -29,4 +32,9 @@ void SpaceMapListener::SeasonScheduleReloadedHandler(int world) {
 
 void SpaceMapListener::EventsCalendarTappedHandler(std::function<void()> scrollToEvents) {
   EventsCalendarPopup::Open(std::move(scrollToEvents));
+}
+
+void SpaceMapListener::EventPlanetChosenHandler(int world, std::function<void()> onReady) {
+  if (auto* planet = GameEventSystem::GetGameEventControllerAs<IPlanetController>(static_cast<TypeGameEvent>(world)))
+    planet->OpenPlanet(std::move(onReady));
 }

@@ -733,10 +733,9 @@ TEST_F(EventCornerTest, ConfirmingTheNoDataPopupTwiceStillReactsOnceToTheSchedul
 
 TEST_F(EventCornerTest, WithoutTheServerClockAWorldNeitherOpensNorPaysOut) {
   int opened = 0, rewarded = 0;
-  Plug([&](SpaceMapServiceAnswers& a) {
-    a.OpenEventWorld = [&](int, std::function<void()>) { ++opened; };
-    a.RewardSeason = [&](int, std::function<void()>) { ++rewarded; };
-  });
+  Plug([&](SpaceMapServiceAnswers& a) { a.RewardSeason = [&](int, std::function<void()>) { ++rewarded; }; });
+  SpaceMapEvents::EventPlanetChosenEvent.clear();
+  SpaceMapEvents::EventPlanetChosenEvent.add([&](int, std::function<void()>) { ++opened; });
   OpenMap();
   FakeEventPlanet* running = AddPlanet(0, TypeGameEventPlanetState::InProgress);
   FakeEventPlanet* finished = AddPlanet(1, TypeGameEventPlanetState::Finished);
@@ -759,10 +758,10 @@ TEST_F(EventCornerTest, WithoutTheServerClockAWorldNeitherOpensNorPaysOut) {
 
 TEST_F(EventCornerTest, EnteringAWorldClosesTheMapWithTheMainGameStillOffAndNoStep) {
   int steps = 0, closed = 0;
-  Plug([&](SpaceMapServiceAnswers& a) {
-    a.OpenEventWorld = [](int, std::function<void()> onReady) { onReady(); };
-    a.ShowNarrativeStep = [&](int, float) { ++steps; };
-  });
+  Plug([&](SpaceMapServiceAnswers& a) { a.ShowNarrativeStep = [&](int, float) { ++steps; }; });
+  // The world is ready at once.
+  SpaceMapEvents::EventPlanetChosenEvent.clear();
+  SpaceMapEvents::EventPlanetChosenEvent.add([](int, std::function<void()> onReady) { onReady(); });
   gui->OnCloseSpaceScreenEvent.add([&] { ++closed; });
   OpenMap();
   FakeEventPlanet* raptors = AddPlanet(0, TypeGameEventPlanetState::InProgress);

@@ -9,15 +9,16 @@
 #include "core/time/TimeController.h"
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
-#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/SeasonData.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/GameEventPlanetCrown.h"
 #include "events/planets/GameEventPlanetMoon.h"
 #include "events/planets/Nebula.h"
 #include "events/world/EventDataWrapper.h"
 #include "planets/SpaceMap.h"
+#include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -127,9 +128,9 @@ TEST_F(EventPlanetPlacesTest, EveryWorldsPlanetWearsTheCrownOfItsBestPlaceAndAMo
 
 TEST_F(EventPlanetPlacesTest, ACrownedPlanetWithItsMoonsStillOpensItsWorldOnATap) {
   std::vector<int> opened;
-  SpaceMapServiceAnswers answers = SpaceMapServices::Get();
-  answers.OpenEventWorld = [&](int world, std::function<void()>) { opened.push_back(world); };
-  SpaceMapServices::Set(std::move(answers));
+  // The test hears the chosen planets instead of the worlds.
+  SpaceMapEvents::EventPlanetChosenEvent.clear();
+  SpaceMapEvents::EventPlanetChosenEvent.add([&](int world, std::function<void()>) { opened.push_back(world); });
   const std::vector<TypeGameEvent> worlds = GameEventSystem::GetAvailableGameEvents();
   for (TypeGameEvent type : worlds) Ranks(type, {0, 1, 2, 5});
   OpenMap();

@@ -18,9 +18,9 @@
 #include "economy/Balance.h"
 #include "engine/core/Time.h"
 #include "engine/services/Config.h"
-#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/SeasonManagersController.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/planets/CurrentSeasonText.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/GameEventPlanetCrown.h"
@@ -32,6 +32,7 @@
 #include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/info/EventRewardPlanetLockedPopup.h"
 #include "planets/SpaceMap.h"
+#include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -179,9 +180,9 @@ TEST_F(EventPlanetsTest, BothWorldsShowTheirRunningSeasonWithItsCountdownAndThei
 
 TEST_F(EventPlanetsTest, ATapOnAPlanetOpensItsWorldButADragOfTheMapDoesNot) {
   std::vector<int> opened;
-  Replace([&](SpaceMapServiceAnswers& a) {
-    a.OpenEventWorld = [&](int world, std::function<void()>) { opened.push_back(world); };
-  });
+  // The test hears the chosen planets instead of the worlds.
+  SpaceMapEvents::EventPlanetChosenEvent.clear();
+  SpaceMapEvents::EventPlanetChosenEvent.add([&](int world, std::function<void()>) { opened.push_back(world); });
   OpenMap();
   ScrollToEvents();
   engine::GameObject* bugs = Planet(TypeGameEvent::BugsWorld)->transform()->find("Planet")->game_object();
