@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -27,6 +29,11 @@ class CanvasGroup : public Component {
   static float alpha_at(const GameObject& object);
   static bool interactable_at(const GameObject& object);
   static bool blocks_raycasts_at(const GameObject& object);
+
+  // The groups on `object` and above it, on or off, nearest first: a list that holds while the tree keeps its shape.
+  static void groups_up(const GameObject& object, std::vector<CanvasGroup*>& out);
+  // interactable_at read from such a list, the groups' switches as they are now.
+  static bool interactable_in(const std::vector<CanvasGroup*>& groups);
 };
 
 }  // namespace engine

@@ -39,17 +39,10 @@ bool Selectable::groups_allow() {
   // As CanvasGroup::interactable_at, without walking the tree each frame.
   const std::uint64_t now = TreeStructure::generation();
   if (groups_structure_ != now) {
-    groups_.clear();
-    for (const Transform* t = &game_object()->transform(); t; t = t->parent())
-      if (auto* g = t->game_object()->get_component<CanvasGroup>()) groups_.push_back(g);
+    CanvasGroup::groups_up(*game_object(), groups_);
     groups_structure_ = now;
   }
-  for (const CanvasGroup* g : groups_) {
-    if (!g->enabled()) continue;
-    if (!g->interactable) return false;
-    if (g->ignore_parent_groups) return true;
-  }
-  return true;
+  return CanvasGroup::interactable_in(groups_);
 }
 
 void Selectable::refresh_tint() {
