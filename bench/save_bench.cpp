@@ -76,7 +76,7 @@ BENCHMARK(BM_JsonText)->Unit(benchmark::kMillisecond);
 // What the frame pays instead when the writer thread makes the text: a copy that shares nothing.
 void BM_SavedCopy(benchmark::State& state) {
   const SaveData& save = LargeTree();
-  for (auto _ : state) benchmark::DoNotOptimize(engine::json::saved_copy(save));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::json::SavedCopy<SaveData>(save).value().SaveCount);
 }
 BENCHMARK(BM_SavedCopy)->Unit(benchmark::kMillisecond);
 
@@ -204,8 +204,8 @@ struct ThreadedSaves {
   bool Save() {
     SaveWriter::InBackground background;
     SaveWriter::Batch batch;
-    auto copy = std::make_shared<const SaveData>(engine::json::saved_copy(save));
-    batch.AddLater("Data", [copy] { return engine::json::to_text(*copy); });
+    auto copy = std::make_shared<const engine::json::SavedCopy<SaveData>>(save);
+    batch.AddLater("Data", [copy] { return engine::json::to_text(copy->value()); });
     SaveController::SavePrefText("PlayersHistoryData", engine::json::to_text(history));
     return batch.Commit();
   }

@@ -126,8 +126,8 @@ bool SaveManagerBase::SafeSave() {
   if (SaveWriter::Threaded()) {
     // The writer thread makes the text of a copy, which costs the frame a fraction of the text. The history's
     // save below sets the JSON flag for both.
-    auto copy = std::make_shared<const ::SaveData>(engine::json::saved_copy(*SaveData));
-    batch.AddLater(DataKey, [copy] { return engine::json::to_text(*copy); });
+    auto copy = std::make_shared<const engine::json::SavedCopy<::SaveData>>(*SaveData);
+    batch.AddLater(DataKey, [copy] { return engine::json::to_text(copy->value()); });
   } else {
     SaveController::SavePrefText(DataKey, engine::json::to_text(*SaveData));
   }

@@ -114,11 +114,11 @@ void BumpThroughPointers(T& value) {
 TEST(SaveDataJson, ASavedCopyWritesTheSameTextAndSharesNothingSaved) {
   SaveData tree = FilledTree();
   const std::string before = engine::json::to_text(tree);
-  const SaveData copy = engine::json::saved_copy(tree);
-  EXPECT_EQ(engine::json::to_text(copy), before);
+  const engine::json::SavedCopy<SaveData> copy(tree);
+  EXPECT_EQ(engine::json::to_text(copy.value()), before);
   BumpThroughPointers(tree);
   EXPECT_NE(engine::json::to_text(tree), before);
-  EXPECT_EQ(engine::json::to_text(copy), before);
+  EXPECT_EQ(engine::json::to_text(copy.value()), before);
 }
 
 TEST(SaveDataJson, BigDiamondCountsStayExact) {
