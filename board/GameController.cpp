@@ -71,6 +71,8 @@ void GameController::start() {
   changeRegionLogic->SetActiveRegion(0, true);
   addCoinsPerSecondTime = 1;
   BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] { GameContinue(); });
+  // Each accepted answer of the synchronised clock measures the absence again.
+  SynchronizedTime::GameContinueEvent.add(this, [this] { GameContinue(); });
   // A new save never gets the notice of what this version brought to older ones.
   if (PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get()) {
     if (PlayerData::GetCountSaves() == 0) statistics->GetData().IsUpdatePopupShowedVersion1p2 = true;
@@ -260,6 +262,7 @@ void GameController::on_destroy() {
   BoardScreenEvents::EndChangeRegionEvent.remove_all_of(this);
   BoardScreenEvents::OpenSpaceScreenEvent.remove_all_of(this);
   BoardScreenEvents::CloseSpaceScreenEvent.remove_all_of(this);
+  SynchronizedTime::GameContinueEvent.remove_all_of(this);
   TimeController::Instance().OnUpdateEvent.remove_all_of(this);
   CatController::CatsMergedEvent.remove_all_of(this);
   if (CatController* cats = catController.get()) cats->CreatedNewCatEvent.remove_all_of(this);

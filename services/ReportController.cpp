@@ -10,10 +10,12 @@
 #include <span>
 
 #include "core/PlayerData.h"
+#include "core/save/SaveController.h"
 #include "engine/core/Base64.h"
 #include "engine/core/ProcessState.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
+#include "ui/GuiEvents.h"
 
 namespace {
 // Forgotten between tests with the rest of the game's process-wide state.
@@ -21,7 +23,7 @@ namespace {
     engine::ProcessState::join("ReportController", &ReportController::StopLogCapture);
 
 // The listener's owner key.
-const char failureListener = 0;
+const char reportListener = 0;
 
 std::string Base64(std::string_view text) {
   return engine::base64::encode(
@@ -220,8 +222,10 @@ std::filesystem::path ReportController::SaveMail(const std::string& email, const
 }
 
 void ReportController::Listen() {
-  PlayerData::FailedEvent.remove_all_of(&failureListener);
-  PlayerData::FailedEvent.add(&failureListener, [](const std::string& message) { SetReportedError(message); });
+  PlayerData::FailedEvent.remove_all_of(&reportListener);
+  PlayerData::FailedEvent.add(&reportListener, [](const std::string& message) { SetReportedError(message); });
+  GuiEvents::ReportSendTappedEvent.remove_all_of(&reportListener);
+  GuiEvents::ReportSendTappedEvent.add(&reportListener, [] { SendReport(SaveController::GetSaveBytes()); });
 }
 
 void ReportController::SetReportedError(std::string text) {

@@ -60,7 +60,8 @@ class ReportController {
 
   // The failure that sent the game to "Report Scene", shown there.
   static void SetReportedError(std::string text);
-  // Hears the player data's failures (PlayerData::FailedEvent); again leaves one listener.
+  // Hears the player data's failures (PlayerData::FailedEvent) and mails the report when its popup's send button
+  // is tapped (GuiEvents::ReportSendTappedEvent); again leaves one listener each.
   static void Listen();
   static std::string ReportedError();
 

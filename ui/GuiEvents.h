@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // What the interface tells the layers above it: taps on the HUD's shop buttons and the settings' buttons, the
-// space screen come up, a spot where an interstitial comes. Each listener subscribes in its own Init (or as its
+// space screen come up, a spot where an interstitial comes, the issue report sent. Each listener subscribes in its own Init (or as its
 // listener object is built) and leaves when it is destroyed; with nobody listening nothing happens. What the
 // interface asks stays in GuiServices and HudServices.
 class GuiEvents {
@@ -31,6 +31,8 @@ class GuiEvents {
   static inline engine::Event<engine::GameObject&> ConsentButtonBuiltEvent;
   // The settings' Friends button.
   static inline engine::Event<> FriendsTappedEvent;
+  // The issue report's send button: the issue reporter mails the report.
+  static inline engine::Event<> ReportSendTappedEvent;
 
  private:
   // Forgotten between tests with the rest of the game's process-wide state.
@@ -44,5 +46,6 @@ class GuiEvents {
     InterstitialDueEvent.clear();
     ConsentButtonBuiltEvent.clear();
     FriendsTappedEvent.clear();
+    ReportSendTappedEvent.clear();
   });
 };

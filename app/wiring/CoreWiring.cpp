@@ -3,16 +3,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/startup/MainGameController.h"
 #include "app/wiring/LayerWirings.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
-#include "board/GameController.h"
 #include "core/AnalyticsReport.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/experiments/BoardMergeEvents.h"
-#include "core/planets/PlanetResourceDataWrapper.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
@@ -31,8 +28,6 @@
 #include "services/ReportController.h"
 #include "services/analytics/Analytics.h"
 #include "tutorial/TutorialController.h"
-#include "tutorial/story/NarrativeTutorialController.h"
-#include "ui/NarrativeSteps.h"
 #include "ui/popups/DownloadingAssetsPopupOpener.h"
 
 namespace app::CoreWiring {
@@ -74,16 +69,12 @@ void ConnectIncome() {
   });
 }
 
-// Saving and the back key wait while a lesson runs; a planet's chest calls the story character.
+// Saving and the back key wait while a lesson runs.
 void ConnectTutorial() {
   TutorialState::SetTutorialActiveQuery([] {
     const TutorialController* tutorial = TutorialController::Instance();
     return tutorial && tutorial->IsTutorialActive();
   });
-  PlanetResourceDataWrapper::ShowChestTutorialStep = [] {
-    TutorialWiring::ShowNarrativeStep(static_cast<int32_t>(NarrativeStep::ChestTutorial), NarrativeSteps::StepDelay,
-                                      false);
-  };
 }
 
 // What core only tells: the listeners of the higher layers.
@@ -115,14 +106,9 @@ void Connect() {
   ConnectResources();
   ConnectIncome();
   ConnectTutorial();
-  // A restored cloud save gives back money spent since; the clock's accepted answers pay the offline earnings of
-  // a running main game.
+  // A restored cloud save gives back money spent since.
   CloudRestoreRefund::Set([](std::function<void()> onContinue) {
     std::make_shared<GiveBackLostMoneyManager>(std::move(onContinue))->Restore();
-  });
-  SynchronizedTime::SetGameContinue([] {
-    if (GameController* game = GameController::Instance(); game && MainGameController::IsGameActive())
-      game->GameContinue();
   });
   ConnectTold();
 }

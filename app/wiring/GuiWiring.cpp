@@ -1,8 +1,7 @@
-// The ui asks (the HUD's badges and prices, whether an interstitial is ready, the GUI's screens, the story's steps
-// and the report popup's mail); the services, the economy, the planets, the tutorial and the event worlds answer.
-// What the ui only tells (GuiEvents) its listeners hear themselves.
+// The ui asks (the HUD's badges and prices, whether an interstitial is ready, the GUI's screens); the services,
+// the economy, the planets and the event worlds answer. What the ui only tells (GuiEvents) its listeners hear
+// themselves.
 #include "app/wiring/LayerWirings.h"
-#include "core/save/SaveController.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/CreaturePackController.h"
@@ -14,11 +13,8 @@
 #include "planets/missions/MissionPopup.h"
 #include "services/AdsBehaviour.h"
 #include "services/QorvexaLocator.h"
-#include "services/ReportController.h"
 #include "ui/GuiServices.h"
 #include "ui/HudServices.h"
-#include "ui/NarrativeSteps.h"
-#include "ui/popups/ReportPopup.h"
 
 namespace app::GuiWiring {
 
@@ -64,12 +60,6 @@ void ConnectGui() {
 void Connect() {
   ConnectGui();
   ConnectHud();
-  // The story character's lines that the board and the space map's screens ask for.
-  NarrativeSteps::SetShowStep([](NarrativeSteps::Step step, float delay, bool withReward) {
-    TutorialWiring::ShowNarrativeStep(static_cast<int32_t>(step), delay, withReward);
-  });
-  // The report popup mails through the issue reporter.
-  ReportPopup::SetReportSender([] { ReportController::SendReport(SaveController::GetSaveBytes()); });
 }
 
 }  // namespace app::GuiWiring

@@ -42,7 +42,7 @@ void PlanetResourceDataWrapper::AddNewCreature(std::shared_ptr<CreatureItem> cre
   planetResourceData.Cretures.push_back(std::move(creture));
   if (PlayerData::DataProgress) {
     PlayerProgressData& progress = PlayerData::DataProgress->GetData();
-    if (id == 6 && ++progress.LootboxUnlockCounter == 2 && ShowChestTutorialStep) ShowChestTutorialStep();
+    if (id == 6 && ++progress.LootboxUnlockCounter == 2) ChestTutorialDueEvent.invoke();
     if (id == 12) ++progress.CyborgsOpenedCounter;
   }
   if (OnNewCreature) OnNewCreature.invoke();

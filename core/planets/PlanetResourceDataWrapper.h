@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/data/PlanetResourceData.h"
 #include "engine/core/Event.h"
+#include "engine/core/ProcessState.h"
 
 // The saved board of one planet: creatures, first-region capsules, store boxes and creature-pack boxes.
 // Lookups by index answer the first match; removing takes every match, so duplicate indexes go together.
@@ -15,9 +15,8 @@ class PlanetResourceDataWrapper {
   explicit PlanetResourceDataWrapper(PlanetResourceData& record) : planetResourceData(record) {}
 
   engine::Event<> OnNewCreature;
-  // Until the narrative tutorial exists: asked to show the chest step when the second creature 6 appears.
-  // ProcessState: a hook for the tutorial to set, not state of this wrapper.
-  static inline std::function<void()> ShowChestTutorialStep;
+  // The second creature 6 appeared: the story's chest step is due; the tutorial above core hears it.
+  static inline engine::Event<> ChestTutorialDueEvent;
 
   PlanetResourceData& GetData() { return planetResourceData; }
 
@@ -63,4 +62,7 @@ class PlanetResourceDataWrapper {
 
  private:
   PlanetResourceData& planetResourceData;
+  // Forgotten between tests with the rest of the game's process-wide state.
+  static inline const bool joinedProcessState =
+      engine::ProcessState::join("PlanetResourceDataWrapper", [] { ChestTutorialDueEvent.clear(); });
 };

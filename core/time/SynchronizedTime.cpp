@@ -106,7 +106,7 @@ engine::Routine SynchronizedTime::TimeSyncer() {
     co_await engine::WaitForSeconds{1};
   }
   OnSynchronized.invoke();
-  if (gameContinue) gameContinue();
+  GameContinueEvent.invoke();
 }
 
 engine::Routine SynchronizedTime::LocalSynch() {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -27,8 +25,8 @@ class SynchronizedTime : public engine::Component {
   static inline bool IsTimeSynced = false;
   static inline engine::Event<> OnSynchronized;
 
-  // After every accepted answer, once OnSynchronized has run: the offline earnings of a running main game.
-  static void SetGameContinue(std::function<void()> action) { gameContinue = std::move(action); }
+  // After every accepted answer, once OnSynchronized has run: a running main game pays its offline earnings.
+  static inline engine::Event<> GameContinueEvent;
 
   double CurrentTime() const { return LastSuccessSyncExternalTime; }
   double InterpolatedCurrentTime() const;
@@ -54,11 +52,10 @@ class SynchronizedTime : public engine::Component {
 
   std::shared_ptr<engine::WebRequest> request;
   bool started = false;
-  // ProcessState: wiring; app/ plugs it in again after a reset.
-  static inline std::function<void()> gameContinue;
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("SynchronizedTime", [] {
     IsTimeSynced = false;
     OnSynchronized.clear();
+    GameContinueEvent.clear();
   });
 };

@@ -206,7 +206,8 @@ TEST_F(RegionSwitchTest, ThePositionlessLastCreatureIsLaidOutAtTheCentreAndKeeps
 
 TEST_F(RegionSwitchTest, TheFirstArrivalInRegionTwoGivesTheNewAgeThenTheBranchChoiceOnce) {
   std::vector<NarrativeSteps::Step> steps;
-  NarrativeSteps::SetShowStep([&](NarrativeSteps::Step step, float, bool) { steps.push_back(step); });
+  NarrativeSteps::StepDueEvent.clear();
+  NarrativeSteps::StepDueEvent.add([&](NarrativeSteps::Step step, float, bool) { steps.push_back(step); });
   OpenRegions(3, 2);
   const auto diamonds = static_cast<double>(PlayerData::DataResources->Diamonds());
   ASSERT_TRUE(ClickRegion(2));

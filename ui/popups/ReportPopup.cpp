@@ -2,6 +2,7 @@
 
 #include "engine/core/Templates.h"
 #include "engine/services/Platform.h"
+#include "ui/GuiEvents.h"
 #include "ui/popups/PopupTemplates.h"
 
 void ReportPopup::RegisterTemplate() {
@@ -33,7 +34,7 @@ void ReportPopup::Show() {
 }
 
 void ReportPopup::SendReport() {
-  if (reportSender) reportSender();
+  GuiEvents::ReportSendTappedEvent.invoke();
 }
 
 void ReportPopup::Hide() {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/ProcessState.h"
 #include "ui/popups/BasePopup.h"
 
 // The issue report: a mail to the makers with the last log lines and the save. Opened from the settings it closes
@@ -13,11 +10,10 @@ class ReportPopup : public BasePopup {
  public:
   static constexpr const char* TemplatePath = "Popups/ReportPopup";
   static void RegisterTemplate();
-  // The mail is the issue reporter's, a layer above: app/ plugs it in; with none the button does nothing.
-  static void SetReportSender(std::function<void()> sender) { reportSender = std::move(sender); }
 
   void Show() override;
-  // The send button.
+  // The send button: the mail is the issue reporter's, a layer above, which hears GuiEvents::ReportSendTappedEvent;
+  // with nobody listening the button does nothing.
   void SendReport();
   // The close button.
   void Hide();
@@ -31,7 +27,4 @@ class ReportPopup : public BasePopup {
 
  private:
   bool isInGame = false;
-
-  // ProcessState: wiring; app/ plugs it in again after a reset.
-  static inline std::function<void()> reportSender;
 };

@@ -10,7 +10,6 @@ namespace {
 class PlanetResourceDataWrapperTest : public gametest::GameTest {
  protected:
   PlanetResourceDataWrapperTest() { PlayerData::DataProgress = std::make_unique<PlayerProgressDataWrapper>(progress); }
-  ~PlanetResourceDataWrapperTest() override { PlanetResourceDataWrapper::ShowChestTutorialStep = nullptr; }
   static std::shared_ptr<CreatureItem> Creature(int id, int region) {
     return std::make_shared<CreatureItem>(id, region);
   }
@@ -29,7 +28,7 @@ TEST_F(PlanetResourceDataWrapperTest, CreatureSixAndTwelveCountOnEveryPlanet) {
   PlanetResourceData other;
   PlanetResourceDataWrapper first(record), second(other);
   int tutorialAsks = 0, newCreatures = 0;
-  PlanetResourceDataWrapper::ShowChestTutorialStep = [&] { ++tutorialAsks; };
+  PlanetResourceDataWrapper::ChestTutorialDueEvent.add([&] { ++tutorialAsks; });
   first.OnNewCreature.add([&] { ++newCreatures; });
   first.AddNewCreature(Creature(6, 1));
   EXPECT_EQ(tutorialAsks, 0);

@@ -22,7 +22,9 @@ class NewCreaturePopupTest : public ::testing::Test {
   NewCreaturePopupTest() {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
-    NarrativeSteps::SetShowStep([this](NarrativeSteps::Step step, float, bool reward) {
+    // The test hears the steps instead of the story character.
+    NarrativeSteps::StepDueEvent.clear();
+    NarrativeSteps::StepDueEvent.add([this](NarrativeSteps::Step step, float, bool reward) {
       steps.push_back(static_cast<int>(step) * (reward ? -1 : 1));
     });
   }
