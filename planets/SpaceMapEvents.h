@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
 
-// What the space map tells the event worlds above it. World ids are the event framework's world numbers. Each
+// What the space map and its collection tell the event worlds above them. World ids are the event framework's world numbers. Each
 // listener subscribes once and leaves when it is destroyed; with nobody listening nothing happens. What the map
 // asks stays in SpaceMapServices.
 class SpaceMapEvents {
@@ -20,6 +20,9 @@ class SpaceMapEvents {
   // A world's planet was chosen: the world opens it (its first-open popup, its download) and calls `onReady` when
   // it is shown, and the map zooms into it.
   static inline engine::Event<int, std::function<void()>> EventPlanetChosenEvent;
+  // A collection cell of an event world's encyclopedia was tapped, after its own actions: the world opens its
+  // collection, if it has one.
+  static inline engine::Event<int> EventWikiTappedEvent;
 
  private:
   // Forgotten between tests with the rest of the game's process-wide state.
@@ -28,5 +31,6 @@ class SpaceMapEvents {
     GlobalLeaderboardsTappedEvent.clear();
     EventsCalendarTappedEvent.clear();
     EventPlanetChosenEvent.clear();
+    EventWikiTappedEvent.clear();
   });
 };

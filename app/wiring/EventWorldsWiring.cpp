@@ -1,6 +1,6 @@
 // The event framework asks (a world's save wrapper and analytics), and so do the pause notices, the space map's
-// season rewards, corner popups and collection button; the worlds' module answers. What the lower layers only
-// tell, the worlds' own listeners (started here) hear themselves.
+// season rewards and corner popups; the worlds' module answers. What the lower layers only tell, the worlds' own
+// listeners (started here) hear themselves.
 #include "app/wiring/EventWorldsWiring.h"
 
 #include <iterator>
@@ -25,11 +25,9 @@
 #include "events/world/EventWorldController.h"
 #include "events/world/EventWorldCounts.h"
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
-#include "events/world/collection/EventWikiPopup.h"
 #include "events/world/offers/EventOfferGrants.h"
 #include "events/world/popups/EventWorldPopups.h"
 #include "planets/EventCornerPopups.h"
-#include "planets/collection/GameEventWikiOpeningButton.h"
 
 namespace app::EventWorldsWiring {
 
@@ -94,10 +92,6 @@ void Connect() {
   LeaderboardsPopup::Listen();
   EventRewardPlanetCollectionPopup::Listen();
   BugHideEventPlanetAnalytic::Listen();
-  GameEventWikiOpeningButton::SetOpenEventWiki([](int world) {
-    const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
-    if (traits && traits->EncyclopediaOpensCollection) EventWikiPopup::Open(traits->Type);
-  });
   NextEventSeasonPopup::SetTitleKeys([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
     return std::string(traits ? traits->NextSeasonTitleKey : "");

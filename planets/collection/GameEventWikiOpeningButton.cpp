@@ -1,7 +1,9 @@
 #include "planets/collection/GameEventWikiOpeningButton.h"
 
+#include "planets/SpaceMapEvents.h"
+
 void GameEventWikiOpeningButton::PressOnButton() {
   for (const auto& action : firstActions)
     if (action) action();
-  if (openEventWiki) openEventWiki(gameEvent);
+  SpaceMapEvents::EventWikiTappedEvent.invoke(gameEvent);
 }
