@@ -10,7 +10,6 @@
 #include "core/cloud/GamesAchievements.h"
 #include "core/cloud/GamesLeaderboards.h"
 #include "core/cloud/GamesServices.h"
-#include "core/cloud/SocialServicesInitializer.h"
 #include "economy/store/Store.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
@@ -132,8 +131,7 @@ void ConnectAnalytics() {
       {.AddGameEventParamentrsToAnalytics = &GameEventSystem::AddGameEventParamentrsToAnalytics});
   Analytics::SetSocialPurchaseLog(&platform::SocialPurchaseLogStandIn::instance());
   AttributionController::SetSdk(&platform::AttributionStandIn::instance());
-  SocialServicesInitializer::SetCustomerUserIdHandler(
-      [](const std::string& id) { platform::AttributionStandIn::instance().SetCustomerUserId(id); });
+  AttributionController::Listen();
 }
 
 }  // namespace

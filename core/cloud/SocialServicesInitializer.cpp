@@ -39,6 +39,7 @@ void SocialServicesInitializer::Reset() {
   hasLoadProcess = false;
   slotId.clear();
   RestoreFailedEvent.clear();
+  AuthenticatedEvent.clear();
 }
 
 void SocialServicesInitializer::Init() {
@@ -63,7 +64,7 @@ void SocialServicesInitializer::AuthenticateHandler(bool success) {
   engine::Log::warningf("AuthenticateHandler = {}", TrueFalse(success));
   cloud::IGamesServices* services = cloud::GamesServices::Get();
   std::string id = services ? services->LocalUserId() : std::string();
-  if (customerUserIdHandler) customerUserIdHandler(id);
+  AuthenticatedEvent.invoke(id);
 }
 
 std::string SocialServicesInitializer::ChooseSlotName(const std::vector<cloud::SavedGame>& games) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,10 +41,9 @@ class SocialServicesInitializer {
   // Raised when a restore ends without replacing anything (read failed, nothing usable, store refused): the
   // restore is over and saving is allowed again.
   static inline engine::Event<> RestoreFailedEvent;
-  // The attribution SDK lives above core; app/ hands it the games-services id through this.
-  static void SetCustomerUserIdHandler(std::function<void(const std::string&)> handler) {
-    customerUserIdHandler = std::move(handler);
-  }
+  // The games services answered the sign-in: the player's id there, empty when it failed or none is known. The
+  // attribution above core hears it.
+  static inline engine::Event<const std::string&> AuthenticatedEvent;
 
  private:
   static void AuthenticateHandler(bool success);
@@ -64,6 +62,4 @@ class SocialServicesInitializer {
   static inline bool hasSaveProcess = false;
   static inline bool hasLoadProcess = false;
   static inline std::string slotId;
-  // ProcessState: wiring; app/ plugs it in again after a reset.
-  static inline std::function<void(const std::string&)> customerUserIdHandler;
 };

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "core/PlayerData.h"
+#include "core/cloud/SocialServicesInitializer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr std::array<int32_t, 6> RewardedMilestones = {1, 3, 10, 20, 100, 300};
+// The listener's owner key.
+const char signInListener = 0;
 
 std::string UpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -25,6 +28,13 @@ std::string UpperCase(std::string text) {
 }
 
 }  // namespace
+
+void AttributionController::Listen() {
+  SocialServicesInitializer::AuthenticatedEvent.remove_all_of(&signInListener);
+  SocialServicesInitializer::AuthenticatedEvent.add(&signInListener, [](const std::string& id) {
+    if (sdk) sdk->SetCustomerUserId(id);
+  });
+}
 
 AttributionController& AttributionController::Instance() {
   if (!instance) {

@@ -40,6 +40,9 @@ class AttributionController : public engine::Component {
 
   // The SDK; app/ plugs its stand-in in. Null: nothing goes out.
   static void SetSdk(IAttributionSdk* plugged) { sdk = plugged; }
+  // Hands the SDK the games-services id as the sign-in answers (SocialServicesInitializer::AuthenticatedEvent);
+  // again leaves one listener.
+  static void Listen();
 
  private:
   static inline engine::Handle<AttributionController> instance;
