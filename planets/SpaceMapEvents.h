@@ -5,9 +5,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
 
-// What the space map and its collection tell the event worlds above them. World ids are the event framework's world numbers. Each
-// listener subscribes once and leaves when it is destroyed; with nobody listening nothing happens. What the map
-// asks stays in SpaceMapServices.
+// What the space map and its collection tell the event worlds above them. World ids are the event framework's
+// world numbers. Each listener subscribes once and leaves when it is destroyed; with nobody listening nothing
+// happens. What the map asks stays in SpaceMapServices.
 class SpaceMapEvents {
  public:
   // A world's schedule came again after the no-data popup and its planet on the map read it: the world's
