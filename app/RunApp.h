@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/headless/HeadlessApp.h"
@@ -216,6 +217,9 @@ inline int run_app(int argc, const char* const* argv) {
         // The last save is written before the store closes.
         SaveWriter::SetThreaded(false);
         engine::Services::stop();
+        // The facades' objects unsubscribe from each other's events as they go; gone here, in order, none outlives
+        // an event it listens to, whatever order the statics end in.
+        engine::ProcessState::reset_all();
       }
     } stop_services;
     RegisterGameScenes();

@@ -8,8 +8,8 @@ namespace engine {
 
 // The game's process-wide state in one list: every static facade of the game (and the engine's settings
 // services) joins once, where its state is defined, with how to put it back; reset_all() then starts a test
-// from nothing, whatever facades exist. The running game never calls it. Scene objects, routines and the frame
-// loop's steps are Application::reset_engine's business, not this. Main thread only.
+// from nothing, whatever facades exist, and ends the game's run before its statics go. Scene objects, routines
+// and the frame loop's steps are Application::reset_engine's business, not this. Main thread only.
 class ProcessState {
  public:
   // Answers true, so a facade joins from a static initialiser next to its state:

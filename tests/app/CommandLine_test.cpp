@@ -76,10 +76,16 @@ TEST(RunApp, HeadlessRunForLeavesCleanlyAndBadOptionsExitTwo) {
   std::vector<std::string> lines;
   auto token = engine::Log::add_listener(
       [&](engine::LogLevel, const std::string& m, const std::string&) { lines.push_back(m); });
+  // The run lets the game's state go as it ends, so the board's last start-up step is caught as it goes by.
+  bool boardStarted = false;
+  MainGameController::StartStepEvent.add([&](const std::string& step) {
+    if (step == "CreaturePackController") boardStarted = true;
+  });
   EXPECT_EQ(run({"--headless", "--run-for", "2", "--seed", "7"}), 0);
   engine::Log::remove_listener(token);
   engine::Log::set_echo(true);
-  EXPECT_TRUE(MainGameController::IsGameActive()) << "the game reached its main scene";
+  EXPECT_TRUE(boardStarted) << "the game reached its main scene";
+  EXPECT_FALSE(MainGameController::IsGameActive()) << "the run let the game's state go";
   EXPECT_EQ(engine::LaunchOptions::current().seed, 7u);
   EXPECT_EQ(engine::World::instance().object_count(), 0u);
   EXPECT_EQ(engine::Application::current(), nullptr);
