@@ -14,6 +14,7 @@
 #include "core/data/PlayerTimersData.h"
 #include "core/data/PlayerVideoAdsData.h"
 #include "engine/json/Record.h"
+#include "engine/json/TextWriter.h"
 
 // The root of the player save, written whole under "Data".
 struct SaveData {
@@ -41,3 +42,4 @@ struct SaveData {
 ENGINE_RECORD(SaveData, version, FirstSaveSynchronized, LastSaveSynchronized, SaveCount, ResourcesData, ProgressData,
               StatisticData, TimersData, PlanetsData, AchievementData, VideoAdsData, EventsData, ExperimentData,
               GraphicSettings, NoAds, MusicVolume, SoundVolume)
+ENGINE_RECORD_EXTERN(SaveData)

@@ -36,32 +36,15 @@ namespace gametest {
 // Every log line, in order, with its level.
 class LogLines {
  public:
-  LogLines() {
-    engine::Log::set_echo(false);
-    token_ = engine::Log::add_listener([this](engine::LogLevel level, const std::string& m, const std::string&) {
-      std::lock_guard lock(mutex_);
-      lines_.push_back({level, m});
-    });
-  }
-  ~LogLines() {
-    engine::Log::remove_listener(token_);
-    engine::Log::set_echo(true);
-  }
+  LogLines();
+  ~LogLines();
   struct Line {
     engine::LogLevel level;
     std::string text;
   };
-  std::vector<Line> lines() const {
-    std::lock_guard lock(mutex_);
-    return lines_;
-  }
+  std::vector<Line> lines() const;
   // The texts holding `needle`, in order.
-  std::vector<std::string> with(const std::string& needle) const {
-    std::vector<std::string> out;
-    for (auto& l : lines())
-      if (l.text.find(needle) != std::string::npos) out.push_back(l.text);
-    return out;
-  }
+  std::vector<std::string> with(const std::string& needle) const;
 
  private:
   mutable std::mutex mutex_;
@@ -73,36 +56,15 @@ class LogLines {
 // another test.
 class GameTest : public ::testing::Test {
  protected:
-  GameTest() {
-    ResetGame();
-    engine::Preferences::set_store(std::make_unique<engine::MemoryPreferenceStore>());
-    // The encrypted store asks for the device id: keep it out of the user's data folder.
-    dataFolder = std::filesystem::temp_directory_path() /
-                 ("glimmora-gametest-" + std::to_string(::getpid()) + "-" + std::to_string(++folderCount()));
-    // Process ids come round again: a folder a killed run left under this name must not leak into this one.
-    std::error_code stale;
-    std::filesystem::remove_all(dataFolder, stale);
-    engine::Platform::set_data_folder(dataFolder);
-  }
-  ~GameTest() override {
-    ResetGame();
-    engine::Platform::reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder, ec);
-  }
+  GameTest();
+  ~GameTest() override;
 
  public:
   // Every facade joined the process-state registry when its state was made; the layers are joined again after.
-  static void ResetGame() {
-    engine::ProcessState::reset_all();
-    app::ConnectGameLayers();
-  }
+  static void ResetGame();
 
  protected:
-  static int& folderCount() {
-    static int count = 0;
-    return count;
-  }
+  static int& folderCount();
 
   std::filesystem::path dataFolder;
   std::vector<std::string> scenesLoaded;

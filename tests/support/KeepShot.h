@@ -12,12 +12,6 @@ namespace gametest {
 
 // Keeps a screenshot as `name` in the folder GLIMMORA_SHOTS_DIR (or GLIMMORA_SHOTS) names, to look at; nothing
 // without it.
-inline void KeepShot(const engine::Image& shot, const char* name) {
-  const char* folder = std::getenv("GLIMMORA_SHOTS_DIR");
-  if (!folder || !*folder) folder = std::getenv("GLIMMORA_SHOTS");
-  if (!folder || !*folder) return;
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(engine::SdlImageCodec::save_png(shot, (std::filesystem::path(folder) / name).string()));
-}
+void KeepShot(const engine::Image& shot, const char* name);
 
 }  // namespace gametest
