@@ -12,10 +12,41 @@ namespace engine {
 using EventToken = std::uint64_t;
 
 namespace detail {
-inline EventToken next_event_token() {
-  static EventToken next = 1;
-  return next++;
-}
+
+// The subscription list of every Event, whatever its arguments: compiled once here rather than for each
+// signature in each file that subscribes. A handler is kept behind a pointer of no particular type; the Event
+// that added it knows its type.
+class EventList {
+ public:
+  struct Entry {
+    EventToken token;
+    const void* owner;
+    std::shared_ptr<const void> handler;
+  };
+  using List = std::vector<Entry>;
+
+  // Constant-initialised, so an event that is a static member is usable before any dynamic initialiser runs.
+  constexpr EventList() = default;
+  ~EventList();
+  EventList(const EventList&);
+  EventList& operator=(const EventList&);
+
+  EventToken add(const void* owner, std::shared_ptr<const void> handler);
+  bool remove(EventToken token);
+  bool remove_owner(const void* owner);
+  void remove_all_of(const void* owner);
+  void clear();
+  std::size_t count() const { return entries_ ? entries_->size() : 0; }
+  // The list as it is now, kept alive through changes made while it is walked (null when empty).
+  std::shared_ptr<const List> snapshot() const { return entries_; }
+
+ private:
+  std::shared_ptr<List> copy() const;
+
+  // Copy-on-write: a raise holds the old list while handlers change the event.
+  std::shared_ptr<const List> entries_;
+};
+
 }  // namespace detail
 
 // Multicast event. Handlers run in subscription order over the list as it was
@@ -31,74 +62,35 @@ class Event {
   EventToken add(Handler handler) { return add(nullptr, std::move(handler)); }
 
   EventToken add(const void* owner, Handler handler) {
-    auto next = copy();
-    EventToken token = detail::next_event_token();
-    next->push_back(Entry{token, owner, std::move(handler)});
-    entries_ = std::move(next);
-    return token;
+    return list_.add(owner, std::make_shared<const Handler>(std::move(handler)));
   }
 
   EventToken operator+=(Handler handler) { return add(std::move(handler)); }
 
   // Removes the subscription with this token; false if it is not subscribed.
-  bool remove(EventToken token) {
-    return remove_last([token](const Entry& e) { return e.token == token; });
-  }
+  bool remove(EventToken token) { return list_.remove(token); }
 
   // Removes the last subscription made under this owner.
-  bool remove_owner(const void* owner) {
-    return remove_last([owner](const Entry& e) { return e.owner == owner; });
-  }
+  bool remove_owner(const void* owner) { return list_.remove_owner(owner); }
 
   // Removes every subscription made under this owner.
-  void remove_all_of(const void* owner) {
-    if (!entries_) return;
-    auto next = copy();
-    std::erase_if(*next, [owner](const Entry& e) { return e.owner == owner; });
-    entries_ = std::move(next);
-  }
+  void remove_all_of(const void* owner) { list_.remove_all_of(owner); }
 
-  void clear() { entries_.reset(); }
+  void clear() { list_.clear(); }
 
-  bool empty() const { return !entries_ || entries_->empty(); }
-  std::size_t count() const { return entries_ ? entries_->size() : 0; }
+  bool empty() const { return list_.count() == 0; }
+  std::size_t count() const { return list_.count(); }
   explicit operator bool() const { return !empty(); }
 
   void invoke(Args... args) const {
-    auto snapshot = entries_;  // keeps the list alive through nested changes
+    const auto snapshot = list_.snapshot();
     if (!snapshot) return;
-    for (const Entry& e : *snapshot) e.handler(args...);
+    for (const detail::EventList::Entry& e : *snapshot) (*static_cast<const Handler*>(e.handler.get()))(args...);
   }
   void operator()(Args... args) const { invoke(args...); }
 
  private:
-  struct Entry {
-    EventToken token;
-    const void* owner;
-    Handler handler;
-  };
-  using List = std::vector<Entry>;
-
-  std::shared_ptr<List> copy() const {
-    return entries_ ? std::make_shared<List>(*entries_) : std::make_shared<List>();
-  }
-
-  template <class Pred>
-  bool remove_last(Pred pred) {
-    if (!entries_) return false;
-    for (auto i = entries_->size(); i-- > 0;) {
-      if (pred((*entries_)[i])) {
-        auto next = copy();
-        next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-        entries_ = std::move(next);
-        return true;
-      }
-    }
-    return false;
-  }
-
-  // Copy-on-write: a raise holds the old list while handlers change the event.
-  std::shared_ptr<const List> entries_;
+  detail::EventList list_;
 };
 
 }  // namespace engine
