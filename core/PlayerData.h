@@ -44,13 +44,13 @@ class PlayerData {
   // A caught failure sends the game to "Report Scene", which shows the message.
   static inline engine::Event<const std::string&> FailedEvent;
 
-  static inline std::unique_ptr<PlayerStatisticDataWrapper> DataStatistic;
-  static inline std::unique_ptr<PlayerProgressDataWrapper> DataProgress;
-  static inline std::unique_ptr<PlayerResourcesDataWrapper> DataResources;
-  static inline std::unique_ptr<PlayerTimersDataWrapper> DataTimers;
-  static inline std::unique_ptr<PlayerVideoAdsDataWrapper> DataVideoAds;
-  static inline std::unique_ptr<PlayerPlanetsDataWrapper> DataPlanets;
-  static inline std::unique_ptr<PlayerAchievementDataWrapper> DataAchievement;
+  static std::unique_ptr<PlayerStatisticDataWrapper> DataStatistic;
+  static std::unique_ptr<PlayerProgressDataWrapper> DataProgress;
+  static std::unique_ptr<PlayerResourcesDataWrapper> DataResources;
+  static std::unique_ptr<PlayerTimersDataWrapper> DataTimers;
+  static std::unique_ptr<PlayerVideoAdsDataWrapper> DataVideoAds;
+  static std::unique_ptr<PlayerPlanetsDataWrapper> DataPlanets;
+  static std::unique_ptr<PlayerAchievementDataWrapper> DataAchievement;
 
   static void LoadSaves();
   static void Init();
@@ -86,7 +86,7 @@ class PlayerData {
   static void RunSaveMigrators();
   static void Fail(std::string_view message);
 
-  static inline std::unique_ptr<SaveManagerBase> saveManager;
+  static std::unique_ptr<SaveManagerBase> saveManager;
   static inline bool hasInstance = false;
   static inline bool isInited = false;
   static inline bool failed = false;
