@@ -102,11 +102,11 @@ std::string to_text(const T& value) {
 // A large record read and written in many files can be compiled once: its header says ENGINE_RECORD_EXTERN(Type)
 // after its ENGINE_RECORD, and one source file ENGINE_RECORD_INSTANTIATE(Type). The others then call the one copy
 // instead of each instantiating the whole tree of readers and writers below it.
-#define ENGINE_RECORD_INSTANCES_(ext, Type)                                                                    \
-  ext template void engine::json::detail::read<::nlohmann::json, Type>(const ::nlohmann::json&, Type&,         \
+#define ENGINE_RECORD_INSTANCES_(ext, Type)                                                                   \
+  ext template void engine::json::detail::read<::nlohmann::json, Type>(const ::nlohmann::json&, Type&,        \
                                                                        const engine::json::detail::KeyPath*); \
-  ext template void engine::json::detail::write<::nlohmann::ordered_json, Type>(::nlohmann::ordered_json&,     \
-                                                                                const Type&);                  \
+  ext template void engine::json::detail::write<::nlohmann::ordered_json, Type>(::nlohmann::ordered_json&,    \
+                                                                                const Type&);                 \
   ext template void engine::json::detail::append_value<Type>(std::string&, const Type&);
 #define ENGINE_RECORD_EXTERN(Type) ENGINE_RECORD_INSTANCES_(extern, Type)
 #define ENGINE_RECORD_INSTANTIATE(Type) ENGINE_RECORD_INSTANCES_(, Type)

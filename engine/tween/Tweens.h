@@ -23,8 +23,8 @@
 namespace engine::tweens {
 
 template <class T>
-concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                    std::is_same_v<T, Color>;
+concept Tweenable =
+    std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Color>;
 
 template <class N>
 std::shared_ptr<N> registered(std::shared_ptr<N> node) {
@@ -49,41 +49,28 @@ Tween value(T from, T to, float duration, std::function<void(T)> on_value) {
 }
 
 // An empty tween whose on_complete is `callback`.
-inline Tween delayed_call(float seconds, std::function<void()> callback, bool ignore_time_scale = false) {
-  auto node = registered(std::make_shared<TweenNode>());
-  node->duration = seconds < 0 ? 0 : seconds;
-  node->ignore_time_scale = ignore_time_scale;
-  node->on_complete = std::move(callback);
-  return Tween(node);
-}
+Tween delayed_call(float seconds, std::function<void()> callback, bool ignore_time_scale = false);
 
 // An empty sequence; its own ease defaults to Linear.
-inline Sequence sequence() { return Sequence(registered(std::make_shared<SequenceNode>())); }
+Sequence sequence();
 
-inline Tween punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                   float duration, int vibrato = 5, float elasticity = 0.2f) {
-  auto node = registered(std::make_shared<PunchTween>(std::move(getter), std::move(setter), punch, vibrato, elasticity));
-  node->duration = duration;
-  return Tween(node);
-}
+Tween punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
+            int vibrato = 5, float elasticity = 0.2f);
 
 // seed 0 takes the manager's next seed.
-inline Tween shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-                   Vector3 strength, int vibrato = 10, float randomness = 90, bool fade_out = true,
-                   std::uint32_t seed = 0) {
-  if (seed == 0) seed = TweenManager::instance().next_seed();
-  auto node = registered(std::make_shared<ShakeTween>(std::move(getter), std::move(setter), strength, vibrato,
-                                                      randomness, fade_out, seed));
-  node->duration = duration;
-  return Tween(node);
-}
+Tween shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
+            int vibrato = 10, float randomness = 90, bool fade_out = true, std::uint32_t seed = 0);
 
-inline Tween path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> points,
-                  float duration, bool closed = false, int resolution = 10) {
-  auto node = registered(
-      std::make_shared<PathTween>(std::move(getter), std::move(setter), std::move(points), closed, resolution));
-  node->duration = duration;
-  return Tween(node);
-}
+Tween path(std::function<Vector3()> getter, std::function<void(Vector3)> setter, std::vector<Vector3> points,
+           float duration, bool closed = false, int resolution = 10);
+
+// The four kinds a tween drives are compiled once, in Tweens.cpp.
+#define ENGINE_TWEENS_INSTANCES_(ext, T)                                                            \
+  ext template Tween to<T>(std::function<T()> getter, std::function<void(T)> setter, T end, float); \
+  ext template Tween value<T>(T from, T to, float duration, std::function<void(T)> on_value);
+ENGINE_TWEENS_INSTANCES_(extern, float)
+ENGINE_TWEENS_INSTANCES_(extern, Vector2)
+ENGINE_TWEENS_INSTANCES_(extern, Vector3)
+ENGINE_TWEENS_INSTANCES_(extern, Color)
 
 }  // namespace engine::tweens

@@ -69,4 +69,10 @@ class ValueTween : public TweenNode {
   T end_;
 };
 
+// Compiled once, in Tweens.cpp.
+extern template class ValueTween<float>;
+extern template class ValueTween<Vector2>;
+extern template class ValueTween<Vector3>;
+extern template class ValueTween<Color>;
+
 }  // namespace engine

@@ -23,9 +23,7 @@ engine::Vector2 ScreenAt(engine::Vector3 world) {
   return {p.x, p.y};
 }
 
-std::string ScriptPoint(engine::Vector2 screen) {
-  return std::to_string(screen.x) + " " + std::to_string(screen.y);
-}
+std::string ScriptPoint(engine::Vector2 screen) { return std::to_string(screen.x) + " " + std::to_string(screen.y); }
 
 bool OnTop(GameDriver& game, engine::Vector2 screen, const engine::GameObject& object) {
   for (engine::GameObject* hit = game.HitAt(screen); hit;
