@@ -37,7 +37,8 @@ class EventList {
   void remove_all_of(const void* owner);
   void clear();
   std::size_t count() const { return entries_ ? entries_->size() : 0; }
-  // The list as it is now, kept alive through changes made while it is walked (null when empty).
+  // The list as it is now, kept alive through changes made while it is walked (null before the first add and
+  // after a clear).
   std::shared_ptr<const List> snapshot() const { return entries_; }
 
  private:
