@@ -1,11 +1,9 @@
 // The money box as a player meets it: away from the game, back to the collect popup, its buttons clicked.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "board/BoardScreenEvents.h"
@@ -38,7 +36,7 @@ class StartCollectPopupClicks : public ::testing::Test {
     engine::Config::instance().load_text(R"({"ApiHost": ")" + server.Url() + R"(/", "adsOutcome": ")" + adsOutcome +
                                          R"("})");
     ASSERT_TRUE(game.StartGame());
-    ASSERT_TRUE(Await([] { return SynchronizedTime::IsTimeSynced; }));
+    ASSERT_TRUE(game.WaitFor([] { return SynchronizedTime::IsTimeSynced; }));
     game.Seconds(0.5);
     // A money box of level 2 (3 h) on the first planet, and a creature that earns.
     PlanetItemWrapper* planet = PlayerData::DataPlanets->GetCurrentPlanet();
@@ -58,20 +56,10 @@ class StartCollectPopupClicks : public ::testing::Test {
     game.Seconds(0.3);
     PlayerData::SetSyncTimeOfLastSave(kStart);
     server.Answer({std::to_string(static_cast<long long>(kStart + kAway))});
-    ASSERT_TRUE(Await([] { return PlayerData::DataResources->MoneyBox()->GetCoinsInMoneyBox() > 0; }));
+    ASSERT_TRUE(game.WaitFor([] { return PlayerData::DataResources->MoneyBox()->GetCoinsInMoneyBox() > 0; }));
     if (!waitForPopup) return;
     ASSERT_TRUE(game.RunUntil([this] { return game.Popup<StartCollectPopup>() != nullptr; }, 600));
     game.Seconds(1);  // the popup opens
-  }
-  // Frames until pred() holds, for at most 10 s of real time: the time server answers from another thread.
-  bool Await(const std::function<bool()>& pred) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!pred()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      game.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
   }
   static void Ads(const char* outcome) {
     engine::Config::instance().load_text(std::string(R"({"adsOutcome": ")") + outcome + R"("})");

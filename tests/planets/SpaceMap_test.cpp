@@ -599,16 +599,28 @@ TEST_F(RewardPlanetTest, AFailedDownloadLeavesThePlayerOnTheMapAndTheNextTryWork
   earned = true;
   OpenMap();
   ASSERT_TRUE(Planets().IsPlanetCreated(5));
-  const std::string before = engine::json::to_string(Planets().GetData());
+  // What a failed download could change: the planets owned and the one played. The board goes on meanwhile, so
+  // its capsules and timers move with however many frames the refusal takes to come back.
+  const auto owned = [this] {
+    std::vector<int> ids;
+    for (const auto& planet : Planets().GetData().PlanetsList) ids.push_back(planet ? planet->IdPlanet : -1);
+    return ids;
+  };
+  const std::vector<int> ownedBefore = owned();
+  int failures = 0;
+  ResourcesManager::FailedLoadingEvent.add(this, [&failures] { ++failures; });
   // Nothing answers there.
   engine::Config::instance().load_text(R"({"ContentHost": "http://127.0.0.1:9/"})");
   ScrollTo(5);
   ASSERT_TRUE(game.Click(PlanetPicture(5)));
   EXPECT_TRUE(map->IsBlocked());
-  ASSERT_TRUE(game.RunUntil([&] { return !map->IsBlocked(); }, 900));
+  ASSERT_TRUE(game.WaitFor([&] { return failures > 0; }));
+  ResourcesManager::FailedLoadingEvent.remove_all_of(this);
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(map->IsBlocked());
   EXPECT_FALSE(map->IsClosed());
   EXPECT_EQ(Planets().GetIdCurrentPlanet(), 0);
-  EXPECT_EQ(engine::json::to_string(Planets().GetData()), before) << "the save is untouched";
+  EXPECT_EQ(owned(), ownedBefore);
   CloseAllPopups();
 
   engine::Config::instance().clear();  // the built-in content host

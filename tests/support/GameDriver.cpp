@@ -1,5 +1,7 @@
 #include "support/GameDriver.h"
 
+#include <thread>
+
 namespace gametest {
 
 GameDriver::GameDriver(Options options) : options_(options) {
@@ -110,6 +112,17 @@ bool GameDriver::RunUntil(const std::function<bool()>& pred, int maxFrames) {
     Step();
   }
   return pred();
+}
+
+bool GameDriver::WaitFor(const std::function<bool()>& pred, std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!pred()) {
+    if (Quitting() || std::chrono::steady_clock::now() > end) return pred();
+    Step();
+    // Leaves the other thread the core it may be waiting for.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 bool GameDriver::Quitting() {

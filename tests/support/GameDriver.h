@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -112,6 +113,9 @@ class GameDriver {
   void Seconds(double seconds);
   // Frames until pred() holds (checked before each frame) or maxFrames ran.
   bool RunUntil(const std::function<bool()>& pred, int maxFrames = 600);
+  // Frames until pred() holds, for what another thread settles (a socket, a worker): how many frames that takes is
+  // the machine's business, so the bound is generous wall time, there only so a hung wait fails.
+  bool WaitFor(const std::function<bool()>& pred, std::chrono::seconds limit = std::chrono::seconds(60));
   bool Quitting();
   bool QuitRequested() const;
 

@@ -146,7 +146,7 @@ TEST_F(EventWorldBoardClicks, AFailedDownloadLeavesTheWorldClosedBehindTheNoInte
   // Nothing answers there.
   engine::Config::instance().load_text(R"({"ContentHost": "http://127.0.0.1:9/"})", "unreachable host");
   ASSERT_TRUE(game.Click(game.InPopup(FirstOpenPopup(Raptors), "Yes")));
-  ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetActivePopup<NoInternetPopup>() != nullptr; }, 900));
+  ASSERT_TRUE(game.WaitFor([] { return PopupSystem::Instance()->GetActivePopup<NoInternetPopup>() != nullptr; }));
   NoInternetPopup* noInternet = game.Popup<NoInternetPopup>();
   ASSERT_TRUE(game.RunUntil([noInternet] { return noInternet->IsAvailableForBackPressing(); }, 120));
   EXPECT_FALSE(IsOpen());
