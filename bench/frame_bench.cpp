@@ -1,50 +1,34 @@
 // The game's frame as the executable plays it (the start-up scenes, the frame wiring, the main scene), on two
-// boards. The fresh one is a new player's plain board ("FirstMinutes" off). The full one is ten planets with 16
-// creatures in every region and the raptors' world joined, made by the game's own code in a first run and saved,
-// then played from that save.
+// boards, on a data folder of its own where the autosave writes the player's file (BenchGame). The fresh one is a
+// new player's plain board ("FirstMinutes" off). The full one is ten planets with 16 creatures in every region and
+// the raptors' world joined, made by the game's own code in a first run and saved, then played from that save. The
+// label beside each figure names the board, the saves written while it was measured and the renderer that drew.
 // - BM_HeadlessFreshBoard, BM_HeadlessFullBoardWithAWorld: headless, 60 frames a second of game time; x_cpu_time is
 //   game seconds per second of the process's CPU time (steadier than the wall clock on a busy machine),
 //   x_real_time per second of wall time; target_ratio = 3000 (fresh) or 1800 (full) / x_cpu_time: at most 1 when
-//   the figure holds.
-// - BM_WindowFrameOnTheFullBoard: the full board in a window under SDL's off-screen video driver (the label names
-//   the renderer SDL gave it), the frame clock driven by hand so nothing waits for the display; median_ms is the
-//   main thread's median frame in its own CPU time, longest_ms its longest, wall_median_ms and wall_longest_ms
-//   the same on the wall clock (waits for the driver's threads included); save_longest_ms the longest frame that
-//   saved and save_ratio that over the median (at most 2 when the save never stalls a frame); target_ratio =
-//   median / 1.5 ms. The autosave is written on a thread of its own, as in the game's window.
-// - BM_TenHoursOfMemoryOnTheFullBoard: ten hours of game time headless; the peak resident memory after the first
-//   hour and after the tenth (flat: growth_kb near 0).
+//   the figure holds; saves_per_game_h the saves written per hour of game time.
+// - BM_WindowFrameOnTheFullBoard: the full board in a window under SDL's off-screen video driver, the frame clock
+//   driven by hand so nothing waits for the display; median_ms is the main thread's median frame in its own CPU
+//   time, longest_ms its longest, wall_median_ms and wall_longest_ms the same on the wall clock (waits for the
+//   driver's threads included); save_longest_ms the longest frame that saved and save_ratio that over the median
+//   (at most 2 when the save never stalls a frame); target_ratio = median / 1.5 ms. The autosave is written on a
+//   thread of its own, as in the game's window.
+// The memory over ten hours is memory_bench's: a process of its own, so no peak of these shows in it.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "Medians.h"
-#include "TenFullPlanets.h"
-#include "app/FrameWiring.h"
-#include "app/startup/GameScenes.h"
-#include "core/PlayerData.h"
+#include "SavesSince.h"
 #include "core/save/SaveWriter.h"
-#include "engine/core/Application.h"
-#include "engine/core/LaunchOptions.h"
-#include "engine/core/Log.h"
-#include "engine/core/ProcessState.h"
-#include "engine/core/SceneManager.h"
-#include "engine/headless/HeadlessApp.h"
-#include "engine/resources/Resources.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "engine/services/Services.h"
-#include "events/framework/GameEventSystem.h"
-#include "events/world/EventDataWrapper.h"
 
 namespace {
 
@@ -52,113 +36,11 @@ constexpr double kFreshTarget = 3000;
 constexpr double kFullTarget = 1800;
 constexpr double kFrameTargetMs = 1.5;
 constexpr double kGameSecondsPerIteration = 60;
-constexpr int kMainSceneFrames = 60 * 60;
-constexpr TypeGameEvent kWorld = TypeGameEvent::WorldOfRaptors;
-
-namespace fs = std::filesystem;
-
-// Leaves as a player would, so the game saves as it does at its end.
-void Leave(engine::Application& app) {
-  app.set_focus(false);
-  app.set_paused(true);
-  app.quit();
-}
-
-// A data folder and settings of its own; `full` fills it with the full board first.
-class BenchGame {
- public:
-  explicit BenchGame(const std::string& name) : folder_(fs::temp_directory_path() / ("glimmora-" + name)) {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-    fs::create_directories(folder_ / "schedules");
-    // The raptors' season runs whatever the date, so the world can be joined.
-    std::ofstream(folder_ / "schedules" / "WorldOfRaptors.txt") << "s0,1.1.2020,31.12.2030";
-    std::ofstream(folder_ / "settings.json")
-        << R"({"FirstMinutes": false, "SeasonSchedulesFolder": ")" << (folder_ / "schedules").string() << R"("})";
-  }
-  ~BenchGame() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  BenchGame(const BenchGame&) = delete;
-  BenchGame& operator=(const BenchGame&) = delete;
-
-  // Starts the services on this folder, as the executable does.
-  void StartServices() const {
-    engine::Log::set_echo(false);
-    // Each run starts from nothing, as a new process would.
-    engine::ProcessState::reset_all();
-    engine::LaunchOptions options;
-    options.headless = true;
-    options.data_dir = folder_.string();
-    options.config_file = (folder_ / "settings.json").string();
-    options.seed = 18;
-    engine::LaunchOptions::current() = options;
-    engine::Services::start(options, engine::Resources::root());
-    RegisterGameScenes();
-  }
-
-  static bool JoinRaptors();
-  // A first run that makes the full board with the game's own code and leaves, saving it.
-  bool MakeFullBoard() const {
-    StartServices();
-    bool ok = false;
-    {
-      app::DisplayReset display_reset;
-      engine::HeadlessApp app;
-      app::wire_headless(app.app(), nullptr);
-      app.boot(FirstSceneName());
-      if (ReachMain(app)) {
-        FillTenFullPlanets();
-        ok = JoinRaptors();
-        PlayerData::Save(false);
-        app.run_seconds(1);
-      }
-      Leave(app.app());
-      app.shutdown();
-    }
-    engine::Services::stop();
-    return ok;
-  }
-
-  static bool ReachMain(engine::HeadlessApp& app) {
-    app.run_until([] { return engine::SceneManager::active_scene_name() == GameSceneNames::Main; },
-                  kMainSceneFrames);
-    return engine::SceneManager::active_scene_name() == GameSceneNames::Main;
-  }
-
- private:
-  fs::path folder_;
-};
-
-// The raptors' season joined, as a Yes on the world's join question records it.
-bool BenchGame::JoinRaptors() {
-  auto* data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(kWorld);
-  ISeasonManager* seasons = GameEventSystem::GetSeasonManager(kWorld);
-  const SeasonInfo* season = seasons ? seasons->GetActualSeason() : nullptr;
-  if (!data || !season || !season->IsInProgress()) return false;
-  data->StartNewSeason(*season);
-  data->SetFirstTimeOfOpeninigEventPlanet(true);
-  data->SetFirstSeenEventPopup(true);
-  return true;
-}
 
 double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-double PeakResidentKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss);
-}
-
-bool FullBoardIsUp() {
-  auto* world = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(kWorld);
-  return PlayerData::DataPlanets && PlayerData::DataPlanets->GetNumberOfPlanets() == kFullPlanets && world &&
-         world->IsFirstTimeOfOpeninigEventPlanet() && GameEventSystem::IsGameEventInProgress(kWorld);
 }
 
 // Game seconds per CPU and per wall second of the main scene, headless.
@@ -174,7 +56,7 @@ void Headless(benchmark::State& state, bool full, double target) {
     engine::HeadlessApp app;
     app::wire_headless(app.app(), nullptr);  // as the executable: no screenshot, no frame drawn
     app.boot(FirstSceneName());
-    if (!BenchGame::ReachMain(app) || (full && !FullBoardIsUp())) {
+    if (!BenchGame::ReachMain(app) || (full && !BenchGame::FullBoardIsUp())) {
       state.SkipWithError("the main scene never opened on the board asked for");
       app.shutdown();
       engine::Services::stop();
@@ -182,6 +64,7 @@ void Headless(benchmark::State& state, bool full, double target) {
     }
     using Clock = std::chrono::steady_clock;
     double wall = 0, cpu = 0, played = 0;
+    const SavesSince saves;
     for (auto _ : state) {
       const auto start = Clock::now();
       const std::clock_t cpu_start = std::clock();
@@ -194,7 +77,10 @@ void Headless(benchmark::State& state, bool full, double target) {
     state.counters["x_cpu_time"] = per_cpu;
     state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
     state.counters["target_ratio"] = per_cpu > 0 ? target / per_cpu : 0;
-    Leave(app.app());
+    state.counters["saves_per_game_h"] = played > 0 ? saves.Count() * 3600 / played : 0;
+    state.SetLabel(BenchGame::Measured(full ? BenchGame::kFullBoard : "plain board", saves.Count()));
+    if (!game.SaveOnDisk()) state.SkipWithError("no save reached the data folder");
+    BenchGame::Leave(app.app());
     app.shutdown();
   }
   engine::Services::stop();
@@ -234,17 +120,19 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
       engine::Services::stop();
       return;
     }
-    if (auto* drawer = dynamic_cast<engine::SdlRenderer*>(&backend->renderer()))
-      state.SetLabel(drawer->backend_name());
+    // The renderer SDL gave the window.
+    std::string renderer = "an unknown";
+    if (auto* drawer = dynamic_cast<engine::SdlRenderer*>(&backend->renderer())) renderer = drawer->backend_name();
     engine::SdlBackend* sdl = backend.get();
     engine::Application app(std::move(backend));
     app::wire_window(app, *sdl);
     app.boot(FirstSceneName());
-    for (int i = 0; i < kMainSceneFrames && engine::SceneManager::active_scene_name() != GameSceneNames::Main; ++i) {
+    for (int i = 0;
+         i < BenchGame::kMainSceneFrames && engine::SceneManager::active_scene_name() != GameSceneNames::Main; ++i) {
       now += 1.0 / 60;
       app.frame();
     }
-    if (engine::SceneManager::active_scene_name() != GameSceneNames::Main || !FullBoardIsUp()) {
+    if (engine::SceneManager::active_scene_name() != GameSceneNames::Main || !BenchGame::FullBoardIsUp()) {
       state.SkipWithError("the main scene never opened on the full board");
     } else {
       // A few seconds for the board to settle and the textures to load.
@@ -254,6 +142,7 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
       }
       std::vector<double> frames, busy;
       double saving = 0;  // the longest frame that saved
+      const SavesSince saves;
       for (auto _ : state) {
         now += 1.0 / 60;
         const auto start = benchtiming::Clock::now();
@@ -273,45 +162,13 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
       state.counters["save_longest_ms"] = saving;
       state.counters["save_ratio"] = median > 0 ? saving / median : 0;
       state.counters["target_ratio"] = median / kFrameTargetMs;
+      state.SetLabel(BenchGame::Measured(BenchGame::kFullBoard, saves.Count(), renderer));
     }
-    Leave(app);
+    BenchGame::Leave(app);
     app.shutdown();
   }
   engine::Services::stop();
 }
 BENCHMARK(BM_WindowFrameOnTheFullBoard)->Unit(benchmark::kMillisecond)->Iterations(1800);
-
-void BM_TenHoursOfMemoryOnTheFullBoard(benchmark::State& state) {
-  BenchGame game("frame-bench-memory");
-  if (!game.MakeFullBoard()) {
-    state.SkipWithError("the full board with the world joined could not be made");
-    return;
-  }
-  game.StartServices();
-  {
-    app::DisplayReset display_reset;
-    engine::HeadlessApp app;
-    app::wire_headless(app.app(), nullptr);
-    app.boot(FirstSceneName());
-    if (!BenchGame::ReachMain(app) || !FullBoardIsUp()) {
-      state.SkipWithError("the main scene never opened on the full board");
-    } else {
-      double first_hour = 0, tenth_hour = 0;
-      for (auto _ : state) {
-        app.run_seconds(3600);
-        first_hour = PeakResidentKb();
-        app.run_seconds(9 * 3600);
-        tenth_hour = PeakResidentKb();
-      }
-      state.counters["peak_kb_1h"] = first_hour;
-      state.counters["peak_kb_10h"] = tenth_hour;
-      state.counters["growth_kb"] = tenth_hour - first_hour;
-    }
-    Leave(app.app());
-    app.shutdown();
-  }
-  engine::Services::stop();
-}
-BENCHMARK(BM_TenHoursOfMemoryOnTheFullBoard)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
