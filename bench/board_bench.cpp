@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "TenFullPlanets.h"
 #include "app/wiring/GameLayers.h"
 #include "board/BoardScene.h"
 #include "board/GameController.h"
@@ -20,7 +21,6 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
-#include "TenFullPlanets.h"
 
 namespace {
 
@@ -63,6 +63,7 @@ void BM_BoardTickOverTenFullPlanets(benchmark::State& state) {
     const double share = ticks > 0 ? seconds / ticks / kFrameSeconds : 0;
     state.counters["frame_share"] = share;
     state.counters["target_ratio"] = share / kBudgetShare;
+    state.SetLabel("ten full planets, the controller's tick alone, no save");
     engine::ProcessState::reset_all();
   }
   engine::Platform::reset();

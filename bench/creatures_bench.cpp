@@ -6,12 +6,15 @@
 //   target_ratio = 1800 / speed-up: at most 1 when the hour plays at least 1800 times faster than real time.
 // - BM_AnHourOfGameHeadlessWithHelpers: the same hour with the magnet, the mutagen and the auto-burst bought and
 //   on; whenever a flask waits, the first creature in play becomes a mutant, as a player's tap would make it.
+// The board runs alone, without the main scene and its autosave, on an in-memory store: the label says so.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "SavesSince.h"
 #include "app/wiring/GameLayers.h"
 #include "board/BoardScene.h"
 #include "board/CatController.h"
@@ -38,6 +41,13 @@ constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kBudgetShare = 0.01;
 constexpr double kHour = 3600;
 constexpr double kWantedSpeedUp = 1800;
+constexpr const char* kBoard = "planet 0 with 80 creatures, the board alone";
+
+std::string Measured(const SavesSince& saves, const char* more = "") {
+  std::string label = kBoard;
+  label.append(", ").append(std::to_string(saves.Count())).append(" saves (in memory)").append(more);
+  return label;
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -107,6 +117,7 @@ void BM_LogicFrameWithAFullBoard(benchmark::State& state) {
   const double share = frames > 0 ? seconds / frames / kFrameSeconds : 0;
   state.counters["frame_share"] = share;
   state.counters["target_ratio"] = share / kBudgetShare;
+  state.SetLabel(kBoard);
 }
 BENCHMARK(BM_LogicFrameWithAFullBoard)->Unit(benchmark::kMicrosecond)->MinTime(1);
 
@@ -118,10 +129,12 @@ void BM_AnHourOfGameHeadless(benchmark::State& state) {
       state.SkipWithError("the full board did not start");
       return;
     }
+    const SavesSince saves;
     const auto start = Clock::now();
     board.headless->run_seconds(kHour);
     const double real = std::chrono::duration<double>(Clock::now() - start).count();
     speedUp = real > 0 ? kHour / real : 0;
+    state.SetLabel(Measured(saves));
   }
   state.counters["speed_up"] = speedUp;
   state.counters["target_ratio"] = speedUp > 0 ? kWantedSpeedUp / speedUp : 0;
@@ -156,6 +169,7 @@ void BM_AnHourOfGameHeadlessWithHelpers(benchmark::State& state) {
       return;
     }
     AddHelpers(board);
+    const SavesSince saves;
     const auto start = Clock::now();
     for (double played = 0; played < kHour; played += kSlice) {
       board.headless->run_seconds(kSlice);
@@ -164,6 +178,7 @@ void BM_AnHourOfGameHeadlessWithHelpers(benchmark::State& state) {
     const double real = std::chrono::duration<double>(Clock::now() - start).count();
     speedUp = real > 0 ? kHour / real : 0;
     state.counters["magnet_merges"] = PlayerData::DataStatistic->GetData().ValueOfMagnetMerges;
+    state.SetLabel(Measured(saves, ", the helpers on"));
   }
   state.counters["speed_up"] = speedUp;
   state.counters["target_ratio"] = speedUp > 0 ? kWantedSpeedUp / speedUp : 0;

@@ -4,7 +4,7 @@
 // render_bench holds it to a tenth of a 60 Hz frame on the target device); each iteration draws the scene's frame
 // and a budget frame of the same pictures. target_ratio = scene time / budget time (medians; at most 1 while the
 // HUD stays inside the budget, whatever the machine's speed). sprites and texts are what the scene drew;
-// frame_share is the scene's part of a 60 Hz frame on this machine.
+// frame_share is the scene's part of a 60 Hz frame on this machine. The label names the board and the renderer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,6 +29,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/RenderSystem.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/services/Config.h"
 #include "engine/services/Services.h"
 #include "ui/GuiController.h"
 
@@ -87,6 +88,8 @@ void BM_MainSceneWithTheFullHud(benchmark::State& state) {
   options.seed = 23;
   engine::LaunchOptions::current() = options;
   engine::Services::start(options, engine::Resources::root());
+  // A player well on the way is done with the first minutes' lessons and comics.
+  engine::Config::instance().set_builtin(FirstMinutesSetting, "off");
   RegisterGameScenes();
   {
     app::DisplayReset display_reset;
@@ -138,6 +141,7 @@ void BM_MainSceneWithTheFullHud(benchmark::State& state) {
     state.counters["target_ratio"] = reference > 0 ? scene / reference : 0;
     state.counters["sprites"] = double(list.all_of<engine::QuadItem>().size());
     state.counters["texts"] = double(list.all_of<engine::TextItem>().size());
+    state.SetLabel("a progressed player's first region, " + renderer->backend_name() + " renderer");
   }
   engine::Services::stop();
 }
