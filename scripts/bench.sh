@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmark programs and runs every one in BUILD_DIR/bench/ (default build/bench/), one after another,
-# printing their figures. Arguments go to each program (say --benchmark_filter=Headless). A program that fails
-# is named at the end and makes the script fail; the others still run.
+# printing their figures; a figure of the game ends with what it measured (the board, the saves written, the
+# renderer). Each program is a process of its own, so no program's peak memory shows in another's. Arguments go to
+# each program (say --benchmark_filter=Headless). A program that fails is named at the end and makes the script
+# fail; the others still run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
