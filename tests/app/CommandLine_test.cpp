@@ -14,6 +14,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Image.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -93,9 +94,8 @@ TEST(RunApp, HeadlessRunForLeavesCleanlyAndBadOptionsExitTwo) {
   EXPECT_EQ(run({"--run-for", "x"}), 2);
 }
 
-std::filesystem::path temp_file(const std::string& name, const std::string& text = {}) {
-  auto path = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove(path);
+std::filesystem::path temp_file(const TempFolder& folder, const std::string& name, const std::string& text = {}) {
+  auto path = folder / name;
   if (!text.empty()) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     std::fputs(text.c_str(), f);
@@ -111,19 +111,20 @@ TEST(RunApp, BadInputScriptsExitTwoNamingTheFileBeforeAnythingRuns) {
   std::vector<std::string> lines;
   auto token = engine::Log::add_listener(
       [&](engine::LogLevel, const std::string& m, const std::string&) { lines.push_back(m); });
-  auto bad = temp_file("glimmora-bad-input.txt", "# taps\n0.5 tap 10 20\n0.7 tapp 30 40\n");
-  auto missing = temp_file("glimmora-missing-input.txt");
-  auto folder = temp_file("glimmora-input-folder");
+  TempFolder temp("glimmora-cli");
+  auto bad = temp_file(temp, "bad-input.txt", "# taps\n0.5 tap 10 20\n0.7 tapp 30 40\n");
+  auto missing = temp_file(temp, "missing-input.txt");
+  auto folder = temp_file(temp, "input-folder");
   std::filesystem::create_directory(folder);
-  auto fifo = temp_file("glimmora-input-fifo");
+  auto fifo = temp_file(temp, "input-fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  auto huge = temp_file("glimmora-input-huge.txt");
+  auto huge = temp_file(temp, "input-huge.txt");
   {
     std::FILE* f = std::fopen(huge.c_str(), "w");
     std::fclose(f);
     std::filesystem::resize_file(huge, engine::InputScript::max_file_bytes + 1);  // sparse: no disk used
   }
-  auto noisy = temp_file("glimmora-input-noisy.txt", "0.5 \x1b]0;owned\x07tap" + std::string(100000, 'x') + " 1 2\n");
+  auto noisy = temp_file(temp, "input-noisy.txt", "0.5 \x1b]0;owned\x07tap" + std::string(100000, 'x') + " 1 2\n");
   struct Case {
     std::filesystem::path script;
     const char* expected;
@@ -152,13 +153,13 @@ TEST(RunApp, BadInputScriptsExitTwoNamingTheFileBeforeAnythingRuns) {
   engine::Log::remove_listener(token);
   engine::Log::set_echo(true);
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "Start loading 'Loading' scene"), lines.end()) << "the game ran";
-  for (const auto& file : {bad, folder, fifo, huge, noisy}) std::filesystem::remove(file);
 }
 
 TEST(RunApp, HeadlessScreenshotIsWrittenAfterTheRunAndAnUnwritableOneFails) {
   engine::Log::set_echo(false);
-  auto shot = temp_file("glimmora-run-shot.png");
-  auto script = temp_file("glimmora-run-input.txt", "0.1 tap 270 480\n0.2 focus off\n0.3 focus on\n");
+  TempFolder temp("glimmora-cli");
+  auto shot = temp_file(temp, "run-shot.png");
+  auto script = temp_file(temp, "run-input.txt", "0.1 tap 270 480\n0.2 focus off\n0.3 focus on\n");
   std::string shot_path = shot.string(), script_path = script.string();
   EXPECT_EQ(run({"--headless", "--run-for", "0.5", "--screenshot", shot_path.c_str(), "--input", script_path.c_str()}),
             0);
@@ -176,8 +177,6 @@ TEST(RunApp, HeadlessScreenshotIsWrittenAfterTheRunAndAnUnwritableOneFails) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("screenshot"), std::string::npos);
   engine::Log::set_echo(true);
   EXPECT_EQ(engine::Application::current(), nullptr);
-  std::filesystem::remove(shot);
-  std::filesystem::remove(script);
 }
 
 // The built executable itself, found next to the tests folder.

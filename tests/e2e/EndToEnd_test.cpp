@@ -21,6 +21,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -210,14 +211,13 @@ void expect_scene_pixels(const engine::Image& shot, const char* source) {
 TEST(EndToEnd, ScreenshotsShowTheShapesAndTexts) {
   engine::Log::set_echo(false);
   HeadlessFrame headless = headless_frame();
-  auto path = std::filesystem::temp_directory_path() / "glimmora-e2e-headless.png";
-  std::filesystem::remove(path);
+  TempFolder folder("glimmora-e2e-headless");
+  auto path = folder / "shot.png";
   use_headless_drivers();
   ASSERT_TRUE(app::write_png(path.string(), headless.list, {540, 960}, headless.clear));
   auto shot = engine::SdlImageCodec::load_png(path.string());
   ASSERT_TRUE(shot);
   expect_scene_pixels(*shot, "headless screenshot");
-  std::filesystem::remove(path);
 
   WindowFrame window = window_frame();
   engine::Log::set_echo(true);
@@ -294,14 +294,13 @@ int run_headless(const std::vector<std::string>& args) {
 // A headless screenshot must pick the off-screen driver itself.
 TEST(EndToEnd, TheExecutableWritesAHeadlessScreenshot) {
   if (executable().empty()) GTEST_SKIP() << "not built";
-  auto shot = std::filesystem::temp_directory_path() / "glimmora-e2e-exe.png";
-  std::filesystem::remove(shot);
+  TempFolder folder("glimmora-e2e-exe");
+  auto shot = folder / "shot.png";
   EXPECT_EQ(run_headless({"--run-for", "1", "--screenshot", shot.string()}), 0);
   auto image = engine::SdlImageCodec::load_png(shot.string());
   ASSERT_TRUE(image) << "no PNG at " << shot;
   EXPECT_EQ(image->width(), 540);
   EXPECT_EQ(image->height(), 960);
-  std::filesystem::remove(shot);
 }
 
 // The game itself, scripted: the back key shows the quit question on the headless shot,

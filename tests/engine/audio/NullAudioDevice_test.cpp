@@ -6,12 +6,12 @@
 #include "engine/audio/AudioAssetPath.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using testing_support::make_wav;
-using testing_support::TempFolder;
 using testing_support::write_file;
 
 TEST(NullAudioDevice, OneShotStopsPlayingAtItsLength) {
@@ -86,8 +86,8 @@ TEST(NullAudioDevice, SettingsAreKeptAndVolumeClamped) {
 
 TEST(NullAudioDevice, LoadsWavLengthsFromTheAssetsFolder) {
   TempFolder dir("glimmora-audio");
-  write_file(dir.path / "sounds" / "merge.wav", make_wav(0.5));
-  NullAudioDevice device(dir.path.string());
+  write_file(dir.path() / "sounds" / "merge.wav", make_wav(0.5));
+  NullAudioDevice device(dir.path().string());
   Log::set_echo(false);
   auto clip = device.load_clip("sounds/merge");
   EXPECT_EQ(device.load_clip("sounds/none"), nullptr);
@@ -100,11 +100,11 @@ TEST(NullAudioDevice, LoadsWavLengthsFromTheAssetsFolder) {
 
 TEST(AudioAssetPath, StaysInsideTheAssetsFolder) {
   TempFolder dir("glimmora-audio-path");
-  write_file(dir.path / "inside" / "a.wav", make_wav(0.1));
-  write_file(dir.path / "b.ogg", {1, 2, 3});
-  std::string root = (dir.path / "inside").string();
+  write_file(dir.path() / "inside" / "a.wav", make_wav(0.1));
+  write_file(dir.path() / "b.ogg", {1, 2, 3});
+  std::string root = (dir.path() / "inside").string();
   EXPECT_TRUE(find_audio_asset(root, "a"));
-  EXPECT_TRUE(find_audio_asset(dir.path.string(), "b"));
+  EXPECT_TRUE(find_audio_asset(dir.path().string(), "b"));
   for (const char* bad : {"../b", "", "/etc/passwd", "x/../../b"}) EXPECT_FALSE(find_audio_asset(root, bad)) << bad;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -14,8 +15,9 @@ Image pattern(int w, int h) {
   Image img(w, h);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
-      img.set_pixel(x, y, {static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 53),
-                           static_cast<std::uint8_t>((x ^ y) * 11), static_cast<std::uint8_t>(255 - x * 7)});
+      img.set_pixel(x, y,
+                    {static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 53),
+                     static_cast<std::uint8_t>((x ^ y) * 11), static_cast<std::uint8_t>(255 - x * 7)});
   return img;
 }
 
@@ -38,10 +40,10 @@ TEST(Png, ThroughBase64AndFiles) {
   ASSERT_TRUE(bytes);
   EXPECT_EQ(SdlImageCodec::decode_png(*bytes), original);
 
-  auto path = std::filesystem::temp_directory_path() / "glimmora-png-test.png";
+  TempFolder folder("glimmora-png");
+  auto path = folder / "test.png";
   ASSERT_TRUE(SdlImageCodec::save_png(original, path.string()));
   EXPECT_EQ(SdlImageCodec::load_png(path.string()), original);
-  std::filesystem::remove(path);
 }
 
 TEST(Png, BadInputAnswersNothing) {

@@ -3,21 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "../audio/WavTestFile.h"
-#include "engine/core/Log.h"
 #include "HeadlessDrivers.h"
+#include "engine/core/Log.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using testing_support::make_wav;
-using testing_support::TempFolder;
 using testing_support::write_file;
 
 TEST(SdlAudioDevice, DummyDriverPlaysClipsForTheirLength) {
   testing_support::use_headless_drivers();
   TempFolder dir("glimmora-sdl-audio");
-  write_file(dir.path / "tap.wav", make_wav(0.3, 22050, 1));
-  auto device = SdlAudioDevice::create(dir.path.string());
+  write_file(dir.path() / "tap.wav", make_wav(0.3, 22050, 1));
+  auto device = SdlAudioDevice::create(dir.path().string());
   ASSERT_NE(device, nullptr);
   auto clip = device->load_clip("tap");
   ASSERT_NE(clip, nullptr);

@@ -4,17 +4,18 @@
 
 #include <filesystem>
 
+#include "HeadlessDrivers.h"
 #include "engine/core/Application.h"
 #include "engine/sdl/SdlImageCodec.h"
-#include "HeadlessDrivers.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(SdlBackend, OffscreenFramesEndInAScreenshotAndAQuit) {
   testing_support::use_headless_drivers();
-  auto path = std::filesystem::temp_directory_path() / "glimmora-backend-shot.png";
-  std::filesystem::remove(path);
+  TempFolder folder("glimmora-backend");
+  auto path = folder / "shot.png";
   SdlBackendOptions options;
   options.offscreen = true;
   options.offscreen_width = 90;
@@ -58,7 +59,6 @@ TEST(SdlBackend, OffscreenFramesEndInAScreenshotAndAQuit) {
   EXPECT_EQ(shot->width(), 90);
   EXPECT_EQ(shot->get_pixel(10, 80), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(shot->get_pixel(80, 80), (Rgba8{0, 0, 0, 255}));
-  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "HeadlessDrivers.h"
 #include "engine/core/Log.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/sdl/SdlWindow.h"
-#include "HeadlessDrivers.h"
+#include "support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -39,8 +40,8 @@ bool near(Rgba8 a, Rgba8 b, int tolerance = 3) {
 }
 
 std::string str(Rgba8 c) {
-  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-         std::to_string(c.a) + ")";
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a) +
+         ")";
 }
 
 class SdlRendererTest : public ::testing::TestWithParam<Kind> {
@@ -82,11 +83,12 @@ TEST_P(SdlRendererTest, RectangleAndCircleLandWhereDrawn) {
     Rgba8 expected;
   };
   const Sample samples[] = {
-      {25, 40, kRed},   {11, 21, kRed},    {38, 58, kRed},    {5, 5, kWhite},    {45, 40, kWhite},
-      {25, 62, kWhite}, {25, 17, kWhite},  {70, 120, kBlue},  {80, 120, kBlue},  {70, 108, kBlue},
+      {25, 40, kRed},    {11, 21, kRed},    {38, 58, kRed},    {5, 5, kWhite},   {45, 40, kWhite},
+      {25, 62, kWhite},  {25, 17, kWhite},  {70, 120, kBlue},  {80, 120, kBlue}, {70, 108, kBlue},
       {88, 120, kWhite}, {82, 132, kWhite}, {70, 100, kWhite},
   };
-  for (const auto& s : samples) EXPECT_TRUE(near(at(img, s.x, s.y), s.expected)) << s.x << "," << s.y << " " << str(at(img, s.x, s.y));
+  for (const auto& s : samples)
+    EXPECT_TRUE(near(at(img, s.x, s.y), s.expected)) << s.x << "," << s.y << " " << str(at(img, s.x, s.y));
 }
 
 TEST_P(SdlRendererTest, LaterItemsPaintOverEarlierOnes) {
@@ -138,18 +140,34 @@ TEST_P(SdlRendererTest, SpriteFlipAndRotationShowInPixels) {
       {"flip x", true, false, 0, {0.5f, 0.5f}, {{35, 75, kBlue}, {35, 85, kGreen}, {65, 80, kRed}}},
       {"flip y", false, true, 0, {0.5f, 0.5f}, {{65, 75, kGreen}, {65, 85, kBlue}, {35, 80, kRed}}},
       // A quarter turn counter-clockwise: the left (red) half goes down.
-      {"rotate 90", false, false, 90, {0.5f, 0.5f}, {{50, 65, kRed}, {45, 95, kGreen}, {55, 95, kBlue}, {35, 80, kWhite}}},
-      {"rotate -90", false, false, -90, {0.5f, 0.5f}, {{50, 95, kRed}, {45, 65, kBlue}, {55, 65, kGreen}, {65, 80, kWhite}}},
+      {"rotate 90",
+       false,
+       false,
+       90,
+       {0.5f, 0.5f},
+       {{50, 65, kRed}, {45, 95, kGreen}, {55, 95, kBlue}, {35, 80, kWhite}}},
+      {"rotate -90",
+       false,
+       false,
+       -90,
+       {0.5f, 0.5f},
+       {{50, 95, kRed}, {45, 65, kBlue}, {55, 65, kGreen}, {65, 80, kWhite}}},
       // Around the left-middle point (30, 80): the quad swings up to x 20..40, y 80..120.
       {"rotate 90 about left", false, false, 90, {0, 0.5f}, {{30, 85, kRed}, {35, 115, kBlue}, {60, 80, kWhite}}},
   };
   for (const auto& c : cases) {
     DrawList list;
-    list.add_quad(QuadItem{.texture = tex, .center = {50, 80}, .size = {40, 20}, .rotation = c.rotation,
-                           .pivot = c.pivot, .flip_x = c.flip_x, .flip_y = c.flip_y});
+    list.add_quad(QuadItem{.texture = tex,
+                           .center = {50, 80},
+                           .size = {40, 20},
+                           .rotation = c.rotation,
+                           .pivot = c.pivot,
+                           .flip_x = c.flip_x,
+                           .flip_y = c.flip_y});
     Image img = draw(list);
     for (const auto& s : c.samples)
-      EXPECT_EQ(at(img, s.x, s.y), s.expected) << c.name << " at " << s.x << "," << s.y << " " << str(at(img, s.x, s.y));
+      EXPECT_EQ(at(img, s.x, s.y), s.expected)
+          << c.name << " at " << s.x << "," << s.y << " " << str(at(img, s.x, s.y));
   }
 }
 
@@ -167,7 +185,9 @@ TEST_P(SdlRendererTest, SourceRectPicksPartOfTheTexture) {
 
 TEST_P(SdlRendererTest, TintAndAlphaBlendOverTheBackground) {
   DrawList list;
-  list.add_quad(QuadItem{.texture = Texture::from_image(Image(2, 2, kWhite)), .center = {50, 80}, .size = {20, 20},
+  list.add_quad(QuadItem{.texture = Texture::from_image(Image(2, 2, kWhite)),
+                         .center = {50, 80},
+                         .size = {20, 20},
                          .color = Color{1, 0, 0, 0.5f}});
   list.add_rect({0, 0, 10, 10}, Color{0, 0, 0, 0});
   Image img = draw(list);
@@ -207,7 +227,8 @@ TEST_P(SdlRendererTest, MissingTextureIsAMagentaBoxLoggedOnce) {
 }
 
 TEST_P(SdlRendererTest, PathTexturesLoadFromTheAssetsFolder) {
-  auto dir = std::filesystem::temp_directory_path() / "glimmora-sdl-assets";
+  TempFolder folder("glimmora-sdl-assets");
+  const std::filesystem::path& dir = folder.path();
   std::filesystem::create_directories(dir / "sprites");
   ASSERT_TRUE(SdlImageCodec::save_png(Image(4, 4, kBlue), (dir / "sprites" / "dot.png").string()));
   auto renderer = SdlRenderer::create_offscreen(kW, kH, {.assets_root = dir.string()});
@@ -219,7 +240,6 @@ TEST_P(SdlRendererTest, PathTexturesLoadFromTheAssetsFolder) {
   renderer->end_frame();
   EXPECT_EQ(at(renderer->read_pixels(), 50, 80), kBlue);
   EXPECT_EQ(tex.width(), 4);  // learnt on load, for whole-texture sprites
-  std::filesystem::remove_all(dir);
 }
 
 TEST_P(SdlRendererTest, TextInksInsideItsBoxOnly) {
@@ -228,11 +248,16 @@ TEST_P(SdlRendererTest, TextInksInsideItsBoxOnly) {
     TextAlign align;
     TextVerticalAlign vertical;
   };
-  for (auto c : {Case{TextAlign::Left, TextVerticalAlign::Top}, {TextAlign::Center, TextVerticalAlign::Middle},
+  for (auto c : {Case{TextAlign::Left, TextVerticalAlign::Top},
+                 {TextAlign::Center, TextVerticalAlign::Middle},
                  {TextAlign::Right, TextVerticalAlign::Bottom}}) {
     DrawList list;
-    list.add_text(TextItem{.text = "Hi", .font_size = 24, .color = Color::black(), .align = c.align,
-                           .vertical_align = c.vertical, .box = box});
+    list.add_text(TextItem{.text = "Hi",
+                           .font_size = 24,
+                           .color = Color::black(),
+                           .align = c.align,
+                           .vertical_align = c.vertical,
+                           .box = box});
     Image img = draw(list);
     int inside = 0, outside = 0;
     float ink_x_sum = 0;
@@ -266,8 +291,13 @@ TEST_P(SdlRendererTest, AnOutlinedTextReadsOnItsOwnColour) {
   int rim = 0, withoutRim = 0, stray = 0;
   for (Color outline : {Color::clear(), Color::black()}) {
     DrawList list;
-    list.add_text(TextItem{.text = "Hi", .font_size = 28, .color = Color::white(), .align = TextAlign::Center,
-                           .vertical_align = TextVerticalAlign::Middle, .box = box, .outline = outline});
+    list.add_text(TextItem{.text = "Hi",
+                           .font_size = 28,
+                           .color = Color::white(),
+                           .align = TextAlign::Center,
+                           .vertical_align = TextVerticalAlign::Middle,
+                           .box = box,
+                           .outline = outline});
     Image img = draw(list);
     int dark = 0;
     for (int y = 0; y < kH; ++y)
@@ -285,8 +315,8 @@ TEST_P(SdlRendererTest, AnOutlinedTextReadsOnItsOwnColour) {
 
 TEST_P(SdlRendererTest, RichTextColoursItsRunsAndSharesGlyphTextures) {
   DrawList list;
-  list.add_text(TextItem{.text = "<color=#FF0000>MM</color>", .font_size = 30, .color = Color::black(),
-                         .box = {0, 100, 100, 60}});
+  list.add_text(TextItem{
+      .text = "<color=#FF0000>MM</color>", .font_size = 30, .color = Color::black(), .box = {0, 100, 100, 60}});
   Image img = draw(list);
   int red = 0, dark = 0;
   for (int y = 0; y < kH; ++y)
@@ -348,10 +378,10 @@ TEST_P(SdlRendererTest, ScreenshotFileHoldsTheFrame) {
   DrawList list;
   list.add_rect({0, 0, 50, 80}, Color{0, 1, 0, 1});
   Image frame = draw(list, Color{0, 0, 1, 1});
-  auto path = std::filesystem::temp_directory_path() / "glimmora-screenshot-test.png";
+  TempFolder folder("glimmora-screenshot");
+  auto path = folder / "shot.png";
   ASSERT_TRUE(renderer_->save_screenshot(path.string()));
   auto saved = SdlImageCodec::load_png(path.string());
-  std::filesystem::remove(path);
   ASSERT_TRUE(saved);
   EXPECT_EQ(*saved, frame);
   EXPECT_EQ(at(*saved, 10, 10), kGreen);

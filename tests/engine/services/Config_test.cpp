@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

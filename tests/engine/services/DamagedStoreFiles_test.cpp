@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/PreferenceStoreError.h"
 #include "support/AsPlainUser.h"
 #include "support/StoreFiles.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/PreferenceStoreError.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
@@ -18,6 +17,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
 #include "support/AsPlainUser.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

@@ -5,12 +5,12 @@
 #include <limits>
 #include <memory>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/PreferenceStoreError.h"
 #include "engine/services/Preferences.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

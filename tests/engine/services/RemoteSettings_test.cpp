@@ -5,12 +5,12 @@
 #include <thread>
 #include <vector>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestManager.h"
 #include "engine/services/Config.h"
 #include "engine/services/RemoteSettings.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

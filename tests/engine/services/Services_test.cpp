@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
@@ -11,6 +10,7 @@
 #include "engine/services/Random.h"
 #include "engine/services/RemoteSettings.h"
 #include "engine/services/Services.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 

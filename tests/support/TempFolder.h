@@ -9,11 +9,12 @@
 #include <stdexcept>
 #include <string>
 
-// A fresh folder under the system temp folder, removed with its content.
+// A fresh folder under the system temp folder, removed with its content. Its name is made unique by mkdtemp, so
+// tests running side by side, or two checkouts' test runs on one machine, never share one.
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "glimmora-services-XXXXXX").string();
+  explicit TempFolder(const std::string& prefix = "glimmora-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }
