@@ -1,8 +1,11 @@
 #include "board/CoinFromBundle.h"
 
+#include <utility>
+
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "core/settings/CurrencyChangeController.h"
+#include "engine/core/GameObject.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 
@@ -12,11 +15,18 @@ constexpr float kCoinPixelsPerUnit = 128;
 int CurrentPlanetId() { return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0; }
 }  // namespace
 
+CoinFromBundle* CoinFromBundle::AddTo(engine::ui::Image& image, std::string assetName) {
+  auto* coin = image.game_object()->add_component<CoinFromBundle>();
+  coin->imageComponent = engine::Handle<engine::ui::Image>(&image);
+  coin->assetName = std::move(assetName);
+  return coin;
+}
+
 void CoinFromBundle::awake() {
   engine::Handle<CoinFromBundle> self(this);
-  // The currency follows the open planet: its coin picture with it.
-  CurrencyChangeController::OnCurrencyChange.add(this, [self](int32_t) {
-    if (self) self->Initialize(CurrentPlanetId());
+  // The currency follows the open planet (0 on the space screen): its coin picture with it.
+  CurrencyChangeController::OnCurrencyChange.add(this, [self](int32_t idPlanet) {
+    if (self) self->Initialize(idPlanet);
   });
 }
 

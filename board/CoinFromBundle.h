@@ -23,6 +23,9 @@ class CoinFromBundle : public engine::Component {
   // One of the planet's coin pictures: "Coin", "CoinX2", "CoinStack"...
   std::string assetName = "Coin";
 
+  // Puts one on an interface image that shows that coin picture.
+  static CoinFromBundle* AddTo(engine::ui::Image& image, std::string assetName = "coin");
+
   void awake() override;
   // After the references are set.
   void start() override;

@@ -1,12 +1,12 @@
 #include "board/DiamondObjectScript.h"
 
 #include "board/CatsLifeZone.h"
+#include "board/SpriteGroup.h"
 #include "core/PlayerData.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SkeletonAnimation.h"
-#include "engine/scene2d/SpriteRenderer.h"
 #include "engine/services/Random.h"
 #include "engine/tween/TransformTweens.h"
 
@@ -20,16 +20,15 @@ constexpr float kJumpDrop = -0.2f;
 void DiamondObjectScript::Init() {
   if (engine::SkeletonAnimation* animation = skeletonAnimationOfDiamond.get())
     skeletonAnimationObject = animation->game_object()->handle();
-  if (engine::GameObject* group = diamondInfoObject.get())
+  if (engine::GameObject* group = diamondInfoObject.get()) {
     diamondInfoTranform = engine::Handle<engine::Transform>(&group->transform());
+    spriteGroup = engine::Handle<SpriteGroup>(group->get_component<SpriteGroup>());
+  }
   baseScale = transform()->local_scale();
 }
 
 void DiamondObjectScript::SetGroupAlpha(float alpha) {
-  engine::GameObject* group = diamondInfoObject.get();
-  if (!group) return;
-  for (engine::SpriteRenderer* sprite : group->get_components_in_children<engine::SpriteRenderer>(true))
-    sprite->set_alpha(alpha);
+  if (SpriteGroup* group = spriteGroup.get()) group->SetAlpha(alpha);
 }
 
 void DiamondObjectScript::Show(engine::Vector3 position, uint64_t diamonds, bool addToDiamonds) {

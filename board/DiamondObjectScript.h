@@ -18,6 +18,8 @@ class Transform;
 }  // namespace engine
 
 // A diamond that jumps out of a creature, then rises with a shine and fades; it credits its diamonds as it rises.
+class SpriteGroup;
+
 class DiamondObjectScript : public engine::Component {
   ENGINE_COMPONENT(DiamondObjectScript, "DiamondObjectScript")
 
@@ -48,6 +50,8 @@ class DiamondObjectScript : public engine::Component {
 
   engine::Handle<engine::GameObject> skeletonAnimationObject;
   engine::Handle<engine::Transform> diamondInfoTranform;
+  // The group's sprites fade together through it.
+  engine::Handle<SpriteGroup> spriteGroup;
   engine::Vector3 baseScale{1, 1, 1};
   uint64_t tempDianond = 0;
   engine::Sequence showing;

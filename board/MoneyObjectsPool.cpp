@@ -6,6 +6,7 @@
 #include "board/CoinObjectScript.h"
 #include "board/DiamondObjectScript.h"
 #include "board/PlanetArt.h"
+#include "board/SpriteGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SkeletonAnimation.h"
@@ -98,6 +99,7 @@ DiamondObjectScript* MoneyObjectsPool::CreateDiamond() {
       AddSprite(group->transform(), "Shine", PlanetArt::BoardPicture("effects/sparkle", {64, 64}, kShinePixelsPerUnit),
                 SortingOrder);
   AddSprite(group->transform(), "Icon", picture, SortingOrder + 1);
+  group->add_component<SpriteGroup>();
   diamond->skeletonAnimationOfDiamond = engine::Handle<engine::SkeletonAnimation>(animation);
   diamond->diamondInfoObject = group->handle();
   diamond->shineTransform = engine::Handle<engine::Transform>(shine->transform());

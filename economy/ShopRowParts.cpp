@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/CoinFromBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -52,8 +53,10 @@ MoneyVisual* ShopRowParts::MoneyButton(engine::RectTransform& parent, const std:
   auto* money = rect->game_object()->add_component<MoneyVisual>();
   money->diamondSprite = ArtList::GetSprite("ui/currency/diamond");
   const float icon = size.y * 0.6f;
-  money->icoMoney = engine::Handle<engine::ui::Image>(
-      Picture(*rect, "Ico", {-size.x / 2 + icon / 2 + 18, 0}, {icon, icon}, "ui/currency/coin"));
+  engine::ui::Image* ico = Picture(*rect, "Ico", {-size.x / 2 + icon / 2 + 18, 0}, {icon, icon}, nullptr);
+  ico->sprite = MoneyVisual::CurrentCoinSprite();
+  CoinFromBundle::AddTo(*ico);
+  money->icoMoney = engine::Handle<engine::ui::Image>(ico);
   money->valueMoney =
       engine::Handle<engine::Text>(Label(*rect, "Value", {icon / 2 + 4, 0}, {size.x - icon - 36, size.y - 10},
                                          size.y * 0.36f, engine::Color::white(), engine::TextAlign::Center));

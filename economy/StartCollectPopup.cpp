@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/AutoCollectMoneyController.h"
+#include "board/CoinFromBundle.h"
 #include "board/GameController.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
@@ -16,8 +17,8 @@
 #include "services/ads/WaitAdsButton.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
+#include "ui/hud/MoneyVisual.h"
 #include "ui/hud/RewardObjectsAnimation.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/ILonelyPopupsManager.h"
@@ -48,14 +49,17 @@ void StartCollectPopup::RegisterTemplate() {
         auto* coins = PlainWidgets::Place(window, "Coins", {0, 190}, {760, 160});
         auto* icon = PlainWidgets::Place(*coins, "Icon", {-250, 0}, {140, 140});
         auto* image = icon->game_object()->add_component<engine::ui::Image>();
-        image->sprite = ArtList::GetSprite("ui/currency/coin");
+        image->sprite = MoneyVisual::CurrentCoinSprite();
+        CoinFromBundle::AddTo(*image);
         image->preserve_aspect = true;
         image->raycast_target = false;
         popup.coinsImage = engine::Handle<engine::ui::Image>(image);
-        popup.coinText = engine::Handle<engine::Text>(Label(*PlainWidgets::Place(*coins, "Amount", {70, 0}, {520, 160}), 64));
+        popup.coinText =
+            engine::Handle<engine::Text>(Label(*PlainWidgets::Place(*coins, "Amount", {70, 0}, {520, 160}), 64));
 
         PopupTemplates::AddText(window, "moneyBoxWorked", {0, 50}, {760, 70}, 36);
-        popup.timerText = engine::Handle<engine::Text>(Label(*PlainWidgets::Place(window, "Timer", {0, -20}, {760, 80}), 44));
+        popup.timerText =
+            engine::Handle<engine::Text>(Label(*PlainWidgets::Place(window, "Timer", {0, -20}, {760, 80}), 44));
 
         popup.adsButton = engine::Handle<engine::RectTransform>(AddX2Buttons(popup, window, {0, -170}, [self] {
           if (self) self->TakeX2Coins();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Cat.h"
+#include "board/SpriteGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "tutorial/PlainShape.h"
 #include "ui/art/ArtList.h"
-#include "ui/effects/SpriteGroup.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/BackGroundChangerScript.h"
+#include "board/CoinFromBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -371,6 +372,9 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
       engine::Handle<engine::Text>(Counter(bar->transform(), "Income", "ui/icons/income", {0, 1}, {230, -165}, 380));
   top->diamondsText = engine::Handle<engine::Text>(
       Counter(bar->transform(), "Diamonds", "ui/currency/diamond", {0.5f, 1}, {120, -70}, 300));
+  // The balance's coin is the open planet's.
+  CoinFromBundle::AddTo(
+      *top->coinsText->transform()->parent()->find("Icon")->game_object()->get_component<engine::ui::Image>());
   window.coinsTextTransform =
       engine::Handle<engine::RectTransform>(top->coinsText->game_object()->get_component<engine::RectTransform>());
   window.diamondTextTransform =

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/CoinFromBundle.h"
 #include "core/PlayerData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ void CoinsShopElement::RegisterTemplate() {
     coinImage->preserve_aspect = true;
     coinImage->raycast_target = false;
     coinImage->sprite = MoneyVisual::CurrentCoinSprite();
+    CoinFromBundle::AddTo(*coinImage);
     money->icoMoney = engine::Handle<engine::ui::Image>(coinImage);
     auto* amount = Label(*Node("Amount", value->transform(), {25, 0}, {190, 60}), 40, PopupTemplates::InkColor);
     amount->alignment = engine::TextAlign::Left;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "board/CoinFromBundle.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
@@ -20,6 +21,7 @@
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
+#include "ui/hud/MoneyVisual.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 
@@ -28,8 +30,9 @@ constexpr const char* kCreatureKey = "Experiment.New.Currency.Sinks.CreatureText
 // Sector order: chest of 5, chest of 3, one creature, four and six minutes of income.
 constexpr int kChestCreatures[] = {5, 3};
 constexpr double kIncomeMinutes[] = {4, 6};
+// Null: the open planet's coin.
 const char* const kSectorArt[SpaceStoreShipPopup::Sectors] = {"board/pack-box", "board/pack-box", "board/store-box",
-                                                              "ui/currency/coin", "ui/currency/coin"};
+                                                              nullptr, nullptr};
 
 PlanetItemWrapper* CurrentPlanet() {
   return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
@@ -56,10 +59,15 @@ void SpaceStoreShipPopup::RegisterTemplate() {
         PopupTemplates::AddText(window, "spaceStoreShipText", {0, -30}, {800, 150}, 40);
         // The goods on offer, smallest first.
         const char* goods[] = {"ui/currency/coin", "board/store-box", "board/pack-box"};
-        for (int i = 0; i < 3; ++i)
-          PopupTemplates::AddPicture(window, ("Goods" + std::to_string(i)).c_str(),
-                                     {-220.f + 220.f * static_cast<float>(i), -200}, {150, 150}, goods[i]);
-        for (const char* art : kSectorArt) popup.rewardSprites.push_back(ArtList::GetSprite(art));
+        for (int i = 0; i < 3; ++i) {
+          engine::ui::Image* picture =
+              PopupTemplates::AddPicture(window, ("Goods" + std::to_string(i)).c_str(),
+                                         {-220.f + 220.f * static_cast<float>(i), -200}, {150, 150}, goods[i]);
+          // The income is paid in the open planet's coins.
+          if (i == 0) CoinFromBundle::AddTo(*picture);
+        }
+        for (const char* art : kSectorArt)
+          popup.rewardSprites.push_back(art ? ArtList::GetSprite(art) : MoneyVisual::CurrentCoinSprite());
 
         engine::Button* buy = PopupTemplates::AddButton(window, "spaceStoreShipBuy", {-170, -420}, [self] {
           if (self) self->Buy();

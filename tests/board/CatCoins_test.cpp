@@ -5,7 +5,9 @@
 #include "board/CatAI.h"
 #include "board/CatMoneyGeneratorLogic.h"
 #include "board/CoinObjectScript.h"
+#include "board/DiamondObjectScript.h"
 #include "board/MoneyObjectsPool.h"
+#include "board/SpriteGroup.h"
 #include "board/TapDragLogic.h"
 #include "engine/scene2d/TextMesh.h"
 
@@ -168,8 +170,20 @@ TEST_F(CatCoinsTest, ASpawnedDiamondIsCreditedAsItRises) {
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), before) << "not while it jumps";
   app.run_seconds(1);
   EXPECT_EQ(PlayerData::DataResources->Diamonds(), before + 1);
-  app.run_seconds(1.1);
+  // Half way through its fade, every picture of the risen group at the group's alpha.
+  app.run_seconds(0.65);
+  SpriteGroup* group = nullptr;
+  for (DiamondObjectScript* diamond :
+       game->moneyObjectsPool->game_object()->get_components_in_children<DiamondObjectScript>())
+    group = diamond->game_object()->get_component_in_children<SpriteGroup>();
+  ASSERT_NE(group, nullptr);
+  EXPECT_GT(group->Alpha(), 0.05f);
+  EXPECT_LT(group->Alpha(), 0.95f);
+  ASSERT_EQ(group->sprites.size(), 2u) << "the shine and the diamond";
+  for (const auto& sprite : group->sprites) EXPECT_FLOAT_EQ(sprite->alpha(), group->Alpha());
+  app.run_seconds(0.45);
   EXPECT_EQ(game->moneyObjectsPool->ShownDiamonds(), 0);
+  EXPECT_EQ(group->Alpha(), 1) << "ready for its next showing";
 }
 
 }  // namespace

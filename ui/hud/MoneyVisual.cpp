@@ -1,27 +1,14 @@
 #include "ui/hud/MoneyVisual.h"
 
+#include "board/CoinFromBundle.h"
+#include "board/PlanetArt.h"
 #include "core/PlayerData.h"
-#include "core/planets/PlanetsDB.h"
+#include "engine/core/GameObject.h"
 #include "ui/Extentions.h"
-#include "ui/art/ArtList.h"
 
 std::optional<engine::Sprite> MoneyVisual::CurrentCoinSprite() {
-  TypeCoins currency = TypeCoins::Default;
-  if (PlayerData::DataPlanets)
-    if (const PlanetData* planet = PlanetsDB::Current().GetPlanet(PlayerData::DataPlanets->GetIdCurrentPlanet()))
-      currency = planet->PlanetCurrency;
-  switch (currency) {
-    case TypeCoins::Bug:
-      return ArtList::GetSprite("ui/currency/bug-coin");
-    case TypeCoins::Ocean:
-      return ArtList::GetSprite("ui/currency/pearl");
-    case TypeCoins::Dragons:
-      return ArtList::GetSprite("ui/currency/dragon-coin");
-    case TypeCoins::Avian:
-      return ArtList::GetSprite("ui/currency/feather-coin");
-    default:
-      return ArtList::GetSprite("ui/currency/coin");
-  }
+  const int32_t id = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0;
+  return PlanetArt::CoinPicture(id, "coin", PlanetArt::CoinPixels.x);
 }
 
 void MoneyVisual::SetValue(const std::string& value, engine::Color color) {
@@ -37,6 +24,9 @@ void MoneyVisual::SetText(const std::string& value) {
 void MoneyVisual::SetMoneyType(TypeMoney typeMoney, bool showIco) {
   if (!icoMoney) return;
   icoMoney->sprite = GetNeedSprite(typeMoney);
+  // A coin price follows the planet's coin; a diamond price keeps its diamond.
+  if (auto* coin = icoMoney->game_object()->get_component<CoinFromBundle>())
+    coin->imageComponent = typeMoney == TypeMoney::Coin ? icoMoney : engine::Handle<engine::ui::Image>();
   icoMoney->color = Extentions::SetAlpha(icoMoney->color, showIco ? 1.f : 0.f);
 }
 

@@ -23,6 +23,7 @@ class MoneyVisual : public engine::Component {
   // White unless a colour is given.
   void SetValue(const std::string& value, engine::Color color = engine::Color::white());
   void SetText(const std::string& value);
+  // An icon that carries a CoinFromBundle follows the planet's coin while it shows a coin price.
   void SetMoneyType(TypeMoney typeMoney, bool showIco);
   std::optional<engine::Sprite> GetNeedSprite(TypeMoney typeMoney) const;
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "board/CoinFromBundle.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/art/ArtList.h"
+#include "ui/hud/MoneyVisual.h"
 #include "ui/menu/MainMenuButtonMethods.h"
 #include "ui/widgets/AnimateButton.h"
 
@@ -112,7 +114,14 @@ void AddOffer(QuickBuyButton& button) {
   image->sprite = std::nullopt;
   icon->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, 22});
   button.creatureImage = engine::Handle<engine::ui::Image>(image);
-  auto* price = Part("Price", body, {0.5f, 0}, {0, 34}, {180, 50});
+  // The price in the open planet's coins: their coin beside it.
+  auto* coin = Part("PriceCoin", body, {0.5f, 0}, {-62, 34}, {40, 40});
+  engine::ui::Image* coinImage = coin->game_object()->add_component<engine::ui::Image>();
+  coinImage->sprite = MoneyVisual::CurrentCoinSprite();
+  coinImage->preserve_aspect = true;
+  coinImage->raycast_target = false;
+  CoinFromBundle::AddTo(*coinImage);
+  auto* price = Part("Price", body, {0.5f, 0}, {20, 34}, {130, 50});
   auto* text = price->game_object()->add_component<engine::Text>();
   text->font_size = 34;
   text->color = engine::Color::white();

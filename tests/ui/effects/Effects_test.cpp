@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/SpriteGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -12,7 +13,6 @@
 #include "ui/effects/LoadingAnimation.h"
 #include "ui/effects/ScalingProgressBar.h"
 #include "ui/effects/SlowUITileAnimator.h"
-#include "ui/effects/SpriteGroup.h"
 #include "ui/effects/StaticBlur.h"
 #include "ui/menu/ConversionButton.h"
 

@@ -1,4 +1,4 @@
-#include "ui/effects/SpriteGroup.h"
+#include "board/SpriteGroup.h"
 
 #include <algorithm>
 
