@@ -1,14 +1,13 @@
 #include "board/Capsule.h"
 
 #include "board/CapsuleRenderingLogic.h"
+#include "board/ConversionButton.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace {
-constexpr float kWobbleAngle = 6;
-constexpr float kWobbleHalfPeriod = 0.45f;
 constexpr float kLandingSquash = 0.5f;
 constexpr float kLandingBounceTime = 0.49f;
 }  // namespace
@@ -47,7 +46,7 @@ void Capsule::Show(int index, engine::Vector3 position, bool withAnim) {
 
 void Capsule::Landing() {
   SetWobble(false);
-  engine::Transform* picture = buble.get();
+  engine::Transform* picture = buble ? buble->transform() : nullptr;
   if (picture) {
     const engine::Vector3 s = picture->local_scale();
     picture->set_local_scale({s.x, kLandingSquash * s.y, s.z});
@@ -69,27 +68,10 @@ void Capsule::Landing() {
 }
 
 void Capsule::SetWobble(bool on) {
-  engine::Transform* picture = buble.get();
-  if (!picture) return;
-  if (!on) {
-    wobble.kill();
-    picture->set_local_rotation_z(0);
-    return;
-  }
-  if (wobble.is_active()) {
-    wobble.play();
-    return;
-  }
-  picture->set_local_rotation_z(-kWobbleAngle);
-  wobble = engine::tweens::bound_to(
-               *picture,
-               engine::tweens::to<float>(
-                   engine::tweens::reader<float>(*picture, [](engine::Transform& tr) { return tr.local_rotation_z(); }),
-                   engine::tweens::writer<float>(*picture,
-                                                 [](engine::Transform& tr, float v) { tr.set_local_rotation_z(v); }),
-                   kWobbleAngle, kWobbleHalfPeriod))
-               .with_ease(engine::Ease::InOutSine)
-               .with_loops(-1, engine::LoopType::Yoyo);
+  ConversionButton* wobble = buble.get();
+  if (!wobble) return;
+  wobble->set_enabled(on);
+  wobble->SetPause(!on);
 }
 
 void Capsule::HideCapsule(float timeHidding) {

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 
 class CapsuleRenderingLogic;
+class ConversionButton;
 namespace engine {
 class Transform;
 }
@@ -32,8 +33,8 @@ class Capsule : public engine::Component,
   engine::Event<Capsule*> CapsuleFallenEvent;
   engine::Event<Capsule*> CapsuleOpenedEvent;
 
-  // The picture that wobbles.
-  engine::Handle<engine::Transform> buble;
+  // The wobble of the capsule's picture.
+  engine::Handle<ConversionButton> buble;
   engine::Handle<CapsuleRenderingLogic> capsuleRenderingLogic;
   SoundName openCapsuleSound = "capsule_open";
 
@@ -58,7 +59,6 @@ class Capsule : public engine::Component,
 
   int indexCapsule = 0;
   bool isBlocked = false;
-  engine::Tween wobble;
   engine::Tween drop;
   engine::Tween landing;
   engine::Tween landed;

@@ -7,6 +7,7 @@
 #include "board/Capsule.h"
 #include "board/CapsuleBurst.h"
 #include "board/CapsuleRenderingLogic.h"
+#include "board/ConversionButton.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,7 @@ Capsule* CapsuleController::MakeCapsule() {
   rendering->capsuleProgressBoostSprite =
       PlanetArt::BoardPicture("board/capsule-boost", PlanetArt::CapsulePixels, PlanetArt::CapsulePixelsPerUnit);
   auto* capsule = object->add_component<Capsule>();
-  capsule->buble = picture->transform().handle<engine::Transform>();
+  capsule->buble = engine::Handle<ConversionButton>(picture->add_component<ConversionButton>());
   capsule->capsuleRenderingLogic = engine::Handle<CapsuleRenderingLogic>(rendering);
   capsule->Init();
   return capsule;

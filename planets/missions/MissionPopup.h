@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/ConversionButton.h"
 #include "core/data/TypeAdWarning.h"
 #include "core/sound/SoundName.h"
 #include "engine/core/Event.h"
@@ -21,7 +22,6 @@
 #include "planets/missions/MissionOffers.h"
 #include "planets/missions/RocketStateSprites.h"
 #include "planets/missions/asteroids/AsteroidMinigameManager.h"
-#include "ui/menu/ConversionButton.h"
 #include "ui/popups/BasePopup.h"
 
 class RewardPopup;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "BoardTestSupport.h"
 #include "board/Capsule.h"
 #include "board/CapsuleBurst.h"
 #include "board/ChangeRegionLogic.h"
+#include "board/ConversionButton.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/IndicatorProgress.h"
 #include "core/planets/PlanetsDB.h"
@@ -66,6 +68,35 @@ TEST_F(CapsulesTest, ATapDuringTheDropAndLandingDoesNothingAndOpensNothingLater)
   EXPECT_EQ(Field().Cretures[0]->Id, 0);
   EXPECT_EQ(Capsules(), 0) << "the capsule's record became the creature";
   EXPECT_TRUE(Controller().GetActiveCapsules().empty());
+}
+
+TEST_F(CapsulesTest, ALandedCapsuleWobblesItsScaleAndFallsAtItsSceneScale) {
+  game->CreateNewCapsule();
+  Capsule* capsule = Shown();
+  ASSERT_NE(capsule, nullptr);
+  ASSERT_TRUE(capsule->buble);
+  engine::Transform& picture = *capsule->buble->transform();
+  const engine::Vector3 scene{1, 1, 1};
+  Seconds(Capsule::DropTime / 2);
+  EXPECT_FALSE(capsule->buble->enabled()) << "no wobble while it falls";
+  EXPECT_EQ(picture.local_scale(), scene);
+  Seconds(Capsule::DropTime / 2 + 0.6);
+  ASSERT_FALSE(capsule->IsBlocked());
+  EXPECT_TRUE(capsule->buble->enabled());
+  // Over a second both axes swing round 1.05 by up to 0.05, and the picture never turns.
+  float low = 10, high = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    app.step();
+    low = std::min(low, picture.local_scale().x);
+    high = std::max(high, picture.local_scale().x);
+    EXPECT_EQ(picture.local_rotation_z(), 0);
+  }
+  EXPECT_GT(high - low, 0.08f);
+  EXPECT_GE(low, 0.999f);
+  EXPECT_LE(high, 1.101f);
+  capsule->buble->SetPause(true);
+  app.step();
+  EXPECT_EQ(picture.local_scale(), scene) << "paused, back to its scene scale";
 }
 
 TEST_F(CapsulesTest, ATapAndTheStartOfADragOpenTheCapsuleOnce) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "board/ConversionButton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/input/PointerHandlers.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/menu/ConversionButton.h"
 
 // Keeps a world's button wobbling while the world's season runs and the player has never opened the world; a
 // click stills it until the next enable.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/ConversionButton.h"
 #include "board/SpriteGroup.h"
 #include "engine/render/Image.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -14,7 +15,6 @@
 #include "ui/effects/ScalingProgressBar.h"
 #include "ui/effects/SlowUITileAnimator.h"
 #include "ui/effects/StaticBlur.h"
-#include "ui/menu/ConversionButton.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 
 enum class TypeConversionButton : int { JellySin = 0, JellyCos = 1, BallSin = 2, BallCos = 3 };
 
@@ -23,7 +24,11 @@ class ConversionButton : public engine::Component {
 
   void awake() override;
   void update() override;
-  void SetPause(bool pause) { Pause = pause; }
+  // Paused, it rests at the scale it was made with at once, disabled too.
+  void SetPause(bool pause) {
+    Pause = pause;
+    if (pause) transform()->set_local_scale(baseLocalScale);
+  }
 
   // The wobble's scale at real time t.
   engine::Vector3 ScaleAt(double t) const;

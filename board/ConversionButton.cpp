@@ -1,4 +1,4 @@
-#include "ui/menu/ConversionButton.h"
+#include "board/ConversionButton.h"
 
 #include <cmath>
 
