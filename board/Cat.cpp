@@ -8,8 +8,10 @@
 #include "board/CatServices.h"
 #include "board/CatsRenderingLogic.h"
 #include "board/Constants.h"
+#include "board/ConversionButton.h"
 #include "board/CreaturesDB.h"
 #include "board/MutagenController.h"
+#include "board/RotationAnimation.h"
 #include "board/TapDragLogic.h"
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
@@ -480,7 +482,7 @@ void Cat::SetCanUpgradeCreature(bool value) {
   }
   engine::SpriteRenderer* glow = glowUpgradeSprite.get();
   if (!value) {
-    // Hidden, its rotation stops with it.
+    SetUpgradeAnimations(false);
     if (glow) glow->game_object()->set_active(false);
     StopGlaring();
     return;
@@ -506,9 +508,18 @@ void Cat::SetCanUpgradeCreature(bool value) {
     glow->transform()->set_local_scale({s.x / kUpgradeMarkerScale, s.y / kUpgradeMarkerScale, 0});
     // Shown again, the glow's rotation starts over from 0.
     glow->game_object()->set_active(false);
+    SetUpgradeAnimations(true);
     glow->game_object()->set_active(true);
+  } else {
+    SetUpgradeAnimations(true);
   }
   if (marker) marker->transform()->set_local_scale({kUpgradeMarkerScale / s.x, kUpgradeMarkerScale / s.y, 0});
+}
+
+void Cat::SetUpgradeAnimations(bool on) {
+  for (const auto& wobble : {upgradeCatAnimation, sizeGlowUpgradeCatAnimation})
+    if (wobble) wobble->set_enabled(on);
+  if (rotationGlowUpgradeCatAnimation) rotationGlowUpgradeCatAnimation->set_enabled(on);
 }
 
 void Cat::SetRewardEffect() {

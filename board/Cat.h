@@ -17,6 +17,7 @@
 class CatAI;
 class CatMoneyGeneratorLogic;
 class CatsRenderingLogic;
+class ConversionButton;
 class RotationAnimation;
 class TapDragLogic;
 struct CreatureDBItem;
@@ -65,6 +66,9 @@ class Cat : public engine::Component {
   engine::Handle<engine::CircleCollider2D> collider;
   engine::Handle<engine::SpriteRenderer> upgradeSprite;
   engine::Handle<engine::SpriteRenderer> glowUpgradeSprite;
+  // The marker's wobble and the glow's size wobble, on nodes above them: the offer sets the pictures' own scales.
+  engine::Handle<ConversionButton> upgradeCatAnimation;
+  engine::Handle<ConversionButton> sizeGlowUpgradeCatAnimation;
   engine::Handle<RotationAnimation> rotationGlowUpgradeCatAnimation;
   engine::Handle<engine::Transform> blickObject;
   std::string catClickSound = "creature_click";
@@ -135,6 +139,8 @@ class Cat : public engine::Component {
 
  private:
   void SwitchSkin();
+  // The marker's and the glow's wobbles and the glow's rotation, on and off together.
+  void SetUpgradeAnimations(bool on);
   void DisposeCatAI();
   void ShowLevelTextOfRegion();
   // The collider's world box, for pop-ups over the creature.

@@ -9,6 +9,7 @@
 #include "board/CatsLifeZone.h"
 #include "board/CatsRenderingLogic.h"
 #include "board/Constants.h"
+#include "board/ConversionButton.h"
 #include "board/CreaturesDB.h"
 #include "board/MergeCloudObjectScript.h"
 #include "board/MergeCloudObjectsPool.h"
@@ -97,15 +98,23 @@ Cat* CatController::CreateCat() {
   glow->set_color(kGlowColour);
   glow->set_sorting_order(CatsRenderingLogic::GlowOrder);
   rendering->x10glowEffect = engine::Handle<engine::SpriteRenderer>(glow);
-  engine::SpriteRenderer* upgradeGlow = Layer(*object, "UpgradeGlow");
+  engine::GameObject* glowWobble = engine::GameObject::create("UpgradeGlowWobble", &object->transform());
+  auto* glowSize = glowWobble->add_component<ConversionButton>();
+  glowSize->typeButton = TypeConversionButton::BallSin;
+  // Both wobble only while an upgrade is offered.
+  glowSize->set_enabled(false);
+  engine::SpriteRenderer* upgradeGlow = Layer(*glowWobble, "UpgradeGlow");
   upgradeGlow->set_sprite(Glow());
   upgradeGlow->set_color({0.5f, 0.9f, 1, 0.8f});
   auto* glowTurn = upgradeGlow->game_object()->add_component<RotationAnimation>();
   glowTurn->timeRotation = Cat::GlowTurnSeconds;
   upgradeGlow->game_object()->set_active(false);
-  engine::SpriteRenderer* marker = Layer(*object, "UpgradeMarker");
+  engine::GameObject* markerWobble = engine::GameObject::create("UpgradeMarkerWobble", &object->transform());
+  markerWobble->transform().set_local_position({0, kLevelTextY, 0});
+  auto* markerSize = markerWobble->add_component<ConversionButton>();
+  markerSize->set_enabled(false);
+  engine::SpriteRenderer* marker = Layer(*markerWobble, "UpgradeMarker");
   marker->set_sprite(PlanetArt::BoardPicture("effects/star", {64, 64}, 64));
-  marker->transform()->set_local_position({0, kLevelTextY, 0});
   rendering->upgradeSprite = engine::Handle<engine::SpriteRenderer>(marker);
   engine::GameObject* glareObject = engine::GameObject::create("Glare", marker->transform());
   auto* glare =
@@ -126,6 +135,8 @@ Cat* CatController::CreateCat() {
   cat->collider = engine::Handle<engine::CircleCollider2D>(collider);
   cat->upgradeSprite = engine::Handle<engine::SpriteRenderer>(marker);
   cat->glowUpgradeSprite = engine::Handle<engine::SpriteRenderer>(upgradeGlow);
+  cat->upgradeCatAnimation = engine::Handle<ConversionButton>(markerSize);
+  cat->sizeGlowUpgradeCatAnimation = engine::Handle<ConversionButton>(glowSize);
   cat->rotationGlowUpgradeCatAnimation = engine::Handle<RotationAnimation>(glowTurn);
   cat->blickObject = engine::Handle<engine::Transform>(&glareObject->transform());
   cat->Init();

@@ -1,11 +1,13 @@
 // The offers to upgrade a new creature for a video: which creatures they reach, and the popup as a player uses it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "board/Cat.h"
 #include "board/CatController.h"
+#include "board/ConversionButton.h"
 #include "board/GameController.h"
 #include "board/RotationAnimation.h"
 #include "core/PlayerData.h"
@@ -103,6 +105,46 @@ TEST_F(CreatureUpgradeOffers, TheMarkWaitsForTheStartAndItsTimersAndThenHoldsThe
   EXPECT_LE(length, 120);
   EXPECT_DOUBLE_EQ(chest->TimeEnd - chest->TimeStart, 60);
   EXPECT_FALSE(UpgradeCreatureController::CanMark(NewCreature(2))) << "the next mark waits for its pause";
+}
+
+TEST_F(CreatureUpgradeOffers, TheMarkAndItsGlowWobbleWhileOfferedAndRestAtTheirSceneScale) {
+  OpenCreatures(8);
+  Cat* creature = NewCreature(2);
+  ASSERT_NE(creature, nullptr);
+  ASSERT_TRUE(creature->upgradeCatAnimation);
+  ASSERT_TRUE(creature->sizeGlowUpgradeCatAnimation);
+  ConversionButton* wobbles[] = {creature->upgradeCatAnimation.get(), creature->sizeGlowUpgradeCatAnimation.get()};
+  for (ConversionButton* wobble : wobbles) EXPECT_FALSE(wobble->enabled()) << "no offer yet";
+  game.Seconds(86);
+  UpgradeCreatureController::ShowUpgradeCreatureButton(creature);
+  ASSERT_TRUE(creature->IsReadyForUpgrade());
+  for (ConversionButton* wobble : wobbles) {
+    EXPECT_TRUE(wobble->enabled());
+    EXPECT_EQ(wobble->transform()->local_scale(), (engine::Vector3{1, 1, 1})) << "still the scene's scale";
+  }
+  // A second of game time: each swings round 1.05 by up to 0.05.
+  float low[2] = {10, 10}, high[2] = {0, 0};
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    for (int i = 0; i < 2; ++i) {
+      low[i] = std::min(low[i], wobbles[i]->transform()->local_scale().y);
+      high[i] = std::max(high[i], wobbles[i]->transform()->local_scale().y);
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_GT(high[i] - low[i], 0.08f) << i;
+    EXPECT_LE(high[i], 1.101f) << i;
+  }
+  gametest::KeepShot(game.Screenshot(), "upgrade-creature-mark.png");
+  for (ConversionButton* wobble : wobbles) wobble->SetPause(true);
+  game.Step();
+  for (ConversionButton* wobble : wobbles) EXPECT_EQ(wobble->transform()->local_scale(), (engine::Vector3{1, 1, 1}));
+  for (ConversionButton* wobble : wobbles) wobble->SetPause(false);
+
+  creature->SetCanUpgradeCreature(false);
+  for (ConversionButton* wobble : wobbles) EXPECT_FALSE(wobble->enabled());
+  EXPECT_FALSE(creature->rotationGlowUpgradeCatAnimation->enabled());
+  EXPECT_FALSE(creature->upgradeSprite->game_object()->active_self());
 }
 
 TEST_F(CreatureUpgradeOffers, NoMarkWhileTheRewardChestFlies) {
