@@ -7,14 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
-#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/GameEventSystem.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/planets/CurrentSeasonText.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/GameEventPlanetCrown.h"
 #include "events/planets/GameEventPlanetMoon.h"
 #include "events/planets/GameEventTimer.h"
 #include "events/planets/Nebula.h"
+#include "events/planets/SeasonSoonText.h"
 #include "events/world/completion/ConversionButtonManager.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapLayout.h"
@@ -47,6 +48,16 @@ engine::Text* SeasonLine(engine::Transform* state, TypeGameEvent type) {
   auto* season = rect->game_object()->add_component<CurrentSeasonText>();
   season->gameEvent = type;
   season->seasonText = engine::Handle<engine::Text>(text);
+  return text;
+}
+
+// Under the finished season's reward: the number of the season to come.
+engine::Text* SeasonSoonLine(engine::Transform* state, TypeGameEvent type) {
+  auto* rect = Part("SeasonSoon", state, {0, -EventPlanetsOnMap::PlanetSize / 2 - 100}, {300, 50});
+  engine::Text* text = Label(*rect, 36, engine::Color::white());
+  auto* soon = rect->game_object()->add_component<SeasonSoonText>();
+  soon->gameEvent = type;
+  soon->seasonSoonText = engine::Handle<engine::Text>(text);
   return text;
 }
 
@@ -125,6 +136,7 @@ GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Ve
   auto* rewardPanel = Panel("Reward", finished->transform(), {0, -size / 2 - 30}, {300, 70});
   TranslatedLine(*Part("Text", rewardPanel->transform(), {0, 0}, {280, 70}), "RaptorsEvent.Planet.GetReward", 40,
                  kSeasonColour);
+  SeasonSoonLine(finished->transform(), type);
 
   auto* noData = Part("NoData", rect->transform(), {0, 0}, {size, size});
   Label(*Part("Text", noData->transform(), {0, 0}, {size, size}), 120, engine::Color::white())->set_text("?");

@@ -306,6 +306,27 @@ TEST_F(ScheduledPlanetsTest, ATapOnAFinishedPlanetShowsItsLoadingAndCollectsTheR
   EXPECT_EQ(planet->GetState(), TypeGameEventPlanetState::InProgress);
 }
 
+TEST_F(ScheduledPlanetsTest, AFinishedPlanetSaysWhichSeasonComesAfterTheOneWaitingForItsReward) {
+  const TypeGameEvent raptors = TypeGameEvent::WorldOfRaptors;
+  Seasons(raptors, {{0, 3, -1, 50}});
+  OpenMap();
+  GameEventPlanet* planet = Planet(raptors);
+  planet->Init();
+  ScrollToEvents();
+  ASSERT_EQ(planet->GetState(), TypeGameEventPlanetState::Finished);
+  const auto textOf = [](engine::Transform* line) {
+    return line ? line->game_object()->get_component<engine::Text>()->get_text() : std::string("(none)");
+  };
+  engine::Transform* soon = planet->finishedState->transform().find("SeasonSoon");
+  ASSERT_NE(soon, nullptr);
+  EXPECT_TRUE(soon->game_object()->active_in_hierarchy());
+  EXPECT_EQ(textOf(planet->finishedState->transform().find("Season")), "Season 4") << "the season to reward";
+  EXPECT_EQ(textOf(soon), "Season 5 soon") << "the one after it";
+  EXPECT_NE(soon->game_object()->get_component<SeasonSoonText>(), nullptr);
+  EXPECT_EQ(planet->progressState->transform().find("SeasonSoon"), nullptr) << "a running season says no soon";
+  Shot("space-map-event-planet-season-soon.png");
+}
+
 TEST_F(ScheduledPlanetsTest, ANebulaDimsWhileItsWorldRestsAndShowsTheRewardPlanetOnceTheScoreHasEarnedIt) {
   OpenMap();
   const TypeGameEvent raptors = TypeGameEvent::WorldOfRaptors;
