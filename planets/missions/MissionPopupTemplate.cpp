@@ -12,6 +12,7 @@
 #include "planets/missions/CreatureMissionReward.h"
 #include "planets/missions/MissionPopup.h"
 #include "planets/missions/MoneyMissionReward.h"
+#include "planets/missions/asteroids/RocketAcceleration.h"
 #include "ui/art/ArtList.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/PopupTemplates.h"
@@ -86,9 +87,12 @@ void RegisterOfferRow() {
     element->backGroundRect = engine::Handle<engine::RectTransform>(rect);
     element->hightWithFriends = ActiveRowHeight;
     element->hightWithoutFriends = RowHeight;
-    element->iconMissionImage = engine::Handle<engine::ui::Image>(Picture(*Part("Icon", rect->transform(), {-360, 20}, {150, 150}), nullptr, false));
-    element->missionNameText = engine::Handle<engine::Text>(White(*Part("Name", rect->transform(), {-50, 105}, {500, 60}), 44));
-    element->timerText = engine::Handle<engine::Text>(White(*Part("Time", rect->transform(), {-50, 45}, {500, 56}), 40));
+    element->iconMissionImage = engine::Handle<engine::ui::Image>(
+        Picture(*Part("Icon", rect->transform(), {-360, 20}, {150, 150}), nullptr, false));
+    element->missionNameText =
+        engine::Handle<engine::Text>(White(*Part("Name", rect->transform(), {-50, 105}, {500, 60}), 44));
+    element->timerText =
+        engine::Handle<engine::Text>(White(*Part("Time", rect->transform(), {-50, 45}, {500, 56}), 40));
 
     auto* bar = Part("Progress", rect->transform(), {-70, -5}, {380, 30});
     auto* frame = Part("Frame", bar->transform(), {0, 0}, {380, 30});
@@ -129,7 +133,8 @@ void RegisterOfferRow() {
     engine::Button* take = PopupTemplates::AddButton(*rect, "missionTake", {305, 0}, [] {});
     take->game_object()->set_name("Take");
     element->takePricesButton = take->game_object()->handle();
-    element->takePricesCanvasGroup = engine::Handle<engine::CanvasGroup>(take->game_object()->add_component<engine::CanvasGroup>());
+    element->takePricesCanvasGroup =
+        engine::Handle<engine::CanvasGroup>(take->game_object()->add_component<engine::CanvasGroup>());
     take->game_object()->set_active(false);
   });
 }
@@ -144,7 +149,8 @@ void RegisterAsteroid() {
     auto* image = Part("Image", rect->transform(), {0, 0}, {120, 120});
     asteroid->asteroidImage = engine::Handle<engine::ui::Image>(Picture(*image, "missions/rock-0", true));
     for (const char* art : {"ui/popup/rays", "effects/glow"}) {
-      auto* burst = Part(art == std::string("effects/glow") ? "Burst1" : "Burst0", rect->transform(), {0, 0}, {110, 110});
+      auto* burst =
+          Part(art == std::string("effects/glow") ? "Burst1" : "Burst0", rect->transform(), {0, 0}, {110, 110});
       asteroid->explosionImages.emplace_back(Picture(*burst, art, false));
       burst->game_object()->set_active(false);
     }
@@ -163,7 +169,8 @@ void RegisterBadge() {
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_size({220, 70});
     auto* badge = root.add_component<AsteroidMinigame::RewardObject>();
-    badge->rewardImage = engine::Handle<engine::ui::Image>(Picture(*Part("Icon", rect->transform(), {-70, 0}, {64, 64}), nullptr, false));
+    badge->rewardImage = engine::Handle<engine::ui::Image>(
+        Picture(*Part("Icon", rect->transform(), {-70, 0}, {64, 64}), nullptr, false));
     badge->rewardText = engine::Handle<engine::Text>(White(*Part("Amount", rect->transform(), {30, 0}, {160, 64}), 40));
     badge->rewardSprites = {ArtList::GetSprite("ui/currency/coin"), ArtList::GetSprite("ui/currency/diamond"),
                             ArtList::GetSprite("ui/icons/timer")};
@@ -238,6 +245,20 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
   counter->missionPopup = engine::Handle<MissionPopup>(&popup);
   counter->timerText = engine::Handle<engine::Text>(White(*Part("Text", badge->transform(), {0, 0}, {220, 70}), 44));
   game->timerText = engine::Handle<AsteroidMinigame::TimerText>(counter);
+
+  // For developers only: it logs the mission's timer.
+  auto* rocketDebug = Part("RocketAcceleration", space->transform(), {-390, -450}, {120, 80});
+  auto* debugBack = Sliced(*rocketDebug, "ui/hud/counter", {0.9f, 0.3f, 0.3f, 1});
+  debugBack->raycast_target = true;
+  White(*Part("Text", rocketDebug->transform(), {0, 0}, {120, 80}), 34)->set_text("DEV");
+  auto* debug = rocketDebug->game_object()->add_component<AsteroidMinigame::RocketAcceleration>();
+  auto* debugButton = rocketDebug->game_object()->add_component<engine::Button>();
+  debugButton->target_graphic = engine::Handle<engine::Graphic>(debugBack);
+  engine::Handle<AsteroidMinigame::RocketAcceleration> debugHandle(debug);
+  debugButton->on_click.add([debugHandle] {
+    if (debugHandle) debugHandle->OnClick();
+  });
+  rocketDebug->game_object()->set_active(AsteroidMinigame::RocketAcceleration::IsShown());
 }
 
 // The running mission's panel with the video and boost buttons, and the panel shown without a mission.
@@ -251,7 +272,8 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
   auto* element = row->get_component<MissionElement>();
   popup.activeMission = engine::Handle<MissionElement>(element);
   if (engine::Transform* time = row->transform().find("Time"))
-    popup.timerTransform = engine::Handle<engine::RectTransform>(time->game_object()->get_component<engine::RectTransform>());
+    popup.timerTransform =
+        engine::Handle<engine::RectTransform>(time->game_object()->get_component<engine::RectTransform>());
   if (engine::Transform* take = row->transform().find("Take"))
     take->game_object()->get_component<engine::Button>()->on_click.add([self] {
       if (self) self->TakeRewards();
@@ -281,9 +303,12 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
   popup.noActiveMissionPanel = none->game_object()->handle();
   auto* text = Part("Text", none->transform(), {0, -430}, {880, 140});
   Translated(*text, "missionNone", 44)->color = PopupTemplates::InkColor;
-  PopupTemplates::AddButton(*none, "missionChoose", {0, -650}, [self] {
-    if (self) self->OpenListOfMissionsWindow();
-  })->game_object()->set_name("Choose");
+  PopupTemplates::AddButton(*none, "missionChoose", {0, -650},
+                            [self] {
+                              if (self) self->OpenListOfMissionsWindow();
+                            })
+      ->game_object()
+      ->set_name("Choose");
 }
 
 void AddList(MissionPopup& popup, engine::RectTransform& window) {
@@ -295,9 +320,12 @@ void AddList(MissionPopup& popup, engine::RectTransform& window) {
   stack->child_alignment = engine::TextAnchor::UpperCenter;
   stack->spacing = 24;
   popup.parentForMissionList = engine::Handle<engine::RectTransform>(rows);
-  PopupTemplates::AddButton(*list, "missionBack", {0, -690}, [self] {
-    if (self) self->CloseListOfMissionsWindow();
-  })->game_object()->set_name("Back");
+  PopupTemplates::AddButton(*list, "missionBack", {0, -690},
+                            [self] {
+                              if (self) self->CloseListOfMissionsWindow();
+                            })
+      ->game_object()
+      ->set_name("Back");
 }
 }  // namespace
 
@@ -307,7 +335,8 @@ void MissionPopup::RegisterTemplate() {
   RegisterAsteroid();
   RegisterBadge();
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<MissionPopup>(TemplatePath, {1000, 1720}, [](MissionPopup& popup, engine::RectTransform& window) {
+  PopupTemplates::Register<
+      MissionPopup>(TemplatePath, {1000, 1720}, [](MissionPopup& popup, engine::RectTransform& window) {
     PopupTemplates::AddText(window, "missionsTitle", {0, 790}, {760, 100}, 56);
     PopupTemplates::AddClose(popup, window, {430, 790});
     auto* active = Part("Active", window.transform(), {0, -40}, {1000, 1640});

@@ -9,6 +9,8 @@ class RocketAcceleration : public engine::Component {
   ENGINE_COMPONENT(RocketAcceleration, "AsteroidMinigame.RocketAcceleration")
 
  public:
+  // The "DeveloperControls" setting shows it; players never see it.
+  static bool IsShown();
   void OnClick();
 };
 

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/PlayerData.h"
 #include "engine/core/CoreTestSupport.h"
 #include "engine/services/Random.h"
 #include "engine/services/RemoteSettings.h"
 #include "planets/missions/MissionsFixture.h"
+#include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 
 namespace {
@@ -24,15 +26,15 @@ TEST(AsteroidRules, ThePayAndThePictureFollowTheirDraws) {
   const struct {
     float value;
     Payout payout;
-  } pays[] = {{0, Payout::Diamond},      {0.01f, Payout::Diamond}, {0.0101f, Payout::Nothing},
-              {0.8f, Payout::Nothing},   {0.8001f, Payout::Coins}, {1, Payout::Coins}};
+  } pays[] = {{0, Payout::Diamond},    {0.01f, Payout::Diamond}, {0.0101f, Payout::Nothing},
+              {0.8f, Payout::Nothing}, {0.8001f, Payout::Coins}, {1, Payout::Coins}};
   for (const auto& c : pays) EXPECT_EQ(AsteroidMinigameManager::PayoutFor(c.value), c.payout) << c.value;
 
   const struct {
     float r;
     int sprite;
-  } sprites[] = {{0, 0}, {0.4499f, 0}, {0.45f, 1}, {0.8999f, 1}, {0.9f, 2}, {0.915f, 3},
-                 {0.925f, 4}, {0.935f, 5}, {0.94f, 0}, {0.999f, 0}};
+  } sprites[] = {{0, 0},      {0.4499f, 0}, {0.45f, 1},  {0.8999f, 1}, {0.9f, 2},
+                 {0.915f, 3}, {0.925f, 4},  {0.935f, 5}, {0.94f, 0},   {0.999f, 0}};
   for (const auto& c : sprites) {
     EXPECT_EQ(Asteroid::SpriteFor(c.r), c.sprite) << c.r;
     EXPECT_EQ(Asteroid::IsSpecialSprite(c.sprite), c.sprite >= 2) << c.r;
@@ -182,6 +184,52 @@ TEST_F(RemoteSettingsTest, RemoteValuesArriveAfterTheStartAndUnusableOnesKeepThe
   EXPECT_FLOAT_EQ(minigame.rocketAcceleration, 3);
   EXPECT_FLOAT_EQ(minigame.asteroidSpawnTime, 0.5f);
   EXPECT_EQ(log.lines().size(), 3u);
+}
+
+// The developers' rocket button: shown only with the DeveloperControls setting, its click only logs.
+class RocketButtonTest : public MissionsTest {
+ protected:
+  RocketButtonTest() : MissionsTest(R"({"DeveloperControls": true})") {}
+};
+
+TEST_F(RocketButtonTest, ADevelopersRunShowsTheRocketButtonWhoseClickLogsTheMissionTimerAndChangesNothing) {
+  MissionPopup* popup = OpenAndStartTheTutorialFlight();
+  ASSERT_NE(popup, nullptr);
+  engine::GameObject* button = game.InPopup<MissionPopup>("Space/RocketAcceleration");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->active_in_hierarchy());
+  ASSERT_NE(Timer(), nullptr);
+  const double end = Timer()->TimeEnd;
+  const float speed = popup->asteroidMinigame->spaceSpeed;
+  const int clicks = PlayerData::DataStatistic->GetData().ClicksPerMissions;
+  std::vector<std::string> lines;
+  const auto token = engine::Log::add_listener([&](engine::LogLevel, const std::string& m, const std::string&) {
+    if (m.rfind("ASTEROIDS: ", 0) == 0) lines.push_back(m);
+  });
+  gametest::KeepShot(game.Screenshot(), "mission-rocket-debug-button.png");
+  // The main scene's log keeps only errors; the developer lowers it to read the button's lines.
+  const engine::LogLevel quiet = engine::Log::minimum_level();
+  engine::Log::set_minimum_level(engine::LogLevel::Info);
+  EXPECT_TRUE(game.Click(button));
+  game.Frames(2);
+  engine::Log::set_minimum_level(quiet);
+  engine::Log::remove_listener(token);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "ASTEROIDS: rocket acceleration button");
+  EXPECT_NE(lines[1].find("mission timer"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find(std::to_string(static_cast<long long>(end))), std::string::npos) << lines[1];
+  EXPECT_EQ(Timer()->TimeEnd, end);
+  EXPECT_EQ(popup->asteroidMinigame->spaceSpeed, speed) << "the tap went to the button, not the play area";
+  EXPECT_EQ(PlayerData::DataStatistic->GetData().ClicksPerMissions, clicks);
+}
+
+TEST_F(MinigameTest, APlayersRunHasNoRocketButton) {
+  EXPECT_EQ(game.InPopup<MissionPopup>("Space/RocketAcceleration"), nullptr);
+  engine::GameObject* space = game.InPopup<MissionPopup>("Space");
+  ASSERT_NE(space, nullptr);
+  engine::Transform* hidden = space->transform().find("RocketAcceleration");
+  ASSERT_NE(hidden, nullptr) << "made, but never shown";
+  EXPECT_FALSE(hidden->game_object()->active_self());
 }
 
 }  // namespace
