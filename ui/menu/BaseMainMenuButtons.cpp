@@ -7,6 +7,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -114,16 +115,22 @@ void AddOffer(QuickBuyButton& button) {
   image->sprite = std::nullopt;
   icon->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, 22});
   button.creatureImage = engine::Handle<engine::ui::Image>(image);
-  // The price in the open planet's coins: their coin beside it.
-  auto* coin = Part("PriceCoin", body, {0.5f, 0}, {-62, 34}, {40, 40});
+  // The price in the open planet's coins: their coin beside it, the two centred together under the creature.
+  auto* row = Part("PriceRow", body, {0.5f, 0}, {0, 34}, {200, 50});
+  auto* layout = row->game_object()->add_component<engine::HorizontalLayoutGroup>();
+  layout->child_alignment = engine::TextAnchor::MiddleCenter;
+  layout->spacing = 2;
+  auto* coin = Part("PriceCoin", row->transform(), {0.5f, 0.5f}, {0, 0}, {32, 32});
   engine::ui::Image* coinImage = coin->game_object()->add_component<engine::ui::Image>();
   coinImage->sprite = MoneyVisual::CurrentCoinSprite();
   coinImage->preserve_aspect = true;
   coinImage->raycast_target = false;
   CoinFromBundle::AddTo(*coinImage);
-  auto* price = Part("Price", body, {0.5f, 0}, {20, 34}, {130, 50});
+  auto* price = Part("Price", row->transform(), {0.5f, 0.5f}, {0, 0}, {120, 50});
+  price->game_object()->add_component<engine::ContentSizeFitter>()->horizontal_fit =
+      engine::ContentSizeFitter::FitMode::PreferredSize;
   auto* text = price->game_object()->add_component<engine::Text>();
-  text->font_size = 34;
+  text->font_size = 32;
   text->color = engine::Color::white();
   text->alignment = engine::TextAlign::Center;
   text->vertical_alignment = engine::TextVerticalAlign::Middle;

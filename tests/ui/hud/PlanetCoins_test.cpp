@@ -10,11 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapServices.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
 #include "ui/GuiController.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -69,7 +71,7 @@ class PlanetCoinsTest : public ::testing::Test {
   }
 
   engine::GameObject* TopBarCoin() { return game.Find("TopBar/Coins/Icon"); }
-  engine::GameObject* QuickBuyCoin() { return game.Find("QuickBuy/Body/PriceCoin"); }
+  engine::GameObject* QuickBuyCoin() { return game.Find("QuickBuy/Body/PriceRow/PriceCoin"); }
 
   // Through the map, as the player goes: the planet's picture tapped, the map closing, the planet's welcome closed.
   void TravelTo(int id) {
@@ -150,5 +152,42 @@ TEST_F(PlanetCoinsTest, EveryCoinOnScreenChangesWithThePlanetTheMapTakesThePlaye
   EXPECT_NEAR(back.r, gold.r, 0.02f);
   EXPECT_NEAR(back.g, gold.g, 0.02f);
 }
+
+// The quick buy's coin and a long price sit side by side inside the button on the screens players have.
+class QuickBuyPriceScreens : public ::testing::TestWithParam<engine::Vector2> {
+ protected:
+  QuickBuyPriceScreens()
+      : game(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                 static_cast<int>(GetParam().y)}) {}
+  GameDriver game;
+};
+
+TEST_P(QuickBuyPriceScreens, TheCoinStandsLeftOfALongPriceAndBothStayOnTheButton) {
+  ASSERT_TRUE(game.StartGame());
+  engine::GameObject* coin = game.Find("QuickBuy/Body/PriceRow/PriceCoin");
+  engine::GameObject* price = game.Find("QuickBuy/Body/PriceRow/Price");
+  engine::GameObject* button = game.Find("MainMenuButtons/QuickBuy");
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(price, nullptr);
+  ASSERT_NE(button, nullptr);
+  for (const char* text : {"5", "999.99K", "123.45aa"}) {
+    SCOPED_TRACE(text);
+    price->get_component<engine::Text>()->set_text(text);
+    game.Frames(2);
+    const engine::Rect c = GameDriver::ScreenRect(*coin), p = GameDriver::ScreenRect(*price),
+                       b = GameDriver::ScreenRect(*button);
+    EXPECT_LE(c.x_max(), p.x + 1) << "the coin left of the price";
+    EXPECT_NEAR(c.center().y, p.center().y, 2);
+    EXPECT_NEAR((c.x + p.x_max()) / 2, b.center().x, 3) << "centred together";
+    EXPECT_GE(c.x, b.x);
+    EXPECT_LE(p.x_max(), b.x_max());
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*button);
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuickBuyPriceScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
