@@ -133,8 +133,9 @@ GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Ve
 
   auto* finished = Part("Finished", rect->transform(), {0, 0}, {size, size});
   SeasonLine(finished->transform(), type);
-  auto* rewardPanel = Panel("Reward", finished->transform(), {0, -size / 2 - 30}, {300, 70});
-  TranslatedLine(*Part("Text", rewardPanel->transform(), {0, 0}, {280, 70}), "RaptorsEvent.Planet.GetReward", 40,
+  // As wide as the planets' spacing allows: the words need more room than the timer's numbers.
+  auto* rewardPanel = Panel("Reward", finished->transform(), {0, -size / 2 - 30}, {320, 70});
+  TranslatedLine(*Part("Text", rewardPanel->transform(), {0, 0}, {310, 70}), "RaptorsEvent.Planet.GetReward", 34,
                  kSeasonColour);
   SeasonSoonLine(finished->transform(), type);
 

@@ -36,6 +36,7 @@
 #include "planets/SpaceMapServices.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
 #include "ui/GuiController.h"
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
@@ -54,7 +55,9 @@ class EventPlanetsTest : public ::testing::Test {
  protected:
   // `raptorSchedule`: the raptor world's schedule file (BugsWorld's is FiveSeasons), the clock set to Now once the
   // game runs; none: the built-in server's own schedules on its own clock.
-  explicit EventPlanetsTest(bool signedOut = false, const char* raptorSchedule = nullptr) {
+  explicit EventPlanetsTest(bool signedOut = false, const char* raptorSchedule = nullptr,
+                            GameDriver::Options options = {})
+      : game(options) {
     engine::Log::set_echo(std::getenv("EVENT_PLANETS_LOG") != nullptr);
     nlohmann::json config = nlohmann::json::object();
     if (signedOut) config["GamesServicesSignedOut"] = true;
@@ -326,6 +329,36 @@ TEST_F(ScheduledPlanetsTest, AFinishedPlanetSaysWhichSeasonComesAfterTheOneWaiti
   EXPECT_EQ(planet->progressState->transform().find("SeasonSoon"), nullptr) << "a running season says no soon";
   Shot("space-map-event-planet-season-soon.png");
 }
+
+// The finished planet's lines read whole in a window of each size players have.
+class FinishedPlanetScreens : public EventPlanetsTest, public ::testing::WithParamInterface<engine::Vector2> {
+ protected:
+  FinishedPlanetScreens()
+      : EventPlanetsTest(false, FiveSeasons,
+                         GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                             static_cast<int>(GetParam().y)}) {}
+};
+
+TEST_P(FinishedPlanetScreens, TheSeasonSoonLineSitsUnderTheRewardLineClearOfTheOtherTexts) {
+  const TypeGameEvent raptors = TypeGameEvent::WorldOfRaptors;
+  Seasons(raptors, {{0, 3, -1, 50}});
+  OpenMap();
+  GameEventPlanet* planet = Planet(raptors);
+  planet->Init();
+  ScrollToEvents();
+  ASSERT_EQ(planet->GetState(), TypeGameEventPlanetState::Finished);
+  engine::Transform* soon = planet->finishedState->transform().find("SeasonSoon");
+  engine::Transform* reward = planet->finishedState->transform().find("Reward");
+  ASSERT_NE(soon, nullptr);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_LT(GameDriver::ScreenRect(*soon->game_object()).y_max(), GameDriver::ScreenRect(*reward->game_object()).y + 1);
+  const auto faults = gametest::LayoutCheck::FaultsUnder(*planet->game_object());
+  EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinishedPlanetScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 TEST_F(ScheduledPlanetsTest, ANebulaDimsWhileItsWorldRestsAndShowsTheRewardPlanetOnceTheScoreHasEarnedIt) {
   OpenMap();
