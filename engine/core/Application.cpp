@@ -70,6 +70,9 @@ void Application::frame() {
   SubsystemHooks::poll();
   auto hooks = poll_hooks_;  // a hook may add another
   for (auto& hook : hooks) World::guarded(hook);
+  // A paused app is away, as a phone's is suspended: the clocks go on, the world waits for the resume (which a
+  // poll, an input or a script may bring).
+  if (paused_) return;
 
   world.start_pass();
   run_fixed_steps(dt);
@@ -117,6 +120,9 @@ int Application::run() {
     if (quit_ || backend_->quit_requested()) break;
     backend_->wait_for_next_frame();
   }
+  // A run that ends (a closed window, the game's quit) leaves as a player does: focus lost, then paused.
+  set_focus(false);
+  set_paused(true);
   shutdown();
   return 0;
 }

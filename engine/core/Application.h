@@ -29,7 +29,7 @@ class Application {
   void boot(const std::string& first_scene = {});
   // One frame, its length taken from the backend's clock.
   void frame();
-  // Frames until quit() or the backend asks to quit; then shutdown(). Returns 0.
+  // Frames until quit() or the backend asks to quit; then focus lost, paused and shutdown(). Returns 0.
   int run();
 
   // Ends the loop after the current frame.
@@ -38,7 +38,8 @@ class Application {
   // on_application_quit to every component, then everything is destroyed.
   void shutdown();
 
-  // Delivered to every enabled component on an active object, on change only.
+  // Delivered to every enabled component on an active object, on change only. While paused a frame polls
+  // (backend, subsystems, poll hooks) and moves the clocks, and nothing else runs: no step, routine, tween or draw.
   void set_focus(bool focused);
   void set_paused(bool paused);
   bool focused() const { return focused_; }

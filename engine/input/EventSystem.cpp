@@ -60,7 +60,14 @@ EventSystem& EventSystem::instance() {
   return system;
 }
 
-void EventSystem::queue(const InputEvent& event) { queue_.push_back(event); }
+void EventSystem::queue(const InputEvent& event) {
+  // A window that never got its focus back (no window manager to hand it over) is still played.
+  if (Application* app = Application::current()) {
+    app->set_paused(false);
+    app->set_focus(true);
+  }
+  queue_.push_back(event);
+}
 
 void EventSystem::install(Application& app) {
   app.set_pointer_hook([] { EventSystem::instance().process(); });

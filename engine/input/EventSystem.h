@@ -30,6 +30,7 @@ class EventSystem {
 
   static EventSystem& instance();
 
+  // Any input means a player at the window: a paused or unfocused app is resumed and focused first.
   void queue(const InputEvent& event);
   std::size_t queued() const { return queue_.size(); }
   // Updates Input, then dispatches every queued event.

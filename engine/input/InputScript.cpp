@@ -102,8 +102,8 @@ InputScriptStep parse_line(int line_no, std::string_view line) {
     step.key = InputScript::key_from_name(p.words()[2]);
     if (step.key == KeyCode::Unknown) p.fail(fmt::format("unknown key '{}'", shown(p.words()[2])));
     p.expect_count(3);
-  } else if (name == "focus" || name == "pause") {
-    step.kind = name == "focus" ? K::Focus : K::Pause;
+  } else if (name == "focus" || name == "pause" || name == "minimise") {
+    step.kind = name == "focus" ? K::Focus : name == "pause" ? K::Pause : K::Minimise;
     step.on = p.on_off(2);
     p.expect_count(3);
   } else {

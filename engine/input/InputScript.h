@@ -22,7 +22,7 @@ class InputScriptError : public std::runtime_error {
 
 // One line of an input script.
 struct InputScriptStep {
-  enum class Kind { Tap, Down, Move, Up, Drag, Key, Focus, Pause };
+  enum class Kind { Tap, Down, Move, Up, Drag, Key, Focus, Pause, Minimise };
 
   Kind kind = Kind::Tap;
   double time = 0;      // game seconds from the start
@@ -30,14 +30,14 @@ struct InputScriptStep {
   Vector2 to{};         // drag only
   double duration = 0;  // drag only
   KeyCode key = KeyCode::Unknown;
-  bool on = false;  // focus / pause
+  bool on = false;  // focus / pause / minimise
   int line = 0;
 };
 
 // A scripted input stream, one event a line:
 //   0.5 tap 270 480           1.0 down 100 200    1.1 move 150 200    1.2 up 150 200
 //   2.0 drag 100 200 300 200 0.5   (from, to, seconds)
-//   3.0 key escape            4.0 focus off       4.5 pause on
+//   3.0 key escape            4.0 focus off       4.5 pause on    5.0 minimise on
 // Points are in the 540 x 960 reference screen from the bottom-left, whatever the screen:
 // the player scales them to the screen's size on each axis, so a script means the same
 // place headless and in a window of any size. '#' starts a comment; blank lines are skipped.

@@ -40,6 +40,7 @@ struct InputScriptPlayer::State {
   std::vector<KeyCode> keys_held;      // released on the next poll
   std::function<void(bool)> on_focus;
   std::function<void(bool)> on_pause;
+  std::function<void(bool)> on_minimise;
 
   void poll(double now) {
     for (KeyCode k : keys_held) queue_key(InputEventType::KeyUp, k);
@@ -93,6 +94,9 @@ struct InputScriptPlayer::State {
       case K::Pause:
         if (on_pause) on_pause(s.on);
         break;
+      case K::Minimise:
+        if (on_minimise) on_minimise(s.on);
+        break;
     }
   }
 };
@@ -105,6 +109,17 @@ void InputScriptPlayer::attach(Application& app) {
   Application* a = &app;
   if (!state_->on_focus) state_->on_focus = [a](bool on) { a->set_focus(on); };
   if (!state_->on_pause) state_->on_pause = [a](bool on) { a->set_paused(on); };
+  // As a desktop reports it: the minimised window loses its focus and pauses; restored, it resumes focused.
+  if (!state_->on_minimise)
+    state_->on_minimise = [a](bool on) {
+      if (on) {
+        a->set_focus(false);
+        a->set_paused(true);
+      } else {
+        a->set_paused(false);
+        a->set_focus(true);
+      }
+    };
   app.add_poll_hook([state = state_] { state->poll(Time::time()); });
 }
 
@@ -116,5 +131,8 @@ bool InputScriptPlayer::finished() const {
 
 void InputScriptPlayer::set_focus_handler(std::function<void(bool)> handler) { state_->on_focus = std::move(handler); }
 void InputScriptPlayer::set_pause_handler(std::function<void(bool)> handler) { state_->on_pause = std::move(handler); }
+void InputScriptPlayer::set_minimise_handler(std::function<void(bool)> handler) {
+  state_->on_minimise = std::move(handler);
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Application;
 // Plays a parsed script into the EventSystem at its times, from a poll hook.
 // A drag queues its press, a move every frame while it lasts, then the final
 // move and release. Key lines press on their frame and release on the next.
-// Focus and pause lines go to the app. Points are mapped from the script's reference
+// Focus, pause and minimise lines go to the app. Points are mapped from the script's reference
 // screen to Display::screen_size() as each event is queued.
 class InputScriptPlayer {
  public:
@@ -28,9 +28,10 @@ class InputScriptPlayer {
   void poll(double now);
   bool finished() const;
 
-  // Where focus/pause lines go; attach() points them at the app.
+  // Where focus/pause/minimise lines go; attach() points them at the app.
   void set_focus_handler(std::function<void(bool)> handler);
   void set_pause_handler(std::function<void(bool)> handler);
+  void set_minimise_handler(std::function<void(bool)> handler);
 
  private:
   struct State;

@@ -202,8 +202,15 @@ void SdlWindow::poll(std::vector<InputEvent>& input, std::vector<WindowEvent>& w
     fingers_.push_back(id);
     return static_cast<int>(fingers_.size() - 1);
   };
+  // Every report goes on, even one that repeats the window's state: the app may have changed its own meanwhile
+  // (input brings a paused or unfocused app back), and it drops what changes nothing.
+  auto set_focused = [&](bool f) {
+    focused_ = f;
+    window.push_back(f ? WindowEvent::FocusGained : WindowEvent::FocusLost);
+  };
+  // Minimised or hidden, nobody sees the game: that is the pause, and such a window has no focus either.
   auto set_paused = [&](bool p) {
-    if (paused_ == p) return;
+    if (p) set_focused(false);
     paused_ = p;
     window.push_back(p ? WindowEvent::Paused : WindowEvent::Resumed);
   };
@@ -225,16 +232,14 @@ void SdlWindow::poll(std::vector<InputEvent>& input, std::vector<WindowEvent>& w
             quit_requested_ = true;
             window.push_back(WindowEvent::QuitRequested);
             break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            if (!focused_) window.push_back(WindowEvent::FocusGained);
-            focused_ = true;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (focused_) window.push_back(WindowEvent::FocusLost);
-            focused_ = false;
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED: set_paused(true); break;
-          case SDL_WINDOWEVENT_RESTORED: set_paused(false); break;
+          // Shown without focus the window is still played: focus is not the pause.
+          case SDL_WINDOWEVENT_FOCUS_GAINED: set_focused(true); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: set_focused(false); break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN: set_paused(true); break;
+          // Restored from a maximised size it was never paused: the app drops the repeat.
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN: set_paused(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: window.push_back(WindowEvent::Resized); break;
           default: break;
         }

@@ -114,6 +114,41 @@ TEST_F(FrameLoopTest, BackgroundAndForegroundOrderAndOnlyActiveEnabledHear) {
   EXPECT_THAT(traced(), ElementsAre("on.unfocus", "on.paused", "on.resumed", "on.focus"));
 }
 
+// Paused, the app is away: its polls and clocks go on (a script or the window brings the resume), nothing else.
+TEST_F(FrameLoopTest, APausedAppOnlyPollsUntilItResumes) {
+  GameObject::create("on")->add_component<Recorder>("on");
+  int polls = 0;
+  app.app().add_poll_hook([&] { ++polls; });
+  int ticks = 0;
+  class Ticker : public Component {
+   public:
+    explicit Ticker(int& n) : n_(n) {}
+    void start() override { start_routine(Tick()); }
+    Routine Tick() {
+      while (true) {
+        co_await WaitForSecondsRealtime{1};
+        ++n_;
+      }
+    }
+    int& n_;
+  };
+  GameObject::create("t")->add_component<Ticker>(ticks);
+  app.run_frames(2);
+  coretest::trace().clear();
+  app.set_paused(true);
+  const double before = Time::unscaled_time();
+  const int pollsBefore = polls;
+  app.run_seconds(5);
+  EXPECT_THAT(traced(), ElementsAre("on.paused")) << "no update, late update or fixed step";
+  EXPECT_EQ(ticks, 0) << "no routine";
+  EXPECT_EQ(polls - pollsBefore, 300);
+  EXPECT_NEAR(Time::unscaled_time() - before, 5, 1e-3);
+  app.set_paused(false);
+  app.step();
+  EXPECT_THAT(traced(), ElementsAre("on.paused", "on.resumed", "on.update", "on.late"));
+  EXPECT_EQ(ticks, 1) << "a wait that ended meanwhile ends once, at the resume";
+}
+
 TEST_F(FrameLoopTest, QuitEndsAfterTheFrameThenEveryComponentHearsQuitAndIsDestroyed) {
   GameObject::create("a")->add_component<Recorder>("a");
   class Quitter : public Component {

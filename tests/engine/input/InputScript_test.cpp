@@ -41,6 +41,8 @@ TEST(InputScriptParse, GoodLines) {
       {"4.0 focus on", Kind::Focus, 4, {}, {}, 0, KeyCode::Unknown, true},
       {"4.5 pause ON", Kind::Pause, 4.5, {}, {}, 0, KeyCode::Unknown, true},
       {"0 pause off\r", Kind::Pause, 0, {}, {}, 0, KeyCode::Unknown, false},
+      {"5 minimise on", Kind::Minimise, 5, {}, {}, 0, KeyCode::Unknown, true},
+      {"65 Minimise OFF", Kind::Minimise, 65, {}, {}, 0, KeyCode::Unknown, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -170,6 +172,33 @@ TEST_F(ScriptPlayer, FiresEventsAtTheirTimes) {
   EXPECT_FALSE(app.app().focused());
   EXPECT_EQ(frame(), (Trace{"w.focus"}));  // 0.9
   EXPECT_TRUE(player.finished());
+}
+
+// A minimised window loses its focus and pauses; restored, it resumes and is focused; a click while the app is
+// away brings it back too.
+TEST_F(ScriptPlayer, MinimiseIsFocusLostThenPausedAndInputBringsTheAppBack) {
+  GameObject::create("watch")->add_component<coretest::Recorder>("w");
+  InputScriptPlayer player(
+      InputScript::parse("0.1 minimise on\n"
+                         "0.2 minimise off\n"
+                         "0.3 minimise on\n"
+                         "0.4 tap 10 10\n"));
+  player.attach(app.app());
+  auto frame = [&] {
+    coretest::trace().clear();
+    app.step(0.1f);
+    Trace out;
+    for (auto& s : traced())
+      if (s != "w.start" && s != "w.update" && s != "w.late") out.push_back(s);
+    return out;
+  };
+  EXPECT_EQ(frame(), (Trace{"w.unfocus", "w.paused"}));
+  EXPECT_TRUE(app.app().paused());
+  EXPECT_EQ(frame(), (Trace{"w.resumed", "w.focus"}));
+  EXPECT_EQ(frame(), (Trace{"w.unfocus", "w.paused"}));
+  EXPECT_EQ(frame(), (Trace{"w.resumed", "w.focus"}));
+  EXPECT_FALSE(app.app().paused());
+  EXPECT_TRUE(app.app().focused());
 }
 
 TEST_F(ScriptPlayer, LongFrameCatchesUpInOrder) {

@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include "HeadlessDrivers.h"
@@ -36,6 +37,51 @@ TEST(SdlWindow, OpensHiddenUnderTheOffscreenDriver) {
   window->poll(input, events);
   EXPECT_FALSE(window->quit_requested());
   EXPECT_FALSE(window->paused());
+}
+
+// What the desktop reports becomes the app's focus and pause: minimised or hidden is the pause (and no focus),
+// restored or shown its end; focus alone is never the pause. Repeats go on too, for the app to drop.
+TEST(SdlWindow, MapsTheDesktopsWindowEventsToFocusAndPause) {
+  testing_support::use_headless_drivers();
+  auto window = SdlWindow::create({.hidden = true});
+  ASSERT_NE(window, nullptr);
+  const Uint32 id = SDL_GetWindowID(static_cast<SDL_Window*>(window->native_handle()));
+  auto report = [&](std::initializer_list<Uint8> events) {
+    std::vector<InputEvent> input;
+    std::vector<WindowEvent> out;
+    window->poll(input, out);  // whatever the driver queued by itself
+    out.clear();
+    for (Uint8 event : events) {
+      SDL_Event e{};
+      e.type = SDL_WINDOWEVENT;
+      e.window.windowID = id;
+      e.window.event = event;
+      SDL_PushEvent(&e);
+    }
+    window->poll(input, out);
+    return out;
+  };
+  using W = WindowEvent;
+  struct Case {
+    const char* name;
+    std::initializer_list<Uint8> events;
+    std::vector<WindowEvent> expected;
+  };
+  const Case cases[] = {
+      {"focus lost, then gained",
+       {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+       {W::FocusLost, W::FocusGained}},
+      {"minimised, then restored",
+       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+       {W::FocusLost, W::Paused, W::Resumed}},
+      {"hidden, then shown", {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, {W::FocusLost, W::Paused, W::Resumed}},
+      {"a repeat", {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_LOST}, {W::FocusLost, W::FocusLost}},
+      {"moved and exposed", {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_EXPOSED}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(report(c.events), c.expected) << c.name;
+  report({SDL_WINDOWEVENT_MINIMIZED});
+  EXPECT_TRUE(window->paused());
+  EXPECT_FALSE(window->focused());
 }
 
 }  // namespace
