@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "core/PlayerData.h"
@@ -39,6 +40,7 @@ double SynchronizedTime::InterpolatedCurrentTime() const {
 void SynchronizedTime::SetSynchTime(double time) {
   LastSuccessSyncExternalTime = time;
   gameTimeAtSync = engine::Time::fixed_time();
+  lastTickRealtime = engine::Time::unscaled_time();
 }
 
 void SynchronizedTime::awake() {
@@ -70,18 +72,23 @@ void SynchronizedTime::Restart() {
   if (started) start_routine(TimeSyncer());
 }
 
-void SynchronizedTime::on_application_pause(bool paused) {
-  if (paused)
+void SynchronizedTime::on_application_pause(bool pause) {
+  if (pause == paused) return;
+  paused = pause;
+  if (pause)
     StopRoutines();
   else
-    Restart();
+    Resume();
 }
 
-void SynchronizedTime::on_application_focus(bool focused) {
-  if (focused)
-    Restart();
-  else
-    StopRoutines();
+void SynchronizedTime::Resume() {
+  if (!started) return;
+  // The local clock goes on over the time away, so what is stamped from now on carries its own moment.
+  LocalTick();
+  // A clock that was synchronised before the pause measures the absence now, before a save stamps the new time;
+  // the new round's answer then counts only what the two clocks differ by.
+  if (IsTimeSynced) GameContinueEvent.invoke();
+  Restart();
 }
 
 engine::Routine SynchronizedTime::TimeSyncer() {
@@ -114,5 +121,14 @@ engine::Routine SynchronizedTime::LocalSynch() {
     co_await engine::WaitForSecondsRealtime{1};
     LastSuccessSyncExternalTime += 1;
     gameTimeAtSync = engine::Time::fixed_time();
+    lastTickRealtime = engine::Time::unscaled_time();
   }
+}
+
+void SynchronizedTime::LocalTick() {
+  const double whole = std::floor(engine::Time::unscaled_time() - lastTickRealtime + 1e-6);
+  if (whole < 1) return;
+  LastSuccessSyncExternalTime += whole;
+  gameTimeAtSync = engine::Time::fixed_time();
+  lastTickRealtime += whole;
 }

@@ -12,7 +12,10 @@
 
 // The game clock in whole seconds since 1970: it starts from the last save's
 // time, ticks once per real second and is replaced by the time server's
-// answer ("/timestamp.php" on the "ApiHost" setting).
+// answer ("/timestamp.php" on the "ApiHost" setting). It runs whenever the game
+// runs: a desktop window without focus is still on screen and played, so focus
+// changes leave it alone. A pause (minimised, hidden, quit) stops it; the resume
+// adds the whole real seconds the game was away and asks the server again.
 class SynchronizedTime : public engine::Component {
   ENGINE_COMPONENT(SynchronizedTime, "SynchronizedTime")
 
@@ -25,7 +28,8 @@ class SynchronizedTime : public engine::Component {
   static inline bool IsTimeSynced = false;
   static inline engine::Event<> OnSynchronized;
 
-  // After every accepted answer, once OnSynchronized has run: a running main game pays its offline earnings.
+  // After every accepted answer, once OnSynchronized has run, and at a resume while the clock is synchronised
+  // (before the new round asks): a running main game pays its offline earnings.
   static inline engine::Event<> GameContinueEvent;
 
   double CurrentTime() const { return LastSuccessSyncExternalTime; }
@@ -41,17 +45,22 @@ class SynchronizedTime : public engine::Component {
   void awake() override;
   void on_destroy() override;
   void on_application_pause(bool paused) override;
-  void on_application_focus(bool focused) override;
 
  private:
   void PlayerDataInitedHandler();
   void StopRoutines();
   void Restart();
+  void Resume();
+  // Adds the whole real seconds since the last change (a resume: the seconds away).
+  void LocalTick();
   engine::Routine TimeSyncer();
   engine::Routine LocalSynch();
 
   std::shared_ptr<engine::WebRequest> request;
   bool started = false;
+  bool paused = false;
+  // Real time (unscaled) of the clock's last change: a resume counts the whole seconds since.
+  double lastTickRealtime = 0;
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("SynchronizedTime", [] {
     IsTimeSynced = false;

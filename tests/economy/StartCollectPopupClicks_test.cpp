@@ -51,8 +51,8 @@ class StartCollectPopupClicks : public ::testing::Test {
     ASSERT_GT(base, 0);
 
     // The player leaves; the time server's clock is ten hours on when the game comes back.
-    game.PlayScript(std::to_string(engine::Time::time() + 0.1) + " focus off\n" +
-                    std::to_string(engine::Time::time() + 0.5) + " focus on\n");
+    game.PlayScript(std::to_string(engine::Time::time() + 0.1) + " minimise on\n" +
+                    std::to_string(engine::Time::time() + 0.5) + " minimise off\n");
     game.Seconds(0.3);
     PlayerData::SetSyncTimeOfLastSave(kStart);
     server.Answer({std::to_string(static_cast<long long>(kStart + kAway))});

@@ -100,31 +100,67 @@ TEST_F(SynchronizedTimeTest, FailedRequestsCountAsNoAnswerAndTheClockTicksMeanwh
   EXPECT_EQ(synchronized, 0);
 }
 
-TEST_F(SynchronizedTimeTest, FocusLossStopsTheClockAndEachAcceptedAnswerRaisesOnce) {
+// A desktop window without focus is still played: its clock runs and nothing asks the server again.
+TEST_F(SynchronizedTimeTest, FocusChangesLeaveTheClockRunning) {
   server.Answer({"1700000000"});
   Start(10);
   WaitForRequests(1);
   ASSERT_EQ(synchronized, 1);
+  int continued = 0;
+  SynchronizedTime::GameContinueEvent.add([&] { ++continued; });
 
   app.set_focus(false);
-  EXPECT_EQ(clock->CurrentTime(), 1700000000);
   app.run_seconds(5, 0.1f);
-  EXPECT_EQ(clock->CurrentTime(), 1700000000);
-  EXPECT_EQ(server.Requests(), 1);
-
-  server.Answer({"1800000000"});
+  EXPECT_EQ(clock->CurrentTime(), 1700000005);
   app.set_focus(true);
+  app.run_seconds(0.5, 0.1f);
+  EXPECT_TRUE(SynchronizedTime::IsTimeSynced);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(continued, 0) << "nothing was away";
+}
+
+// Paused, the clock stops; the resume adds the whole seconds away, pays them at once and asks again, and the
+// answer raises each event once more.
+TEST_F(SynchronizedTimeTest, AResumeAddsTheTimeAwayPaysItOnceAndAsksAgain) {
+  server.Answer({"1700000000"});
+  Start(10);
+  WaitForRequests(1);
+  int continued = 0;
+  double continuedAt = 0;
+  SynchronizedTime::GameContinueEvent.add([&] {
+    ++continued;
+    continuedAt = clock->CurrentTime();
+  });
+  const double start = clock->CurrentTime();
+
+  app.go_background();
+  app.run_seconds(60.5, 0.1f);
+  EXPECT_EQ(clock->CurrentTime(), start) << "nothing runs while paused";
+  server.Answer({"1700000062"});
+  app.return_foreground();
+  EXPECT_EQ(continued, 1);
+  EXPECT_GE(continuedAt, start + 60) << "measured on the clock that went on over the pause";
   EXPECT_FALSE(SynchronizedTime::IsTimeSynced);
   WaitForRequests(2);
   EXPECT_EQ(synchronized, 2);
-  EXPECT_EQ(clock->CurrentTime(), 1800000000);
+  EXPECT_EQ(continued, 2);
+  EXPECT_EQ(clock->CurrentTime(), 1700000062);
+}
 
-  // Background and back deliver both pause and focus: the later restart wins, one answer, one event.
+// The time server gone: the clock goes on from the local one, over play and over a pause alike.
+TEST_F(SynchronizedTimeTest, WithoutAnAnswerTheLocalClockGoesOnThroughAPause) {
+  server.Answer({"1700000000"});
+  Start(10);
+  WaitForRequests(1);
+  server.Answer({"busy"}, 503);
+  const double start = clock->CurrentTime();
   app.go_background();
+  app.run_seconds(30, 0.1f);
   app.return_foreground();
-  WaitForRequests(3);
-  app.run_seconds(0.5, 0.1f);
-  EXPECT_EQ(synchronized, 3);
+  EXPECT_EQ(clock->CurrentTime(), start + 30);
+  app.run_seconds(10.05, 0.1f);
+  EXPECT_FALSE(SynchronizedTime::IsTimeSynced);
+  EXPECT_EQ(clock->CurrentTime(), start + 40);
 }
 
 // The address is a setting: a failed request is logged by the setting's name, never by its host or path.
