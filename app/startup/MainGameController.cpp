@@ -74,6 +74,8 @@ void MainGameController::on_application_focus(bool focused) {
 }
 
 void MainGameController::on_application_pause(bool paused) {
+  // A desktop window may be minimised or closed long after it lost its focus: the absence counts from this save.
+  if (paused && isGameActive) PlayerData::Save(false);
   if (!isGameActive || TutorialState::IsTutorialActive() || !PlayerData::DataPlanets) return;
   if (!paused) {
     try {

@@ -17,8 +17,8 @@
 #include "ui/GuiController.h"
 
 // Brings the main scene's controllers up in a fixed order, marks the game active before the first frame,
-// saves when the game loses focus, and leaves the local notifications behind when it goes to the background
-// (cancelling them when it comes back).
+// saves when the game loses focus and when it pauses, and leaves the local notifications behind when it goes to
+// the background (cancelling them when it comes back).
 class MainGameController : public engine::Component {
   ENGINE_COMPONENT(MainGameController, "MainGameController")
 

@@ -121,16 +121,22 @@ class MainGameControllerTest : public ::testing::Test {
   MainGameController* main = nullptr;
 };
 
-TEST_F(MainGameControllerTest, LosingFocusSavesOnceTheGameIsActive) {
+TEST_F(MainGameControllerTest, LosingFocusAndPausingSaveOnceTheGameIsActive) {
   const uint32_t before = PlayerData::GetCountSaves();
   game.App().set_focus(false);
   EXPECT_EQ(PlayerData::GetCountSaves(), before + 1);
   game.App().set_focus(true);
   EXPECT_EQ(PlayerData::GetCountSaves(), before + 1) << "gaining focus saves nothing";
+  // A window minimised without losing its focus first: the absence counts from this save.
+  game.App().set_paused(true);
+  EXPECT_EQ(PlayerData::GetCountSaves(), before + 2);
+  game.App().set_paused(false);
+  EXPECT_EQ(PlayerData::GetCountSaves(), before + 2) << "resuming saves nothing";
 
   MainGameController::StopGame();
   game.App().set_focus(false);
-  EXPECT_EQ(PlayerData::GetCountSaves(), before + 1) << "not while the game is not active";
+  game.App().set_paused(true);
+  EXPECT_EQ(PlayerData::GetCountSaves(), before + 2) << "not while the game is not active";
 }
 
 TEST_F(MainGameControllerTest, PausingSchedulesTheNoticesAndResumingCancelsThem) {
