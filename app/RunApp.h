@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -29,7 +30,9 @@
 #include "engine/input/InputScriptPlayer.h"
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/SdlMessageBox.h"
 #include "engine/services/Config.h"
+#include "engine/services/DataFolderLock.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/Preferences.h"
 #include "engine/services/Services.h"
@@ -152,7 +155,8 @@ inline bool run_window(const RunSettings& run) {
 }
 
 // The whole program: 0 after a clean run, 2 for a bad command line or input script,
-// 1 when an exception escapes the loop or the screenshot cannot be written.
+// 1 when an exception escapes the loop, another copy of the game runs on the data folder or the screenshot cannot be
+// written.
 inline int run_app(int argc, const char* const* argv) {
   CommandLine cli = parse_command_line(argc, argv);
   if (cli.help) {
@@ -229,6 +233,15 @@ inline int run_app(int argc, const char* const* argv) {
       ok = run_window(run);
       engine::Application::reset_engine(true);
     }
+  } catch (const engine::DataFolderInUse& e) {
+    // Nothing of the folder was read or written; a player who double-clicked sees why no second window came.
+    std::fprintf(stderr, "glimmora: %s\n", e.what());
+    if (!cli.options.headless) {
+      std::string text = e.what();
+      text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+      engine::show_error_box("Glimmora", text + ".");
+    }
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "glimmora: fatal error: %s\n", e.what());
     engine::Application::reset_engine(true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/LaunchOptions.h"
 #include "engine/services/Config.h"
+#include "engine/services/DataFolderLock.h"
 #include "engine/services/FilePreferenceStore.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
@@ -22,6 +23,8 @@ void Services::start(const LaunchOptions& options, const std::filesystem::path& 
   if (options.headless && options.data_dir.empty()) {
     Preferences::set_store(std::make_unique<MemoryPreferenceStore>());
   } else {
+    // Before the store reads anything: a second copy of the game stops here.
+    DataFolderLock::acquire(Platform::data_folder());
     Preferences::set_store(std::make_unique<FilePreferenceStore>(Platform::data_folder()));
   }
   RemoteSettings::instance().configure(Config::instance(), assets_folder);
