@@ -1,8 +1,6 @@
 #include "platform/ConsentLibraryStandIn.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -11,6 +9,7 @@
 #include "engine/services/Platform.h"
 #include "platform/ConsentDialog.h"
 #include "platform/LocalMediationSdk.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -31,16 +30,15 @@ std::filesystem::path ConsentLibraryStandIn::File() { return engine::Platform::d
 
 std::optional<std::string> ConsentLibraryStandIn::RememberedAnswer() {
   const std::filesystem::path file = File();
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  auto dom = engine::json::try_parse(text.str());
+  if (!IsPresent(file)) return std::nullopt;
+  // Opened so that a pipe in its place cannot block; one that is no file is kept aside and the player asked again.
+  const std::optional<std::string> text = ReadWhole(file);
+  auto dom = text ? engine::json::try_parse(*text) : std::nullopt;
   const nlohmann::json* answer = dom && dom->is_object() && dom->contains("answer") ? &(*dom)["answer"] : nullptr;
-  if (!in || !answer || !answer->is_string() || (*answer != "1" && *answer != "0")) {
+  if (!answer || !answer->is_string() || (*answer != "1" && *answer != "0")) {
     engine::Log::errorf("CONSENT: '{}' holds no answer; the player is asked again",
                         engine::Log::printable(file.string()));
+    if (!text) KeepAside(file);
     return std::nullopt;
   }
   return answer->get<std::string>();
@@ -48,19 +46,9 @@ std::optional<std::string> ConsentLibraryStandIn::RememberedAnswer() {
 
 bool ConsentLibraryStandIn::Remember(const std::string& answer) {
   const std::filesystem::path file = File();
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"answer", answer == "1" ? "1" : "0"}}.dump() << "\n";
-    out.flush();
-    if (!out) ec = std::make_error_code(std::errc::io_error);
-  }
-  if (!ec) std::filesystem::rename(scratch, file, ec);
-  if (ec) engine::Log::errorf("CONSENT: cannot write '{}'", engine::Log::printable(file.string()));
-  return !ec;
+  const bool written = WriteWhole(file, nlohmann::json{{"answer", answer == "1" ? "1" : "0"}}.dump() + "\n");
+  if (!written) engine::Log::errorf("CONSENT: cannot write '{}'", engine::Log::printable(file.string()));
+  return written;
 }
 
 bool ConsentLibraryStandIn::isEuUser() { return engine::Config::instance().get_bool("ConsentEuUser", true); }

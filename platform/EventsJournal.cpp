@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "engine/services/Platform.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -58,13 +59,25 @@ bool EventsJournal::Write(std::string_view sink, std::string_view kind, std::str
 }
 
 bool EventsJournal::Append(const std::filesystem::path& file, const std::string& line, std::string& error) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Non-blocking and never through a link: a pipe or a device in its place is kept aside and the journal started
+  // anew, as a file that cannot be read would be.
+  constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+  int fd = ::open(file.c_str(), flags, 0644);
+  struct stat before {};
+  bool sized = fd >= 0 && ::fstat(fd, &before) == 0;
+  if ((fd >= 0 && sized && !S_ISREG(before.st_mode)) ||
+      (fd < 0 && (errno == EISDIR || errno == ELOOP || errno == ENXIO))) {
+    if (fd >= 0) ::close(fd);
+    const auto aside = KeepAside(file);
+    engine::Log::errorf("EVENTS: events.jsonl is not a file; kept as {}",
+                        aside ? aside->filename().string() : std::string("it was"));
+    fd = ::open(file.c_str(), flags, 0644);
+    sized = fd >= 0 && ::fstat(fd, &before) == 0;
+  }
   if (fd < 0) {
     error = std::strerror(errno);
     return false;
   }
-  struct stat before {};
-  const bool sized = ::fstat(fd, &before) == 0;
   std::size_t written = 0;
   while (written < line.size()) {
     const ssize_t n = ::write(fd, line.data() + written, line.size() - written);

@@ -61,24 +61,7 @@ std::map<std::string, double> GamesAchievementsRoute::Load() {
 }
 
 bool GamesAchievementsRoute::Store(const std::map<std::string, double>& progress) {
-  const fs::path file = File();
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  fs::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"progress", progress}}.dump(1);
-    out.flush();
-    if (!out) {
-      fs::remove(scratch, ec);
-      return false;
-    }
-  }
-  // Renamed over, so a failed write leaves the last store whole.
-  fs::rename(scratch, file, ec);
-  if (ec) fs::remove(scratch, ec);
-  return !ec;
+  return WriteWhole(File(), nlohmann::json{{"progress", progress}}.dump(1));
 }
 
 std::string GamesAchievementsRoute::BaseUrl() {

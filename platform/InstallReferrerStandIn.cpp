@@ -1,8 +1,6 @@
 #include "platform/InstallReferrerStandIn.h"
 
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -11,6 +9,7 @@
 #include "platform/EmbeddedServer.h"
 #include "platform/InstallReferrerRoute.h"
 #include "platform/WebCalls.h"
+#include "platform/WholeFile.h"
 #include "services/platform/ReferrerReceiver.h"
 
 namespace platform {
@@ -18,18 +17,7 @@ namespace platform {
 namespace {
 
 bool Store(const std::filesystem::path& file, const nlohmann::json& referrer) {
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << nlohmann::json{{"referrer", referrer}}.dump() << "\n";
-    out.flush();
-    if (!out) return false;
-  }
-  std::filesystem::rename(scratch, file, ec);
-  return !ec;
+  return WriteWhole(file, nlohmann::json{{"referrer", referrer}}.dump() + "\n");
 }
 
 }  // namespace
@@ -71,12 +59,9 @@ void InstallReferrerStandIn::Fetch() {
 
 std::string InstallReferrerStandIn::getReferrer() const {
   const std::filesystem::path file = File();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return ReferrerReceiver::EmptyReferrer;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto dom = engine::json::try_parse(text.str());
+  if (!IsPresent(file)) return ReferrerReceiver::EmptyReferrer;
+  const std::optional<std::string> text = ReadWhole(file);
+  auto dom = text ? engine::json::try_parse(*text) : std::nullopt;
   const nlohmann::json* referrer = dom && dom->is_object() && dom->contains("referrer") ? &(*dom)["referrer"] : nullptr;
   if (!referrer || !(referrer->is_string() || referrer->is_null())) {
     engine::Log::errorf("REFERRER: '{}' holds no referrer; there is none", engine::Log::printable(file.string()));

@@ -1,15 +1,16 @@
 #include "platform/LocalNotificationStore.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <memory>
-#include <sstream>
-#include <system_error>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/services/Platform.h"
+#include "platform/WholeFile.h"
 #include "services/notifications/LocalNotification.h"
 
 namespace platform {
@@ -64,12 +65,9 @@ void LocalNotificationStore::CancelNotification(int id) {
 }
 
 void LocalNotificationStore::Load() {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  auto dom = engine::json::try_parse(text.str());
+  if (!platform::IsPresent(file)) return;
+  const std::optional<std::string> text = platform::ReadWhole(file);
+  auto dom = text ? engine::json::try_parse(*text) : std::nullopt;
   if (!dom || !dom->is_object()) {
     engine::Log::errorf("NOTIFICATIONS: '{}' is not a notices object; the schedule starts empty",
                         engine::Log::printable(file.string()));
@@ -106,22 +104,9 @@ void LocalNotificationStore::Write() const {
     auto when = due.find(id);
     dom[std::to_string(id)] = ToJson(notice, when == due.end() ? 0.0 : when->second);
   }
-  std::filesystem::path scratch = file;
-  scratch += ".tmp";
-  std::error_code ec;
-  std::filesystem::create_directories(file.parent_path(), ec);
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out << engine::json::dump(dom, true);
-    out.flush();
-    if (!out) {
-      engine::Log::errorf("NOTIFICATIONS: cannot write '{}'", engine::Log::printable(scratch.string()));
-      return;
-    }
-  }
-  std::filesystem::rename(scratch, file, ec);
-  if (ec)
-    engine::Log::errorf("NOTIFICATIONS: cannot write '{}': {}", engine::Log::printable(file.string()), ec.message());
+  if (!platform::WriteWhole(file, engine::json::dump(dom, true)))
+    engine::Log::errorf("NOTIFICATIONS: cannot write '{}': {}", engine::Log::printable(file.string()),
+                        std::strerror(errno));
 }
 
 }  // namespace platform

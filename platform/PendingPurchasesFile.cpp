@@ -1,10 +1,5 @@
 #include "platform/PendingPurchasesFile.h"
 
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "platform/WholeFile.h"
@@ -14,15 +9,12 @@ namespace platform {
 PendingPurchasesFile::PendingPurchasesFile(std::filesystem::path file) : file(std::move(file)) { Load(); }
 
 void PendingPurchasesFile::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return;
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  bool read = static_cast<bool>(in) || in.eof();
-  if (read) {
+  if (!IsPresent(file)) return;
+  // A pipe or a device in its place is refused without blocking, and kept aside like a damaged file.
+  const std::optional<std::string> text = ReadWhole(file);
+  if (text) {
     try {
-      nlohmann::json dom = engine::json::parse(text.str());
+      nlohmann::json dom = engine::json::parse(*text);
       if (dom.is_object() && dom.contains("Owned") && dom["Owned"].is_array())
         for (nlohmann::json& owned : dom["Owned"]) {
           if (owned.is_object() && owned.value("ProductId", nlohmann::json()).is_string() &&
@@ -36,13 +28,9 @@ void PendingPurchasesFile::Load() {
       data = {};
     }
   }
-  const auto now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  std::filesystem::path aside = file;
-  aside += ".corrupt-" + std::to_string(now);
-  std::filesystem::rename(file, aside, ec);
+  const auto aside = KeepAside(file);
   engine::Log::errorf("PURCHASES: {} cannot be read; kept as {}, the pending list starts empty",
-                      file.filename().string(), aside.filename().string());
+                      file.filename().string(), aside ? aside->filename().string() : std::string("it was"));
   data = {};
 }
 

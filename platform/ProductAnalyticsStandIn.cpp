@@ -12,6 +12,7 @@
 #include "engine/core/SubsystemHooks.h"
 #include "engine/services/Platform.h"
 #include "platform/EventsJournal.h"
+#include "platform/WholeFile.h"
 #include "services/analytics/AnalyticsLoader.h"
 
 namespace platform {
@@ -54,16 +55,19 @@ void ProductAnalyticsStandIn::Reset() {
 std::string ProductAnalyticsStandIn::DeviceId() {
   if (!deviceId.empty()) return deviceId;
   const auto file = engine::Platform::data_folder() / DeviceIdFile;
-  std::ifstream in(file);
-  std::string stored;
-  if (in) std::getline(in, stored);
+  const std::optional<std::string> text = ReadWhole(file);
+  const std::string stored = text ? text->substr(0, text->find('\n')) : std::string();
   if (IsDeviceId(stored)) return deviceId = stored;
+  // A pipe, a folder or a device in its place is never opened to write through: kept aside, a new id made.
+  if (!text && IsPresent(file)) {
+    const auto aside = KeepAside(file);
+    engine::Log::errorf("ANALYTICS: {} cannot be read; kept as {}", DeviceIdFile,
+                        aside ? aside->filename().string() : std::string("it was"));
+  }
   deviceId = NewDeviceId();
-  std::ofstream out(file, std::ios::trunc);
-  out << deviceId << '\n';
-  out.close();
   // Without the file the id lives for this run only.
-  if (!out) engine::Log::errorf("ANALYTICS: cannot keep the analytics device id in {}", DeviceIdFile);
+  if (!WriteWhole(file, deviceId + "\n"))
+    engine::Log::errorf("ANALYTICS: cannot keep the analytics device id in {}", DeviceIdFile);
   return deviceId;
 }
 

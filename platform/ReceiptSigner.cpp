@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <nettle/hmac.h>
 #include <nettle/memops.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "platform/WholeFile.h"
 
@@ -61,8 +63,14 @@ bool SameSignature(const std::string& given, const std::string& expected) {
 
 // The key file's first line, never through a link; none when it cannot be read.
 std::optional<std::string> ReadKeyText(const std::filesystem::path& file) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Non-blocking, so a pipe in its place cannot hang the game; anything but a regular file counts as unreadable.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
   std::string text(128, '\0');
   const ssize_t got = ::read(fd, text.data(), text.size());
   ::close(fd);
@@ -110,14 +118,7 @@ void ReceiptSigner::WriteKey() {
     errno = fault;
   } else {
     // Whatever a crash or someone else left under the scratch name goes: a link is removed, not followed.
-    ::unlink(scratch.c_str());
-    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-      written = ::close(fd) == 0 && written;
-      if (written) written = ::rename(scratch.c_str(), keyFile.c_str()) == 0;
-      if (!written) ::unlink(scratch.c_str());
-    }
+    written = engine::FileWriter::replace(keyFile, text);
   }
   if (!written) engine::Log::error("PURCHASES: the receipt key cannot be written; receipts check this run only");
 }

@@ -90,13 +90,14 @@ void SavedGamesRoute::add_to(EmbeddedServer& server) {
   server.add_route(p + "read", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     auto name = NameOf(request, response);
     if (!name) return;
-    std::ifstream in(Folder() / (*name + Extension), std::ios::binary);
-    if (!in) {
+    // A pipe in the slot's place is refused without blocking the server.
+    std::optional<std::string> bytes = ReadWhole(Folder() / (*name + Extension));
+    if (!bytes) {
       response.status = 404;
       return;
     }
     response.set_header("Content-Type", "application/octet-stream");
-    response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    response.body = std::move(*bytes);
   });
   server.add_route(p + "commit", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     auto name = NameOf(request, response);

@@ -2,11 +2,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <exception>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "engine/core/FileReader.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/ProcessState.h"
 
 namespace platform {
@@ -17,6 +16,10 @@ namespace {
 WriteFault fault;
 [[maybe_unused]] const bool joinedProcessState =
     engine::ProcessState::join("platform::WriteFault", [] { fault = nullptr; });
+
+// No file of the stand-ins comes near this; a bigger one is damage.
+constexpr std::size_t kMaxWholeBytes = 64u << 20;
+
 }  // namespace
 
 void SetWriteFault(WriteFault given) { fault = std::move(given); }
@@ -30,34 +33,20 @@ bool WriteWhole(const fs::path& file, const std::string& bytes) {
   }
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  fs::path scratch = file;
-  scratch += ".tmp";
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      fs::remove(scratch, ec);
-      return false;
-    }
-  }
-  fs::rename(scratch, file, ec);
-  if (ec) fs::remove(scratch, ec);
-  return !ec;
+  return engine::FileWriter::replace(file, bytes);
 }
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes;
   try {
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-  } catch (const std::exception&) {
+    return engine::FileReader::read_if_present(file, kMaxWholeBytes);
+  } catch (const engine::FileReadError&) {
     return std::nullopt;
   }
-  if (!in.good() && !in.eof()) return std::nullopt;
-  return bytes;
+}
+
+bool IsPresent(const fs::path& file) {
+  std::error_code ec;
+  return fs::symlink_status(file, ec).type() != fs::file_type::not_found;
 }
 
 std::optional<fs::path> KeepAside(const fs::path& file) {

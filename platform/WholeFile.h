@@ -7,11 +7,14 @@
 
 namespace platform {
 
-// Written beside and renamed over, so a failed write leaves the last one whole. False when it did not take.
+// Written beside ("<name>.tmp", made anew without following a link or blocking, readable by the owner alone) and
+// renamed over, so a failed write leaves the last one whole. False (errno set) when it did not take.
 bool WriteWhole(const std::filesystem::path& file, const std::string& bytes);
-// The bytes of a regular file; none when it is not one (a folder in its place, reading which throws) or cannot be
-// read.
+// The bytes of a regular file, opened so that nothing can block; none when it is missing, not a regular file (a
+// folder, a pipe, a device) or cannot be read.
 std::optional<std::string> ReadWhole(const std::filesystem::path& file);
+// Something is there under that name (a dangling link too).
+bool IsPresent(const std::filesystem::path& file);
 // A file that cannot be read keeps its bytes as "<name>.corrupt-<unix time>"; the name it took, none when the
 // rename failed.
 std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/save/Utf16Le.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/services/Platform.h"
@@ -54,22 +55,7 @@ bool SaveManagerLocalStorage::Save(const std::string& fileName, const SavesData&
   std::unique_ptr<uint8_t[]> bytes(new uint8_t[2 * text.size() + 2]);
   const size_t size = utf16le::FromUtf8(text, bytes.get());
   // Written beside and renamed over, so a failed write leaves the last snapshot whole.
-  fs::path scratch = file;
-  scratch += ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.get()), static_cast<std::streamsize>(size));
-    out.flush();
-    if (!out) {
-      fs::remove(scratch, ec);
-      engine::Log::errorf("SAVES: snapshot \"{}\" could not be written", fileName);
-      return false;
-    }
-  }
-  fs::rename(scratch, file, ec);
-  if (ec) {
-    fs::remove(scratch, ec);
+  if (!engine::FileWriter::replace(file, std::string_view(reinterpret_cast<const char*>(bytes.get()), size))) {
     engine::Log::errorf("SAVES: snapshot \"{}\" could not be written", fileName);
     return false;
   }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FileReader.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/LaunchOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SubsystemHooks.h"
@@ -68,19 +69,6 @@ std::string new_device_id() {
     for (int k = 0; k < 8; ++k) id += digits[(word >> (k * 4)) & 15];
   }
   return id;
-}
-
-// Temp file, sync, rename: a kill never leaves a half-written id behind.
-bool write_atomically(const fs::path& path, const std::string& text) {
-  fs::path temp = path;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
 }
 
 fs::path default_data_folder() {
@@ -179,7 +167,8 @@ std::string Platform::device_id() {
     Log::warningf("SAVES: {} does not hold a device id; making a new one", Log::printable(path.string(), 160));
   }
   std::string id = new_device_id();
-  if (!write_atomically(path, id + "\n")) {
+  // Scratch file, sync, rename: a kill never leaves a half-written id behind.
+  if (!FileWriter::replace(path, id + "\n")) {
     Log::errorf("SAVES: cannot write {}; the device id lasts for this run only", path.string());
   }
   s.device_id = id;
