@@ -18,6 +18,7 @@
 #include "engine/services/Config.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/Platform.h"
+#include "engine/services/Preferences.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "platform/LocalStoreProducts.h"
 
@@ -191,10 +192,10 @@ void LocalPurchasingService::DeliverWaiting() {
     if (pendingOwed) WritePending();
     return;
   }
-  // Nothing is delivered whose completion could not be recorded.
-  if (!Record()) {
-    engine::Log::warningf("PURCHASES: {} transactions wait, undelivered, until {}/ takes writes", list.size(),
-                          FolderName);
+  // Nothing is delivered whose completion could not be recorded, nor while the grant could not be saved.
+  if (!CanDeliver()) {
+    engine::Log::warningf("PURCHASES: {} transactions wait, undelivered, until {}/ and the saves take writes",
+                          list.size(), FolderName);
     return;
   }
   const std::vector<PendingTransaction> waiting = list;
@@ -203,6 +204,7 @@ void LocalPurchasingService::DeliverWaiting() {
   for (const PendingTransaction& transaction : waiting) {
     // A completion that could not be recorded: the rest wait for the folder.
     if (!writable) break;
+    if (grantedUnsaved.contains(transaction.TransactionId)) continue;
     engine::Log::infof("PURCHASES: transaction {} of {} delivered again", transaction.TransactionId,
                        transaction.ProductId);
     if (Deliver(transaction)) done.insert(transaction.TransactionId);
@@ -246,6 +248,15 @@ bool LocalPurchasingService::Deliver(const PendingTransaction& transaction) {
   }
   if (refusedNow) return true;
   if (!recordedAtSave) {
+    // The disk refused the grant's save: the transaction stays pending until a save is on disk.
+    if (!SavesTaken()) {
+      engine::Log::errorf("PURCHASES: transaction {} was granted but its save was refused; it stays pending",
+                          transaction.TransactionId);
+      grantedUnsaved.insert(transaction.TransactionId);
+      Record();
+      return false;
+    }
+    // Nothing granted that needed a save (an unknown product, no save yet).
     finished.Add(transaction.TransactionId);
     Record();
   }
@@ -263,8 +274,30 @@ void LocalPurchasingService::ForcedSaveFinished() {
 
 bool LocalPurchasingService::Record() {
   const bool took = finished.Write();
-  SetWritable(took);
+  SetWritable(took && SavesTaken());
   return took;
+}
+
+bool LocalPurchasingService::CanDeliver() { return Record() && SavesTaken(); }
+
+bool LocalPurchasingService::SavesTaken() { return !engine::Preferences::write_errors().failing(); }
+
+void LocalPurchasingService::RecordSavedGrants() {
+  bool saved = false;
+  PlayerData::ForcedSaveFinishedEvent.add(this, [&saved] { saved = true; });
+  PlayerData::Save(true);
+  PlayerData::ForcedSaveFinishedEvent.remove_all_of(this);
+  if (!saved) return;
+  for (const std::string& id : grantedUnsaved) finished.Add(id);
+  if (!Record()) {
+    for (const std::string& id : grantedUnsaved) finished.Remove(id);
+    return;
+  }
+  std::erase_if(pending.Data().Transactions,
+                [&](const PendingTransaction& t) { return grantedUnsaved.contains(t.TransactionId); });
+  engine::Log::infof("PURCHASES: {} grants are saved now; their transactions are finished", grantedUnsaved.size());
+  grantedUnsaved.clear();
+  WritePending();
 }
 
 bool LocalPurchasingService::WritePending() {
@@ -280,11 +313,12 @@ void LocalPurchasingService::SetWritable(bool takesWrites) {
   for (std::size_t i = 0; i < products.size() && i < listedForSale.size(); ++i)
     products[i].availableToPurchase = listedForSale[i] && writable;
   if (writable) {
-    engine::Log::infof("PURCHASES: {}/ takes writes again; purchases are on sale", FolderName);
+    engine::Log::infof("PURCHASES: {}/ and the saves take writes again; purchases are on sale", FolderName);
     return;
   }
-  engine::Log::errorf("PURCHASES: {}/ takes no writes; purchases are off sale and deliveries wait until it does",
-                      FolderName);
+  engine::Log::errorf(
+      "PURCHASES: {}/ or the player's saves take no writes; purchases are off sale and deliveries wait until they do",
+      FolderName);
   if (this == current && engine::RoutineScheduler::instance().running_count(RetryOwner) == 0)
     engine::RoutineScheduler::instance().start(RetryOwner, RetryWritesLater(currentNumber));
 }
@@ -292,8 +326,9 @@ void LocalPurchasingService::SetWritable(bool takesWrites) {
 bool LocalPurchasingService::RetryWrites() {
   if (!Record()) return false;
   if (pendingOwed && !WritePending()) return false;
-  if (initialized) DeliverWaiting();
-  return writable;
+  if (!grantedUnsaved.empty() && SavesTaken()) RecordSavedGrants();
+  if (initialized && grantedUnsaved.empty()) DeliverWaiting();
+  return writable && grantedUnsaved.empty();
 }
 
 void LocalPurchasingService::AddOwned(const std::string& productId) {
@@ -323,8 +358,8 @@ void LocalPurchasingService::InitiatePurchase(const std::string& id) {
     listener->OnPurchaseFailed(failed, PurchaseFailureReason::ExistingPurchasePending);
     return;
   }
-  // Nothing is sold whose completion could not be recorded.
-  if (!Record()) return listener->OnPurchaseFailed(failed, PurchaseFailureReason::PurchasingUnavailable);
+  // Nothing is sold whose completion could not be recorded or whose grant could not be saved.
+  if (!CanDeliver()) return listener->OnPurchaseFailed(failed, PurchaseFailureReason::PurchasingUnavailable);
   const std::string word = NextScriptWord();
   if (word == "success") return Answer(id, true);
   if (word == "cancel") return Answer(id, false);
@@ -374,8 +409,8 @@ void LocalPurchasingService::Answer(const std::string& id, bool bought) {
     engine::Log::warning("PURCHASES: the process dies after keeping the purchase, as asked");
     std::raise(SIGKILL);
   }
-  if (!Record()) {
-    // Paid and kept: delivered once the folder takes writes again.
+  if (!CanDeliver()) {
+    // Paid and kept: delivered once the folder and the saves take writes again.
     engine::Log::warningf("PURCHASES: transaction {} waits, undelivered, until {}/ takes writes",
                           transaction.TransactionId, FolderName);
     PurchaseProduct waiting;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "economy/store/IPurchasingService.h"
@@ -53,7 +54,7 @@ class LocalPurchasingService : public IPurchasingService {
   PendingPurchasesFile& Pending() { return pending; }
   FinishedPurchasesFile& Finished() { return finished; }
   ReceiptSigner& Signer() { return signer; }
-  // The folder took the last write: purchases are on sale.
+  // The folder took the last write and the player's saves are written: purchases are on sale.
   bool Writable() const { return writable; }
   const std::filesystem::path& Folder() const { return folder; }
 
@@ -74,6 +75,11 @@ class LocalPurchasingService : public IPurchasingService {
   // Writes the finished list (what a delivery needs first); on a refusal the products go off sale and the write
   // is tried again later.
   bool Record();
+  // Record() took and the player's saves are written: a grant can reach the disk before its completion is kept.
+  bool CanDeliver();
+  static bool SavesTaken();
+  // Forces a save of the grants made while saves were refused; once it is on disk, their completions are kept.
+  void RecordSavedGrants();
   bool WritePending();
   void SetWritable(bool takesWrites);
   void AddOwned(const std::string& productId);
@@ -90,6 +96,9 @@ class LocalPurchasingService : public IPurchasingService {
   std::string delivering;
   bool recordedAtSave = false;
   bool refusedNow = false;
+  // Granted this run while the player's saves were refused: still pending, never delivered again this run, and
+  // recorded as finished once a save holding them is on disk.
+  std::unordered_set<std::string> grantedUnsaved;
   // Delivering a whole pending list: refusals and the pending file's rewrite wait for its end.
   bool batching = false;
   bool writable = true;

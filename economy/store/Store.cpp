@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/services/Preferences.h"
 #include "services/analytics/Analytics.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -72,12 +73,14 @@ void Store::OnInitializeFailed(InitializationFailureReason reason) {
 }
 
 bool Store::CanSavePurchase() {
+  // A save the disk refuses (full, read-only, a size limit) would lose the grant.
   return PlayerData::CanSaving && !PlayerData::HasFailed() && PlayerData::GetCountSaves() > 0 &&
-         !TutorialState::IsTutorialActive();
+         !TutorialState::IsTutorialActive() && !engine::Preferences::write_errors().failing();
 }
 
 const PurchaseProduct* Store::AvailableProduct(const std::string& key) {
-  if (!IsInitialized() || !service) return nullptr;
+  // While the disk refuses the player's saves the tiles say purchases are unavailable: a grant would be lost.
+  if (!IsInitialized() || !service || engine::Preferences::write_errors().failing()) return nullptr;
   const PurchaseProduct* product = service->WithID(key);
   return product && product->availableToPurchase ? product : nullptr;
 }

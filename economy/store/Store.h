@@ -30,7 +30,8 @@ class Store : public IPurchaseListener {
   static std::string GetProductLocalizedDescriptionById(const std::string& key);
   static std::string GetProductLocalizedPriceById(const std::string& key);
   static void RestorePurchases();
-  // A real-money purchase may start: its grant can be saved (a save exists, saving is allowed, no tutorial runs).
+  // A real-money purchase may start: its grant can be saved (a save exists, saving is allowed and the disk takes
+  // the saves, no tutorial runs).
   static bool CanSavePurchase();
   // The started service sells that product now (a service that cannot record a sale takes its products off sale).
   static bool IsAvailable(const std::string& key) { return AvailableProduct(key) != nullptr; }

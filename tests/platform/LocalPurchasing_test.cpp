@@ -16,6 +16,7 @@
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "economy/StoreController.h"
+#include "economy/store/Store.h"
 #include "engine/services/Config.h"
 #include "engine/services/MainThreadQueue.h"
 #include "platform/LocalPurchaseDialog.h"
@@ -345,6 +346,43 @@ TEST_F(LocalPurchasingTest, APaidPurchaseIsGrantedOnceWhateverTheDiskOrAKillDoes
 
     StartGameOn(TakeDisk(), false);
     EXPECT_EQ(Diamonds(), c.afterThirdStart);
+    EXPECT_TRUE(LocalPurchasingService::instance().Pending().Data().Transactions.empty());
+  }
+}
+
+TEST_F(LocalPurchasingTest, AGrantWhoseSaveTheDiskRefusesStaysPendingUntilASaveHoldingItIsOnDisk) {
+  struct Case {
+    const char* what;
+    bool savesComeBack;  // in the same run
+  } cases[] = {{"saves written again in the run", true}, {"the run ends with saves still refused", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StoreSaveOf(3);
+    StartGameOn(TakeDisk(), false);
+    auto& prefs = dynamic_cast<engine::MemoryPreferenceStore&>(engine::Preferences::store());
+    prefs.set_fail_flush(true);
+    StoreController::Instance().BuyGoods(Pack);
+    LocalPurchasingService& service = LocalPurchasingService::instance();
+    ASSERT_EQ(service.Pending().Data().Transactions.size(), 1u);
+    const std::string tid = service.Pending().Data().Transactions[0].TransactionId;
+    EXPECT_EQ(Diamonds(), 23u) << "granted in the game";
+    EXPECT_FALSE(service.Finished().Has(tid)) << "its save did not take";
+    EXPECT_FALSE(service.Writable()) << "off sale while saves are refused";
+    EXPECT_FALSE(Store::IsAvailable(Pack));
+    StoreController::Instance().BuyGoods(Pack);
+    TryAgainLater();
+    EXPECT_EQ(Diamonds(), 23u) << "neither delivered again nor bought again";
+    EXPECT_EQ(service.Pending().Data().Transactions.size(), 1u);
+    if (c.savesComeBack) {
+      prefs.set_fail_flush(false);
+      PlayerData::Save(false);  // an autosave takes
+      TryAgainLater();
+      EXPECT_TRUE(service.Finished().Has(tid));
+      EXPECT_TRUE(service.Pending().Data().Transactions.empty());
+      EXPECT_TRUE(service.Writable());
+    }
+    StartGameOn(TakeDisk(), false);
+    EXPECT_EQ(Diamonds(), 23u) << "on disk once";
     EXPECT_TRUE(LocalPurchasingService::instance().Pending().Data().Transactions.empty());
   }
 }
