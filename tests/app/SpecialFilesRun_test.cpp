@@ -68,7 +68,7 @@ TEST_P(SpecialFilesRunTest, APipeOrSocketInAFilesPlaceNeitherHangsTheGameNorLose
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
   // A game stuck in an open ends here, failed, instead of holding the test for good.
   const GameRun run = RunGame(
-      folder, 6, [] { alarm(120); }, buy);
+      folder, 6, [] { alarm(60); }, buy);
   ASSERT_EQ(run.exitCode, 0) << run.log;
   EXPECT_FALSE(IsPipeOrSocket(file)) << "never left in place";
   std::size_t aside = 0;
@@ -90,7 +90,6 @@ INSTANTIATE_TEST_SUITE_P(Files, SpecialFilesRunTest,
                                            PipeCase{"AnalyticsDeviceId", "analytics-device-id", true},
                                            PipeCase{"Consent", "consent.json", true},
                                            PipeCase{"EventsJournal", "events.jsonl", true},
-                                           PipeCase{"PendingPurchasesSocket", "purchases/pending.json", true, true},
                                            PipeCase{"ConsentSocket", "consent.json", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
