@@ -9,14 +9,12 @@
 #include <fmt/format.h>
 
 #include <cerrno>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "platform/WholeFile.h"
 
@@ -92,13 +90,9 @@ const std::vector<unsigned char>& ReceiptSigner::Key() {
     key.clear();
     // Receipts signed with the old key no longer check; the file (or a link in its place) is kept aside, never
     // written over.
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = keyFile;
-    aside += ".corrupt-" + std::to_string(now);
-    std::filesystem::rename(keyFile, aside, ec);
+    const auto aside = KeepAside(keyFile);
     engine::Log::errorf("PURCHASES: the receipt key cannot be read; kept as {} and a new one made",
-                        aside.filename().string());
+                        aside ? aside->filename().string() : std::string("it was"));
   }
   key.resize(KeySize);
   std::random_device random;
@@ -108,18 +102,8 @@ const std::vector<unsigned char>& ReceiptSigner::Key() {
 }
 
 void ReceiptSigner::WriteKey() {
-  std::error_code ec;
-  std::filesystem::create_directories(keyFile.parent_path(), ec);
-  std::filesystem::path scratch = keyFile;
-  scratch += ".tmp";
-  const std::string text = Hex(key.data(), key.size()) + "\n";
-  bool written = false;
-  if (const int fault = WriteFaultFor(keyFile)) {
-    errno = fault;
-  } else {
-    // Whatever a crash or someone else left under the scratch name goes: a link is removed, not followed.
-    written = engine::FileWriter::replace(keyFile, text);
-  }
+  // Through a scratch file made anew for the owner alone: a link left under its name is removed, not followed.
+  const bool written = WriteWhole(keyFile, Hex(key.data(), key.size()) + "\n");
   if (!written) engine::Log::error("PURCHASES: the receipt key cannot be written; receipts check this run only");
 }
 

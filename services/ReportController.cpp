@@ -1,6 +1,7 @@
 #include "services/ReportController.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -45,15 +46,15 @@ std::string Subject(std::string_view prefix) {
          engine::Platform::app_version();
 }
 
-// A new file only the player may read; 0 or the error number.
-int WriteOwnerOnly(const std::filesystem::path& file, const std::string& text) {
-  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+// A new file only the player may read, in the folder open as `folder`, never through a link; 0 or the error number.
+int WriteOwnerOnly(int folder, const std::string& name, const std::string& text) {
+  int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   int error = 0;
   if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
     error = errno ? errno : EIO;
   if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) ::unlink(file.c_str());
+  if (error != 0) ::unlinkat(folder, name.c_str(), 0);
   return error;
 }
 
@@ -195,19 +196,27 @@ std::filesystem::path ReportController::SaveMail(const std::string& email, const
     engine::Log::errorf("REPORT: no data folder to save the report in: {}", e.what());
     return {};
   }
-  fs::create_directories(folder, ec);
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
-  if (!fs::is_directory(folder)) {
-    engine::Log::errorf("REPORT: cannot make the folder '{}'", engine::Log::printable(folder.string()));
+  fs::create_directory(folder, ec);
+  // Only a real folder of the data folder: a link (or a file) in its place is neither written into nor changed.
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dir < 0) {
+    engine::Log::errorf("REPORT: '{}' is not a folder of the data folder ({}); the report is not saved",
+                        engine::Log::printable(folder.string()), std::strerror(errno));
     return {};
   }
+  struct CloseFolder {
+    int fd;
+    ~CloseFolder() { ::close(fd); }
+  } closeFolder{dir};
+  ::fchmod(dir, 0700);
   const engine::LocalDateTime now = engine::Platform::local_now();
   const std::string stem = fmt::format("report-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day, now.hour,
                                        now.minute, now.second);
   const std::string text = "To: " + email + "\nSubject: " + subject + "\n\n" + body;
   for (int n = 1; n <= 100; ++n) {
-    fs::path file = folder / (n == 1 ? stem + ".txt" : fmt::format("{}-{}.txt", stem, n));
-    const int error = WriteOwnerOnly(file, text);
+    const std::string name = n == 1 ? stem + ".txt" : fmt::format("{}-{}.txt", stem, n);
+    const fs::path file = folder / name;
+    const int error = WriteOwnerOnly(dir, name, text);
     if (error == 0) {
       engine::Log::infof("REPORT: saved as '{}'", engine::Log::printable(file.string(), 200));
       return file;

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -251,6 +252,41 @@ TEST_F(ReportControllerTest, AMailTooLongForALinkOrRefusedByTheDesktopIsSavedFor
     EXPECT_EQ(file.st_mode & 0777, 0600u);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
   }
+}
+
+TEST_F(ReportControllerTest, AReportsFolderThatIsNoRealFolderIsNeitherWrittenIntoNorChanged) {
+  const std::filesystem::path outside = dataFolder.string() + "-outside";
+  std::filesystem::create_directories(outside);
+  std::filesystem::create_directories(dataFolder);
+  std::filesystem::permissions(outside, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec);
+  const std::filesystem::path reports = dataFolder / ReportController::ReportsFolder;
+  struct Case {
+    const char* name;
+    std::function<void()> plant;
+  } cases[] = {
+      {"a link to a folder elsewhere", [&] { std::filesystem::create_directory_symlink(outside, reports); }},
+      {"a link to nowhere", [&] { std::filesystem::create_directory_symlink(outside / "gone", reports); }},
+      {"a file", [&] { std::ofstream(reports) << "a file"; }},
+  };
+  machine->set_launch_succeeds(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(reports);
+    c.plant();
+    gametest::LogLines lines;
+    const ReportController::Delivery delivery = ReportController::SendReport("small");
+    EXPECT_FALSE(delivery.Opened);
+    EXPECT_TRUE(delivery.SavedTo.empty()) << delivery.SavedTo;
+    EXPECT_EQ(lines.with("is not a folder of the data folder").size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(outside)) << "nothing written outside the data folder";
+    EXPECT_FALSE(std::filesystem::exists(outside / "gone"));
+    EXPECT_EQ(std::filesystem::status(outside).permissions(), std::filesystem::perms::owner_all |
+                                                                  std::filesystem::perms::group_read |
+                                                                  std::filesystem::perms::group_exec);
+  }
+  std::filesystem::remove(reports);
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(ReportControllerTest, ErrorsFromSeveralThreadsDuringReportsAreTakenWholeAndInOrder) {
