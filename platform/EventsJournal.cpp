@@ -59,14 +59,13 @@ bool EventsJournal::Write(std::string_view sink, std::string_view kind, std::str
 }
 
 bool EventsJournal::Append(const std::filesystem::path& file, const std::string& line, std::string& error) {
-  // Non-blocking and never through a link: a pipe or a device in its place is kept aside and the journal started
-  // anew, as a file that cannot be read would be.
+  // Non-blocking and never through a link: a pipe, a socket or a device in its place is kept aside and the journal
+  // started anew; a folder there stays a write the disk refuses.
   constexpr int flags = O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
   int fd = ::open(file.c_str(), flags, 0644);
   struct stat before {};
   bool sized = fd >= 0 && ::fstat(fd, &before) == 0;
-  if ((fd >= 0 && sized && !S_ISREG(before.st_mode)) ||
-      (fd < 0 && (errno == EISDIR || errno == ELOOP || errno == ENXIO))) {
+  if ((fd >= 0 && sized && !S_ISREG(before.st_mode)) || (fd < 0 && errno == ENXIO)) {
     if (fd >= 0) ::close(fd);
     const auto aside = KeepAside(file);
     engine::Log::errorf("EVENTS: events.jsonl is not a file; kept as {}",
