@@ -178,6 +178,7 @@ ReportController::Delivery ReportController::OpenMail(const std::string& subject
     if (delivery.Opened) return delivery;
     engine::Log::warning("REPORT: the desktop could not open the mail; it is saved instead");
   } else {
+    delivery.TooLong = true;
     engine::Log::infof("REPORT: a mail link of {} characters is longer than a mail client takes; it is saved instead",
                        address.size());
   }

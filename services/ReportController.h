@@ -31,6 +31,8 @@ class ReportController {
   // How a report reached the player: opened in the mail client, or saved as a file to send by hand.
   struct Delivery {
     bool Opened = false;
+    // Too long for a mail link, so it was saved without trying the mail client.
+    bool TooLong = false;
     // The saved mail; empty when it was opened or could not be saved either.
     std::filesystem::path SavedTo;
     std::string SupportEmail;

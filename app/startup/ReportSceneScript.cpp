@@ -64,8 +64,9 @@ void ReportSceneScript::SendReport() {
   if (delivery.Opened) {
     statusText = "Your mail app has the report ready to send.";
   } else if (!delivery.SavedTo.empty()) {
-    statusText = "The report is too big for your mail app, so it is saved as\n" + WrapPath(delivery.SavedTo.string()) +
-                 "\nPlease mail that file to " + delivery.SupportEmail + ".";
+    statusText = std::string(delivery.TooLong ? "The report is too big for your mail app, so it is saved as\n"
+                                              : "Your mail app could not be opened, so the report is saved as\n") +
+                 WrapPath(delivery.SavedTo.string()) + "\nPlease mail that file to " + delivery.SupportEmail + ".";
   } else {
     statusText = "The report could not be opened or saved. Please write to " + delivery.SupportEmail + ".";
   }

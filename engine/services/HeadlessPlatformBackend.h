@@ -9,12 +9,13 @@
 namespace engine {
 
 // A machine made of settable answers, for headless runs and tests. Opened URLs
-// are recorded, never launched.
+// are recorded, never launched. The game's own headless run asks for the real
+// local date and hears that no link was opened (use_for_game_run).
 class HeadlessPlatformBackend : public IPlatformBackend {
  public:
   SystemLanguage system_language() const override { return language_; }
   const char* environment(const char* name) const override;
-  LocalDateTime local_now() const override { return now_; }
+  LocalDateTime local_now() const override;
   SystemInfo system_info() const override { return info_; }
   bool launch_url(const std::string& url) override;
 
@@ -25,6 +26,8 @@ class HeadlessPlatformBackend : public IPlatformBackend {
   void set_local_now(const LocalDateTime& now) { now_ = now; }
   void set_system_info(SystemInfo info) { info_ = std::move(info); }
   void set_launch_succeeds(bool succeeds) { launch_succeeds_ = succeeds; }
+  // The date is the machine's own; a link is not opened, logged and answered false.
+  void use_for_game_run();
 
   const std::vector<std::string>& opened_urls() const { return opened_; }
 
@@ -34,6 +37,7 @@ class HeadlessPlatformBackend : public IPlatformBackend {
   LocalDateTime now_;
   SystemInfo info_{0, 0, 0, "Headless", 1, "Headless", "headless"};
   bool launch_succeeds_ = true;
+  bool game_run_ = false;
   std::vector<std::string> opened_;
 };
 

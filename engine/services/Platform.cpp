@@ -102,7 +102,12 @@ void Platform::set_backend(std::unique_ptr<IPlatformBackend> backend) {
 IPlatformBackend& Platform::backend() { return *state().backend; }
 
 void Platform::configure(const LaunchOptions& options) {
-  if (options.headless) set_backend(std::make_unique<HeadlessPlatformBackend>());
+  if (options.headless) {
+    // The game played headless: reports carry the real date, and the scenes hear that no link was opened.
+    auto headless = std::make_unique<HeadlessPlatformBackend>();
+    headless->use_for_game_run();
+    set_backend(std::move(headless));
+  }
   if (!options.data_dir.empty()) set_data_folder(options.data_dir);
   state().ephemeral = options.headless && options.data_dir.empty();
   if (state().ephemeral) set_data_folder(fs::temp_directory_path() / "glimmora-headless");

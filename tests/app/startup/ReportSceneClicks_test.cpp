@@ -74,4 +74,20 @@ TEST_F(ReportSceneClicks, AReportTooBigForAMailLinkIsSavedAndThePlayerToldWhere)
   EXPECT_THAT(report->StatusText(), HasSubstr(ReportController::DefaultSupportEmail));
 }
 
+TEST_F(ReportSceneClicks, AReportTheMailAppCannotOpenIsSavedAndThePlayerToldSo) {
+  game.Machine().set_launch_succeeds(false);
+  ReportSceneScript* report = StartWithSave(R"({"SaveCount":"seven"})");
+  ASSERT_NE(report, nullptr);
+  ASSERT_TRUE(game.Click(game.Find("SendReport")));
+  EXPECT_EQ(game.OpenedUrls().size(), 1u);
+  const std::filesystem::path folder = game.DataFolder() / ReportController::ReportsFolder;
+  ASSERT_TRUE(std::filesystem::is_directory(folder));
+  const auto saved = std::filesystem::directory_iterator(folder)->path();
+  std::string shown = report->StatusText();
+  EXPECT_THAT(shown, StartsWith("Your mail app could not be opened, so the report is saved as\n"));
+  std::erase(shown, '\n');
+  EXPECT_THAT(shown, HasSubstr(saved.string()));
+  EXPECT_THAT(report->StatusText(), HasSubstr(ReportController::DefaultSupportEmail));
+}
+
 }  // namespace
