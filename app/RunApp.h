@@ -16,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameWiring.h"
 #include "app/startup/GameScenes.h"
+#include "core/save/RecordCipher.h"
 #include "core/save/SaveManagerAndroid.h"
 #include "core/save/SaveWriter.h"
 #include "engine/core/Application.h"
@@ -154,7 +155,7 @@ inline bool run_window(const RunSettings& run) {
   return shot_ok;
 }
 
-// The whole program: 0 after a clean run, 2 for a bad command line or input script,
+// The whole program: 0 after a clean run, 2 for a bad command line, input script or cipher setting,
 // 1 when an exception escapes the loop, another copy of the game runs on the data folder or the screenshot cannot be
 // written.
 inline int run_app(int argc, const char* const* argv) {
@@ -205,6 +206,16 @@ inline int run_app(int argc, const char* const* argv) {
 
   bool ok = true;
   try {
+    // A cipher setting the saves cannot use is a bad configuration, refused before the data folder is read: a
+    // built-in key in its place would declare the stored save unreadable.
+    if (!cli.options.config_file.empty()) {
+      engine::Config::instance().load_file(cli.options.config_file);
+      if (const std::string problem = RecordCipher::SettingsProblem(); !problem.empty()) {
+        std::fprintf(stderr, "glimmora: %s: %s\n", engine::Log::printable(cli.options.config_file, 160).c_str(),
+                     problem.c_str());
+        return 2;
+      }
+    }
     engine::Services::start(cli.options, engine::Resources::root());
     // A store file without any of the game's records beside a backup that has them is damage, not a new player.
     if (auto* file = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store()))

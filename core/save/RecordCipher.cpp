@@ -85,6 +85,19 @@ struct RecordCipher::State {
   }
 };
 
+std::string RecordCipher::SettingsProblem() {
+  for (const char* name : {"Key", "InitializationVector"}) {
+    const std::string text = engine::Config::instance().get_string(name, "");
+    if (!engine::Config::instance().has(name)) continue;
+    const std::optional<Block> block = ParseHexBlock(text);
+    if (!block) return fmt::format("the setting \"{}\" is not 16 hex digits", name);
+    des_ctx ctx;
+    if (std::string_view(name) == "Key" && !des_set_key(&ctx, block->data()))
+      return fmt::format("the setting \"{}\" is a weak DES key", name);
+  }
+  return {};
+}
+
 RecordCipher RecordCipher::Current() {
   // The key schedule is built once per setting: it and the tables are not worth redoing on every save.
   // ProcessState: a cache of the key schedule, rebuilt whenever the key settings change.

@@ -17,6 +17,11 @@ class RecordCipher {
   // Throws std::runtime_error on malformed input.
   std::string Decrypt(std::string_view text) const;
 
+  // What is wrong with the "Key" and "InitializationVector" settings, naming the setting (never its value): not 16
+  // hex digits, or a weak DES key. Empty when both can be used. The game refuses to start on such a setting, since a
+  // fallback key would make the stored saves unreadable.
+  static std::string SettingsProblem();
+
   // Made from the same key and IV.
   bool SameAs(const RecordCipher& other) const;
 
