@@ -218,8 +218,13 @@ inline int run_app(int argc, const char* const* argv) {
     }
     engine::Services::start(cli.options, engine::Resources::root());
     // A store file without any of the game's records beside a backup that has them is damage, not a new player.
-    if (auto* file = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store()))
-      file->set_vital_keys(SaveManagerAndroid::StoredRecordKeys());
+    if (auto* file = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store())) {
+      try {
+        file->set_vital_keys(SaveManagerAndroid::StoredRecordKeys());
+      } catch (const std::runtime_error&) {
+        // The device id cannot be read (logged): the save's load fails on it too and shows the report scene.
+      }
+    }
     if (const char* firstMinutes = std::getenv("GLIMMORA_FIRST_MINUTES"))
       engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
     // The game's own run invites to the worlds' seasons; test games start without (their tests turn it on).
