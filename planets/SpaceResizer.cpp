@@ -9,8 +9,9 @@ float SpaceResizer::ScaleFor(float aspect, float size, bool canvas) {
   return size;
 }
 
-float SpaceResizer::ShiftFor(float aspect, float scale, float width) {
-  return aspect < ReferenceAspect ? (scale - 1) * width * 0.5f : 0;
+float SpaceResizer::ShiftFor(float aspect, float scale, float width, float pivotX) {
+  // A centred pivot keeps the centre in place by itself: shifting it would bare the screen's side.
+  return aspect < ReferenceAspect ? (scale - 1) * width * (pivotX - 0.5f) : 0;
 }
 
 void SpaceResizer::ResizeBackgroundToScreen() {
@@ -21,7 +22,8 @@ void SpaceResizer::ResizeBackgroundToScreen() {
   const float s = ScaleFor(aspect, defaultSize, onCanvas);
   transform()->set_local_scale({s, s, 1});
   if (spaceTransform) {
-    const float shift = ShiftFor(aspect, s, spaceTransform->size().x);
-    if (shift != 0) spaceTransform->set_anchored_position(spaceTransform->anchored_position() + engine::Vector2{shift, 0});
+    const float shift = ShiftFor(aspect, s, spaceTransform->size().x, spaceTransform->pivot().x);
+    if (shift != 0)
+      spaceTransform->set_anchored_position(spaceTransform->anchored_position() + engine::Vector2{shift, 0});
   }
 }

@@ -43,7 +43,7 @@ using gametest::GameDriver;
 // A player far into the game: every main planet bought, the four worlds' seasons running, the map unlocked.
 class LateScreens : public ::testing::Test {
  protected:
-  LateScreens() {
+  explicit LateScreens(GameDriver::Options options = {}) : game(options) {
     engine::Log::set_echo(false);
     const std::filesystem::path schedules = game.DataFolder() / "schedules";
     std::filesystem::create_directories(schedules);
@@ -285,6 +285,43 @@ TEST_F(LateScreens, ASidewaysDragLeavesThePlanetsOnTheScreen) {
   EXPECT_LE(dragged.x_max(), 541);
   EXPECT_GE(dragged.x, -1);
 }
+
+// The map's space picture covers the whole window of each size players have, so nothing of the board shows through.
+class LateMapWindows : public LateScreens, public ::testing::WithParamInterface<engine::Vector2> {
+ protected:
+  LateMapWindows()
+      : LateScreens(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                        static_cast<int>(GetParam().y)}) {}
+};
+
+TEST_P(LateMapWindows, TheSpacePictureCoversTheWholeWindow) {
+  Start();
+  OpenMapByItsButton();
+  const engine::Vector2 screen = GameDriver::ScreenSize();
+  ASSERT_EQ(screen.x, GetParam().x);
+  engine::GameObject* backdrop = game.Find("SpaceMap/Map/Zoom/Background");
+  ASSERT_NE(backdrop, nullptr);
+  const engine::Rect r = GameDriver::ScreenRect(*backdrop);
+  EXPECT_LE(r.x, 0.5f);
+  EXPECT_GE(r.x_max(), screen.x - 0.5f);
+  EXPECT_LE(r.y, 1);
+  EXPECT_GE(r.y_max(), screen.y - 1);
+  // Space is dark; the board's sand and sea are not. Down both edges, where no planet lies, below the top bar.
+  const engine::Image shot = game.Screenshot();
+  int bright = 0, seen = 0;
+  for (const int x : {3, shot.width() - 4})
+    for (int y = shot.height() / 8; y < shot.height(); y += 8) {
+      const engine::Color c = shot.get_color(x, y);
+      ++seen;
+      if (c.r + c.g + c.b > 1.8f) ++bright;
+    }
+  EXPECT_LT(bright, seen / 10) << bright << " of " << seen << " points are bright";
+  gametest::KeepShot(shot, ("late-map-window-" + std::to_string(static_cast<int>(screen.x)) + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LateMapWindows,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}, engine::Vector2{708, 1260}));
 
 // Every canvas inside another one, by its path, with its rect on screen.
 std::vector<std::pair<std::string, engine::Rect>> NestedCanvases() {

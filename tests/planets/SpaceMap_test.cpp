@@ -804,10 +804,13 @@ TEST(SpaceResizerTest, TheBackdropFollowsTheScreensShape) {
     SCOPED_TRACE(std::to_string(c.aspect) + (c.onCanvas ? " on a canvas" : ""));
     const float scale = SpaceResizer::ScaleFor(c.aspect, 0.53f, c.onCanvas);
     EXPECT_FLOAT_EQ(scale, c.scale);
-    const float shift = SpaceResizer::ShiftFor(c.aspect, scale, 1000);
-    EXPECT_FLOAT_EQ(shift, c.aspect < 0.5625f ? (scale - 1) * 500 : 0);
+    for (const float pivot : {0.f, 0.5f, 1.f}) {
+      const float shift = SpaceResizer::ShiftFor(c.aspect, scale, 1000, pivot);
+      EXPECT_FLOAT_EQ(shift, c.aspect < 0.5625f ? (scale - 1) * 1000 * (pivot - 0.5f) : 0) << pivot;
+    }
   }
-  EXPECT_LT(SpaceResizer::ShiftFor(9.f / 19.5f, 0.53f, 1000), 0) << "to the left";
+  EXPECT_LT(SpaceResizer::ShiftFor(9.f / 19.5f, 0.53f, 1000, 1), 0) << "a right pivot shrunk moves left";
+  EXPECT_EQ(SpaceResizer::ShiftFor(546.f / 972, 0.53f, 1000, 0.5f), 0) << "a centred pivot stays";
 }
 
 }  // namespace
