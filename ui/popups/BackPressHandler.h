@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -13,6 +17,11 @@ class BackPressHandler : public engine::Component {
   // Raised for each accepted press; subscribers run in the order they subscribed.
   static inline engine::Event<> BackPressEvent;
 
+  // A panel that is not a popup, open above the screen: while no popup is open, the back key closes the newest
+  // such panel instead of reaching the subscribers. Removed with RemoveCloser when it closes.
+  static void AddCloser(const void* owner, std::function<void()> close);
+  static void RemoveCloser(const void* owner);
+
   // Makes the kept handler object once; the engine runs it when the app starts.
   static void Init();
   static BackPressHandler* Current() { return current.get(); }
@@ -21,7 +30,10 @@ class BackPressHandler : public engine::Component {
 
  private:
   static inline engine::Handle<BackPressHandler> current;
+  static inline std::vector<std::pair<const void*, std::function<void()>>> closers;
   // Forgotten between tests with the rest of the game's process-wide state.
-  static inline const bool joinedProcessState =
-      engine::ProcessState::join("BackPressHandler", [] { BackPressEvent.clear(); });
+  static inline const bool joinedProcessState = engine::ProcessState::join("BackPressHandler", [] {
+    BackPressEvent.clear();
+    closers.clear();
+  });
 };

@@ -12,6 +12,7 @@
 #include "ui/helpers/PlainWidgets.h"
 #include "ui/localization/CaseType.h"
 #include "ui/localization/LocalizeText.h"
+#include "ui/popups/BackPressHandler.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/settings/SettingsPopup.h"
 #include "ui/sound/MainMusicController.h"
@@ -94,5 +95,17 @@ void SettingsController::ToggleMusic() {
   MainMusicController::SetVolume(volume);
   Show();
 }
+
+void SettingsController::on_enable() {
+  engine::Handle<SettingsController> self(this);
+  BackPressHandler::AddCloser(this, [self] {
+    if (self) self->Close();
+  });
+  Show();
+}
+
+void SettingsController::on_disable() { BackPressHandler::RemoveCloser(this); }
+
+void SettingsController::on_destroy() { BackPressHandler::RemoveCloser(this); }
 
 void SettingsController::Close() { game_object()->set_active(false); }

@@ -24,7 +24,10 @@ class SettingsController : public engine::Component {
   // The panel over the whole of `parent`, hidden: its sound and music switches and a close cross.
   static SettingsController* Build(engine::RectTransform& parent);
 
-  void on_enable() override { Show(); }
+  // Open, the back key closes it.
+  void on_enable() override;
+  void on_disable() override;
+  void on_destroy() override;
   void Show();
   void ToggleSound();
   void ToggleMusic();

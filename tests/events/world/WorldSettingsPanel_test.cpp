@@ -8,6 +8,7 @@
 #include "core/sound/SoundController.h"
 #include "engine/audio/AudioSource.h"
 #include "support/KeepShot.h"
+#include "ui/popups/QuitPopup.h"
 #include "ui/settings/SettingsController.h"
 
 namespace {
@@ -61,6 +62,24 @@ TEST_F(WorldSettingsPanel, TheGearOpensTheSwitchesWhichTurnSoundAndMusicOffAndOn
   EXPECT_EQ(Panel(), nullptr);
   ASSERT_TRUE(game.Click(game.Find("SettingsButton")));
   EXPECT_EQ(StateOf("Sound"), "OFF") << "shown as the stored setting is";
+}
+
+// The back key closes the topmost thing open: the panel first, and only then does it ask to quit.
+TEST_F(WorldSettingsPanel, EscapeClosesThePanelBeforeItAsksToQuit) {
+  OpenAsPlayer<Raptors>();
+  ASSERT_TRUE(game.Click(game.Find("SettingsButton")));
+  ASSERT_NE(Panel(), nullptr);
+  game.PressKey(engine::KeyCode::Escape);
+  game.Seconds(0.5);
+  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_EQ(game.Popup<QuitPopup>(), nullptr) << "no question over the closing panel";
+  game.PressKey(engine::KeyCode::Escape);
+  game.Seconds(0.5);
+  ASSERT_NE(game.Popup<QuitPopup>(), nullptr) << "the next press asks, as on the board";
+  ASSERT_TRUE(game.Click(game.InPopup<QuitPopup>("No")));
+  game.Seconds(0.5);
+  EXPECT_FALSE(game.QuitRequested());
+  EXPECT_EQ(Panel(), nullptr);
 }
 
 }  // namespace
