@@ -158,6 +158,10 @@ void MoneyObjectsPool::ReturnDiamond(DiamondObjectScript* diamond) {
   GiveBack(diamond, poolDiamondObjects, activeDiamondObjects);
 }
 
+void MoneyObjectsPool::SetCovered(bool covered) {
+  if (MoneyObjectsPool* pool = current.get()) pool->Parent()->game_object()->set_active(!covered);
+}
+
 CoinObjectScript* MoneyObjectsPool::GetCoinObject() {
   MoneyObjectsPool* pool = current.get();
   return pool ? pool->GetCoin(false) : nullptr;

@@ -34,6 +34,9 @@ class MoneyObjectsPool : public engine::Component {
   static DiamondObjectScript* GetDiamondObject();
   static CoinObjectScript* GetComboObject();
 
+  // An event world covers the board: its pop-ups go on rising and paying, unseen, above nothing of the world.
+  static void SetCovered(bool covered);
+
   int IdleCoins() const { return static_cast<int>(poolCoinObjects.size()); }
   int ShownCoins() const { return static_cast<int>(activeCoinObjects.size()); }
   int IdleDiamonds() const { return static_cast<int>(poolDiamondObjects.size()); }

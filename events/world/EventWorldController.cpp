@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "board/CatsLifeZone.h"
+#include "board/MoneyObjectsPool.h"
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -27,8 +28,8 @@
 #include "events/world/board/GameElementsController.h"
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/collection/EventWikiPopup.h"
-#include "events/world/info/EventResetPlanetPopup.h"
 #include "events/world/completion/EventNoRoomData.h"
+#include "events/world/info/EventResetPlanetPopup.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/popups/EventSeasonPopups.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
@@ -369,6 +370,7 @@ void EventWorldController::DownloadAndOpen(std::function<void()> callback) {
 
 void EventWorldController::ShowWorld() {
   game_object()->set_active(true);
+  MoneyObjectsPool::SetCovered(true);
   if (gameElementsController) gameElementsController->LoadElements();
   if (EventDataWrapper* data = Data()) data->GetStatiscticData()->AddDwEventOpenCount();
   if (GuiController* gui = GuiController::Instance())
@@ -379,6 +381,7 @@ void EventWorldController::ClosePlanet() {
   if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) EndEvent();
   if (gameElementsController) gameElementsController->UnloadElements();
   game_object()->set_active(false);
+  MoneyObjectsPool::SetCovered(false);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OpenSpaceScreen(false);
     if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(true);
