@@ -38,7 +38,7 @@ struct SpaceMapLayout {
   float TitanOrbitTime = 2.5f;
   // The backdrop's scale on a 9:16 screen, and whether it also grows on narrower ones.
   float BackgroundDefaultSize = 0.53f;
-  bool BackgroundOnCanvas = false;
+  bool BackgroundOnCanvas = true;
 
   // The shipped layout; a built-in one (a column of planets) when the asset is missing.
   static const SpaceMapLayout& Current();

@@ -321,7 +321,8 @@ TEST_P(LateMapWindows, TheSpacePictureCoversTheWholeWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LateMapWindows,
                          ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
-                                           engine::Vector2{506, 900}, engine::Vector2{708, 1260}));
+                                           engine::Vector2{506, 900}, engine::Vector2{708, 1260},
+                                           engine::Vector2{450, 975}));
 
 // Every canvas inside another one, by its path, with its rect on screen.
 std::vector<std::pair<std::string, engine::Rect>> NestedCanvases() {
