@@ -33,9 +33,10 @@ void DataFolderLock::acquire(const std::filesystem::path& folder) {
     // Non-blocking and never through a link; close-on-exec, so a mail client the game opens does not keep it.
     fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     struct stat info {};
-    const bool regular = fd >= 0 ? ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                                 : (errno == EISDIR || errno == ELOOP || errno == ENXIO);
-    if (regular) break;
+    // Opened as a regular file, or refused for a reason moving it aside would not mend (no right to it): as it is.
+    const bool asItIs = fd >= 0 ? ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
+                                : !(errno == EISDIR || errno == ELOOP || errno == ENXIO);
+    if (asItIs) break;
     if (fd >= 0) ::close(fd);
     fd = -1;
     // A folder, a pipe or a link in its place is moved aside, and a lock file made anew.
