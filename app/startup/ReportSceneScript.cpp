@@ -5,9 +5,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ReportController.h"
+#include "ui/Localizator.h"
+#include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
+#include "ui/localization/TranslatedFormat.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace {
 
@@ -39,36 +44,52 @@ ReportSceneScript* ReportSceneScript::Build() {
   scaler->reference_resolution = {1080, 1920};
   canvas->game_object()->add_component<engine::GraphicRaycaster>();
 
+  auto* backdrop = engine::RectTransform::create("Backdrop", canvas->transform());
+  backdrop->stretch();
+  auto* space = backdrop->game_object()->add_component<engine::ui::Image>();
+  space->sprite = ArtList::GetSprite("ui/hud/space-background");
+  space->raycast_target = false;
+
+  engine::RectTransform* window = PlainWidgets::Place(*canvas, "Window", {0, 160}, {940, 1040});
+  auto* panel = window->game_object()->add_component<engine::ui::Image>();
+  panel->sprite = ArtList::GetSprite(PopupTemplates::PanelArt);
+  panel->type = engine::ui::Image::Type::Sliced;
+  panel->raycast_target = false;
+
   auto* report = engine::GameObject::create("ReportSceneScript")->add_component<ReportSceneScript>();
-  report->errorText = engine::Handle<engine::Text>(PlainWidgets::Text(*canvas, "Text", "", {0, 300}, {960, 900}, 48));
+  report->titleText =
+      engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*window, "Title", {0, 380}, {820, 170}, 60));
+  report->messageText =
+      engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*window, "Message", {0, 80}, {820, 400}, 44));
   engine::Handle<ReportSceneScript> self(report);
   PlainWidgets::Button(
-      *canvas, "SendReport", SendReportLabel, {0, -300}, {520, 150}, "ui/buttons/green",
+      *window, "SendReport", Localizator::Translate(SendKey), {0, -300}, {560, 150}, PopupTemplates::ButtonArt,
       [self] {
         if (self) self->SendReport();
       },
-      56);
+      52);
   report->statusLine =
-      engine::Handle<engine::Text>(PlainWidgets::Text(*canvas, "Status", "", {0, -620}, {960, 420}, 40));
+      engine::Handle<engine::Text>(PlainWidgets::Text(*canvas, "Status", "", {0, -640}, {960, 440}, 38));
   return report;
 }
 
 void ReportSceneScript::awake() {
-  std::string error = ReportController::ReportedError();
-  shownText = error.empty() ? "Something went wrong." : error;
-  if (errorText) errorText->set_text(shownText);
+  // The failure's text is for the developer: it is in the log, and so in the report.
+  shownText = Localizator::Translate(MessageKey);
+  if (titleText) titleText->set_text(Localizator::Translate(TitleKey));
+  if (messageText) messageText->set_text(shownText);
 }
 
 void ReportSceneScript::SendReport() {
   const ReportController::Delivery delivery = ReportController::SendReport(SaveController::GetSaveBytes());
   if (delivery.Opened) {
-    statusText = "Your mail app has the report ready to send.";
+    statusText = Localizator::Translate("reportSceneMailReady");
   } else if (!delivery.SavedTo.empty()) {
-    statusText = std::string(delivery.TooLong ? "The report is too big for your mail app, so it is saved as\n"
-                                              : "Your mail app could not be opened, so the report is saved as\n") +
-                 WrapPath(delivery.SavedTo.string()) + "\nPlease mail that file to " + delivery.SupportEmail + ".";
+    statusText = Localizator::Translate(delivery.TooLong ? "reportSceneSavedAs" : "reportSceneSavedNoMail") + "\n" +
+                 WrapPath(delivery.SavedTo.string()) + "\n" +
+                 TranslatedFormat("reportSceneMailFile", {delivery.SupportEmail});
   } else {
-    statusText = "The report could not be opened or saved. Please write to " + delivery.SupportEmail + ".";
+    statusText = TranslatedFormat("reportSceneNotSent", {delivery.SupportEmail});
   }
   if (statusLine) statusLine->set_text(statusText);
 }

@@ -6,14 +6,18 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 
-// "Report Scene": shows the failure that stopped the start-up and lets the player mail a report of it.
+// "Report Scene": tells the player in the game's words that the save could not be read and nothing was
+// overwritten, and lets them mail a report. The failure's own text goes only into the report and the log.
 class ReportSceneScript : public engine::Component {
   ENGINE_COMPONENT(ReportSceneScript, "ReportSceneScript")
 
  public:
-  static constexpr const char* SendReportLabel = "Send report";
+  static constexpr const char* TitleKey = "reportSceneTitle";
+  static constexpr const char* MessageKey = "reportSceneMessage";
+  static constexpr const char* SendKey = "reportSend";
 
-  // The scene's objects: the failure's text, the "Send report" button and the line that tells how it went.
+  // The scene's objects: the space backdrop, a panel with the title, the message and the "Send report" button,
+  // and under it the line that tells how the sending went.
   static ReportSceneScript* Build();
 
   void awake() override;
@@ -23,7 +27,8 @@ class ReportSceneScript : public engine::Component {
   const std::string& ShownText() const { return shownText; }
   const std::string& StatusText() const { return statusText; }
 
-  engine::Handle<engine::Text> errorText;
+  engine::Handle<engine::Text> titleText;
+  engine::Handle<engine::Text> messageText;
   engine::Handle<engine::Text> statusLine;
 
  private:

@@ -6,6 +6,10 @@
 #include "engine/core/Base64.h"
 #include "services/ReportController.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
+#include "ui/Localizator.h"
+#include "ui/localization/TranslatedFormat.h"
 
 namespace {
 
@@ -18,6 +22,8 @@ class ReportSceneClicks : public ::testing::Test {
  protected:
   ReportSceneClicks() { engine::Log::set_echo(false); }
   ~ReportSceneClicks() override { engine::Log::set_echo(true); }
+
+  explicit ReportSceneClicks(const GameDriver::Options& options) : game(options) { engine::Log::set_echo(false); }
 
   ReportSceneScript* StartWithSave(const std::string& data) {
     SaveController::SavePrefText("Data", data);
@@ -89,5 +95,57 @@ TEST_F(ReportSceneClicks, AReportTheMailAppCannotOpenIsSavedAndThePlayerToldSo) 
   EXPECT_THAT(shown, HasSubstr(saved.string()));
   EXPECT_THAT(report->StatusText(), HasSubstr(ReportController::DefaultSupportEmail));
 }
+
+// The scene on the screens players have, in each language: a title and the message in the game's words, the
+// button and the line of how the sending went, each inside its box; the parser's text nowhere on it.
+struct ReportScreen {
+  engine::Vector2 size;
+  Language language;
+};
+
+class ReportSceneScreens : public ReportSceneClicks, public ::testing::WithParamInterface<ReportScreen> {
+ protected:
+  ReportSceneScreens()
+      : ReportSceneClicks(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().size.x),
+                                              static_cast<int>(GetParam().size.y)}) {
+    engine::Preferences::set_int(Localizator::FORCE_LANG_KEY, static_cast<int>(GetParam().language));
+  }
+  ~ReportSceneScreens() override { engine::Preferences::delete_key(Localizator::FORCE_LANG_KEY); }
+};
+
+TEST_P(ReportSceneScreens, TheTitleMessageAndButtonReadWholeInTheGamesWords) {
+  const Language language = GetParam().language;
+  ReportSceneScript* report = StartWithSave("{not json");
+  ASSERT_NE(report, nullptr);
+  ASSERT_FALSE(ReportController::ReportedError().empty());
+  EXPECT_EQ(report->titleText->get_text(), Localizator::Translate(ReportSceneScript::TitleKey, language));
+  EXPECT_EQ(report->messageText->get_text(), Localizator::Translate(ReportSceneScript::MessageKey, language));
+  EXPECT_NE(report->titleText->get_text(), ReportSceneScript::TitleKey) << "the table has the title";
+  EXPECT_NE(report->messageText->get_text(), ReportSceneScript::MessageKey);
+  EXPECT_EQ(game.Find("SendReport/Text")->get_component<engine::Text>()->get_text(),
+            Localizator::Translate(ReportSceneScript::SendKey, language));
+  const engine::GameObject* canvas = game.Find("ReportCanvas");
+  ASSERT_NE(canvas, nullptr);
+  for (engine::Text* text : canvas->get_components_in_children<engine::Text>())
+    EXPECT_EQ(text->get_text().find(ReportController::ReportedError()), std::string::npos) << text->get_text();
+
+  // The longest line of how it went: the report saved to a file, its path and the address.
+  ASSERT_TRUE(game.Click(game.Find("SendReport")));
+  report->statusLine->set_text(
+      Localizator::Translate("reportSceneSavedAs", language) +
+      "\n/home/player/.local/share/glimmora/reports/\nreport-2026-12-20-18-40-12.txt\n" +
+      FormatText(Localizator::Translate("reportSceneMailFile", language), {ReportController::DefaultSupportEmail}));
+  const auto faults = gametest::LayoutCheck::FaultsUnder(*canvas);
+  EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+  const std::string shot = "report-scene-" + std::to_string(static_cast<int>(GetParam().size.x)) + "-" +
+                           std::to_string(static_cast<int>(language)) + ".png";
+  gametest::KeepShot(game.Screenshot(), shot.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ReportSceneScreens,
+    ::testing::Values(ReportScreen{{540, 960}, Language::English}, ReportScreen{{546, 972}, Language::English},
+                      ReportScreen{{506, 900}, Language::English}, ReportScreen{{540, 960}, Language::Russian},
+                      ReportScreen{{546, 972}, Language::Russian}, ReportScreen{{506, 900}, Language::Russian}));
 
 }  // namespace

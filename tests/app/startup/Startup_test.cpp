@@ -208,11 +208,16 @@ TEST_P(CorruptSaveTest, GoesToReportSceneAndLeavesTheStoredRecordAsItWas) {
   EXPECT_THAT(errors.front(), HasSubstr(ReportController::ReportedError() + " "));
   EXPECT_GT(errors.front().size(), ReportController::ReportedError().size() + 1);
 
+  // The player reads the game's words; the failure's own text is for the log and the report.
   auto* report = engine::GameObject::find("ReportSceneScript")->get_component<ReportSceneScript>();
-  EXPECT_EQ(report->ShownText(), ReportController::ReportedError());
-  EXPECT_FALSE(report->ShownText().empty());
-  ASSERT_TRUE(report->errorText);
-  EXPECT_EQ(report->errorText->get_text(), report->ShownText());
+  EXPECT_EQ(report->ShownText(), Localizator::Translate(ReportSceneScript::MessageKey));
+  ASSERT_TRUE(report->messageText);
+  EXPECT_EQ(report->messageText->get_text(), report->ShownText());
+  ASSERT_TRUE(report->titleText);
+  EXPECT_EQ(report->titleText->get_text(), Localizator::Translate(ReportSceneScript::TitleKey));
+  if (!ReportController::ReportedError().empty()) {
+    EXPECT_EQ(report->ShownText().find(ReportController::ReportedError()), std::string::npos);
+  }
 
   PlayerData::Save(true);
   EXPECT_EQ(SPlayerPrefs::GetString("Data"), stored);
