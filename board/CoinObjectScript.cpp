@@ -1,11 +1,14 @@
 #include "board/CoinObjectScript.h"
 
+#include <algorithm>
+
 #include "board/CoinObjectInfoAlpha.h"
 #include "board/PlanetArt.h"
 #include "core/PlayerData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/scene2d/TextMesh.h"
 #include "engine/tween/TransformTweens.h"
@@ -13,6 +16,8 @@
 namespace {
 // A coin icon at its 0.36 scale is about a third of a unit.
 constexpr float kCoinPixelsPerUnit = 150;
+// World units kept between a "+N" and the screen's side.
+constexpr float kEdgeMargin = 0.05f;
 
 std::optional<engine::Sprite> CoinPicture(int idPlanet, std::string_view name) {
   return PlanetArt::CoinPicture(idPlanet, name, kCoinPixelsPerUnit);
@@ -85,9 +90,15 @@ void CoinObjectScript::Show(engine::Vector3 position, double coins, const std::s
     const bool hasIcon = icon && icon->world_bounds(iconBox);
     if (hasText && hasIcon) {
       const float centre = (textBox.x_max() + iconBox.x) / 2;
+      // A creature at the screen's edge keeps its whole "+N" in sight.
+      float shift = transform()->position().x - centre;
+      if (const engine::Camera* camera = engine::Camera::main()) {
+        const engine::Rect view = camera->world_rect();
+        const float left = iconBox.x + shift - kEdgeMargin, right = textBox.x_max() + shift + kEdgeMargin;
+        if (right - left <= view.width) shift += std::max(0.f, view.x - left) - std::max(0.f, right - view.x_max());
+      }
       const float scale = transform()->lossy_scale().x;
-      const float local = scale != 0 ? (centre - transform()->position().x) / scale : 0;
-      group->set_local_position({-local, 0, 0});
+      group->set_local_position({scale != 0 ? shift / scale : 0, 0, 0});
     }
   }
   StartShowHowMuchCoins();

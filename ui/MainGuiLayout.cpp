@@ -408,6 +408,16 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
     if (self) self->OpenSettingsPopup();
   });
   BuildMergeBar(gui, *bar);
+  // The bar's lower edge, which moves with the merge bar: a money-box notice rises to just under it, clear of the
+  // counters, and is dimmed with the board when a popup opens while the bar stands in front.
+  auto* place = engine::RectTransform::create("MoneyBoxInfoPlace", bar->transform());
+  place->set_anchors({0, 0}, {1, 0});
+  place->set_pivot({0.5f, 1});
+  place->set_size_delta({0, 0});
+  auto* placeCanvas = place->game_object()->add_component<engine::Canvas>();
+  placeCanvas->override_sorting = true;
+  placeCanvas->set_sorting_order(TopPanelInfo::NormalSortingOrder);
+  top->moneyBoxInfoPlace = engine::Handle<engine::RectTransform>(place);
   gui.topPanel = engine::Handle<TopPanelInfo>(top);
   // Over the bar alone: a blocked top bar leaves the menu and the board below it usable.
   gui.blockPanelOfTopbarCanvas = BlockPanel(bar->transform())->handle();

@@ -9,6 +9,7 @@
 #include "board/MoneyObjectsPool.h"
 #include "board/SpriteGroup.h"
 #include "board/TapDragLogic.h"
+#include "engine/scene2d/Camera.h"
 #include "engine/scene2d/TextMesh.h"
 
 namespace {
@@ -184,6 +185,31 @@ TEST_F(CatCoinsTest, ASpawnedDiamondIsCreditedAsItRises) {
   app.run_seconds(0.45);
   EXPECT_EQ(game->moneyObjectsPool->ShownDiamonds(), 0);
   EXPECT_EQ(group->Alpha(), 1) << "ready for its next showing";
+}
+
+TEST_F(CatCoinsTest, ACoinOfACreatureAtTheScreensSideShowsWhole) {
+  StartCats();
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Rect view = camera->world_rect();
+  for (const float x : {view.x, view.x_max()}) {
+    SCOPED_TRACE(x);
+    Cat* cat = Creature(2, x);
+    cat->transform()->set_position({x, cat->transform()->position().y, cat->transform()->position().z});
+    Tap(cat);
+    app.run_frames(2);
+    MoneyObjectsPool* pool = game->moneyObjectsPool.get();
+    engine::GameObject& coins = pool->moneyParent ? *pool->moneyParent->game_object() : *pool->game_object();
+    const auto shown = coins.get_components_in_children<CoinObjectScript>();
+    ASSERT_EQ(shown.size(), 1u) << "the one coin of the tap";
+    const CoinObjectScript* coin = shown.front();
+    engine::Rect icon, text;
+    ASSERT_TRUE(coin->Icon()->world_bounds(icon));
+    ASSERT_TRUE(coin->Text()->world_bounds(text));
+    EXPECT_GE(icon.x, view.x) << "the coin's icon in sight";
+    EXPECT_LE(text.x_max(), view.x_max()) << "the amount's last digit in sight";
+    app.run_seconds(1.1);
+  }
 }
 
 }  // namespace

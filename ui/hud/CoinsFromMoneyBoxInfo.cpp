@@ -17,7 +17,8 @@ CoinsFromMoneyBoxInfo* CoinsFromMoneyBoxInfo::Create(engine::Transform* parent) 
   rect->set_anchors({0, 1}, {0, 1});
   rect->set_pivot({0.5f, 0.5f});
   rect->set_size({420, 90});
-  rect->set_anchored_position({230, -290});
+  // Below the place it rises to its end at -50.
+  rect->set_anchored_position({230, -170});
   auto* group = rect->game_object()->add_component<engine::CanvasGroup>();
   group->blocks_raycasts = false;
   auto* text = rect->game_object()->add_component<engine::Text>();

@@ -23,7 +23,8 @@ void TopPanelInfo::OpenCoinsPopup() { GuiEvents::StoreCounterTappedEvent.invoke(
 void TopPanelInfo::OpenStoreDiamond() { GuiEvents::StoreCounterTappedEvent.invoke(false); }
 
 void TopPanelInfo::ShowMoneyBoxInfo(double coins) {
-  CoinsFromMoneyBoxInfo* notice = CoinsFromMoneyBoxInfo::Create(transform());
+  CoinsFromMoneyBoxInfo* notice =
+      CoinsFromMoneyBoxInfo::Create(moneyBoxInfoPlace ? moneyBoxInfoPlace->transform() : transform());
   notice->SetMoneyValueText(GameHelper::FormatPrice(coins, true));
   notice->StartAnimation();
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 // The top bar: the coin, income and diamond counters with the settings and store buttons. It can be drawn in
@@ -24,12 +25,14 @@ class TopPanelInfo : public engine::Component {
   // The glowing and the plain background of the diamond counter.
   engine::Handle<engine::GameObject> diamondGlow;
   engine::Handle<engine::GameObject> bgStandart;
+  // Where the money box's notices rise: under the bar, on a canvas of its own that stays below the popups.
+  engine::Handle<engine::RectTransform> moneyBoxInfoPlace;
 
   // True: in front of everything, the popups included, with its buttons off; false: back below the popups.
   void SetAsMain(bool isMain);
   bool IsMain() const { return isMain; }
 
-  // A "+coins" notice that rises from the top bar and fades: the money box paid out.
+  // A "+coins" notice that rises to just under the top bar and fades: the money box paid out.
   void ShowMoneyBoxInfo(double coins);
 
   void OpenSettingsPopup();

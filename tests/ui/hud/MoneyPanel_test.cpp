@@ -107,7 +107,7 @@ TEST_F(MoneyPanelTest, TheShopBadgeCallsForTheStrangeChestAndTheMegaTapOnceTheyA
 
 TEST_F(MoneyPanelTest, TheMoneyBoxNoticeRisesToMinusFiftyFadingAndGoes) {
   GuiController::Instance()->GetTopPanel()->ShowMoneyBoxInfo(1500);
-  engine::GameObject* notice = game.Find("TopBarCanvas/MoneyBoxInfo");
+  engine::GameObject* notice = game.Find("MoneyBoxInfoPlace/MoneyBoxInfo");
   ASSERT_NE(notice, nullptr);
   auto* info = notice->get_component<CoinsFromMoneyBoxInfo>();
   EXPECT_EQ(info->moneyValueText->text, "+1.5K");
@@ -117,11 +117,11 @@ TEST_F(MoneyPanelTest, TheMoneyBoxNoticeRisesToMinusFiftyFadingAndGoes) {
   EXPECT_NEAR(halfY, (startY + CoinsFromMoneyBoxInfo::MoveTo) / 2, 3) << "a steady rise";
   EXPECT_GT(info->canvasGroup->get_alpha(), 0.9f) << "the fade starts slowly";
   game.Seconds(1.02);
-  ASSERT_NE(game.Find("TopBarCanvas/MoneyBoxInfo"), nullptr) << "it stays a tenth of a second";
+  ASSERT_NE(game.Find("MoneyBoxInfoPlace/MoneyBoxInfo"), nullptr) << "it stays a tenth of a second";
   EXPECT_FLOAT_EQ(info->rectTransform->anchored_position().y, CoinsFromMoneyBoxInfo::MoveTo);
   EXPECT_FLOAT_EQ(info->canvasGroup->get_alpha(), 0);
   game.Seconds(0.15);
-  EXPECT_EQ(game.Find("TopBarCanvas/MoneyBoxInfo"), nullptr);
+  EXPECT_EQ(game.Find("MoneyBoxInfoPlace/MoneyBoxInfo"), nullptr);
 }
 
 class RewardFlightTest : public MoneyPanelTest {

@@ -2,10 +2,13 @@
 
 #include "core/PlayerData.h"
 #include "support/GameDriver.h"
+#include "support/KeepShot.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/GuiEvents.h"
 #include "ui/popups/NewLevelPopup.h"
+#include "ui/popups/PopupController.h"
+#include "ui/popups/PopupSystem.h"
 #include "ui/settings/SettingsPopup.h"
 
 namespace {
@@ -64,11 +67,68 @@ TEST_F(TopPanelInfoTest, InFrontOfAPopupTheCountersShowButTheButtonsRest) {
 
 TEST_F(TopPanelInfoTest, TheMoneyBoxNoticeRisesAndGoes) {
   top->ShowMoneyBoxInfo(2500);
-  engine::GameObject* notice = game.Find("TopBarCanvas/MoneyBoxInfo");
+  engine::GameObject* notice = game.Find("MoneyBoxInfoPlace/MoneyBoxInfo");
   ASSERT_NE(notice, nullptr);
   EXPECT_EQ(notice->get_component<engine::Text>()->get_text(), "+" + GameHelper::FormatPrice(2500, true));
   game.Seconds(2.2);
-  EXPECT_EQ(game.Find("TopBarCanvas/MoneyBoxInfo"), nullptr);
+  EXPECT_EQ(game.Find("MoneyBoxInfoPlace/MoneyBoxInfo"), nullptr);
 }
+
+// The money box pays as its popup closes, while the bar may still stand in front of a popup: the notice rises to
+// just under the bar, clear of the counters, inside the screen and under a popup's dimming, on the screens players
+// have.
+class MoneyBoxNoticeScreens : public ::testing::TestWithParam<engine::Vector2> {
+ protected:
+  MoneyBoxNoticeScreens()
+      : game(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                 static_cast<int>(GetParam().y)}) {
+    engine::Log::set_echo(false);
+  }
+  ~MoneyBoxNoticeScreens() override { engine::Log::set_echo(true); }
+  GameDriver game;
+};
+
+TEST_P(MoneyBoxNoticeScreens, TheNoticeRisesUnderTheBarAndUnderAnOpenPopup) {
+  ASSERT_TRUE(game.StartGame());
+  TopPanelInfo* top = GuiController::Instance()->GetTopPanel();
+  PopupSystem::Instance()->OpenPopup<NewLevelPopup>()->SetValues(2);
+  game.Seconds(1);
+  top->SetAsMain(true);
+  top->ShowMoneyBoxInfo(1150000);
+  engine::GameObject* notice = game.Find("MoneyBoxInfoPlace/MoneyBoxInfo");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->get_component<engine::Text>()->get_text(), "+" + GameHelper::FormatPrice(1150000, true));
+  const engine::Canvas* drawnIn = notice->get_component_in_parent<engine::Canvas>();
+  ASSERT_NE(drawnIn, nullptr);
+  EXPECT_TRUE(drawnIn->override_sorting);
+  EXPECT_LT(drawnIn->sorting_order(), PopupSystem::Controller()->canvas->sorting_order()) << "under the dimming";
+  EXPECT_GT(top->canvas->sorting_order(), PopupSystem::Controller()->canvas->sorting_order()) << "the bar in front";
+
+  const engine::Rect bar = GameDriver::ScreenRect(*game.Find("TopBarCanvas/TopBar"));
+  const engine::Vector2 screen = GameDriver::ScreenSize();
+  // As it shows, half-way and near its end.
+  for (const double wait : {0.0, 1.0, 0.9}) {
+    SCOPED_TRACE(wait);
+    game.Seconds(wait);
+    const engine::Rect shown = GameDriver::ScreenRect(*notice);
+    EXPECT_LE(shown.y_max(), bar.y + 1) << "under the bar, off its counters";
+    EXPECT_GE(shown.x, 0);
+    EXPECT_LE(shown.x_max(), screen.x);
+    EXPECT_GE(shown.y, 0);
+    for (const char* counter : {"TopBar/Coins", "TopBar/Income"})
+      if (engine::GameObject* c = game.Find(counter)) {
+        const engine::Rect r = GameDriver::ScreenRect(*c);
+        EXPECT_FALSE(r.x < shown.x_max() && shown.x < r.x_max() && r.y < shown.y_max() && shown.y < r.y_max())
+            << counter;
+      }
+    if (wait == 1.0)
+      gametest::KeepShot(game.Screenshot(),
+                         ("money-box-notice-" + std::to_string(static_cast<int>(GetParam().x)) + ".png").c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MoneyBoxNoticeScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
