@@ -90,6 +90,9 @@ void SettingsPopup::RestorePurchase() { GuiEvents::RestorePurchasesTappedEvent.i
 namespace {
 
 const engine::Vector2 kToggleSize{220, 220};
+// Two action buttons side by side at x = -200 and 200 keep a gap between them and to the window's edges.
+const engine::Vector2 kActionSize{380, 110};
+constexpr float kActionPadding = 20;
 
 ToggleButton* AddToggle(engine::RectTransform& window, const char* name, const char* labelKey, const char* on,
                         const char* off, engine::Vector2 position) {
@@ -129,9 +132,11 @@ engine::GameObject* AddAction(engine::RectTransform& window, const char* name, c
   engine::Button* button = PopupTemplates::AddButton(window, key, position, std::move(onClick));
   button->game_object()->set_name(name);
   auto* rect = button->game_object()->get_component<engine::RectTransform>();
-  rect->set_size({360, 110});
-  if (auto* label = button->game_object()->transform().child(0)->game_object()->get_component<engine::RectTransform>())
-    label->set_size({360, 110});
+  rect->set_size(kActionSize);
+  // Inside the button's rim: a long label ("Report a problem") takes two lines there, shrunk a little, rather than
+  // run over the edges.
+  engine::GameObject* label = button->game_object()->transform().child(0)->game_object();
+  label->get_component<engine::RectTransform>()->set_size(kActionSize - engine::Vector2{2, 1} * kActionPadding);
   return button->game_object();
 }
 
@@ -182,7 +187,7 @@ void SettingsPopup::RegisterTemplate() {
           if (self) self->PressNo();
         });
         // Players quote it in their reports.
-        engine::Text* version = PopupTemplates::AddPlainText(window, "Version", {290, -598}, {220, 40}, 30);
+        engine::Text* version = PopupTemplates::AddPlainText(window, "Version", {300, -598}, {200, 40}, 30);
         version->alignment = engine::TextAlign::Right;
         version->game_object()->add_component<VersionTextInfo>();
       });

@@ -15,6 +15,8 @@
 #include "platform/SavedGamesSelectPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
+#include "ui/Localizator.h"
 #include "ui/popups/CreditsPopup.h"
 #include "ui/popups/ReportPopup.h"
 #include "ui/settings/SettingsPopup.h"
@@ -167,5 +169,42 @@ TEST_F(SignedOutSettingsTest, TheAchievementsAndSavesButtonsDoNothing) {
   EXPECT_EQ(unlockNotices, std::vector<int32_t>{1}) << "only the settings' own level, saved and not reported";
   EXPECT_EQ(game.Popup<platform::SavedGamesSelectPopup>(), nullptr);
 }
+
+// Every label of the settings on one line inside its button ("Report a problem" wrapped over the button's edges),
+// in each language, on the screens players have.
+class SettingsScreens : public ::testing::TestWithParam<engine::Vector2> {
+ protected:
+  SettingsScreens()
+      : game(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                 static_cast<int>(GetParam().y)}) {
+    engine::Log::set_echo(false);
+  }
+  ~SettingsScreens() override {
+    Localizator::ChangeLanguage(Language::English);
+    engine::Log::set_echo(true);
+  }
+  GameDriver game;
+};
+
+TEST_P(SettingsScreens, EveryLabelReadsWholeInEachLanguage) {
+  ASSERT_TRUE(game.StartGame());
+  ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+  ASSERT_TRUE(game.RunUntil(
+      [this] { return game.Popup<SettingsPopup>() && game.Popup<SettingsPopup>()->IsAvailableForBackPressing(); }));
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    game.Frames(2);
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*game.Popup<SettingsPopup>()->game_object());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    gametest::KeepShot(game.Screenshot(), ("settings-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
+                                           std::to_string(Localizator::GetLangIndex(language)) + ".png")
+                                              .c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SettingsScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
