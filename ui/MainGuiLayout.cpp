@@ -167,8 +167,11 @@ TabButtonSpript* BuildOfferTab(engine::Transform* parent, MainGameWindow& window
   auto* button = rect->game_object()->add_component<PhysicsPreferredUIButton>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   // Right of the tab's star.
-  auto* label = Rect("Label", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {42, 0}, {110, 70});
-  Label(*label, "", 30)->game_object()->add_component<LocalizeText>()->Id = "offerTab";
+  auto* label = Rect("Label", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {84, 70});
+  engine::Text* word = Label(*label, "", 30);
+  // "Offer!" and "Акция!" shrink a little rather than run past the tab.
+  word->min_font_size = 20;
+  word->game_object()->add_component<LocalizeText>()->Id = "offerTab";
   auto* tab = rect->game_object()->add_component<TabButtonSpript>();
   tab->showedXPosition = -10;
   tab->hiddenXPosition = 230;

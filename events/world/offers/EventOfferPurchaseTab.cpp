@@ -30,8 +30,11 @@ EventOfferPurchaseTab* BuildTab(engine::RectTransform& canvas, const char* name,
   auto* button = rect->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   rect->game_object()->add_component<TapSound>();
-  auto* label = PopupTemplates::AddPlainText(*rect, "Label", {42, 0}, {110, 70}, 30);
+  auto* label = PopupTemplates::AddPlainText(*rect, "Label", {50, 0}, {84, 70}, 30);
   label->color = engine::Color::white();
+  // On one line, shrunk a little: wrapped, "Offer!" read "Offe" with the rest below the box.
+  label->wrap = false;
+  label->min_font_size = 20;
   label->game_object()->add_component<LocalizeText>()->Id = "offerTab";
   auto* script = rect->game_object()->add_component<TabButtonSpript>();
   script->showedXPosition = -10;

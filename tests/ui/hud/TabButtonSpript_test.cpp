@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessApp.h"
 #include "engine/ui/RectTransform.h"
+#include "support/GameDriver.h"
+#include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
+#include "ui/Localizator.h"
 #include "ui/hud/TabButtonSpript.h"
 
 namespace {
@@ -51,5 +55,44 @@ TEST_F(TabButtonSpriptTest, HidingWhileItSlidesInKeepsTheOpenEventForTheNextComp
   app.run_seconds(0.5);
   EXPECT_EQ(opened, 1);
 }
+
+// The board's offer tab slid in: its word on it, whole, in each language, on the screens players have.
+class OfferTabScreens : public ::testing::TestWithParam<engine::Vector2> {
+ protected:
+  OfferTabScreens()
+      : game(gametest::GameDriver::Options{gametest::GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                           static_cast<int>(GetParam().y)}) {
+    engine::Log::set_echo(false);
+  }
+  ~OfferTabScreens() override {
+    Localizator::ChangeLanguage(Language::English);
+    engine::Log::set_echo(true);
+  }
+  gametest::GameDriver game;
+};
+
+TEST_P(OfferTabScreens, TheWordStaysOnTheTabInEachLanguage) {
+  ASSERT_TRUE(game.StartGame());
+  engine::GameObject* tab = game.Find("MainCanvas/OfferTab");
+  ASSERT_NE(tab, nullptr);
+  TabButtonSpript* slide = tab->get_component<TabButtonSpript>();
+  slide->HardSetState(slide->showedXPosition, true);
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    game.Frames(2);
+    const engine::Rect shown = gametest::GameDriver::ScreenRect(*tab);
+    EXPECT_LE(shown.x_max(), gametest::GameDriver::ScreenSize().x) << "inside the screen";
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*tab);
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    gametest::KeepShot(game.Screenshot(), ("offer-tab-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
+                                           std::to_string(Localizator::GetLangIndex(language)) + ".png")
+                                              .c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OfferTabScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
