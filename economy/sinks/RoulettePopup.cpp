@@ -24,6 +24,10 @@ constexpr const char* kLoseKey = "Experiment.New.Currency.Sinks.LoseText.SpaceSt
 constexpr float kWheelSize = 720;
 constexpr float kSectorRadius = 262;
 const engine::Vector2 kWheelCentre{0, 200};
+// Along a sector, from its middle: the icon towards the rim, the "xN" label towards the hub.
+constexpr float kIconSize = 72;
+constexpr float kIconOut = 24;
+constexpr float kPaysIn = 48;
 
 engine::ui::Image* Picture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
                            engine::Vector2 size, const char* art, engine::Color color = engine::Color::white()) {
@@ -48,8 +52,11 @@ engine::RectTransform* BuildWheel(engine::RectTransform& window, RoulettePopup& 
     sector->transform()->set_local_rotation_z(-step * static_cast<float>(r));
     const int pays = RoulettePopup::SectorMultipliers[static_cast<std::size_t>(r)];
     Picture(*sector, "Spot", {0, 0}, {150, 150}, pays > 0 ? "ui/region/button-selected" : "ui/region/button");
-    Picture(*sector, "Icon", {0, 14}, {84, 84}, pays > 0 ? "ui/currency/diamond" : "ui/icons/close");
-    if (pays > 0) PlainWidgets::Text(*sector, "Pays", "x" + std::to_string(pays), {0, -42}, {150, 50}, 40);
+    // The label is drawn upright whatever the sector's turn: icon and label stand far enough apart along the
+    // sector for the label to clear the icon at every angle.
+    Picture(*sector, "Icon", {0, kIconOut}, {kIconSize, kIconSize},
+            pays > 0 ? "ui/currency/diamond" : "ui/icons/close");
+    if (pays > 0) PlainWidgets::Text(*sector, "Pays", "x" + std::to_string(pays), {0, -kPaysIn}, {150, 50}, 36);
     popup.rewardSprites.push_back(ArtList::GetSprite(pays > 0 ? "ui/currency/diamond" : "ui/icons/close"));
   }
   Picture(*wheel, "Hub", {0, 0}, {130, 130}, "ui/currency/diamond");

@@ -73,6 +73,20 @@ TEST_F(SpaceSinks, TheFirstSpinIsFreeStakedAtOneAndPaysThreeDiamondsIntoTheBalan
   EXPECT_FALSE(popup->betGroup->active_self());
   EXPECT_EQ(popup->GetBet(), 1);
   gametest::KeepShot(game.Screenshot(), "roulette-free.png");
+  // Each "xN" is drawn upright on its turned sector, clear of the sector's diamond at every turn: its middle is
+  // farther from the diamond's than half the diamond and half the label.
+  const float scale = GameDriver::ScreenSize().y / 1920;
+  for (int r = 0; r < RoulettePopup::Sectors; ++r) {
+    const std::string sector = "Wheel/Sector" + std::to_string(r);
+    engine::GameObject* pays = game.InPopup<RoulettePopup>(sector + "/Pays");
+    if (!pays) continue;
+    engine::GameObject* icon = game.InPopup<RoulettePopup>(sector + "/Icon");
+    ASSERT_NE(icon, nullptr);
+    const engine::Vector2 apart = GameDriver::CentreOf(*pays) - GameDriver::CentreOf(*icon);
+    const float iconHalf = icon->get_component<engine::RectTransform>()->rect().width * scale / 2;
+    const float labelHalf = pays->get_component<engine::Text>()->font_size * scale / 2;
+    EXPECT_GE(std::hypot(apart.x, apart.y), iconHalf + labelHalf) << "sector " << r;
+  }
   // An empty safe, so that it shows the three diamonds at its rate.
   Money().GetDiamondFromSave();
   const uint64_t diamonds = Money().Diamonds();
