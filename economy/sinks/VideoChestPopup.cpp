@@ -15,8 +15,8 @@ engine::ui::Image* VideoChestPopup::Fill(VideoChestPopup& popup, engine::RectTra
   PopupTemplates::AddPicture(*offer, "Chest", {0, 290}, {260, 260}, "board/premium-box");
   for (int i = 0; i < 3; ++i) {
     const float y = 60.f - 120.f * static_cast<float>(i);
-    engine::ui::Image* lineGlow = PopupTemplates::AddPicture(*offer, ("Glow" + std::to_string(i)).c_str(), {-230, y},
-                                                             {150, 150}, "effects/glow");
+    engine::ui::Image* lineGlow =
+        PopupTemplates::AddPicture(*offer, ("Glow" + std::to_string(i)).c_str(), {-230, y}, {150, 150}, "effects/glow");
     lineGlow->color = {1, 0.85f, 0.3f, 0};
     popup.rewardsGlows.emplace_back(lineGlow);
     PopupTemplates::AddPicture(*offer, ("Icon" + std::to_string(i)).c_str(), {-230, y}, {100, 100})->sprite =
@@ -24,6 +24,9 @@ engine::ui::Image* VideoChestPopup::Fill(VideoChestPopup& popup, engine::RectTra
     engine::Text* text = PlainWidgets::Text(*offer, "Line" + std::to_string(i), "", {90, y}, {540, 100}, 48);
     text->color = PopupTemplates::InkColor;
     text->alignment = engine::TextAlign::Left;
+    // A long range ("105.94K - 529.7K") stays on its line, shrunk a little, instead of wrapping onto the next.
+    text->wrap = false;
+    text->min_font_size = 34;
     popup.mainRewardsTexts.emplace_back(text);
   }
   AddOfferButtons(popup, *offer, -440);

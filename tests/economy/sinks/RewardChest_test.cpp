@@ -18,9 +18,11 @@
 #include "services/QorvexaLocator.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
 #include "support/PlayerState.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
+#include "ui/Localizator.h"
 
 namespace {
 
@@ -235,5 +237,51 @@ TEST_F(ChestRewards, OnlyTheLootBoxPutsItsDiamondsIntoTheSafe) {
   EXPECT_EQ(money.Diamonds(), diamonds + 5);
   EXPECT_EQ(money.DiamondsInSafe(), static_cast<uint64_t>(2 * PlayerResourcesDataWrapper::DiamondSafeMultiplier));
 }
+
+// The offer's lines with the long ranges of a planet far on, each on its own line beside its icon, in each
+// language, on the screens players have.
+class RewardChestScreens : public ::testing::TestWithParam<engine::Vector2> {
+ protected:
+  RewardChestScreens()
+      : game(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                 static_cast<int>(GetParam().y)}) {
+    engine::Log::set_echo(false);
+  }
+  ~RewardChestScreens() override {
+    Localizator::ChangeLanguage(Language::English);
+    engine::Log::set_echo(true);
+  }
+  GameDriver game;
+};
+
+TEST_P(RewardChestScreens, LongRangesStayOnTheirLines) {
+  ASSERT_TRUE(game.StartGame());
+  VAChestPopup* popup = VAChestPopup::Open();
+  ASSERT_NE(popup, nullptr);
+  game.Seconds(1);
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    const auto lines = VAChestPopup::OfferLines(1765.67, 30, 30);
+    ASSERT_EQ(lines[0].rfind("105.94K - ", 0), 0u) << lines[0];
+    for (std::size_t i = 0; i < lines.size(); ++i) popup->mainRewardsTexts[i]->set_text(lines[i]);
+    game.Frames(2);
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*popup->mainRegion.get());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const engine::Rect icon =
+          GameDriver::ScreenRect(*game.InPopup<VAChestPopup>("MainRegion/Icon" + std::to_string(i)));
+      const engine::Rect line = GameDriver::ScreenRect(*popup->mainRewardsTexts[i]->game_object());
+      EXPECT_LE(icon.x_max(), line.x + 1) << "the icon " << i << " left of its line";
+    }
+    gametest::KeepShot(game.Screenshot(), ("reward-chest-long-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
+                                           std::to_string(Localizator::GetLangIndex(language)) + ".png")
+                                              .c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardChestScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
