@@ -17,8 +17,12 @@ VideoOfferButtons::Buttons VideoOfferButtons::Build(engine::RectTransform& paren
   video->game_object()->set_name("Video");
   auto* rect = video->game_object()->get_component<engine::RectTransform>();
   PopupTemplates::AddPicture(*rect, "Icon", {-100, 0}, {70, 70}, "ui/icons/video");
-  if (engine::Text* label = video->game_object()->get_component_in_children<engine::Text>())
-    label->game_object()->get_component<engine::RectTransform>()->set_anchored_position({30, 0});
+  // The label keeps right of the icon, shrinking a little for a long word ("Смотреть") rather than run under it.
+  if (engine::Text* label = video->game_object()->get_component_in_children<engine::Text>()) {
+    auto* box = label->game_object()->get_component<engine::RectTransform>();
+    box->set_anchored_position({40, 0});
+    box->set_size({190, 110});
+  }
   buttons.video = video->game_object()->handle();
 
   auto* wait = engine::RectTransform::create("WaitAds", parent.transform());

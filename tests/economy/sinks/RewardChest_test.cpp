@@ -274,6 +274,11 @@ TEST_P(RewardChestScreens, LongRangesStayOnTheirLines) {
       const engine::Rect line = GameDriver::ScreenRect(*popup->mainRewardsTexts[i]->game_object());
       EXPECT_LE(icon.x_max(), line.x + 1) << "the icon " << i << " left of its line";
     }
+    // The video button's word right of its icon.
+    engine::GameObject* video = game.InPopup<VAChestPopup>("MainRegion/Video");
+    ASSERT_NE(video, nullptr);
+    EXPECT_LE(GameDriver::ScreenRect(*video->transform().find("Icon")->game_object()).x_max(),
+              GameDriver::ScreenRect(*video->transform().find("Text")->game_object()).x + 1);
     gametest::KeepShot(game.Screenshot(), ("reward-chest-long-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
                                            std::to_string(Localizator::GetLangIndex(language)) + ".png")
                                               .c_str());
