@@ -76,10 +76,11 @@ StoreElem* StoreElemLayout::Create(engine::RectTransform& parent, const std::str
   tile->moneyVisual = engine::Handle<engine::Text>(
       AddLabel(*rect, "Count", {-390, -62}, {160, 60}, 40, PopupTemplates::InkColor, engine::TextAlign::Center));
   // Title and description stop short of the buy button at the tile's right.
+  // The title has room for two lines, so a long name ("Small pouch of diamonds") keeps about its neighbours' size.
   tile->title =
-      engine::Handle<engine::Text>(AddLabel(*rect, "Title", {-55, 40}, {390, 70}, 42, PopupTemplates::InkColor));
+      engine::Handle<engine::Text>(AddLabel(*rect, "Title", {-55, 46}, {390, 88}, 42, PopupTemplates::InkColor));
   tile->description =
-      engine::Handle<engine::Text>(AddLabel(*rect, "Description", {-55, -40}, {390, 80}, 30, {0.38f, 0.34f, 0.5f, 1}));
+      engine::Handle<engine::Text>(AddLabel(*rect, "Description", {-55, -46}, {390, 84}, 30, {0.38f, 0.34f, 0.5f, 1}));
 
   engine::Text* usableLabel = nullptr;
   engine::Text* unusableLabel = nullptr;

@@ -1,6 +1,7 @@
 // The store's free chest as a player opens it: the first gift, the four-hour lock, a later reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -14,8 +15,10 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
 #include "support/PlayerState.h"
 #include "ui/GameHelper.h"
+#include "ui/Localizator.h"
 
 namespace {
 
@@ -130,5 +133,52 @@ TEST_F(StoreLootBox, OnceTheLockIsOverALaterOpeningGivesOneRewardAndLocksAgain) 
   game.Seconds(0.8);
   EXPECT_EQ(game.Popup<TakeRewardsPopup>(), nullptr) << "a list of one";
 }
+
+// The store's diamond packs read whole and alike in each language on the screens players have: a long name takes
+// two lines at about its neighbours' size instead of shrinking alone.
+class StoreDiamondScreens : public ::testing::TestWithParam<engine::Vector2> {
+ protected:
+  StoreDiamondScreens()
+      : game(gametest::GameDriver::Options{gametest::GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                           static_cast<int>(GetParam().y)}) {
+    engine::Log::set_echo(false);
+  }
+  ~StoreDiamondScreens() override {
+    Localizator::ChangeLanguage(Language::English);
+    engine::Log::set_echo(true);
+  }
+  gametest::GameDriver game;
+};
+
+TEST_P(StoreDiamondScreens, ThePacksNamesReadWholeAndAlike) {
+  ASSERT_TRUE(game.StartGame());
+  ASSERT_TRUE(game.Click(game.Find("TopBar/Store")));
+  ASSERT_TRUE(game.RunUntil([this] {
+    return game.Popup<StoreDiamondPopup>() && game.Popup<StoreDiamondPopup>()->IsAvailableForBackPressing();
+  }));
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    game.Frames(2);
+    float smallest = 1e9f, largest = 0;
+    for (int i = 1; i <= 6; ++i) {
+      engine::GameObject* title = game.InPopup<StoreDiamondPopup>("Tile diamonds.pack." + std::to_string(i) + "/Title");
+      ASSERT_NE(title, nullptr) << i;
+      const float size = title->get_component<engine::Text>()->fitted_font_size();
+      smallest = std::min(smallest, size);
+      largest = std::max(largest, size);
+      const auto faults = gametest::LayoutCheck::FaultsUnder(*title->transform().parent()->game_object());
+      EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    }
+    EXPECT_GE(smallest, largest * 0.85f) << "no name set much smaller than the others";
+    gametest::KeepShot(game.Screenshot(), ("store-diamonds-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
+                                           std::to_string(Localizator::GetLangIndex(language)) + ".png")
+                                              .c_str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StoreDiamondScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
