@@ -33,7 +33,7 @@ TEST_F(HeadlessReportRunTest, ASentReportIsSavedUnderTodaysDateAndNothingClaimsT
   engine::Platform::reset();
 
   // The scene's "Send report" button.
-  std::ofstream(folder / "taps.txt") << "3.0 tap 270 330\n";
+  std::ofstream(folder / "taps.txt") << "3.0 tap 270 410\n";
   const std::string before = LocalDate();
   const GameRun run = RunGame(folder, 5, {}, {"--input", (folder / "taps.txt").string()});
   const std::string after = LocalDate();
