@@ -73,6 +73,14 @@ inline GameRun RunGame(const fs::path& folder, double seconds, const std::functi
   return run;
 }
 
+// The arguments of a run that buys the store's first diamond pack by taps (the top bar's store button, then the
+// pack's price, below the mega tap of a second session), with `settings` as its configuration file.
+inline std::vector<std::string> ScriptedBuy(const fs::path& folder, const std::string& settings) {
+  std::ofstream(folder / "settings.json", std::ios::trunc) << settings;
+  std::ofstream(folder / "taps.txt", std::ios::trunc) << "1.0 tap 425 915\n2.5 tap 420 312\n";
+  return {"--config", (folder / "settings.json").string(), "--input", (folder / "taps.txt").string()};
+}
+
 inline std::size_t Count(const std::string& text, const std::string& needle) {
   std::size_t n = 0;
   for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;

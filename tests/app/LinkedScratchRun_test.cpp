@@ -27,11 +27,7 @@ class LinkedScratchRunTest : public GameRunTest, public ::testing::WithParamInte
 
 TEST_P(LinkedScratchRunTest, ALinkAtAScratchNameIsNeverWrittenThrough) {
   const LinkCase& c = GetParam();
-  std::ofstream(folder / "settings.json") << R"({"PurchaseScript": "success"})";
-  // The top bar's store button, then the first diamond pack's price (below the mega tap of a second session).
-  std::ofstream(folder / "taps.txt") << "1.0 tap 425 915\n2.5 tap 420 312\n";
-  const std::vector<std::string> buy{"--config", (folder / "settings.json").string(), "--input",
-                                     (folder / "taps.txt").string()};
+  const std::vector<std::string> buy = ScriptedBuy(folder, R"({"PurchaseScript": "success"})");
   ASSERT_EQ(RunGame(folder, 2).exitCode, 0) << "a first game and its save";
   ASSERT_EQ(RunGame(folder, 6, {}, buy).exitCode, 0);
   const fs::path file = folder / c.file;

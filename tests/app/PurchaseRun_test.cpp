@@ -23,11 +23,8 @@ TEST_F(PurchaseRunTest, AGameKilledBetweenBuyAndGrantGetsThePurchaseOnceAtTheNex
   const uint64_t before = StoredDiamonds();
   ASSERT_GT(before, 0u);
 
-  std::ofstream(folder / "settings.json") << R"({"PurchaseScript": "success", "PurchaseKillAfterKeeping": true})";
-  // The top bar's store button, then the first diamond pack's price (below the mega tap of a second session).
-  std::ofstream(folder / "taps.txt") << "1.0 tap 425 915\n2.5 tap 420 312\n";
-  const GameRun killed = RunGame(
-      folder, 5, {}, {"--config", (folder / "settings.json").string(), "--input", (folder / "taps.txt").string()});
+  const GameRun killed =
+      RunGame(folder, 5, {}, ScriptedBuy(folder, R"({"PurchaseScript": "success", "PurchaseKillAfterKeeping": true})"));
   ASSERT_EQ(killed.exitCode, -1) << killed.log;
   EXPECT_EQ(Pending(), 1u);
   EXPECT_EQ(StoredDiamonds(), before) << "not granted yet";

@@ -29,12 +29,7 @@ class RefusedSavePurchaseRunTest : public GameRunTest, public ::testing::WithPar
   std::size_t Pending() {
     return platform::PendingPurchasesFile(folder / "purchases" / "pending.json").Data().Transactions.size();
   }
-  std::vector<std::string> Buy(const char* settings) {
-    std::ofstream(folder / "settings.json", std::ios::trunc) << settings;
-    // The top bar's store button, then the first diamond pack's price (below the mega tap of a second session).
-    std::ofstream(folder / "taps.txt", std::ios::trunc) << "1.0 tap 425 915\n2.5 tap 420 312\n";
-    return {"--config", (folder / "settings.json").string(), "--input", (folder / "taps.txt").string()};
-  }
+  std::vector<std::string> Buy(const char* settings) { return ScriptedBuy(folder, settings); }
 };
 
 TEST_P(RefusedSavePurchaseRunTest, APaidPurchaseStaysPendingUntilItsGrantIsSaved) {

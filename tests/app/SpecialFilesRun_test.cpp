@@ -50,11 +50,7 @@ bool MakeSocketFile(const fs::path& file) {
 TEST_P(SpecialFilesRunTest, APipeOrSocketInAFilesPlaceNeitherHangsTheGameNorLosesTheBuy) {
   const PipeCase& c = GetParam();
   // A first game with a buy, so every file of the list is there to be put a pipe in the place of.
-  std::ofstream(folder / "settings.json") << R"({"PurchaseScript": "success"})";
-  // The top bar's store button, then the first diamond pack's price (below the mega tap of a second session).
-  std::ofstream(folder / "taps.txt") << "1.0 tap 425 915\n2.5 tap 420 312\n";
-  const std::vector<std::string> buy{"--config", (folder / "settings.json").string(), "--input",
-                                     (folder / "taps.txt").string()};
+  const std::vector<std::string> buy = ScriptedBuy(folder, R"({"PurchaseScript": "success"})");
   ASSERT_EQ(RunGame(folder, 2).exitCode, 0) << "a first game and its save";
   ASSERT_EQ(RunGame(folder, 6, {}, buy).exitCode, 0);
   const uint64_t before = Diamonds();
