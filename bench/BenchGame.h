@@ -37,6 +37,9 @@ class BenchGame {
     std::filesystem::create_directories(folder_ / "schedules");
     // The raptors' season runs whatever the date, so the world can be joined.
     std::ofstream(folder_ / "schedules" / "WorldOfRaptors.txt") << "s0,1.1.2020,31.12.2030";
+    // The player answered the consent question before, as the window would otherwise ask first.
+    std::ofstream(folder_ / "consent.json") << R"({"answer": "1"})"
+                                            << "\n";
     std::ofstream(folder_ / "settings.json")
         << R"({"FirstMinutes": false, "SeasonSchedulesFolder": ")" << (folder_ / "schedules").string() << R"("})";
   }

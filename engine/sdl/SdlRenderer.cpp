@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawCuller.h"
+#include "engine/render/OpaqueCore.h"
 #include "engine/render/TextLayout.h"
 #include "engine/sdl/SdlFontCache.h"
 #include "engine/sdl/SdlFontMetrics.h"
@@ -48,6 +51,7 @@ struct TextureArea {
   int texture_width = 0;
   int texture_height = 0;
   bool packed = false;
+  Rect opaque_core{};  // the picture's pixels at full alpha, inset from its edges (OpaqueCore)
 };
 
 TextureArea whole(SDL_Texture* texture) {
@@ -86,6 +90,20 @@ struct TextTexture {
   std::int64_t last_used = 0;
 };
 
+Rect opaque_core(SDL_Surface* surface) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return {};
+  Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.bytes().data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                static_cast<const Uint8*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return OpaqueCore::find(image);
+}
+
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -101,6 +119,7 @@ struct SdlRenderer::Impl {
   bool has_frame = false;
   std::int64_t frame = 0;
   int batches = 0, last_batches = 0;
+  FrameCoverage coverage{}, last_coverage{};
 
   std::shared_ptr<SdlFontCache> fonts;
   std::unique_ptr<SdlFontMetrics> metrics;
@@ -212,8 +231,8 @@ struct SdlRenderer::Impl {
   // --- textures -----------------------------------------------------------------------
 
   SDL_Texture* upload(const Image& image) {
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(),
-                                       image.height());
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!t) {
       Log::errorf("Renderer: cannot create a {}x{} texture: {}", image.width(), image.height(), SDL_GetError());
       return nullptr;
@@ -238,6 +257,8 @@ struct SdlRenderer::Impl {
     TextureArea area{};
     if (atlas && picture->w <= kPackedArtSide && picture->h <= kPackedArtSide)
       if (SdlTextureAtlas::Piece piece = atlas->add(picture)) area = packed_area(piece);
+    // A packed piece keeps a border of its own edge pixels, so it filters at its edges as a texture of its own.
+    const Rect core = opaque_core(picture);
     if (!area.texture) {
       SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, picture);
       if (t) {
@@ -248,6 +269,7 @@ struct SdlRenderer::Impl {
       }
       area = whole(t);
     }
+    area.opaque_core = core;
     SDL_FreeSurface(picture);
     return area;
   }
@@ -262,6 +284,7 @@ struct SdlRenderer::Impl {
       if (entry.texture && entry.revision != texture.revision()) {
         if (entry.area.rect.w == image->width() && entry.area.rect.h == image->height()) {
           SDL_UpdateTexture(entry.texture, nullptr, image->bytes().data(), image->width() * 4);
+          entry.area.opaque_core = OpaqueCore::find(*image);
         } else {
           SDL_DestroyTexture(entry.texture);
           entry.texture = nullptr;
@@ -271,6 +294,7 @@ struct SdlRenderer::Impl {
       if (!entry.texture && !image->empty()) {
         entry.texture = upload(*image);
         entry.area = whole(entry.texture);
+        entry.area.opaque_core = OpaqueCore::find(*image);
         entry.revision = texture.revision();
       }
       missing = entry.texture == nullptr;
@@ -487,6 +511,48 @@ struct SdlRenderer::Impl {
     }
   }
 
+  // --- culling ------------------------------------------------------------------------
+
+  Rect text_bounds(const TextItem& item) const {
+    TextLayout layout = TextLayout::place(*metrics, item);
+    float x0 = item.box.x, y0 = item.box.y, x1 = item.box.x_max(), y1 = item.box.y_max();
+    for (const auto& line : layout.lines)
+      for (const auto& run : line.runs) {
+        x0 = std::min(x0, run.position.x);
+        x1 = std::max(x1, run.position.x + run.width);
+        y0 = std::min(y0, run.position.y - layout.line_height);
+        y1 = std::max(y1, run.position.y);
+      }
+    // Glyphs overhang their advance, the rendered run is rounded, and the rim reaches past both.
+    const float margin = item.font_size + std::max(1.f, std::round(item.font_size / 14)) + 2;
+    return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
+  }
+
+  void draw_visible(const DrawList& list) {
+    DrawCuller culler(
+        [&](const QuadItem& q) {
+          bool missing = false;
+          const TextureArea* area = texture_for(q.texture, missing);
+          return area && OpaqueCore::covers(area->opaque_core, q.source, area->rect.w, area->rect.h);
+        },
+        [&](const TextItem& t) { return text_bounds(t); });
+    DrawCuller::Result seen = culler.cull(list, {float(frame_width), float(frame_height)});
+    coverage.filled_pixels += seen.filled_pixels;
+    coverage.all_filled_pixels += seen.all_filled_pixels;
+    const auto& items = list.items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (seen.drawn[i]) {
+        ++coverage.drawn;
+        std::visit([&](const auto& item) { draw(item); }, items[i]);
+      } else if (auto* q = std::get_if<QuadItem>(&items[i])) {
+        // Still loaded and kept warm: its size is reported and its cache entry lives as if it were drawn.
+        bool missing = false;
+        texture_for(q->texture, missing);
+      }
+    }
+    flush();
+  }
+
   void apply_clip() {
     if (clips.empty())
       SDL_RenderSetClipRect(renderer, nullptr);
@@ -496,7 +562,8 @@ struct SdlRenderer::Impl {
 
   void draw(const PushClipItem& item) {
     flush();
-    SDL_Rect r{static_cast<int>(std::floor(item.rect.x)), static_cast<int>(std::floor(frame_height - item.rect.y_max())),
+    SDL_Rect r{static_cast<int>(std::floor(item.rect.x)),
+               static_cast<int>(std::floor(frame_height - item.rect.y_max())),
                static_cast<int>(std::ceil(item.rect.width)), static_cast<int>(std::ceil(item.rect.height))};
     if (!clips.empty()) {
       SDL_Rect out{};
@@ -588,6 +655,7 @@ void SdlRenderer::begin_frame(int width, int height, Color clear_color) {
   m.frame_height = height;
   m.in_frame = true;
   m.batches = 0;
+  m.coverage = {};
   ++m.frame;
   m.clips.clear();
   SDL_RenderSetClipRect(m.renderer, nullptr);
@@ -602,8 +670,16 @@ void SdlRenderer::begin_frame(int width, int height, Color clear_color) {
 void SdlRenderer::submit(const DrawList& list) {
   Impl& m = *impl_;
   if (!m.in_frame) throw std::logic_error("SdlRenderer: submit outside a frame");
-  for (const auto& item : list.items()) std::visit([&](const auto& i) { m.draw(i); }, item);
-  m.flush();
+  const auto& items = list.items();
+  m.coverage.items += items.size();
+  m.coverage.frame_pixels = double(m.frame_width) * double(m.frame_height);
+  if (!m.options.cull_hidden) {
+    for (const auto& item : items) std::visit([&](const auto& i) { m.draw(i); }, item);
+    m.coverage.drawn += items.size();
+    m.flush();
+  } else {
+    m.draw_visible(list);
+  }
   // A list's clips end with it.
   if (!m.clips.empty()) {
     m.clips.clear();
@@ -618,6 +694,7 @@ void SdlRenderer::end_frame() {
   m.in_frame = false;
   m.has_frame = true;
   m.last_batches = m.batches;
+  m.last_coverage = m.coverage;
   SDL_RenderSetClipRect(m.renderer, nullptr);
   if (m.window) {
     SDL_SetRenderTarget(m.renderer, nullptr);
@@ -643,8 +720,7 @@ Image SdlRenderer::read_pixels() {
     if (!m.target) return {};
     SDL_SetRenderTarget(m.renderer, m.target);
   }
-  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(), m.frame_width * 4) !=
-      0) {
+  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes().data(), m.frame_width * 4) != 0) {
     Log::errorf("Renderer: cannot read pixels: {}", SDL_GetError());
     image = {};
   }
@@ -681,6 +757,8 @@ bool SdlRenderer::is_software() const {
 }
 
 int SdlRenderer::last_frame_batches() const { return impl_->last_batches; }
+FrameCoverage SdlRenderer::last_frame_coverage() const { return impl_->last_coverage; }
+void SdlRenderer::set_cull_hidden(bool on) { impl_->options.cull_hidden = on; }
 std::size_t SdlRenderer::cached_text_count() const { return impl_->text_textures.size(); }
 
 }  // namespace engine

@@ -19,6 +19,19 @@ struct SdlRendererOptions {
   // A renderer with a GPU packs small art and text runs into shared textures, so the quads of a frame batch
   // whatever picture they show; the frame looks the same either way.
   bool pack_textures = true;
+  // Leave out the items that cannot change a pixel (transparent, off the frame, under an opaque panel); the
+  // frame looks the same either way.
+  bool cull_hidden = true;
+};
+
+// What the last frame's items cover, in screen pixels counted once per item: drawn, and as every item would be
+// drawn without culling. Over the frame's pixels this is its overdraw.
+struct FrameCoverage {
+  double filled_pixels = 0;
+  double all_filled_pixels = 0;
+  double frame_pixels = 0;
+  std::size_t items = 0;
+  std::size_t drawn = 0;
 };
 
 // Draws DrawLists with SDL_Renderer, batching runs of items that share a texture (with a GPU, small art, text
@@ -50,6 +63,8 @@ class SdlRenderer : public IRenderer {
   // Draw calls sent to SDL in the last finished frame (after batching).
   int last_frame_batches() const;
   std::size_t cached_text_count() const;
+  FrameCoverage last_frame_coverage() const;
+  void set_cull_hidden(bool on);
 
  private:
   struct Impl;

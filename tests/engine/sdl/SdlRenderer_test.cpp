@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "HeadlessDrivers.h"
 #include "engine/core/Log.h"
@@ -386,6 +387,105 @@ TEST_P(SdlRendererTest, ScreenshotFileHoldsTheFrame) {
   EXPECT_EQ(*saved, frame);
   EXPECT_EQ(at(*saved, 10, 10), kGreen);
   EXPECT_EQ(at(*saved, 90, 150), kBlue);
+}
+
+// Frames with items that cannot show: culled, the same pixels as every item drawn, and fewer items drawn.
+TEST_P(SdlRendererTest, LeavingOutHiddenItemsKeepsEveryPixel) {
+  Image stripes(kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) stripes.set_pixel(x, y, (x / 10 + y / 10) % 2 ? kBlue : kGreen);
+  const Texture opaque = Texture::from_image(stripes);
+  Image holed = stripes;
+  holed.set_pixel(50, 80, {0, 0, 0, 0});
+  const Texture see_through = Texture::from_image(holed);
+  auto text = [](const char* s, Rect box) {
+    TextItem t;
+    t.text = s;
+    t.font_size = 18;
+    t.box = box;
+    t.color = Color{1, 0, 0, 1};
+    t.outline = Color::black();
+    return t;
+  };
+  auto board = [&](DrawList& list) {
+    list.add_rect({0, 0, 100, 160}, Color{1, 1, 0, 1});
+    list.add_quad(QuadItem{.texture = opaque, .center = {30, 40}, .size = {40, 30}, .rotation = 20});
+    list.add_circle({70, 120}, 15, Color{0, 0, 1, 0.7f});
+    list.add_text(text("+18", {10, 60, 40, 30}));
+  };
+  struct Case {
+    const char* name;
+    std::function<void(DrawList&)> fill;
+    bool leaves_out;
+  };
+  const Case cases[] = {
+      {"under an opaque panel",
+       [&](DrawList& l) {
+         board(l);
+         l.add_rect({0, 0, 100, 160}, Color{0.2f, 0.3f, 0.4f, 1});
+         l.add_text(text("Map", {20, 70, 60, 30}));
+       },
+       true},
+      {"under an opaque picture",
+       [&](DrawList& l) {
+         board(l);
+         l.add_quad(QuadItem{.texture = opaque, .center = {50, 80}, .size = {100, 160}});
+       },
+       true},
+      {"a picture with one clear pixel hides nothing",
+       [&](DrawList& l) {
+         board(l);
+         l.add_quad(QuadItem{.texture = see_through, .center = {50, 80}, .size = {100, 160}});
+       },
+       false},
+      {"under a panel at a fraction of a pixel",
+       [&](DrawList& l) {
+         board(l);
+         l.add_rect({10.4f, 20.6f, 60.3f, 70.2f}, Color::black());
+         l.add_rect({10.6f, 20.5f, 0.8f, 0.8f}, Color::white());
+       },
+       false},
+      {"off the frame and transparent",
+       [&](DrawList& l) {
+         board(l);
+         l.add_quad(QuadItem{.texture = opaque, .center = {130, 80}, .size = {40, 40}, .rotation = 30});
+         l.add_quad(QuadItem{.center = {50, 80}, .size = {40, 40}, .color = Color{1, 0, 0, 0}});
+         l.add_text(text("gone", {200, 10, 60, 30}));
+       },
+       true},
+      {"inside a clip",
+       [&](DrawList& l) {
+         l.push_clip({20, 20, 50, 50});
+         board(l);
+         l.add_rect({0, 0, 100, 160}, Color::black());
+         l.pop_clip();
+         l.add_quad(QuadItem{.center = {90, 150}, .size = {30, 30}, .color = Color{1, 0, 1, 1}});
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    c.fill(list);
+    renderer_->set_cull_hidden(false);
+    Image all = draw(list);
+    renderer_->set_cull_hidden(true);
+    Image culled = draw(list);
+    FrameCoverage coverage = renderer_->last_frame_coverage();
+    EXPECT_TRUE(culled == all) << c.name;
+    EXPECT_EQ(coverage.items, list.size()) << c.name;
+    EXPECT_EQ(coverage.drawn < coverage.items, c.leaves_out) << c.name << ": " << coverage.drawn << " drawn";
+  }
+}
+
+TEST_P(SdlRendererTest, AnItemShowsAgainTheFrameItsCoverGoesAway) {
+  DrawList covered;
+  covered.add_rect({40, 70, 20, 20}, Color{1, 0, 0, 1});
+  covered.add_rect({0, 0, 100, 160}, Color{0, 0, 1, 1});
+  EXPECT_EQ(at(draw(covered), 50, 80), kBlue);
+  EXPECT_EQ(renderer_->last_frame_coverage().drawn, 1u);
+  DrawList uncovered;
+  uncovered.add_rect({40, 70, 20, 20}, Color{1, 0, 0, 1});
+  EXPECT_EQ(at(draw(uncovered), 50, 80), kRed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, ::testing::Values(Kind::Offscreen, Kind::HiddenWindow),

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// Finds the items of a frame that cannot change a pixel: wholly transparent, outside the frame or their clip,
+// or wholly under a later opaque rect or picture. What is left paints the same frame, pixel for pixel.
+class DrawCuller {
+ public:
+  // Whether a quad hides every pixel under it (an opaque picture of its own, at full alpha).
+  using OpaqueQuad = std::function<bool(const QuadItem&)>;
+  // The pixels a text can touch (its laid-out glyphs, rim included).
+  using TextBounds = std::function<Rect(const TextItem&)>;
+
+  struct Result {
+    std::vector<bool> drawn;       // one per item; clip items are always drawn
+    double filled_pixels = 0;      // pixels the drawn items cover, counted once per item
+    double all_filled_pixels = 0;  // the same for every item, as drawn without culling
+  };
+
+  DrawCuller(OpaqueQuad opaque, TextBounds text_bounds)
+      : opaque_(std::move(opaque)), text_bounds_(std::move(text_bounds)) {}
+
+  Result cull(const DrawList& list, Vector2 frame_size) const;
+
+  // Screen pixels an unrotated or rotated quad spans, as its bounding box.
+  static Rect quad_bounds(const QuadItem& q);
+  // What a colour's alpha becomes as a byte: nothing drawn at 0, nothing shows through at 255.
+  static int alpha_byte(float a);
+
+ private:
+  OpaqueQuad opaque_;
+  TextBounds text_bounds_;
+};
+
+}  // namespace engine
