@@ -142,6 +142,8 @@ DrawCuller::Result DrawCuller::cull(const DrawList& list, Vector2 frame_size) co
     result.filled_pixels += area;
     if (covers_all) add_cover(meet(bounds, clip));
   }
+  for (const Box& c : covers)
+    if (frame.inside(c)) result.covers_frame = true;
   return result;
 }
 

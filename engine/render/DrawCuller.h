@@ -21,6 +21,7 @@ class DrawCuller {
     std::vector<bool> drawn;       // one per item; clip items are always drawn
     double filled_pixels = 0;      // pixels the drawn items cover, counted once per item
     double all_filled_pixels = 0;  // the same for every item, as drawn without culling
+    bool covers_frame = false;     // an opaque item paints every pixel: what was there before never shows
   };
 
   DrawCuller(OpaqueQuad opaque, TextBounds text_bounds)

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -120,6 +121,7 @@ struct SdlRenderer::Impl {
   std::int64_t frame = 0;
   int batches = 0, last_batches = 0;
   FrameCoverage coverage{}, last_coverage{};
+  std::optional<Color> pending_clear;
 
   std::shared_ptr<SdlFontCache> fonts;
   std::unique_ptr<SdlFontMetrics> metrics;
@@ -528,6 +530,16 @@ struct SdlRenderer::Impl {
     return {x0 - margin, y0 - margin, x1 - x0 + 2 * margin, y1 - y0 + 2 * margin};
   }
 
+  void clear_now() {
+    if (!pending_clear) return;
+    SDL_Color c = to_sdl(*pending_clear);
+    pending_clear.reset();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  }
+
   void draw_visible(const DrawList& list) {
     DrawCuller culler(
         [&](const QuadItem& q) {
@@ -537,6 +549,10 @@ struct SdlRenderer::Impl {
         },
         [&](const TextItem& t) { return text_bounds(t); });
     DrawCuller::Result seen = culler.cull(list, {float(frame_width), float(frame_height)});
+    if (seen.covers_frame)
+      pending_clear.reset();
+    else
+      clear_now();
     coverage.filled_pixels += seen.filled_pixels;
     coverage.all_filled_pixels += seen.all_filled_pixels;
     const auto& items = list.items();
@@ -659,11 +675,8 @@ void SdlRenderer::begin_frame(int width, int height, Color clear_color) {
   ++m.frame;
   m.clips.clear();
   SDL_RenderSetClipRect(m.renderer, nullptr);
-  SDL_Color c = to_sdl(clear_color);
-  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(m.renderer, c.r, c.g, c.b, c.a);
-  SDL_RenderClear(m.renderer);
-  SDL_SetRenderDrawBlendMode(m.renderer, SDL_BLENDMODE_BLEND);
+  // Cleared when the frame's first list is drawn, unless it paints every pixel itself.
+  m.pending_clear = clear_color;
   m.batch_texture = nullptr;
 }
 
@@ -674,6 +687,7 @@ void SdlRenderer::submit(const DrawList& list) {
   m.coverage.items += items.size();
   m.coverage.frame_pixels = double(m.frame_width) * double(m.frame_height);
   if (!m.options.cull_hidden) {
+    m.clear_now();
     for (const auto& item : items) std::visit([&](const auto& i) { m.draw(i); }, item);
     m.coverage.drawn += items.size();
     m.flush();
@@ -690,6 +704,7 @@ void SdlRenderer::submit(const DrawList& list) {
 void SdlRenderer::end_frame() {
   Impl& m = *impl_;
   if (!m.in_frame) throw std::logic_error("SdlRenderer: end_frame without begin_frame");
+  m.clear_now();
   m.flush();
   m.in_frame = false;
   m.has_frame = true;
@@ -698,9 +713,11 @@ void SdlRenderer::end_frame() {
   SDL_RenderSetClipRect(m.renderer, nullptr);
   if (m.window) {
     SDL_SetRenderTarget(m.renderer, nullptr);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    if (m.target) {
+    // The frame is copied over the whole window unblended, so the window needs no clearing under it.
+    if (!m.target) {
+      SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+      SDL_RenderClear(m.renderer);
+    } else {
       SDL_SetTextureBlendMode(m.target, SDL_BLENDMODE_NONE);
       SDL_RenderCopy(m.renderer, m.target, nullptr, nullptr);
     }
@@ -714,6 +731,7 @@ void SdlRenderer::end_frame() {
 Image SdlRenderer::read_pixels() {
   Impl& m = *impl_;
   if (!m.has_frame && !m.in_frame) return {};
+  if (m.in_frame) m.clear_now();
   m.flush();
   Image image(m.frame_width, m.frame_height);
   if (m.window) {

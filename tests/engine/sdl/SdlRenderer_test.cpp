@@ -485,7 +485,10 @@ TEST_P(SdlRendererTest, AnItemShowsAgainTheFrameItsCoverGoesAway) {
   EXPECT_EQ(renderer_->last_frame_coverage().drawn, 1u);
   DrawList uncovered;
   uncovered.add_rect({40, 70, 20, 20}, Color{1, 0, 0, 1});
-  EXPECT_EQ(at(draw(uncovered), 50, 80), kRed);
+  Image next = draw(uncovered);
+  EXPECT_EQ(at(next, 50, 80), kRed);
+  // A covered frame is not cleared under its cover; the next one, uncovered, is.
+  EXPECT_EQ(at(next, 5, 5), kWhite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRendererTest, ::testing::Values(Kind::Offscreen, Kind::HiddenWindow),
