@@ -155,6 +155,21 @@ inline bool run_window(const RunSettings& run) {
   return shot_ok;
 }
 
+// Before the first scene: a store file without any of the game's records beside a backup that has them is damage,
+// not a new player. When the saves cannot be read (no device id for stored records, no store file read whole), the
+// save's load fails and shows the report scene; until then nothing may write over the files that hold the player.
+inline void guard_stored_player(engine::FilePreferenceStore& file) {
+  bool unusable = file.stored_values_unreadable();
+  try {
+    file.set_vital_keys(SaveManagerAndroid::StoredRecordKeys());
+  } catch (const std::runtime_error&) {
+    unusable = true;  // the device id, logged
+  }
+  if (!unusable || file.writes_held()) return;
+  file.hold_writes();
+  engine::Log::warning("SAVES: nothing is written until the next start");
+}
+
 // The whole program: 0 after a clean run, 2 for a bad command line, input script or cipher setting,
 // 1 when an exception escapes the loop, another copy of the game runs on the data folder or the screenshot cannot be
 // written.
@@ -217,14 +232,6 @@ inline int run_app(int argc, const char* const* argv) {
       }
     }
     engine::Services::start(cli.options, engine::Resources::root());
-    // A store file without any of the game's records beside a backup that has them is damage, not a new player.
-    if (auto* file = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store())) {
-      try {
-        file->set_vital_keys(SaveManagerAndroid::StoredRecordKeys());
-      } catch (const std::runtime_error&) {
-        // The device id cannot be read (logged): the save's load fails on it too and shows the report scene.
-      }
-    }
     if (const char* firstMinutes = std::getenv("GLIMMORA_FIRST_MINUTES"))
       engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
     // The game's own run invites to the worlds' seasons; test games start without (their tests turn it on).
@@ -243,6 +250,9 @@ inline int run_app(int argc, const char* const* argv) {
       }
     } stop_services;
     RegisterGameScenes();
+    // Joined by now: the device id asks the saves whether the folder holds records before it makes a new id.
+    if (auto* file = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store()))
+      guard_stored_player(*file);
     if (cli.options.headless) {
       ok = run_headless(run);
     } else {

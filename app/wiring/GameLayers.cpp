@@ -6,6 +6,7 @@
 namespace app {
 
 void ConnectGameLayers() {
+  EngineWiring::Connect();
   PlatformServicesWiring::Connect();
   CoreWiring::Connect();
   BoardWiring::Connect();

@@ -5,6 +5,10 @@
 // The wiring files of app/wiring/, one per asking layer; app::ConnectGameLayers() calls their Connect in turn.
 namespace app {
 
+// Whether the data folder holds records made from the device id.
+namespace EngineWiring {
+void Connect();
+}
 // The built-in server's routes and the stand-ins of the SDKs.
 namespace PlatformServicesWiring {
 void Connect();

@@ -2,6 +2,7 @@
 
 #include <nettle/md5.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -90,6 +91,17 @@ std::string SPlayerPrefs::GetEncryptKey(std::string_view key) {
     out += digits[b & 15];
   }
   return out;
+}
+
+bool SPlayerPrefs::HoldsRecords() {
+  const auto& store = engine::Preferences::store();
+  if (store.stored_values_unreadable()) return true;
+  // GetEncryptKey's form; the plain keys beside them (consent, attribution) depend on no id.
+  auto digest = [](std::string_view name) {
+    return name.size() == 2 * MD5_DIGEST_SIZE && name.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+  };
+  const std::vector<std::string> names = store.keys();
+  return std::any_of(names.begin(), names.end(), digest);
 }
 
 std::string SPlayerPrefs::Encrypt(std::string_view text) { return RecordCipher::Current().Encrypt(text); }

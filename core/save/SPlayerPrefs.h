@@ -41,6 +41,9 @@ class SPlayerPrefs {
   static std::string Encrypt(std::string_view text);
   static std::string Decrypt(std::string_view text);
   static std::string GetEncryptKey(std::string_view key);
+  // Whether the store holds what a new device id would orphan: a value under a key name of the digest's form, or
+  // store files that could not be read. Reads no device id.
+  static bool HoldsRecords();
   static std::pair<std::string, std::string> GetEncryptSave(std::string_view prefKey, std::string_view prefStr);
 
   // Typed values as text, the same in every locale.

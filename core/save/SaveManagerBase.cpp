@@ -1,6 +1,7 @@
 #include "core/save/SaveManagerBase.h"
 
 #include <ctime>
+#include <stdexcept>
 
 #include "core/save/SaveController.h"
 #include "core/save/SaveWriter.h"
@@ -79,6 +80,10 @@ std::string SaveManagerBase::KeepUnreadableData() {
 
 void SaveManagerBase::Load() {
   loaded = false;
+  // Neither store file read whole: what the store holds now is not the player's save, and a new player made on it
+  // would be written over the only copies.
+  if (engine::Preferences::store().stored_values_unreadable())
+    throw std::runtime_error("SAVES: the saves cannot be read: neither the store file nor its backup reads whole");
   // Read into fresh records and keep them only when all went well.
   std::shared_ptr<::SaveData> save;
   if (SaveController::HasSaveGame(DataKey)) {

@@ -373,6 +373,11 @@ bool FilePreferenceStore::has_key(std::string_view key) const {
   return values_.has_key(key);
 }
 
+std::vector<std::string> FilePreferenceStore::keys() const {
+  std::lock_guard lock(mutex_);
+  return values_.keys();
+}
+
 void FilePreferenceStore::delete_key(std::string_view key) {
   std::lock_guard lock(mutex_);
   if (!values_.has_key(key)) return;
@@ -420,6 +425,12 @@ void FilePreferenceStore::hold_writes() {
 bool FilePreferenceStore::writes_held() const {
   std::lock_guard lock(mutex_);
   return held_;
+}
+
+bool FilePreferenceStore::stored_values_unreadable() const {
+  std::lock_guard writing(flush_mutex_);
+  return main_ != FileState::Valid && backup_ != FileState::Valid &&
+         (main_ == FileState::Damaged || backup_ == FileState::Damaged);
 }
 
 // Each step either completes or is undone, so a flush that throws leaves every file as it was (a temporary file it

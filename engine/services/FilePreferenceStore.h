@@ -63,6 +63,7 @@ class FilePreferenceStore : public IPreferenceStore {
   void set_string(std::string_view key, std::string_view value) override;
 
   bool has_key(std::string_view key) const override;
+  std::vector<std::string> keys() const override;
   void delete_key(std::string_view key) override;
   void delete_all() override;
 
@@ -72,6 +73,8 @@ class FilePreferenceStore : public IPreferenceStore {
   void flush() override;
   void hold_writes() override;
   bool writes_held() const override;
+  // Neither the main file nor the backup was read whole at loading while one of them is there.
+  bool stored_values_unreadable() const override;
 
   const std::filesystem::path& folder() const { return folder_; }
   std::filesystem::path main_path() const { return folder_ / file_name; }
@@ -134,7 +137,7 @@ class FilePreferenceStore : public IPreferenceStore {
   std::filesystem::path folder_;
   // The values and their flags; the flush's own lock keeps the files and their states.
   mutable std::mutex mutex_;
-  std::mutex flush_mutex_;
+  mutable std::mutex flush_mutex_;
   MemoryPreferenceStore values_;
   FileState main_ = FileState::Missing;
   FileState backup_ = FileState::Missing;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +25,8 @@ class IPreferenceStore {
   virtual void set_string(std::string_view key, std::string_view value) = 0;
 
   virtual bool has_key(std::string_view key) const = 0;
+  // Every key held, in order.
+  virtual std::vector<std::string> keys() const = 0;
   virtual void delete_key(std::string_view key) = 0;
   virtual void delete_all() = 0;
 
@@ -34,6 +37,10 @@ class IPreferenceStore {
   // when what is stored may be the only copy of a save the game could not read. Lasts as long as the store.
   virtual void hold_writes() = 0;
   virtual bool writes_held() const = 0;
+
+  // True when storage holds values that could not be read: a file of the store is there but none of its files
+  // could be read whole, so what the store holds now is not what was stored.
+  virtual bool stored_values_unreadable() const = 0;
 };
 
 }  // namespace engine

@@ -46,6 +46,13 @@ void MemoryPreferenceStore::set(std::string_view key, PreferenceValue value) {
   used_ = next_used;
 }
 
+std::vector<std::string> MemoryPreferenceStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(values_.size());
+  for (const auto& [key, value] : values_) out.push_back(key);
+  return out;
+}
+
 void MemoryPreferenceStore::delete_key(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;

@@ -28,6 +28,7 @@ class MemoryPreferenceStore : public IPreferenceStore {
   void set_string(std::string_view key, std::string_view value) override { set(key, std::string(value)); }
 
   bool has_key(std::string_view key) const override { return values_.find(key) != values_.end(); }
+  std::vector<std::string> keys() const override;
   void delete_key(std::string_view key) override;
   void delete_all() override;
 
@@ -36,6 +37,8 @@ class MemoryPreferenceStore : public IPreferenceStore {
   void set_fail_flush(bool fail) { fail_flush_ = fail; }
   void hold_writes() override { held_ = true; }
   bool writes_held() const override { return held_; }
+  // Nothing is stored anywhere but here.
+  bool stored_values_unreadable() const override { return false; }
 
   // Throws PreferenceStoreError (Full) and keeps the old value when the
   // capacity would be exceeded.

@@ -35,6 +35,7 @@ struct PlatformState {
   bool ephemeral = false;
   std::function<void()> quit_handler;
   bool quit_requested = false;
+  std::function<bool()> holds_records;
 };
 
 PlatformState& state() {
@@ -124,6 +125,10 @@ void Platform::reset() {
   s.quit_requested = false;
 }
 
+void Platform::set_records_check(std::function<bool()> holds_records) {
+  state().holds_records = std::move(holds_records);
+}
+
 void Platform::set_data_folder(std::filesystem::path folder) {
   state().data_folder_override = std::move(folder);
   state().data_folder.reset();
@@ -169,8 +174,16 @@ std::string Platform::device_id() {
       s.device_id = std::string(id);
       return *s.device_id;
     }
-    Log::warningf("SAVES: {} does not hold a device id; making a new one", Log::printable(path.string(), 160));
   }
+  if (s.holds_records && s.holds_records()) {
+    // The records' id is gone: a new one would turn the player into a new one, so this stops the game as well.
+    s.device_id_error = "SAVES: " + Log::printable(path.string(), 160) +
+                        (text ? " does not hold a device id" : " is missing") +
+                        " beside records made from it; no new id is made";
+    Log::error(*s.device_id_error);
+    throw std::runtime_error(*s.device_id_error);
+  }
+  if (text) Log::warningf("SAVES: {} does not hold a device id; making a new one", Log::printable(path.string(), 160));
   std::string id = new_device_id();
   // Scratch file, sync, rename: a kill never leaves a half-written id behind.
   if (!FileWriter::replace(path, id + "\n")) {

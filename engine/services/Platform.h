@@ -29,8 +29,12 @@ class Platform {
   // and kept in the data folder as `device-id`. A file there that does not hold
   // an id is replaced (logged); one that cannot be read (not a file, no right to
   // read it) throws std::runtime_error naming it, now and on every later call,
-  // since a new id would orphan every stored key.
+  // since a new id would orphan every stored key. So does a missing id, or one
+  // that holds no id, while the folder holds records made from the id.
   static std::string device_id();
+  // Whether the data folder holds records whose keys were made from the device
+  // id. None set: it holds none, and a missing id is a first start.
+  static void set_records_check(std::function<bool()> holds_records);
 
   // "1.0.0" unless the configuration's "appVersion" says otherwise.
   static std::string app_version();

@@ -198,6 +198,42 @@ TEST_F(FilePreferenceStoreTest, BothFilesUnreadableStartsEmpty) {
   EXPECT_FALSE(s.has_key("v"));
 }
 
+// What the store holds is not what was stored only when a store file is there and none reads whole.
+TEST_F(FilePreferenceStoreTest, TellsWhenNoStoreFileReadsWhole) {
+  const std::string whole = R"({"v": {"t": "int", "v": 1}})", cut = R"({"v": {"t": "in)", odd = R"({"v": {"t": "x"}})";
+  struct Case {
+    const char* name;
+    const char* main;  // null: no file
+    const char* backup;
+    bool unreadable;
+  };
+  const Case cases[] = {
+      {"no files", nullptr, nullptr, false},
+      {"both whole", whole.c_str(), whole.c_str(), false},
+      {"an empty store", "{}", "{}", false},
+      {"the main file cut short", cut.c_str(), whole.c_str(), false},
+      {"the backup cut short", whole.c_str(), cut.c_str(), false},
+      {"both cut short", cut.c_str(), cut.c_str(), true},
+      {"the main file cut short, no backup", cut.c_str(), nullptr, true},
+      {"no main file, the backup cut short", nullptr, cut.c_str(), true},
+      {"an entry of another form, no backup", odd.c_str(), nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    if (c.main) TempFolder::write(folder / "prefs.json", c.main);
+    if (c.backup) TempFolder::write(folder / "prefs.json.bak", c.backup);
+    FilePreferenceStore s(folder.path());
+    EXPECT_EQ(s.stored_values_unreadable(), c.unreadable);
+    s.hold_writes();  // the files stay as they are
+  }
+  // A folder in the main file's place is no more readable than a file cut short.
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "prefs.json");
+  TempFolder::write(folder / "prefs.json.bak", cut);
+  EXPECT_TRUE(FilePreferenceStore(folder.path()).stored_values_unreadable());
+}
+
 TEST_F(FilePreferenceStoreTest, FailedWriteThrowsTheStoreErrorAndStaysPending) {
   TempFolder::write(folder_ / "blocker", "a file where the folder should be");
   FilePreferenceStore s(folder_ / "blocker" / "prefs");

@@ -34,6 +34,7 @@ class PlatformTest : public ::testing::Test {
     Platform::reset();
     Platform::set_backend(std::make_unique<HeadlessPlatformBackend>());
     Config::instance().clear();
+    Platform::set_records_check(nullptr);
     Preferences::set_store(nullptr);
     Log::set_echo(true);
   }
@@ -198,6 +199,50 @@ TEST_F(PlatformTest, ADeviceIdFileThatCannotBeReadIsAnErrorAndIsKept) {
   EXPECT_EQ(code, 0);
   chmod((folder_ / "device-id").c_str(), 0600);
   EXPECT_EQ(TempFolder::read(folder_ / "device-id"), id);
+}
+
+// Beside records made from the id, a missing id or one that is not an id is an error like an unreadable one: the
+// file stays as it is and no id is made, on every call. Without records it is a first start.
+TEST_F(PlatformTest, NoIdBesideRecordsIsAnErrorAndNothingIsWritten) {
+  struct Case {
+    const char* name;
+    const char* content;  // null: no file
+  };
+  for (const Case& c : {Case{"missing", nullptr}, Case{"empty", ""}, Case{"garbage", "not an id\n"}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    if (c.content) TempFolder::write(folder / "device-id", c.content);
+    bool records = true;
+    int asked = 0;
+    Platform::reset();
+    Platform::set_data_folder(folder.path());
+    Platform::set_records_check([&] {
+      ++asked;
+      return records;
+    });
+    for (int call = 0; call < 2; ++call) {
+      try {
+        Platform::device_id();
+        ADD_FAILURE() << "an id was made";
+      } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find((folder / "device-id").string()), std::string::npos) << e.what();
+      }
+    }
+    EXPECT_EQ(asked, 1) << "the answer holds for the run";
+    EXPECT_EQ(std::filesystem::exists(folder / "device-id"), c.content != nullptr);
+    if (c.content) {
+      EXPECT_EQ(TempFolder::read(folder / "device-id"), c.content);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), c.content ? 1 : 0);
+
+    // No records: the next start makes the id.
+    records = false;
+    Platform::reset();
+    Platform::set_data_folder(folder.path());
+    const std::string id = Platform::device_id();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(TempFolder::read(folder / "device-id"), id + "\n");
+  }
 }
 
 TEST_F(PlatformTest, DataFolderFromOptionThenXdgThenHome) {
