@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
-#include <ctime>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -16,6 +15,7 @@
 #include "engine/services/Platform.h"
 #include "platform/PngCodec.h"
 #include "platform/ShareDialog.h"
+#include "platform/WholeFile.h"
 
 namespace platform {
 
@@ -29,17 +29,11 @@ bool ParseSeconds(const std::string& word, double& seconds) {
   return true;
 }
 
-// "s_" and the local date and time with blanks, '/' and ':' as '_'.
+// "s_" and the device's local date and time ("MM/DD/YYYY HH:MM:SS") with blanks, '/' and ':' as '_'.
 std::string PictureName() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[64] = {};
-  std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
-  std::string stamp = text;
-  std::replace_if(
-      stamp.begin(), stamp.end(), [](char c) { return c == ' ' || c == '/' || c == ':'; }, '_');
-  return "s_" + stamp + ".png";
+  const engine::LocalDateTime now = engine::Platform::local_now();
+  return fmt::format("s_{:02}_{:02}_{:04}_{:02}_{:02}_{:02}.png", now.month, now.day, now.year, now.hour, now.minute,
+                     now.second);
 }
 
 const bool joinedProcessState =
@@ -107,11 +101,9 @@ std::string LocalShareSheet::SaveTexture(const engine::Texture& texture) {
   std::filesystem::create_directories(folder, error);
   const std::filesystem::path path = folder / PictureName();
   bool written = false;
-  if (!error && !png.empty()) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    written = static_cast<bool>(out.flush());
-  }
+  // Through a scratch file made anew and renamed in: a link left at either name is never written through.
+  if (!error && !png.empty())
+    written = WriteWhole(path, std::string(reinterpret_cast<const char*>(png.data()), png.size()));
   if (!written) {
     engine::Log::errorf("SHARE: the picture could not be written to {}", engine::Log::printable(path.string()));
     return {};

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <random>
 #include <span>
 
 #include "engine/core/Base64.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetPath.h"
@@ -40,13 +40,11 @@ fs::path version_folder(std::string_view url, std::string_view name, std::uint32
   return AssetBundleCache::root() / std::string(name) / (std::to_string(version) + "-" + url_key(url));
 }
 
+// Into the download's own folder, which is renamed in whole: each file made anew there, never through a link.
 bool write_file(const fs::path& file, std::span<const std::uint8_t> bytes) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
+  return FileWriter::write_new(file, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 // What each unpacked file holds, kept beside them, so that a copy damaged on disk is told from a whole one.

@@ -12,8 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Config.h"
+#include "engine/services/HeadlessPlatformBackend.h"
+#include "engine/services/Platform.h"
 #include "platform/LocalShareSheet.h"
 #include "platform/ShareDialog.h"
+#include "support/TempFolder.h"
 #include "ui/share/ShareController.h"
 
 namespace {
@@ -95,6 +98,38 @@ TEST_F(LocalShareSheetTest, APictureThatCannotBeWrittenAnswersFailAtOnce) {
   EXPECT_EQ(answer, ShareResultCode::Fail);
   EXPECT_FALSE(ShareDialog::IsOpen());
   EXPECT_FALSE(log.with("could not be written").empty());
+}
+
+// A symbolic link planted where the picture goes, at its scratch name or its own: the picture is made anew beside
+// it and renamed in, the owner's alone, and the file the link points to is left as it was.
+TEST_F(LocalShareSheetTest, ALinkWhereThePictureGoesIsNeverWrittenThrough) {
+  namespace fs = std::filesystem;
+  auto backend = std::make_unique<engine::HeadlessPlatformBackend>();
+  backend->set_local_now({.year = 2026, .month = 3, .day = 7, .hour = 9, .minute = 5, .second = 4});
+  engine::Platform::set_backend(std::move(backend));
+  const fs::path picture = dataFolder / "shares" / "s_03_07_2026_09_05_04.png";
+  for (const char* planted : {".tmp", ""}) {
+    SCOPED_TRACE(std::string("a link at the picture's name") + planted);
+    fs::remove_all(dataFolder / "shares");
+    fs::create_directories(dataFolder / "shares");
+    const fs::path target = dataFolder / "someone-else's";
+    std::ofstream(target, std::ios::trunc) << "kept";
+    fs::path link = picture;
+    link += planted;
+    fs::create_symlink(target, link);
+
+    std::optional<ShareResultCode> answer;
+    LocalShareSheet::instance().ShareTexture(Picture(), "subject", "text", [&](ShareResultCode r) { answer = r; });
+    ASSERT_TRUE(ShareDialog::IsOpen()) << "the picture was saved";
+    ShareDialog::Current()->Answer(ShareResultCode::Cancel);
+
+    EXPECT_EQ(TempFolder::read(target), "kept");
+    EXPECT_FALSE(fs::is_symlink(picture));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fs::path(picture) += ".tmp"))) << "no scratch file left";
+    EXPECT_EQ(TempFolder::read(picture).substr(1, 3), "PNG");
+    EXPECT_EQ(fs::status(picture).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  engine::Platform::set_backend(nullptr);
 }
 
 TEST_F(LocalShareSheetTest, AShareOfATextTakesTheScriptsNextOutcome) {
