@@ -34,6 +34,7 @@ struct UnusableCase {
   const char* name;
   std::function<void(const fs::path&)> damage;
   bool idGone;  // the device id is what was damaged, so putting it back brings the player back
+  friend void PrintTo(const UnusableCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class UnusableSaveRunTest : public GameRunTest, public ::testing::WithParamInterface<UnusableCase> {
@@ -118,6 +119,7 @@ struct FreshCase {
   const char* name;
   const char* store;  // prefs.json's text; null for none
   const char* id;     // device-id's text; null for none
+  friend void PrintTo(const FreshCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FreshFolderRunTest : public GameRunTest, public ::testing::WithParamInterface<FreshCase> {
