@@ -1,15 +1,17 @@
-// How many times a frame fills each of its pixels (overdraw), on four screens: a new player's plain board, the full
-// board (ten planets with 16 creatures in every region and a world joined, see BenchGame), the space map over it and
-// a popup over the full board. Drawn in a window under SDL's off-screen video driver, 546 x 972 (the window a
-// 1920 x 1080 desktop gets). The figure counts each drawn item's pixels on the frame, so it does not depend on the
-// machine: `overdraw` is what the renderer draws, `overdraw_all_items` what every item of the frame would fill if
-// nothing were left out; `items` and `drawn` count them. Target: overdraw at most 2.0 on each screen.
+// How many times a frame fills each of its pixels (overdraw), on five screens: a new player's plain board, the full
+// board (ten planets with 16 creatures in every region and a world joined, see BenchGame), the space map over it, a
+// small popup (a new level) and the diamond store over the full board. Drawn in a window under SDL's off-screen video
+// driver, 546 x 972 (the window a 1920 x 1080 desktop gets). The figure counts each drawn item's pixels on the frame,
+// so it does not depend on the machine: `overdraw` is what the renderer draws, `overdraw_all_items` what every item of
+// the frame would fill if nothing were left out; `items` and `drawn` count them. Target: overdraw at most 2.0 on each
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
 
 #include "BenchGame.h"
+#include "economy/store/StoreDiamondPopup.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "ui/GuiController.h"
@@ -22,11 +24,16 @@ constexpr int kWidth = 546;
 constexpr int kHeight = 972;
 constexpr double kTarget = 2.0;
 
-enum class Screen { FreshBoard, FullBoard, SpaceMap, PopupOverTheFullBoard };
+enum class Screen { FreshBoard, FullBoard, SpaceMap, PopupOverTheFullBoard, StoreOverTheFullBoard };
 
 void Open(Screen screen) {
+  IPopupController* popups = PopupSystem::Instance();
   if (screen == Screen::SpaceMap) GuiController::Instance()->OpenSpaceScreen(true);
-  if (screen == Screen::PopupOverTheFullBoard) PopupSystem::Instance()->OpenPopup<NewLevelPopup>()->SetValues(2);
+  if (screen == Screen::PopupOverTheFullBoard) popups->OpenPopup<NewLevelPopup>()->SetValues(2);
+  if (screen == Screen::StoreOverTheFullBoard) {
+    StoreDiamondPopup::RegisterTemplate();
+    popups->OpenPopup<StoreDiamondPopup>();
+  }
 }
 
 void BM_Overdraw(benchmark::State& state, Screen screen) {
@@ -99,5 +106,6 @@ BENCHMARK_CAPTURE(BM_Overdraw, FreshBoard, Screen::FreshBoard)->Iterations(30);
 BENCHMARK_CAPTURE(BM_Overdraw, FullBoard, Screen::FullBoard)->Iterations(30);
 BENCHMARK_CAPTURE(BM_Overdraw, SpaceMap, Screen::SpaceMap)->Iterations(30);
 BENCHMARK_CAPTURE(BM_Overdraw, PopupOverTheFullBoard, Screen::PopupOverTheFullBoard)->Iterations(30);
+BENCHMARK_CAPTURE(BM_Overdraw, StoreOverTheFullBoard, Screen::StoreOverTheFullBoard)->Iterations(30);
 
 }  // namespace

@@ -88,7 +88,7 @@ engine::Button* ShopRowParts::CloseButton(engine::RectTransform& window, engine:
 engine::ScrollRect* ShopRowParts::ScrollList(engine::RectTransform& window, engine::Vector2 position,
                                              engine::Vector2 viewport) {
   engine::RectTransform* view = Node("Scroll", window, position, viewport);
-  view->game_object()->add_component<engine::ui::Image>()->color = {1, 1, 1, 0.01f};
+  view->game_object()->add_component<engine::ui::Image>()->color = {1, 1, 1, 0};
   auto* scroll = view->game_object()->add_component<engine::ScrollRect>();
   scroll->horizontal = false;
   scroll->movement_type = engine::ScrollRect::MovementType::Clamped;

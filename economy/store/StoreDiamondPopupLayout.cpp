@@ -128,7 +128,7 @@ void StoreDiamondPopupLayout::Build(StoreDiamondPopup& popup, engine::RectTransf
   auto* view = engine::RectTransform::create("Scroll", window.transform());
   view->set_size({980, kViewportHeight});
   view->set_anchored_position({0, -40});
-  view->game_object()->add_component<engine::ui::Image>()->color = {1, 1, 1, 0.01f};
+  view->game_object()->add_component<engine::ui::Image>()->color = {1, 1, 1, 0};
   auto* scroll = view->game_object()->add_component<engine::ScrollRect>();
   scroll->horizontal = false;
   scroll->movement_type = engine::ScrollRect::MovementType::Clamped;
