@@ -1,7 +1,7 @@
 #include "board/BoardBox.h"
 
 #include "board/BoardBoxRenderingLogic.h"
-#include "core/sound/SoundController.h"
+#include "board/BoardCover.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CircleCollider2D.h"
 
@@ -46,7 +46,7 @@ void BoardBox::on_begin_drag(engine::PointerEventData& data) {
 }
 
 void BoardBox::Open() {
-  SoundController::Play2D(openStoreBoxSound.Name);
+  BoardCover::Play2D(openStoreBoxSound.Name);
   // A second tap before the box is gone only plays the sound again.
   engine::Event<BoardBox*> opened = OpenedEvent;
   OpenedEvent.clear();

@@ -1,8 +1,8 @@
 #include "board/Capsule.h"
 
+#include "board/BoardCover.h"
 #include "board/CapsuleRenderingLogic.h"
 #include "board/ConversionButton.h"
-#include "core/sound/SoundController.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/tween/TransformTweens.h"
@@ -85,7 +85,7 @@ void Capsule::on_begin_drag(engine::PointerEventData& data) { Open(data); }
 void Capsule::Open(engine::PointerEventData& data) {
   if (isBlocked) return;
   BlockCapsule();
-  SoundController::Play2D(openCapsuleSound.Name);
+  BoardCover::Play2D(openCapsuleSound.Name);
   // The board drags nothing after a capsule opened under the pointer.
   data.pointer_drag.reset();
   engine::Event<Capsule*> opened = CapsuleOpenedEvent;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/BoardCover.h"
 #include "board/BoardEvents.h"
 #include "board/CatAI.h"
 #include "board/CatMoneyGeneratorLogic.h"
@@ -17,7 +18,6 @@
 #include "core/data/CreatureItem.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/planets/RegionItems.h"
-#include "core/sound/SoundController.h"
 #include "core/wrappers/QuestProgress.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -73,7 +73,7 @@ void Cat::Init() {
     drag->Init();
     engine::Handle<Cat> self(this);
     drag->ClickEvent.add(this, [self] {
-      if (self) SoundController::Play2D(self->catClickSound);
+      if (self) BoardCover::Play2D(self->catClickSound);
     });
     // Where the player puts a creature down is where it stays, across a save.
     drag->EndDragEvent.add(this, [self] {
@@ -130,7 +130,7 @@ void Cat::BecomeNewCreature(std::shared_ptr<CreatureItem> creatureItem, bool wit
     ColliderBounds(minimum, maximum);
     catMoneyGeneratorLogic->GenerateDiamond(minimum, maximum, true);
   }
-  if (withPlaySound && CatServices::IsSpaceMapClosed()) SoundController::Play2D(catAfterMergeSound);
+  if (withPlaySound && CatServices::IsSpaceMapClosed()) BoardCover::Play2D(catAfterMergeSound);
   if (PlanetItemWrapper* planet = CurrentPlanet()) planet->PlanetProgressData->CreatureIsAppeared(id);
   if (rendering) rendering->SetVisibleText(isLastCatInUniverse);
   if (IsCatOnItsRegion()) {
@@ -351,7 +351,7 @@ void Cat::GoToPositionAndDie(engine::Vector2 point, float time, std::function<vo
 }
 
 void Cat::MergeComplite() {
-  if (CatServices::IsSpaceMapClosed()) SoundController::Play2D(catAfterMergeSound);
+  if (CatServices::IsSpaceMapClosed()) BoardCover::Play2D(catAfterMergeSound);
   engine::Event<> handlers = MergeEndEvent;
   MergeEndEvent.clear();
   handlers.invoke();

@@ -1,9 +1,9 @@
 #include "board/DiamondObjectScript.h"
 
+#include "board/BoardCover.h"
 #include "board/CatsLifeZone.h"
 #include "board/SpriteGroup.h"
 #include "core/PlayerData.h"
-#include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SkeletonAnimation.h"
@@ -94,7 +94,7 @@ void DiamondObjectScript::StartShowAniamtionDiamond(bool addToDiamonds) {
   if (addToDiamonds && PlayerData::DataResources && tempDianond > 0)
     PlayerData::DataResources->AddMoney(static_cast<double>(tempDianond), TypeMoney::Diamond, true);
   tempDianond = 0;
-  SoundController::Play2D(diamondSound);
+  BoardCover::Play2D(diamondSound);
   if (!groupNode) {
     Reset();
     return;

@@ -1,5 +1,6 @@
 #include "board/MutagenController.h"
 
+#include "board/BoardCover.h"
 #include "board/BoardState.h"
 #include "board/Cat.h"
 #include "board/CatServices.h"
@@ -9,7 +10,6 @@
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
 #include "core/planets/ImprovementsDB.h"
-#include "core/sound/SoundController.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -116,7 +116,7 @@ void MutagenController::CreatureBecameMutant(Cat* creature) {
   mutantCreatureDbItem = creature->GetCreatureInfo();
   mutantCatSaveData->IsMutant = true;
   creature->StartMutagenEffect();
-  if (CatServices::IsSpaceMapClosed()) SoundController::Play2D(kUseSound);
+  if (CatServices::IsSpaceMapClosed()) BoardCover::Play2D(kUseSound);
   givingCoins = start_routine(GivingCoins());
   SetTimer();
   workingTimer = start_routine(MutagenWorkingTimer());

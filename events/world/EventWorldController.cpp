@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
+#include "board/BoardCover.h"
 #include "board/CatsLifeZone.h"
-#include "board/MoneyObjectsPool.h"
 #include "core/PlayerData.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
@@ -370,7 +370,7 @@ void EventWorldController::DownloadAndOpen(std::function<void()> callback) {
 
 void EventWorldController::ShowWorld() {
   game_object()->set_active(true);
-  MoneyObjectsPool::SetCovered(true);
+  BoardCover::SetCovered(true);
   if (gameElementsController) gameElementsController->LoadElements();
   if (EventDataWrapper* data = Data()) data->GetStatiscticData()->AddDwEventOpenCount();
   if (GuiController* gui = GuiController::Instance())
@@ -381,7 +381,7 @@ void EventWorldController::ClosePlanet() {
   if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) EndEvent();
   if (gameElementsController) gameElementsController->UnloadElements();
   game_object()->set_active(false);
-  MoneyObjectsPool::SetCovered(false);
+  BoardCover::SetCovered(false);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OpenSpaceScreen(false);
     if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "board/BoardCover.h"
 #include "board/BoardScreenEvents.h"
 #include "board/Cat.h"
 #include "board/CatController.h"
@@ -18,7 +19,6 @@
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
 #include "core/planets/ImprovementsDB.h"
-#include "core/sound/SoundController.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -288,7 +288,7 @@ void MagnetController::StartMergingProcess(int indexPlanet) {
   Cat* first = data.creature1.get();
   Cat* second = data.creature2.get();
   if (!first || !second) return;
-  if (CatServices::IsSpaceMapClosed()) SoundController::Play2D(mergeMagnetSound);
+  if (CatServices::IsSpaceMapClosed()) BoardCover::Play2D(mergeMagnetSound);
   glidingPlanet = indexPlanet;
   engine::Transform& a = *first->transform();
   engine::Transform& b = *second->transform();
