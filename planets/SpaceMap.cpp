@@ -17,6 +17,7 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/helpers/TimeLeft.h"
+#include "ui/popups/BackPressHandler.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace {
@@ -71,6 +72,10 @@ void SpaceMap::Show(bool unloadPlanet) {
   closing = false;
   if (PlayerData::DataPlanets) PlayerData::DataPlanets->StartOpenSpaceScreen();
   engine::Handle<SpaceMap> self(this);
+  // The back key takes the way back to the planet the player is on, as the map's Back button does.
+  BackPressHandler::AddCloser(this, [self] {
+    if (self && PlayerData::DataPlanets) self->SelectPlanet(PlayerData::DataPlanets->GetIdCurrentPlanet());
+  });
   if (planetsController)
     planetsController->Initialize([self](int id) {
       if (self) self->SelectPlanet(id);
@@ -268,6 +273,8 @@ void SpaceMap::StopListeningToResources() {
 
 void SpaceMap::Close() {
   if (closing) return;
+  // On its way out: the back key goes to what is under it.
+  BackPressHandler::RemoveCloser(this);
   StopShipAnimation();
   if (spaceScroller) spaceScroller->dragging_enabled = false;
   StopListeningToPopups();
@@ -301,6 +308,7 @@ void SpaceMap::FinishClosing() {
   if (mapObject) mapObject->set_active(false);
   if (blocker) blocker->set_enabled(false);
   closing = true;
+  BackPressHandler::RemoveCloser(this);
   if (GuiController* gui = GuiController::Instance()) gui->Refresh(false);
   closeEvent.invoke();
   const int id = idSelectedPlanet;
@@ -316,6 +324,7 @@ void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
     if (GuiController* gui = GuiController::Instance()) gui->SetActiveTopBar(false);
     if (self->spaceScroller) self->spaceScroller->dragging_enabled = false;
     self->StopListeningToPopups();
+    BackPressHandler::RemoveCloser(self.get());
     if (self->planetsController) self->planetsController->HidePlanets();
     self->zoomAnimation->ZoomIn(planetPosition, [self] {
       if (!self) return;
@@ -433,6 +442,7 @@ void SpaceMap::OpenEventsCalendar() {
 }
 
 void SpaceMap::on_destroy() {
+  BackPressHandler::RemoveCloser(this);
   StopListeningToResources();
   ResourcesManager::PlanetResourcesUnloadedEvent.remove_all_of(this);
   StopListeningToPopups();

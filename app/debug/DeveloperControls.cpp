@@ -34,6 +34,7 @@
 #include "ui/debug/SaveLoader.h"
 #include "ui/debug/UIManager.h"
 #include "ui/helpers/PlainWidgets.h"
+#include "ui/popups/BackPressHandler.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/settings/CloudSavesFlow.h"
 
@@ -175,9 +176,25 @@ void DeveloperControls::Build() {
 void DeveloperControls::TogglePanel() {
   if (!panel) return;
   const bool show = !panel->active_self();
-  if (show && worldButtons) worldButtons->set_active(OpenWorld() != nullptr);
-  panel->set_active(show);
+  if (!show) {
+    HidePanel();
+    return;
+  }
+  if (worldButtons) worldButtons->set_active(OpenWorld() != nullptr);
+  panel->set_active(true);
+  // The back key closes the panel as its Close button does.
+  engine::Handle<DeveloperControls> self(this);
+  BackPressHandler::AddCloser(this, [self] {
+    if (self) self->HidePanel();
+  });
 }
+
+void DeveloperControls::HidePanel() {
+  BackPressHandler::RemoveCloser(this);
+  if (panel) panel->set_active(false);
+}
+
+void DeveloperControls::on_destroy() { BackPressHandler::RemoveCloser(this); }
 
 EventWorldController* DeveloperControls::OpenWorld() {
   const auto [found, type] = TestOnMobileController::GetActiveGameEvent();
@@ -185,7 +202,7 @@ EventWorldController* DeveloperControls::OpenWorld() {
 }
 
 void DeveloperControls::OnOpenWorld(void (EventWorldController::*operation)()) {
-  if (panel) panel->set_active(false);
+  HidePanel();
   EventWorldController* world = OpenWorld();
   if (!world) {
     engine::Log::warning("DEV: no event world is open");
@@ -199,21 +216,21 @@ void DeveloperControls::CompleteWorldEvolution() { OnOpenWorld(&EventWorldContro
 void DeveloperControls::AddWorldTopCreature() { OnOpenWorld(&EventWorldController::AddLastCreature); }
 
 void DeveloperControls::OpenCloudSaves() {
-  if (panel) panel->set_active(false);
+  HidePanel();
   if (!SocialServicesInitializer::IsAuthenticated())
     engine::Log::warning("SAVES: signed out of the games services; no cloud saves to show");
   CloudSavesFlow::OpenSaves();
 }
 
 void DeveloperControls::OpenVideoOffer() {
-  if (panel) panel->set_active(false);
+  HidePanel();
   if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<OfferContinueX2Popup>();
 }
 
 void DeveloperControls::SaveSnapshot() {
   SaveLoader* loader = SaveLoader::Instance();
   if (!loader) return;
-  if (panel) panel->set_active(false);
+  HidePanel();
   loader->CleanSavesItems();
   PlayerData::SafeWithSaveLoaderPlugin(loader->saves);
   loader->TryToCreateSaves();
@@ -222,7 +239,7 @@ void DeveloperControls::SaveSnapshot() {
 void DeveloperControls::LoadSnapshot() {
   SaveLoader* loader = SaveLoader::Instance();
   if (!loader) return;
-  if (panel) panel->set_active(false);
+  HidePanel();
   loader->TryToLoadSaves();
 }
 

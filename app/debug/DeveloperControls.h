@@ -25,6 +25,7 @@ class DeveloperControls : public engine::Component {
   engine::Handle<engine::GameObject> worldButtons;
 
   void TogglePanel();
+  void HidePanel();
   void OpenCloudSaves();
   void SaveSnapshot();
   void LoadSnapshot();
@@ -38,6 +39,8 @@ class DeveloperControls : public engine::Component {
   // What loading a snapshot does: its records replace the stored ones and the game quits, so the next start
   // plays them (the running game would write over them otherwise).
   static void ApplySnapshot(const SavesData& saves);
+
+  void on_destroy() override;
 
  private:
   void OnOpenWorld(void (EventWorldController::*operation)());

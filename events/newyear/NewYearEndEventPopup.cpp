@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "events/newyear/NewYearShare.h"
 #include "events/world/popups/EventPopupParts.h"
+#include "ui/popups/BackPressHandler.h"
 
 namespace {
 
@@ -82,11 +83,17 @@ void NewYearEndEventPopup::Change(float from, float to, engine::Handle<engine::C
 }
 
 void NewYearEndEventPopup::PressShare() {
+  // The back key leaves the share page as its Back button does, before it closes the popup.
+  engine::Handle<NewYearEndEventPopup> self(this);
+  BackPressHandler::AddCloserInside(static_cast<BasePopup*>(this), &secondPartOfPopup, [self] {
+    if (self) self->PressCloseShareWindow();
+  });
   if (secondPartOfPopup) secondPartOfPopup->game_object()->set_active(true);
   Change(0, 1, firstPartOfPopup);
 }
 
 void NewYearEndEventPopup::PressCloseShareWindow() {
+  BackPressHandler::RemoveCloser(&secondPartOfPopup);
   if (firstPartOfPopup) firstPartOfPopup->game_object()->set_active(true);
   Change(1, 0, secondPartOfPopup);
 }

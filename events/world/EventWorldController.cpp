@@ -35,6 +35,7 @@
 #include "events/world/popups/EventStartCollectedPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
 #include "ui/GuiController.h"
+#include "ui/popups/BackPressHandler.h"
 #include "ui/popups/ILonelyPopupsManager.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
@@ -371,6 +372,11 @@ void EventWorldController::DownloadAndOpen(std::function<void()> callback) {
 void EventWorldController::ShowWorld() {
   game_object()->set_active(true);
   BoardCover::SetCovered(true);
+  // The back key leaves the world as its back button does, once nothing is open over it.
+  engine::Handle<EventWorldController> self(this);
+  BackPressHandler::AddCloser(this, [self] {
+    if (self) self->ClosePlanet();
+  });
   if (gameElementsController) gameElementsController->LoadElements();
   if (EventDataWrapper* data = Data()) data->GetStatiscticData()->AddDwEventOpenCount();
   if (GuiController* gui = GuiController::Instance())
@@ -382,6 +388,7 @@ void EventWorldController::ClosePlanet() {
   if (gameElementsController) gameElementsController->UnloadElements();
   game_object()->set_active(false);
   BoardCover::SetCovered(false);
+  BackPressHandler::RemoveCloser(this);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OpenSpaceScreen(false);
     if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(true);
@@ -491,6 +498,7 @@ void EventWorldController::on_disable() {
 
 void EventWorldController::on_destroy() {
   EventController::on_destroy();
+  BackPressHandler::RemoveCloser(this);
   EndEvent();
   StopWaitingForPopups();
   if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);

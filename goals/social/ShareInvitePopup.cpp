@@ -5,10 +5,24 @@
 #include "engine/core/Handle.h"
 #include "goals/SocialNetworkModel.h"
 #include "ui/Localizator.h"
+#include "ui/popups/BackPressHandler.h"
+#include "ui/popups/BasePopup.h"
 
-void ShareInvitePopup::Show() { game_object()->set_active(true); }
+void ShareInvitePopup::Show() {
+  // The back key closes the panel as its Back button does, before it closes the friends popup.
+  engine::Handle<ShareInvitePopup> self(this);
+  BackPressHandler::AddCloserInside(game_object()->get_component_in_parent<BasePopup>(true), this, [self] {
+    if (self) self->Close();
+  });
+  game_object()->set_active(true);
+}
 
-void ShareInvitePopup::Close() { game_object()->set_active(false); }
+void ShareInvitePopup::Close() {
+  BackPressHandler::RemoveCloser(this);
+  game_object()->set_active(false);
+}
+
+void ShareInvitePopup::on_destroy() { BackPressHandler::RemoveCloser(this); }
 
 void ShareInvitePopup::ShareInvite() {
   SocialNetworkModel model;

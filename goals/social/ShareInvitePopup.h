@@ -17,4 +17,6 @@ class ShareInvitePopup : public engine::Component {
   void Show();
   void Close();
   void ShareInvite();
+
+  void on_destroy() override;
 };

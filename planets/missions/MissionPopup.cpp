@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "core/PlayerData.h"
-#include "economy/sinks/SinkRewards.h"
 #include "core/sound/SoundController.h"
 #include "core/time/TimeController.h"
 #include "economy/NewCurrencySinksHelper.h"
 #include "economy/sinks/MissionBoostPopup.h"
+#include "economy/sinks/SinkRewards.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/TransformTweens.h"
@@ -22,13 +22,13 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/NarrativeSteps.h"
+#include "ui/popups/BackPressHandler.h"
 #include "ui/popups/PopupSystem.h"
 
 namespace {
 std::shared_ptr<TimerObject> MissionTimer() { return TimeController::Instance().GetTimer(TypeTimer::MissionTimer); }
 
 bool HasFinishedMission() { return PlayerData::DataProgress && PlayerData::DataProgress->HasFinishedMission(); }
-
 
 std::vector<std::shared_ptr<MissionRewardData>> Saved(const std::vector<MissionRewardData>& rewards) {
   std::vector<std::shared_ptr<MissionRewardData>> saved;
@@ -102,11 +102,17 @@ void MissionPopup::OnOpenWindowComplete() {
 void MissionPopup::OpenListOfMissionsWindow() {
   // While a mission runs the list stays closed: each start would make a timer of its own.
   if (MissionTimer()) return;
+  // The back key goes back from the list as its Back button does, before it closes the popup.
+  engine::Handle<MissionPopup> self(this);
+  BackPressHandler::AddCloserInside(static_cast<BasePopup*>(this), &listOfMissionsWindow, [self] {
+    if (self) self->CloseListOfMissionsWindow();
+  });
   if (listOfMissionsWindow) listOfMissionsWindow->set_active(true);
   if (activeMissionWindow) activeMissionWindow->set_active(false);
 }
 
 void MissionPopup::CloseListOfMissionsWindow() {
+  BackPressHandler::RemoveCloser(&listOfMissionsWindow);
   if (listOfMissionsWindow) listOfMissionsWindow->set_active(false);
   if (activeMissionWindow) activeMissionWindow->set_active(true);
 }
@@ -145,7 +151,8 @@ void MissionPopup::MissionStarted(MissionElement* element) {
   mission->MissionType = type;
   mission->MissionRewards = Saved(rewards);
   if (PlayerData::DataResources) PlayerData::DataResources->SetCurrentMissionData(mission);
-  std::shared_ptr<TimerObject> timer = TimeController::Instance().CreateTimer(TypeTimer::MissionTimer, element->GetTime());
+  std::shared_ptr<TimerObject> timer =
+      TimeController::Instance().CreateTimer(TypeTimer::MissionTimer, element->GetTime());
 
   activeMission->ClearRewards();
   activeMission->SetRewardDatas(rewards, type, NewCurrencySinksHelper::IsMissionBoost());
@@ -301,7 +308,8 @@ void MissionPopup::CheckMissionBoostUI() {
     if (boostGlowRocket) boostGlowRocket->set_enabled(false);
     return;
   }
-  const bool neverCompleted = !PlayerData::DataStatistic || PlayerData::DataStatistic->GetData().NumberOfMissionsCompleted <= 0;
+  const bool neverCompleted =
+      !PlayerData::DataStatistic || PlayerData::DataStatistic->GetData().NumberOfMissionsCompleted <= 0;
   const bool complete = !activeMission || !isMissionActive || activeMission->IsMissionComplited();
   glowTween.kill();
   if (neverCompleted || complete) {

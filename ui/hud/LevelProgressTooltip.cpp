@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "ui/Localizator.h"
 #include "ui/localization/TranslatedFormat.h"
+#include "ui/popups/BackPressHandler.h"
 
 namespace {
 
@@ -52,11 +53,18 @@ void LevelProgressTooltip::Show(PlanetItemWrapper* value) {
   SetShown(dataContainer, true);
   SetShown(newLevelContainer, false);
   shown = true;
+  // Opened by a tap, the data part goes at the back key as at a touch.
+  engine::Handle<LevelProgressTooltip> self(this);
+  BackPressHandler::AddCloser(this, [self] {
+    if (self && !self->IsTweening()) self->ShrinkAway();
+  });
 }
 
 void LevelProgressTooltip::ShowNewLevelInfo() {
   Show(PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr);
   isShowingMainInfo = false;
+  // The note that a level waits stays until the level is taken.
+  BackPressHandler::RemoveCloser(this);
   SetShown(dataContainer, false);
   SetShown(newLevelContainer, true);
 }
@@ -88,6 +96,7 @@ void LevelProgressTooltip::Close() {
   engine::TweenManager::instance().kill_target(transform()->instance_id());
   game_object()->set_active(false);
   shown = false;
+  BackPressHandler::RemoveCloser(this);
   Unsubscribe();
 }
 
@@ -95,6 +104,10 @@ void LevelProgressTooltip::update() {
   if (!shown || !isShowingMainInfo || IsTweening()) return;
   if (engine::Time::time() - openPopupTime <= TouchGuardSeconds) return;
   if (engine::Input::touch_count() == 0 && !engine::Input::mouse_button(0)) return;
+  ShrinkAway();
+}
+
+void LevelProgressTooltip::ShrinkAway() {
   engine::Handle<LevelProgressTooltip> self(this);
   engine::tweens::scale(*transform(), 0.f, ShrinkSeconds).with_ease(engine::Ease::InOutFlash).on_complete([self] {
     if (self) self->Close();
@@ -113,6 +126,7 @@ void LevelProgressTooltip::Unsubscribe() {
 }
 
 void LevelProgressTooltip::on_destroy() {
+  BackPressHandler::RemoveCloser(this);
   engine::TweenManager::instance().kill_target(transform()->instance_id());
   Unsubscribe();
 }

@@ -46,6 +46,7 @@ class LevelProgressTooltip : public engine::Component {
 
  private:
   bool IsTweening() const;
+  void ShrinkAway();
   void Subscribe();
   void Unsubscribe();
 

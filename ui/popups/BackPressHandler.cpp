@@ -16,12 +16,31 @@ void BackPressHandler::Init() {
 }
 
 void BackPressHandler::AddCloser(const void* owner, std::function<void()> close) {
+  AddCloserInside(nullptr, owner, std::move(close));
+}
+
+void BackPressHandler::AddCloserInside(const void* host, const void* owner, std::function<void()> close) {
   RemoveCloser(owner);
-  closers.emplace_back(owner, std::move(close));
+  closers.push_back({host, owner, std::move(close)});
 }
 
 void BackPressHandler::RemoveCloser(const void* owner) {
-  std::erase_if(closers, [owner](const auto& closer) { return closer.first == owner; });
+  std::erase_if(closers, [owner](const Closer& closer) { return closer.owner == owner; });
+}
+
+void BackPressHandler::RemoveClosersInside(const void* host) {
+  if (host) std::erase_if(closers, [host](const Closer& closer) { return closer.host == host; });
+}
+
+bool BackPressHandler::CloseInside(const void* host) {
+  if (!host) return false;
+  for (auto it = closers.rbegin(); it != closers.rend(); ++it)
+    if (it->host == host) {
+      const auto close = it->close;
+      close();
+      return true;
+    }
+  return false;
 }
 
 void BackPressHandler::fixed_update() {
@@ -30,10 +49,12 @@ void BackPressHandler::fixed_update() {
   if (TutorialState::IsTutorialActive()) return;
   // Popups open above every panel, so the newest popup goes first.
   IPopupController* popups = PopupSystem::Instance();
-  if (!closers.empty() && (!popups || popups->GetAmountActivePopups() == 0)) {
-    const auto close = closers.back().second;
-    close();
-    return;
-  }
+  if (!popups || popups->GetAmountActivePopups() == 0)
+    for (auto it = closers.rbegin(); it != closers.rend(); ++it)
+      if (!it->host) {
+        const auto close = it->close;
+        close();
+        return;
+      }
   BackPressEvent.invoke();
 }

@@ -20,7 +20,13 @@ class BackPressHandler : public engine::Component {
   // A panel that is not a popup, open above the screen: while no popup is open, the back key closes the newest
   // such panel instead of reaching the subscribers. Removed with RemoveCloser when it closes.
   static void AddCloser(const void* owner, std::function<void()> close);
+  // A page or panel opened inside the popup `host`: the back key meant for that popup closes it first.
+  static void AddCloserInside(const void* host, const void* owner, std::function<void()> close);
   static void RemoveCloser(const void* owner);
+  // Every panel inside `host`, which goes.
+  static void RemoveClosersInside(const void* host);
+  // The newest panel opened inside `host` closed; false when none is open there.
+  static bool CloseInside(const void* host);
 
   // Makes the kept handler object once; the engine runs it when the app starts.
   static void Init();
@@ -30,7 +36,13 @@ class BackPressHandler : public engine::Component {
 
  private:
   static inline engine::Handle<BackPressHandler> current;
-  static inline std::vector<std::pair<const void*, std::function<void()>>> closers;
+  struct Closer {
+    // Null for a panel over the screen.
+    const void* host;
+    const void* owner;
+    std::function<void()> close;
+  };
+  static inline std::vector<Closer> closers;
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("BackPressHandler", [] {
     BackPressEvent.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ui/popups/AnimationPopupController.h"
+#include "ui/popups/BackPressHandler.h"
 
 AnimationPopupController* BasePopup::GetAnimationController() const { return animationController.get(); }
 
@@ -66,6 +67,7 @@ void BasePopup::Dispose() {
 }
 
 void BasePopup::on_destroy() {
+  BackPressHandler::RemoveClosersInside(this);
   ClearEvents();
   Disposing();
 }

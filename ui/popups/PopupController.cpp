@@ -102,7 +102,9 @@ std::vector<BasePopup*> PopupController::ActivePopups() const {
 void PopupController::OnBackPress() {
   if (activePopups.empty()) return;
   BasePopup* newest = activePopups.back().get();
-  if (newest && newest->IsAvailableForBackPressing()) newest->PressNo();
+  if (!newest || !newest->IsAvailableForBackPressing()) return;
+  // A page open inside the popup goes back first.
+  if (!BackPressHandler::CloseInside(newest)) newest->PressNo();
 }
 
 void PopupController::CloseAll() {

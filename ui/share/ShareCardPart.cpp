@@ -4,6 +4,7 @@
 
 #include "engine/tween/Tweens.h"
 #include "ui/art/ArtList.h"
+#include "ui/popups/BackPressHandler.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/share/ShareManager.h"
@@ -17,6 +18,12 @@ engine::CanvasGroup* Page(engine::RectTransform& window, const char* name) {
 }
 
 }  // namespace
+
+ShareCardPart::~ShareCardPart() {
+  BackPressHandler::RemoveCloser(this);
+  StopWaiting();
+  fade.kill();
+}
 
 engine::RectTransform& ShareCardPart::Build(BasePopup& popup, engine::RectTransform& window, engine::Vector2 buttonAt,
                                             std::function<void()> confirm) {
@@ -54,6 +61,7 @@ engine::RectTransform& ShareCardPart::Build(BasePopup& popup, engine::RectTransf
 }
 
 void ShareCardPart::Reset() {
+  BackPressHandler::RemoveCloser(this);
   StopWaiting();
   fade.kill();
   ShowShareButton(false);
@@ -94,6 +102,8 @@ void ShareCardPart::Fade(float to, std::function<void()> done) {
 }
 
 void ShareCardPart::PressShare() {
+  // The back key leaves the share page as its Back button does, before it closes the popup.
+  BackPressHandler::AddCloserInside(owner.get(), this, [this] { PressCloseShareWindow(); });
   if (sharePart) sharePart->game_object()->set_active(true);
   Fade(1, [this] {
     if (mainPart) mainPart->game_object()->set_active(false);
@@ -101,6 +111,7 @@ void ShareCardPart::PressShare() {
 }
 
 void ShareCardPart::PressCloseShareWindow() {
+  BackPressHandler::RemoveCloser(this);
   if (mainPart) mainPart->game_object()->set_active(true);
   Fade(0, [this] {
     if (sharePart) sharePart->game_object()->set_active(false);

@@ -24,10 +24,7 @@ class ShareCardPart {
   ShareCardPart() = default;
   ShareCardPart(const ShareCardPart&) = delete;
   ShareCardPart& operator=(const ShareCardPart&) = delete;
-  ~ShareCardPart() {
-    StopWaiting();
-    fade.kill();
-  }
+  ~ShareCardPart();
 
   engine::Handle<engine::CanvasGroup> mainPart;
   engine::Handle<engine::CanvasGroup> sharePart;

@@ -64,22 +64,36 @@ TEST_F(WorldSettingsPanel, TheGearOpensTheSwitchesWhichTurnSoundAndMusicOffAndOn
   EXPECT_EQ(StateOf("Sound"), "OFF") << "shown as the stored setting is";
 }
 
-// The back key closes the topmost thing open: the panel first, and only then does it ask to quit.
-TEST_F(WorldSettingsPanel, EscapeClosesThePanelBeforeItAsksToQuit) {
+// The back key closes the topmost thing open: the panel, then the world (back to the space map), then the map
+// (back to the board), and only then does it ask to quit.
+TEST_F(WorldSettingsPanel, EscapeClosesThePanelTheWorldAndTheMapBeforeItAsksToQuit) {
   OpenAsPlayer<Raptors>();
   ASSERT_TRUE(game.Click(game.Find("SettingsButton")));
   ASSERT_NE(Panel(), nullptr);
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.5);
   EXPECT_EQ(Panel(), nullptr);
+  EXPECT_TRUE(IsOpen()) << "the world stays under the closing panel";
   EXPECT_EQ(game.Popup<QuitPopup>(), nullptr) << "no question over the closing panel";
+
+  game.PressKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(game.RunUntil([] { return !IsOpen() && !Map().IsClosed() && !Map().IsBlocked(); }, 600))
+      << "the world gives way to the map";
+  DismissInvitations();
+  EXPECT_EQ(game.Popup<QuitPopup>(), nullptr);
+
+  game.PressKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(game.RunUntil([] { return Map().IsClosed(); }, 600)) << "the map gives way to the board";
+  game.Seconds(0.5);
+  EXPECT_EQ(game.Popup<QuitPopup>(), nullptr);
+
   game.PressKey(engine::KeyCode::Escape);
   game.Seconds(0.5);
   ASSERT_NE(game.Popup<QuitPopup>(), nullptr) << "the next press asks, as on the board";
   ASSERT_TRUE(game.Click(game.InPopup<QuitPopup>("No")));
   game.Seconds(0.5);
   EXPECT_FALSE(game.QuitRequested());
-  EXPECT_EQ(Panel(), nullptr);
+  EXPECT_TRUE(Map().IsClosed());
 }
 
 }  // namespace
