@@ -22,9 +22,11 @@
 #include "ui/GuiController.h"
 #include "ui/hud/LevelProgressTooltip.h"
 #include "ui/hud/MergeScaleController.h"
+#include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/share/ShareCardPart.h"
 
 namespace {
 
@@ -139,6 +141,31 @@ const OpenThing TheLevelTooltip{
     },
     [](BackKeyOverScreens& t) { return t.game.Find("MergeBar/Tooltip/Data") != nullptr; }};
 
+// The planet's level taken at the full merge bar: its popup, whose share page the card brings.
+const OpenThing TheNewLevel{"the new level",
+                            [](BackKeyOverScreens& t) {
+                              MergeScaleController::Refresh();
+                              PlanetLevelDataWrapper& level =
+                                  *PlayerData::DataPlanets->GetCurrentPlanet()->PlanetLevelData;
+                              while (level.IsRewardGotten()) level.AddMerge();
+                              t.game.Step();
+                              return t.ClickAndWait("MergeBar/Frame") && t.Ready<NewLevelPopup>();
+                            },
+                            [](BackKeyOverScreens& t) { return t.Shown<NewLevelPopup>(); }};
+const OpenThing TheSharePage{"the share page",
+                             [](BackKeyOverScreens& t) {
+                               NewLevelPopup* popup = t.game.Popup<NewLevelPopup>();
+                               if (!t.game.RunUntil([popup] { return popup->IsShareButtonShown(); }, 60) ||
+                                   !t.game.Click(t.game.InPopup<NewLevelPopup>("MainPart/Share")))
+                                 return false;
+                               t.game.Seconds(ShareCardPart::FadeSeconds + 0.2);
+                               return popup->GetPart() == 1.f;
+                             },
+                             [](BackKeyOverScreens& t) {
+                               NewLevelPopup* popup = t.game.Popup<NewLevelPopup>();
+                               return popup && popup->share.sharePart->game_object()->active_self();
+                             }};
+
 const OpenThing TheDeveloperPanel{
     "the developer panel", [](BackKeyOverScreens& t) { return t.ClickAndWait("DeveloperControls/Dev"); },
     [](BackKeyOverScreens& t) { return t.game.Find("DeveloperControls/Panel") != nullptr; }};
@@ -194,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         Screens{"LevelPanel", {TheLevelTooltip}}, Screens{"DeveloperPanel", {TheDeveloperPanel}},
         Screens{"SpaceMap", {TheMap}}, Screens{"Wheel", {TheMap, TheWheel}},
         Screens{"MissionList", {TheMap, PopupBy<MissionPopup>("the station", "Station"), TheMissionList}},
+        Screens{"LevelShare", {TheNewLevel, TheSharePage}},
         Screens{"FriendsInvite", {PopupBy<SettingsPopup>("the settings", "TopBar/Settings"), TheFriends, TheInvite}}),
     [](const ::testing::TestParamInfo<Screens>& info) { return std::string(info.param.name); });
 
