@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SceneManager.h"
+#include "engine/resources/WholePng.h"
 
 namespace {
 engine::Handle<AssetBundleLoadingController>& controllerHandle() {
@@ -83,7 +84,17 @@ bool ResourcesManager::IsUnloadingPlanet() {
 }
 
 bool ResourcesManager::CheckRemoteBundle(const std::shared_ptr<engine::AssetBundle>& bundle) {
-  return bundle && bundle->contains(RemoteBundleMark);
+  if (!bundle || !bundle->contains(RemoteBundleMark)) return false;
+  // A board with a picture its renderer cannot draw would show the missing-picture colour: every picture is whole.
+  for (const std::string& name : bundle->all_asset_names()) {
+    const auto file = bundle->file_of(name);
+    if (file && file->extension() == ".png" && !engine::whole_png_size(*file)) {
+      engine::Log::errorf("ResourcesManager: the remote bundle \"{}\" lacks a whole picture \"{}\"", bundle->name(),
+                          engine::Log::printable(name));
+      return false;
+    }
+  }
+  return true;
 }
 
 std::shared_ptr<engine::AssetBundle> ResourcesManager::GetLoadedBundle(std::string_view name) {
@@ -124,12 +135,12 @@ void ResourcesManager::LoadNewPlanetResources(int32_t idNewPlanet) {
       it->second.AddUsing();
       return;
     }
-    const bool started =
-        remoteDownload &&
-        remoteDownload->Start(
-            planet->PlanetAssetsLink, planet->RequieredBundleCRC,
-            [race](std::shared_ptr<engine::AssetBundle> bundle) { RemotePlanetLoadedHandler(bundle, race); },
-            [] { NewPlanetLoadingFailedHandler(); });
+    const bool started = remoteDownload && remoteDownload->Start(
+                                               planet->PlanetAssetsLink, planet->RequieredBundleCRC,
+                                               [race](std::shared_ptr<engine::AssetBundle> bundle) {
+                                                 RemotePlanetLoadedHandler(bundle, race);
+                                               },
+                                               [] { NewPlanetLoadingFailedHandler(); });
     if (!started) {
       engine::Log::errorf("ResourcesManager: no popup system to download planet {}", idNewPlanet);
       FailedLoadingEvent.invoke();

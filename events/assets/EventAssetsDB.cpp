@@ -1,40 +1,14 @@
 #include "events/assets/EventAssetsDB.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/AssetBundle.h"
-
-namespace {
-// Width and height of a whole PNG: its header's, when the file also ends with the closing chunk; nothing for a
-// file that is missing, is no PNG or was cut short, which a renderer could not draw.
-std::optional<engine::Vector2> WholePngSize(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  unsigned char header[24] = {};
-  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return std::nullopt;
-  static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(std::begin(signature), std::end(signature), header)) return std::nullopt;
-  static constexpr unsigned char closing[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
-  unsigned char end[12] = {};
-  if (!in.seekg(-static_cast<std::streamoff>(sizeof end), std::ios::end) ||
-      !in.read(reinterpret_cast<char*>(end), sizeof end) || !std::equal(std::begin(closing), std::end(closing), end))
-    return std::nullopt;
-  auto word = [&](int at) {
-    return static_cast<float>((std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
-                              (std::uint32_t(header[at + 2]) << 8) | std::uint32_t(header[at + 3]));
-  };
-  const engine::Vector2 size{word(16), word(20)};
-  if (size.x <= 0 || size.y <= 0) return std::nullopt;
-  return size;
-}
-}  // namespace
+#include "engine/resources/WholePng.h"
 
 void EventAssetsDB::Reset() {
   current.reset();
@@ -69,7 +43,7 @@ std::shared_ptr<EventAssetsDB> EventAssetsDB::InitializeFromBundle(engine::Asset
     if (name.empty() || made.sprites.contains(name)) continue;
     const auto file = bundle.file_of(name);
     // The picture's own size, read now: a texture knows its size only once drawn.
-    const auto size = file ? WholePngSize(*file) : std::nullopt;
+    const auto size = file ? engine::whole_png_size(*file) : std::nullopt;
     if (!size) {
       // A world with a picture its renderer cannot draw would show the missing-picture colour: it stays closed.
       engine::Log::errorf("EventAssetsDB: bundle \"{}\" lacks a whole picture \"{}\"; the art stays as it was",
