@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -38,12 +39,15 @@ namespace fs = std::filesystem;
 
 constexpr int kBugsPlanet = 5;
 
-// Pixels of the screen in the renderer's missing-picture colour.
+// Pixels of the screen in the renderer's missing-picture colour, also as a popup's shade dims it (red and blue
+// equal, no green).
 int MissingPicturePixels(const engine::Image& shot) {
   int count = 0;
   const auto& bytes = shot.bytes();
-  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4)
-    if (bytes[i] > 235 && bytes[i + 1] < 20 && bytes[i + 2] > 235) ++count;
+  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+    const int r = bytes[i], g = bytes[i + 1], b = bytes[i + 2];
+    if (r > 100 && b > 100 && g < 12 && std::abs(r - b) < 12) ++count;
+  }
   return count;
 }
 
