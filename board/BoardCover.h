@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ProcessState.h"
 
@@ -13,8 +15,14 @@ class BoardCover {
 
   // A sound of the main board: silent while a world covers it.
   static void Play2D(std::string_view name);
+  // Runs `present` now, or once the world over the board has closed: what the board presents waits for it.
+  static void WhenUncovered(std::function<void()> present);
 
  private:
   static inline bool covered = false;
-  static inline const bool joinedProcessState = engine::ProcessState::join("BoardCover", [] { covered = false; });
+  static inline std::vector<std::function<void()>> waiting;
+  static inline const bool joinedProcessState = engine::ProcessState::join("BoardCover", [] {
+    covered = false;
+    waiting.clear();
+  });
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "board/BoardCover.h"
 #include "board/BoardEvents.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
@@ -300,10 +301,15 @@ void GuiController::LevelUpHandler(int level) {
 void GuiController::NewCreatureHandler(int idCat) {
   if (PlayerData::DataResources) PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
   if (idCat != 0) {
-    if (IPopupController* popups = PopupSystem::Instance())
-      popups->OpenPopup<NewCreatureIsOpenedPopup>()->SetData(idCat);
-    PlanetItemWrapper* planet = CurrentPlanet();
-    if ((idCat == 3 || idCat == 5) && planet && planet->GetIdPlanet() == 0) ArmForcedInterstitial(idCat);
+    // A creature found behind an open world (the magnet merges there too) is presented once the world has closed.
+    engine::Handle<GuiController> self(this);
+    BoardCover::WhenUncovered([self, idCat] {
+      if (!self) return;
+      if (IPopupController* popups = PopupSystem::Instance())
+        popups->OpenPopup<NewCreatureIsOpenedPopup>()->SetData(idCat);
+      PlanetItemWrapper* planet = CurrentPlanet();
+      if ((idCat == 3 || idCat == 5) && planet && planet->GetIdPlanet() == 0) self->ArmForcedInterstitial(idCat);
+    });
   }
   if (mainGameWindow) mainGameWindow->RefreshRegionButtons();
 }

@@ -18,6 +18,7 @@
 #include "engine/scene2d/TextMesh.h"
 #include "support/KeepShot.h"
 #include "ui/hud/MagnetController.h"
+#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace {
 
@@ -103,6 +104,25 @@ TEST_F(WorldCoversTheBoard, NothingOfTheMainBoardSoundsWhileTheWorldIsOpen) {
   const std::set<std::string> inTheWorld = HeardOver(65);
   EXPECT_EQ(MagnetMerges(), 2) << "the magnet merged behind the world";
   EXPECT_EQ(OfTheBoard(inTheWorld), std::set<std::string>{});
+}
+
+// A creature the board finds behind the world (the magnet merges there) is neither shown nor heard there: its
+// popup comes once the player has left the world.
+TEST_F(WorldCoversTheBoard, ANewCreatureFoundBehindTheWorldIsPresentedOnceTheWorldCloses) {
+  OpenAsPlayer<Raptors>();
+  SoundController::Stop();
+  PlanetProgressDataWrapper& progress = *PlayerData::DataPlanets->GetCurrentPlanet()->PlanetProgressData;
+  const int found = progress.GetNumberOpenedCreatures();
+  auto item = std::make_shared<CreatureItem>(found, 0, std::make_shared<MyVector3>(0.f, 0.f, 0.f));
+  GameController::Instance()->catController->ShowCreature(item, true, false);
+  ASSERT_EQ(progress.GetNumberOpenedCreatures(), found + 1) << "found on the board";
+  const std::set<std::string> heard = HeardOver(3);
+  EXPECT_EQ(game.Popup<NewCreatureIsOpenedPopup>(), nullptr) << "nothing of the board over the world";
+  EXPECT_FALSE(heard.contains("sounds/new_creature"));
+
+  ASSERT_TRUE(game.Click(game.Find("CloseButton")));
+  EXPECT_TRUE(game.RunUntil([&] { return game.Popup<NewCreatureIsOpenedPopup>() != nullptr; }, 300))
+      << "presented once the world has closed";
 }
 
 }  // namespace
