@@ -1,19 +1,15 @@
 // How many times a frame fills each of its pixels (overdraw), on five screens: a new player's plain board, the full
 // board (ten planets with 16 creatures in every region and a world joined, see BenchGame), the space map over it, a
 // small popup (a new level) and the diamond store over the full board. Drawn in a window under SDL's off-screen video
-// driver, 546 x 972 (the window a 1920 x 1080 desktop gets). The figure counts each drawn item's pixels on the frame,
-// so it does not depend on the machine: `overdraw` is what the renderer draws, `overdraw_all_items` what every item of
-// the frame would fill if nothing were left out; `items` and `drawn` count them. Target: overdraw at most 2.0 on each
-// screen.
+// driver (a GL renderer), 546 x 972 (the window a 1920 x 1080 desktop gets). The figure counts each drawn item's
+// pixels on the frame (a picture's quad as far as its clear margins are trimmed), so it does not depend on the
+// machine: `overdraw` is what the renderer draws, `overdraw_all_items` what the frame's items would fill if none
+// were left out; `items` and `drawn` count them. Target: overdraw at most 2.0 on each screen.
 #include <benchmark/benchmark.h>
 
-#include <functional>
-#include <string>
-
 #include "BenchGame.h"
+#include "WindowRun.h"
 #include "economy/store/StoreDiamondPopup.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "ui/GuiController.h"
 #include "ui/popups/NewLevelPopup.h"
 #include "ui/popups/PopupSystem.h"
@@ -44,50 +40,20 @@ void BM_Overdraw(benchmark::State& state, Screen screen) {
     return;
   }
   game.StartServices();
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
   {
     app::DisplayReset display_reset;
-    double now = 0;
-    engine::SdlBackendOptions options;
-    options.renderer.assets_root = engine::Resources::root().string();
-    options.audio = false;
-    options.window.width = kWidth;
-    options.window.height = kHeight;
-    options.clock = [&now] { return now; };
-    auto backend = engine::SdlBackend::create(options);
-    auto* drawer = backend ? dynamic_cast<engine::SdlRenderer*>(&backend->renderer()) : nullptr;
-    if (!drawer) {
-      state.SkipWithError("no window under the off-screen video driver");
-      engine::Services::stop();
-      return;
-    }
-    engine::SdlBackend* sdl = backend.get();
-    engine::Application app(std::move(backend));
-    app::wire_window(app, *sdl);
-    app.boot(FirstSceneName());
-    auto frames = [&](int n) {
-      for (int i = 0; i < n; ++i) {
-        now += 1.0 / 60;
-        app.frame();
-      }
-    };
-    for (int i = 0;
-         i < BenchGame::kMainSceneFrames && engine::SceneManager::active_scene_name() != GameSceneNames::Main; ++i)
-      frames(1);
-    if (engine::SceneManager::active_scene_name() != GameSceneNames::Main || (full && !BenchGame::FullBoardIsUp())) {
-      state.SkipWithError(
-          ("the main scene never opened on the board: " + engine::SceneManager::active_scene_name()).c_str());
+    WindowRun run(kWidth, kHeight);
+    if (!run.opened() || !run.drawer()) {
+      state.SkipWithError("no window under the video driver");
+    } else if (!run.ReachMain(full)) {
+      state.SkipWithError("the main scene never opened on the board asked for");
     } else {
-      frames(180);
-      // The start's own notices ("What's new") are not the screen measured.
-      PopupSystem::Instance()->CloseAll();
-      frames(60);
       Open(screen);
-      frames(120);
+      run.Frames(120);
       engine::FrameCoverage coverage{};
       for (auto _ : state) {
-        frames(1);
-        coverage = drawer->last_frame_coverage();
+        run.Frames(1);
+        coverage = run.drawer()->last_frame_coverage();
       }
       const double pixels = coverage.frame_pixels > 0 ? coverage.frame_pixels : 1;
       state.counters["overdraw"] = coverage.filled_pixels / pixels;
@@ -96,8 +62,6 @@ void BM_Overdraw(benchmark::State& state, Screen screen) {
       state.counters["drawn"] = double(coverage.drawn);
       state.counters["target_ratio"] = coverage.filled_pixels / pixels / kTarget;
     }
-    BenchGame::Leave(app);
-    app.shutdown();
   }
   engine::Services::stop();
 }

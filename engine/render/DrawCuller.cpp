@@ -35,13 +35,15 @@ bool whole_turns(float degrees) {
 
 int DrawCuller::alpha_byte(float a) { return static_cast<int>(std::lround(std::clamp(a, 0.f, 1.f) * 255.f)); }
 
-Rect DrawCuller::quad_bounds(const QuadItem& q) {
+Rect DrawCuller::quad_bounds(const QuadItem& q, const Rect& part) {
   float hw = q.size.x / 2, hh = q.size.y / 2;
   Vector2 pivot{(q.pivot.x - 0.5f) * q.size.x, (q.pivot.y - 0.5f) * q.size.y};
   float rad = q.rotation * math::kDeg2Rad;
   float c = std::cos(rad), s = std::sin(rad);
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  const Vector2 corners[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+  const float l = -hw + part.x * q.size.x, r = -hw + part.x_max() * q.size.x;
+  const float b = -hh + part.y * q.size.y, t = -hh + part.y_max() * q.size.y;
+  const Vector2 corners[4] = {{l, b}, {r, b}, {r, t}, {l, t}};
   for (int i = 0; i < 4; ++i) {
     Vector2 v = corners[i] - pivot;
     float x = q.center.x + pivot.x + v.x * c - v.y * s;
@@ -106,8 +108,9 @@ DrawCuller::Result DrawCuller::cull(const DrawList& list, Vector2 frame_size) co
     bool covers_all = false;
     if (auto* q = std::get_if<QuadItem>(&item)) {
       int a = alpha_byte(q->color.a);
-      bounds = box_of(quad_bounds(*q));
-      shows = a > 0;
+      const Rect part = part_ ? part_(*q) : Rect{0, 0, 1, 1};
+      bounds = box_of(quad_bounds(*q, part));
+      shows = a > 0 && part.width > 0 && part.height > 0;
       covers_all = a == 255 && whole_turns(q->rotation) && opaque_ && opaque_(*q);
     } else if (auto* r = std::get_if<RectItem>(&item)) {
       int a = alpha_byte(r->color.a);

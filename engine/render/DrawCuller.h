@@ -16,6 +16,8 @@ class DrawCuller {
   using OpaqueQuad = std::function<bool(const QuadItem&)>;
   // The pixels a text can touch (its laid-out glyphs, rim included).
   using TextBounds = std::function<Rect(const TextItem&)>;
+  // The part of a quad its picture can show anything in, in fractions of the quad from its bottom-left.
+  using QuadPart = std::function<Rect(const QuadItem&)>;
 
   struct Result {
     std::vector<bool> drawn;       // one per item; clip items are always drawn
@@ -24,19 +26,20 @@ class DrawCuller {
     bool covers_frame = false;     // an opaque item paints every pixel: what was there before never shows
   };
 
-  DrawCuller(OpaqueQuad opaque, TextBounds text_bounds)
-      : opaque_(std::move(opaque)), text_bounds_(std::move(text_bounds)) {}
+  DrawCuller(OpaqueQuad opaque, TextBounds text_bounds, QuadPart part = {})
+      : opaque_(std::move(opaque)), text_bounds_(std::move(text_bounds)), part_(std::move(part)) {}
 
   Result cull(const DrawList& list, Vector2 frame_size) const;
 
-  // Screen pixels an unrotated or rotated quad spans, as its bounding box.
-  static Rect quad_bounds(const QuadItem& q);
+  // Screen pixels an unrotated or rotated quad spans (or `part` of it), as its bounding box.
+  static Rect quad_bounds(const QuadItem& q, const Rect& part = {0, 0, 1, 1});
   // What a colour's alpha becomes as a byte: nothing drawn at 0, nothing shows through at 255.
   static int alpha_byte(float a);
 
  private:
   OpaqueQuad opaque_;
   TextBounds text_bounds_;
+  QuadPart part_;
 };
 
 }  // namespace engine

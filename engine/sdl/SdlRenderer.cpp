@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/ArtBounds.h"
 #include "engine/render/DrawCuller.h"
 #include "engine/render/OpaqueCore.h"
 #include "engine/render/TextLayout.h"
@@ -53,7 +54,16 @@ struct TextureArea {
   int texture_height = 0;
   bool packed = false;
   Rect opaque_core{};  // the picture's pixels at full alpha, inset from its edges (OpaqueCore)
+  Rect visible{};      // the box round its pixels that are not clear (ArtBounds); zero size: none
+  bool art_known = false;
 };
+
+// What the culling and the trimming of quads need to know of a picture's pixels.
+void learn_art(TextureArea& area, const Image& image) {
+  area.opaque_core = OpaqueCore::find(image);
+  area.visible = ArtBounds::visible(image);
+  area.art_known = true;
+}
 
 TextureArea whole(SDL_Texture* texture) {
   TextureArea area{texture, {}, 0, 0, false};
@@ -91,7 +101,7 @@ struct TextTexture {
   std::int64_t last_used = 0;
 };
 
-Rect opaque_core(SDL_Surface* surface) {
+Image to_image(SDL_Surface* surface) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return {};
   Image image(rgba->w, rgba->h);
@@ -102,7 +112,7 @@ Rect opaque_core(SDL_Surface* surface) {
                 static_cast<std::size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  return OpaqueCore::find(image);
+  return image;
 }
 
 }  // namespace
@@ -122,6 +132,7 @@ struct SdlRenderer::Impl {
   int batches = 0, last_batches = 0;
   FrameCoverage coverage{}, last_coverage{};
   std::optional<Color> pending_clear;
+  bool software = false;  // SDL's own rasteriser draws
 
   std::shared_ptr<SdlFontCache> fonts;
   std::unique_ptr<SdlFontMetrics> metrics;
@@ -187,6 +198,7 @@ struct SdlRenderer::Impl {
       return false;
     }
     renderer = SDL_CreateSoftwareRenderer(surface);
+    software = true;
     if (!renderer) {
       Log::errorf("Renderer: cannot create the software renderer: {}", SDL_GetError());
       return false;
@@ -260,7 +272,7 @@ struct SdlRenderer::Impl {
     if (atlas && picture->w <= kPackedArtSide && picture->h <= kPackedArtSide)
       if (SdlTextureAtlas::Piece piece = atlas->add(picture)) area = packed_area(piece);
     // A packed piece keeps a border of its own edge pixels, so it filters at its edges as a texture of its own.
-    const Rect core = opaque_core(picture);
+    const Image pixels = to_image(picture);
     if (!area.texture) {
       SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, picture);
       if (t) {
@@ -271,7 +283,7 @@ struct SdlRenderer::Impl {
       }
       area = whole(t);
     }
-    area.opaque_core = core;
+    if (area.texture && !pixels.empty()) learn_art(area, pixels);
     SDL_FreeSurface(picture);
     return area;
   }
@@ -286,7 +298,7 @@ struct SdlRenderer::Impl {
       if (entry.texture && entry.revision != texture.revision()) {
         if (entry.area.rect.w == image->width() && entry.area.rect.h == image->height()) {
           SDL_UpdateTexture(entry.texture, nullptr, image->bytes().data(), image->width() * 4);
-          entry.area.opaque_core = OpaqueCore::find(*image);
+          learn_art(entry.area, *image);
         } else {
           SDL_DestroyTexture(entry.texture);
           entry.texture = nullptr;
@@ -296,7 +308,7 @@ struct SdlRenderer::Impl {
       if (!entry.texture && !image->empty()) {
         entry.texture = upload(*image);
         entry.area = whole(entry.texture);
-        entry.area.opaque_core = OpaqueCore::find(*image);
+        learn_art(entry.area, *image);
         entry.revision = texture.revision();
       }
       missing = entry.texture == nullptr;
@@ -407,9 +419,29 @@ struct SdlRenderer::Impl {
   }
 
   // Batched with its neighbours that share the texture.
+  // The part of a textured quad that can show; nothing when that is all of it.
+  std::optional<ArtBounds::Part> visible_part(const TextureArea& area, const QuadItem& q) const {
+    // SDL's software rasteriser maps a texture onto a part of a quad a little differently from the whole.
+    if (!area.art_known || !options.cull_hidden || software) return std::nullopt;
+    return ArtBounds::trim(q.source, area.visible, area.rect.w, area.rect.h, q.flip_x, q.flip_y);
+  }
+
   void draw_geometry(const TextureArea* area, const QuadItem& q, Color color) {
     float hw = q.size.x / 2, hh = q.size.y / 2;
     Vector2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    Rect source = q.source;
+    // Clear margins of the art are left out: they would only blend nothing over the pixels under them.
+    if (const auto part = area ? visible_part(*area, q) : std::nullopt) {
+      if (part->source.width <= 0) return;
+      const Rect& f = part->local;
+      const float x0 = -hw + f.x * q.size.x, x1 = -hw + f.x_max() * q.size.x;
+      const float y0 = -hh + f.y * q.size.y, y1 = -hh + f.y_max() * q.size.y;
+      local[0] = {x0, y0};
+      local[1] = {x1, y0};
+      local[2] = {x1, y1};
+      local[3] = {x0, y1};
+      source = part->source;
+    }
     Vector2 pivot{(q.pivot.x - 0.5f) * q.size.x, (q.pivot.y - 0.5f) * q.size.y};
     float rad = q.rotation * math::kDeg2Rad;
     float c = std::cos(rad), s = std::sin(rad);
@@ -426,13 +458,13 @@ struct SdlRenderer::Impl {
     const float tw = static_cast<float>(area->texture_width), th = static_cast<float>(area->texture_height);
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (tw > 0 && th > 0) {
-      if (q.source.width > 0 && q.source.height > 0) {
-        const float x = static_cast<float>(area->rect.x) + q.source.x;
-        const float y = static_cast<float>(area->rect.y) + q.source.y;
+      if (source.width > 0 && source.height > 0) {
+        const float x = static_cast<float>(area->rect.x) + source.x;
+        const float y = static_cast<float>(area->rect.y) + source.y;
         u0 = x / tw;
-        u1 = (x + q.source.width) / tw;
+        u1 = (x + source.width) / tw;
         v0 = y / th;
-        v1 = (y + q.source.height) / th;
+        v1 = (y + source.height) / th;
       } else {
         packed_uv(*area, u0, v0, u1, v1);
       }
@@ -547,7 +579,16 @@ struct SdlRenderer::Impl {
           const TextureArea* area = texture_for(q.texture, missing);
           return area && OpaqueCore::covers(area->opaque_core, q.source, area->rect.w, area->rect.h);
         },
-        [&](const TextItem& t) { return text_bounds(t); });
+        [&](const TextItem& t) { return text_bounds(t); },
+        [&](const QuadItem& q) {
+          bool missing = false;
+          const TextureArea* area = texture_for(q.texture, missing);
+          // Turned copies are drawn whole.
+          const float turns = q.rotation / 360.f;
+          const auto part =
+              area && std::fabs(turns - std::round(turns)) < 1e-6f ? visible_part(*area, q) : std::nullopt;
+          return part ? part->local : Rect{0, 0, 1, 1};
+        });
     DrawCuller::Result seen = culler.cull(list, {float(frame_width), float(frame_height)});
     if (seen.covers_frame)
       pending_clear.reset();
@@ -629,9 +670,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SdlWindow& window, const SdlRen
     impl->frame_width = s.width;
     impl->frame_height = s.height;
     SDL_RendererInfo info{};
-    if (options.pack_textures && SDL_GetRendererInfo(impl->renderer, &info) == 0 &&
-        !(info.flags & SDL_RENDERER_SOFTWARE))
-      impl->make_atlas();
+    impl->software = SDL_GetRendererInfo(impl->renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE);
+    if (options.pack_textures && !impl->software) impl->make_atlas();
   }
   return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }

@@ -417,8 +417,33 @@ TEST_P(SdlRendererTest, LeavingOutHiddenItemsKeepsEveryPixel) {
     const char* name;
     std::function<void(DrawList&)> fill;
     bool leaves_out;
+    bool only_trimming = false;  // the art's clear margins are trimmed by a GPU renderer only
   };
+  // A filtered picture with clear margins, drawn larger, smaller, flipped, in part and faded.
+  TempFolder folder("glimmora-sdl-margins");
+  Image margined(24, 16, {0, 0, 0, 0});
+  for (int y = 4; y < 13; ++y)
+    for (int x = 6; x < 15; ++x)
+      margined.set_pixel(x, y, {std::uint8_t(x * 10), std::uint8_t(y * 15), 200, std::uint8_t(100 + x * 8)});
+  const std::string margined_path = (folder.path() / "margined.png").string();
+  ASSERT_TRUE(SdlImageCodec::save_png(margined, margined_path));
+  const Texture filtered = Texture::from_path(margined_path);
   const Case cases[] = {
+      {"clear margins",
+       [&](DrawList& l) {
+         board(l);
+         l.add_quad(QuadItem{.texture = filtered, .center = {40, 50}, .size = {70, 45}});
+         l.add_quad(QuadItem{.texture = filtered, .center = {70, 120}, .size = {-33, 17}, .flip_y = true});
+         l.add_quad(QuadItem{.texture = filtered,
+                             .center = {60, 90},
+                             .size = {50, 50},
+                             .flip_x = true,
+                             .color = Color{1, 0.5f, 1, 0.6f}});
+         l.add_quad(QuadItem{.texture = filtered, .source = {3, 2, 10, 9}, .center = {30, 130}, .size = {37, 29}});
+         l.add_quad(QuadItem{.texture = filtered, .center = {80, 30}, .size = {9, 6}});
+         l.add_quad(QuadItem{.texture = filtered, .source = {0, 0, 5, 16}, .center = {20, 20}, .size = {20, 20}});
+       },
+       true, true},
       {"under an opaque panel",
        [&](DrawList& l) {
          board(l);
@@ -467,13 +492,16 @@ TEST_P(SdlRendererTest, LeavingOutHiddenItemsKeepsEveryPixel) {
     DrawList list;
     c.fill(list);
     renderer_->set_cull_hidden(false);
+    draw(list);  // the art loads
     Image all = draw(list);
     renderer_->set_cull_hidden(true);
     Image culled = draw(list);
     FrameCoverage coverage = renderer_->last_frame_coverage();
     EXPECT_TRUE(culled == all) << c.name;
     EXPECT_EQ(coverage.items, list.size()) << c.name;
-    EXPECT_EQ(coverage.drawn < coverage.items, c.leaves_out) << c.name << ": " << coverage.drawn << " drawn";
+    const bool trims = !renderer_->is_software();
+    EXPECT_EQ(coverage.drawn < coverage.items, c.leaves_out && (!c.only_trimming || trims))
+        << c.name << ": " << coverage.drawn << " drawn";
   }
 }
 
