@@ -1,10 +1,11 @@
 #include "board/BaseAILogic.h"
 
+#include "board/CatsLifeZone.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Random.h"
 
 BaseAILogic::BaseAILogic(TypeAI typeAILogic, engine::Transform* catTransform)
-    : TypeAILogic(typeAILogic), CatTransform(catTransform) {}
+    : TypeAILogic(typeAILogic), CatTransform(catTransform), Zone(CatsLifeZone::Current()) {}
 
 BaseAILogic::~BaseAILogic() { KillStateTween(); }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Sequence.h"
 
+class CatsLifeZone;
 namespace engine {
 class Transform;
 }
@@ -25,6 +26,8 @@ class BaseAILogic {
   // The running state's sequence.
   engine::Sequence ProcessOfStateTween;
   engine::Handle<engine::Transform> CatTransform;
+  // The board the creature was made on, whose places it walks to even while another board is shown over it.
+  engine::Handle<CatsLifeZone> Zone;
 
   StateAI GetStateAI() const { return State; }
   TypeAI GetTypeAI() const { return TypeAILogic; }

@@ -17,6 +17,8 @@ void CatsLifeZone::start() { Calculate(); }
 void CatsLifeZone::on_enable() {
   std::erase_if(shown, [this](const engine::Handle<CatsLifeZone>& zone) { return !zone || zone.get() == this; });
   shown.emplace_back(this);
+  std::erase_if(known, [](const engine::Handle<CatsLifeZone>& zone) { return !zone; });
+  if (std::find(known.begin(), known.end(), this) == known.end()) known.emplace_back(this);
   // At once: the board shown with it places its objects in this frame.
   TakeBoard();
 }
@@ -57,6 +59,13 @@ void CatsLifeZone::SetRect(engine::Rect worldRect) {
   catsSafeLifeZoneRect = {min.x, min.y, max.x - min.x, max.y - min.y};
   LifeZoneCalculatedEvent.invoke();
   CatGrid::Initialize();
+}
+
+std::vector<CatsLifeZone*> CatsLifeZone::Known() {
+  std::vector<CatsLifeZone*> zones;
+  for (const engine::Handle<CatsLifeZone>& zone : known)
+    if (CatsLifeZone* live = zone.get()) zones.push_back(live);
+  return zones;
 }
 
 engine::Rect CatsLifeZone::Rect() { return current ? current->catsLifeZoneRect : engine::Rect{}; }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/CatGrid.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -25,6 +26,10 @@ class CatsLifeZone : public engine::Component {
   // The board's shares (its safe zone, random points and grid) are taken about the world's origin, the screen's
   // middle, which the main board lies around; a board lying off the middle takes them about its own centre.
   bool aboutItsCentre = false;
+  // A board its objects fill (an event world's ground): every object keeps a place of its own, eggs too, the
+  // places lie evenly from edge to edge of the area, and an object stays close to its place, further across
+  // than up, so that no two of them stand on each other.
+  bool keepsApart = false;
 
   static CatsLifeZone* Current() { return current.get(); }
 
@@ -63,6 +68,11 @@ class CatsLifeZone : public engine::Component {
   // Computed again from the screen, or the rectangle kept when there is no camera.
   void TakeBoard();
 
+  friend class CatGrid;
+  // Every zone that was ever shown and still lives, whose places a holder gives back.
+  static std::vector<CatsLifeZone*> Known();
+
+  CatGrid::Places places;
   engine::Rect catsLifeZoneRect{};
   engine::Rect catsSafeLifeZoneRect{};
   bool calculated = false;
@@ -70,10 +80,12 @@ class CatsLifeZone : public engine::Component {
   static inline engine::Handle<CatsLifeZone> current;
   // The zones shown, in the order they were shown.
   static inline std::vector<engine::Handle<CatsLifeZone>> shown;
+  static inline std::vector<engine::Handle<CatsLifeZone>> known;
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("CatsLifeZone", [] {
     current.reset();
     shown.clear();
+    known.clear();
     LifeZoneCalculatedEvent.clear();
   });
 };

@@ -1,6 +1,7 @@
 #include "board/NormalCatAILogic.h"
 
 #include "board/CatGrid.h"
+#include "board/CatsLifeZone.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Random.h"
 #include "engine/tween/TransformTweens.h"
@@ -27,7 +28,8 @@ void NormalCatAILogic::StartWalkProcess() {
   engine::Transform* node = CatTransform.get();
   if (!node) return;
   const float duration = engine::Random::instance().range(3.f, 4.f);
-  const engine::Vector2 target = CatGrid::GetTargetPosition(this);
+  const engine::Vector3 at = node->local_position();
+  const engine::Vector2 target = CatGrid::GetTargetPosition(this, Zone.get(), {at.x, at.y});
   BaseAILogic::StartWalkProcess();
   std::weak_ptr<int> life = Life();
   ProcessOfStateTween = engine::tweens::sequence()
