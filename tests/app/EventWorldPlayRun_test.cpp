@@ -44,8 +44,9 @@ constexpr Point NewLevelOk{270, 270};
 constexpr Point HudEggButton{270, 450};
 // The Ocean world's planet, the third of the row at the map's top (raptors, bugs, ocean).
 constexpr const char* OceanPlanet = "332 673";
-// Where the test lays the two eggs between the sessions, apart on the world's ground.
-constexpr double EggX = 1.2, EggY = -3.2;
+// Where the test lays the two eggs between the sessions: two places of the world's ground, side by side in its
+// third row (an egg away from every place is moved onto a free one when the world opens).
+constexpr double EggX = 0.62, EggY = -2.82;
 
 struct PlayedWorld {
   const char* name;
@@ -148,8 +149,8 @@ TEST_F(WorldArtCacheRunTest, DamagedCachedArtIsFetchedAgainBeforeTheWorldShows) 
   ASSERT_EQ(cached.size(), 1u) << "the world's picture in the download cache";
   std::ofstream(cached[0], std::ios::trunc) << "\x89PNG";
   // Joining re-armed the ends-soon notice, which would cover the map: it counts as seen.
-  ASSERT_TRUE(EditStoredRecord(folder, EventSaveKey,
-                               [](nlohmann::json& events) { events["WorldOfRaptors"]["IsEventEndsSoonPopup"] = true; }));
+  ASSERT_TRUE(EditStoredRecord(
+      folder, EventSaveKey, [](nlohmann::json& events) { events["WorldOfRaptors"]["IsEventEndsSoonPopup"] = true; }));
 
   const fs::path shot = folder / "reopened.png";
   GameRun second = RunGame(folder, 16, {},
@@ -175,7 +176,8 @@ TEST_F(WorldArtCacheRunTest, DamagedCachedArtIsFetchedAgainBeforeTheWorldShows) 
   EXPECT_NEAR(sky.b, drawn.b, 12);
   std::size_t whole = 0;
   for (const auto& entry : fs::recursive_directory_iterator(folder / "BundleCache"))
-    if (entry.path().filename() == "background.png") whole += engine::SdlImageCodec::load_png(entry.path().string()) ? 1 : 0;
+    if (entry.path().filename() == "background.png")
+      whole += engine::SdlImageCodec::load_png(entry.path().string()) ? 1 : 0;
   EXPECT_EQ(whole, 1u) << "cached whole again";
 }
 

@@ -1,6 +1,8 @@
 #include "events/world/board/Creature.h"
 
 #include "board/CatAI.h"
+#include "board/CatGrid.h"
+#include "board/CatsLifeZone.h"
 #include "board/TapDragLogic.h"
 #include "core/sound/SoundController.h"
 #include "core/time/TimeController.h"
@@ -55,7 +57,7 @@ void Creature::BecomeNewCreature(std::shared_ptr<WorldCreatureItem> creatureItem
   StopWaitingForArt();
   creatureDBItem.reset();
   if (id >= 0 && id < art->Creatures.GetNumberOfCreatures()) creatureDBItem = art->Creatures[id];
-  const float scale = creatureDBItem ? creatureDBItem->Scale : 1.f;
+  const float scale = (creatureDBItem ? creatureDBItem->Scale : 1.f) * boardScale;
   const MyVector3& p = creatureSaveItem->Position;
   transform()->set_local_position({p.x, p.y, p.z});
   transform()->set_local_scale({scale, scale, scale});
@@ -109,7 +111,15 @@ void Creature::StartAI() {
     drag->EndDragEvent.add(ai, [this] { WantToFindPair(); });
     drag->ClickEvent.add(ai, [this] { WantToFindPair(); });
   }
+  TakeItsPlace();
   ai->StartAI();
+}
+
+void Creature::TakeItsPlace() {
+  const CatsLifeZone* zone = CatsLifeZone::Current();
+  BaseAILogic* holder = creatureAI ? creatureAI->GetLogic() : nullptr;
+  // Held from now, so that nothing shown after it takes the place; it walks there at its first walk.
+  if (zone && zone->keepsApart && holder) CatGrid::TakePlace(holder, GetPosition());
 }
 
 void Creature::StopAI() {

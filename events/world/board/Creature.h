@@ -37,6 +37,8 @@ class Creature : public engine::Component {
   std::string mergeSound = "creature_merge";
   engine::Handle<engine::CircleCollider2D> collider;
   engine::Handle<CreatureRenderingLogic> creatureRenderingLogic;
+  // The share of its art's size the board draws it at.
+  float boardScale = 1;
 
   Creature();
   ~Creature() override;
@@ -68,6 +70,8 @@ class Creature : public engine::Component {
 
  private:
   void AsyncBecomeNewCreature();
+  // On a board whose objects keep apart: the creature takes the free place nearest to it.
+  void TakeItsPlace();
   void StopWaitingForArt();
 
   int id = 0;

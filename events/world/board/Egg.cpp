@@ -1,5 +1,6 @@
 #include "events/world/board/Egg.h"
 
+#include "board/CatGrid.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +21,7 @@ void Egg::Hide() {
   EggOpenedEvent.clear();
   indexEgg = -1;
   slide.kill();
+  CatGrid::RemoveCat(this);
   game_object()->set_active(false);
 }
 
@@ -41,5 +43,6 @@ void Egg::on_pointer_down(engine::PointerEventData& data) {
 
 void Egg::on_destroy() {
   slide.kill();
+  CatGrid::RemoveCat(this);
   EggOpenedEvent.clear();
 }

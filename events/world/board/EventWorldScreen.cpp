@@ -35,11 +35,14 @@ constexpr int kAmberOrder = 30001;
 // Over the main board's region pictures (the board stays under an open world), under everything else.
 constexpr int kBackgroundOrder = BackGroundChangerScript::TopLayerOrder + 10;
 constexpr float kAmberTextSize = 0.34f;
-// Where the worlds' creatures and eggs stand: their centres from 110 px of 960 (a creature's feet, 82 px lower, stay on
-// the screen) up to 230 px, below the horizon of their picture at about 245, so that even a creature at the top
-// of the ground stands on it and stays under the HUD's egg button; and from 0.15 to 0.85 across, so that one at
-// the side stays whole.
-const engine::Rect kGroundArea{0.15f, 110.f / 960, 0.7f, 120.f / 960};
+// A full board's sixteen creatures and eggs stand in four rows over the ground of the worlds' picture, which ends
+// at its horizon, about 250 px up the 960 of the screen: their places run from 64 px (a creature's feet, 60 px
+// lower at the size below, stay on the screen) to 282 px (an egg's foot reaches the horizon, a creature's head
+// stays under the HUD's egg button), and from 0.17 to 0.83 across, so that one at the side stays whole.
+const engine::Rect kGroundArea{0.17f, 64.f / 960, 0.66f, 218.f / 960};
+// The share of their art's size the board draws creatures and eggs at: the largest at which four rows fit that
+// ground with no object's touch circle over the centre of the one behind or in front of it.
+constexpr float kItemScale = 0.7f;
 
 engine::SpriteRenderer* Layer(engine::GameObject& owner, const char* name) {
   engine::GameObject* child = engine::GameObject::create(name, &owner.transform());
@@ -68,6 +71,7 @@ engine::GameObject* MakeCreature(engine::Transform& parent) {
   object->add_component<TapDragLogic>();
   CreatureRenderingLogic* rendering = AddRendering(*object);
   auto* creature = object->add_component<Creature>();
+  creature->boardScale = kItemScale;
   creature->collider = engine::Handle<engine::CircleCollider2D>(collider);
   creature->creatureRenderingLogic = engine::Handle<CreatureRenderingLogic>(rendering);
   return object;
@@ -75,6 +79,7 @@ engine::GameObject* MakeCreature(engine::Transform& parent) {
 
 engine::GameObject* MakeEgg(engine::Transform& parent) {
   engine::GameObject* object = engine::GameObject::create("Egg", &parent);
+  object->transform().set_local_scale({kItemScale, kItemScale, kItemScale});
   object->add_component<engine::CircleCollider2D>(kEggTouchRadius);
   CreatureRenderingLogic* rendering = AddRendering(*object);
   if (engine::SpriteRenderer* skin = rendering->skin.get()) {
@@ -135,6 +140,7 @@ void Build(engine::GameObject& root, EventWorldController& controller) {
   zone->screenArea = kGroundArea;
   zone->planetBackground = false;
   zone->aboutItsCentre = true;
+  zone->keepsApart = true;
 
   auto* pool = board->add_component<EventPool>();
   auto parent = [board](const char* name) {

@@ -41,6 +41,16 @@ void PutOnTheGround(MyVector3& position) {
   const engine::Vector2 free = CatGrid::GetRandomFreePosition();
   position = MyVector3(free.x, free.y, position.z);
 }
+
+// An egg keeps a place of its own on a board whose objects keep apart; one a save left away from it (on a board
+// that heaped its objects) lies there.
+void KeepApart(const Egg& egg, MyVector3& position) {
+  const CatsLifeZone* zone = CatsLifeZone::Current();
+  if (!zone || !zone->keepsApart) return;
+  const engine::Vector2 at{position.x, position.y};
+  const engine::Vector2 place = CatGrid::TakePlace(&egg, at);
+  if (!CatGrid::IsNearItsPlace(&egg, at)) position = MyVector3(place.x, place.y, position.z);
+}
 }  // namespace
 
 void GameElementsController::LoadElements() {
@@ -62,6 +72,7 @@ void GameElementsController::LoadElements() {
       }
       Egg* egg = objects->GetEgg();
       if (!egg) continue;
+      KeepApart(*egg, *record.Position);
       egg->SetPosition({record.Position->x, record.Position->y, record.Position->z});
       egg->Show(record.Index);
       egg->UnblockEgg();
@@ -93,11 +104,12 @@ Egg* GameElementsController::CreateAndGetEgg() {
   EventDataWrapper* world = Data();
   EventPool* objects = pool.get();
   if (!world || !objects) return nullptr;
-  const engine::Vector2 free = CatGrid::GetRandomFreePosition();
+  Egg* egg = objects->GetEgg();
+  // Its own place, taken before it slides there.
+  const engine::Vector2 free = egg ? CatGrid::TakeFreePlace(egg) : CatGrid::GetRandomFreePosition();
   WorldEggItem record;
   record.Position = std::make_shared<MyVector3>(free.x, free.y, 0.f);
   const int index = world->AddNewEgg(record);
-  Egg* egg = objects->GetEgg();
   if (!egg) return nullptr;
   egg->SetPosition(EggStart);
   egg->Show(index);
@@ -151,6 +163,8 @@ void GameElementsController::OpenEggHandler(Egg* egg) {
   EventDataWrapper* world = Data();
   if (!world || !egg) return;
   const engine::Vector3 at = egg->transform()->local_position();
+  // The creature takes the egg's place.
+  CatGrid::RemoveCat(egg);
   if (auto record = CreateCreature(0, at)) SpawnCreature(record, false);
   world->RemoveEgg(egg->GetIndex());
   egg->Hide();

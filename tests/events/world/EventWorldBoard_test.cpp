@@ -46,6 +46,7 @@ class EventWorldBoard : public WorldBoardTest {
 
 TEST_F(EventWorldBoard, EqualCreaturesMergeWithinTheirScaleSquaredIntoOneOfTheNextLevelAtTheirMidpoint) {
   OpenJoined();
+  // How far apart, in shares of the reach: the square root of the scale the board draws them at.
   struct Case {
     const char* name;
     int level;
@@ -53,8 +54,8 @@ TEST_F(EventWorldBoard, EqualCreaturesMergeWithinTheirScaleSquaredIntoOneOfTheNe
     bool merges;
   };
   const Case cases[] = {
-      {"level 2 at 1.0 with scale 1", 2, 1.0f, true},
-      {"level 2 at 1.01", 2, 1.01f, false},
+      {"level 2 at the reach", 2, 1.0f, true},
+      {"level 2 at 1.01 of it", 2, 1.01f, false},
       {"level 0 side by side", 0, 0.3f, true},
       {"the top level never merges", 7, 0.3f, false},
   };
@@ -63,8 +64,11 @@ TEST_F(EventWorldBoard, EqualCreaturesMergeWithinTheirScaleSquaredIntoOneOfTheNe
     Clear();
     game.Step();
     Creature* first = Put(c.level, 0.25f, -1.5f);
-    Creature* source = Put(c.level, 0.25f + c.apart, -1.5f);
-    ASSERT_FLOAT_EQ(source->transform()->local_scale().x, 1.0f);
+    const float scale = first->transform()->local_scale().x;
+    ASSERT_GT(scale, 0.1f);
+    const float apart = c.apart * std::sqrt(scale);
+    Creature* source = Put(c.level, 0.25f + apart, -1.5f);
+    ASSERT_FLOAT_EQ(source->transform()->local_scale().x, scale);
     const double score = World().GetScoreInfo();
     Board().CheckForPairs(source);
     const auto& records = *World().GetCreatures();
@@ -76,7 +80,7 @@ TEST_F(EventWorldBoard, EqualCreaturesMergeWithinTheirScaleSquaredIntoOneOfTheNe
     }
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->Id, c.level + 1);
-    EXPECT_NEAR(records[0]->Position.x, 0.25f + c.apart / 2, 1e-4);
+    EXPECT_NEAR(records[0]->Position.x, 0.25f + apart / 2, 1e-4);
     EXPECT_NEAR(records[0]->Position.y, -1.5f, 1e-4);
     ASSERT_EQ(Pool().GetAllCreatures().size(), 1u);
     EXPECT_EQ(Pool().GetAllCreatures()[0]->GetId(), c.level + 1);

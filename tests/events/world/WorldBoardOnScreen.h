@@ -17,9 +17,9 @@
 #include "engine/services/Config.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventSystem.h"
-#include "events/world/WorldTypes.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
+#include "events/world/WorldTypes.h"
 #include "events/world/board/Creature.h"
 #include "events/world/board/Egg.h"
 #include "events/world/board/EventPool.h"
@@ -37,8 +37,8 @@ namespace worldboard {
 using gametest::GameDriver;
 using gametest::OnTop;
 using gametest::ScreenAt;
-using worldtypes::Raptors;
 using worldtypes::Bugs;
+using worldtypes::Raptors;
 
 // A height in the middle of the worlds' ground, the strip of their picture below its horizon (board units).
 constexpr float GroundY = -3.6f;
@@ -67,8 +67,10 @@ class WorldBoardTest : public ::testing::Test {
     bool seasonPopups = false;
     // The developer's DEV panel with the open world's shortcuts.
     bool developerControls = false;
+    // Headless at 540 x 960, or a window of another size.
+    GameDriver::Options driver{};
   };
-  explicit WorldBoardTest(const Before& before) {
+  explicit WorldBoardTest(const Before& before) : game(before.driver) {
     engine::Log::set_echo(false);
     std::string settings;
     if (!before.schedules.empty()) {
