@@ -80,16 +80,15 @@ bool SpreadOverlap(const engine::Rect& a, const engine::Rect& b) {
 // A screen and a world, by its place in the worlds' list.
 using SpreadCase = std::tuple<SpreadScreen, int>;
 
-class WorldBoardSpread : public WorldBoardTest, public ::testing::WithParamInterface<SpreadCase> {
+// The running game with every world's season running, so that each can be joined.
+class SpreadBoard : public WorldBoardTest {
  protected:
-  // Every world's season running, so that each can be joined.
   static constexpr const char* Running = "s0,1.1.2020,31.12.2030";
-  static const SpreadScreen& Screen() { return std::get<0>(GetParam()); }
 
-  WorldBoardSpread()
+  explicit SpreadBoard(GameDriver::Options driver)
       : WorldBoardTest(
             {.schedules = {{"WorldOfRaptors", Running}, {"BugsWorld", Running}, {"Ocean", Running}, {"Avian", Running}},
-             .driver = {Screen().mode, Screen().width, Screen().height}}) {}
+             .driver = driver}) {}
 
   engine::GameObject* Hud(TypeGameEvent type, const std::string& part) {
     return game.Find(std::string(WorldRows::Of(type)->ControllerName) + "/Canvas/Hud/" + part);
@@ -207,11 +206,13 @@ class WorldBoardSpread : public WorldBoardTest, public ::testing::WithParamInter
   // Sixteen items: the two eggs of the start, a creature of every level below the top one (which ends the
   // evolution), eggs up to the board's limit.
   void Fill(TypeGameEvent type) {
+    // Levels the player has met already: no new-level popups on the way.
+    for (int level = 0; level < GameElementsController::TopLevel; ++level)
+      if (WorldCollectionItem* entry = World(type).GetCreatureFromCollection(level)) entry->IsOpened = true;
     for (int level = 0; level < GameElementsController::TopLevel; ++level)
       Board(type).SpawnCreature(Board(type).CreateCreature(level, std::nullopt), false);
     while (World(type).GetAmountGameItems() < EventDataWrapper::MaxAmountGameItemsOnPlanet) Board(type).CreateEgg();
-    AnswerNewLevels();
-    worldscreen::CloseAll(game);
+    ClosePopups();
   }
 
   // Each creature, then each egg, clicked where it is drawn: the click reaches it, a creature counts its tap and an
@@ -239,13 +240,17 @@ class WorldBoardSpread : public WorldBoardTest, public ::testing::WithParamInter
     }
     EXPECT_EQ(Pool(type).GetAllCreatures().size(), 16u);
   }
+};
+
+class WorldBoardSpread : public SpreadBoard, public ::testing::WithParamInterface<SpreadCase> {
+ protected:
+  static const SpreadScreen& Screen() { return std::get<0>(GetParam()); }
+  WorldBoardSpread() : SpreadBoard({Screen().mode, Screen().width, Screen().height}) {}
 
   template <TypeGameEvent W>
   void PlayFull(const char* name) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(OpenAsPlayer<W>());
-    AnswerNewLevels();
-    game.Seconds(1);
     ClosePopups();
     game.Seconds(1);  // the offer tabs slide back in
     {
@@ -254,7 +259,8 @@ class WorldBoardSpread : public WorldBoardTest, public ::testing::WithParamInter
     }
     Fill(W);
     game.Seconds(1);  // the eggs slide onto the ground
-    ASSERT_NO_FATAL_FAILURE(ExpectSpreadWhileWalking(W, 4));
+    // How they walk is the same on every screen; drawn frames cost a window much more than the headless screen.
+    ASSERT_NO_FATAL_FAILURE(ExpectSpreadWhileWalking(W, Screen().mode == GameDriver::Mode::Headless ? 6 : 1));
     ClosePopups();
     game.Seconds(1);
     {
@@ -276,6 +282,51 @@ TEST_P(WorldBoardSpread, AFullBoardSpreadsOverTheGroundEachItemTappableWhereItIs
                                                  {&WorldBoardSpread::PlayFull<worldtypes::Avian>, "avian"}};
   const auto& [play, name] = worlds[std::get<1>(GetParam())];
   (this->*play)(name);
+}
+
+// A save of a build that heaped a full board on one spot.
+class HeapedWorldBoard : public SpreadBoard {
+ protected:
+  HeapedWorldBoard() : SpreadBoard({}) {}
+};
+
+TEST_F(HeapedWorldBoard, AFullBoardASaveHeapedOnOneSpotSpreadsWhenTheWorldOpensItsRecordsKept) {
+  ASSERT_NO_FATAL_FAILURE(OpenAsPlayer<Raptors>());
+  AnswerNewLevels();
+  ASSERT_TRUE(game.Click(Hud(Raptors, "CloseButton")));
+  ASSERT_TRUE(game.RunUntil([] { return !IsOpen(Raptors); }, 600));
+  // Sixteen records on one spot of the ground: the two eggs of the start, seven more, seven creatures.
+  const MyVector3 spot(0.2f, GroundY, 0);
+  for (WorldEggItem& egg : *World().GetEggs()) egg.Position = std::make_shared<MyVector3>(spot);
+  while (World().GetEggs()->size() < 9) {
+    WorldEggItem egg;
+    egg.Position = std::make_shared<MyVector3>(spot);
+    World().AddNewEgg(egg);
+  }
+  for (int level = 0; level < GameElementsController::TopLevel; ++level)
+    World().AddNewCreature(std::make_shared<WorldCreatureItem>(WorldCreatureItem{level, spot}));
+
+  OpenMap();
+  ChoosePlanet(Raptors);
+  ASSERT_TRUE(WaitOpened(Raptors));
+  AnswerNewLevels();
+  ClosePopups();
+  // The eggs lie apart at once; the creatures walk off the heap to their places.
+  ASSERT_TRUE(game.RunUntil([this] { return SpreadFaults(Raptors).empty(); }, 60 * 60))
+      << LayoutCheck::Report(SpreadFaults(Raptors));
+  ASSERT_NO_FATAL_FAILURE(ExpectSpreadWhileWalking(Raptors, 4));
+  EXPECT_EQ(World().GetEggs()->size(), 9u);
+  ASSERT_EQ(World().GetCreatures()->size(), 7u);
+  for (int level = 0; level < GameElementsController::TopLevel; ++level) EXPECT_EQ(OfLevel(level).size(), 1u);
+  // Each record is where its item now stands.
+  for (Egg* egg : Pool().GetAllEggs()) {
+    const engine::Vector3 at = egg->transform()->local_position();
+    const auto& eggs = *World().GetEggs();
+    EXPECT_TRUE(std::any_of(eggs.begin(), eggs.end(), [&](const WorldEggItem& record) {
+      return std::fabs(record.Position->x - at.x) < 1e-4f && std::fabs(record.Position->y - at.y) < 1e-4f;
+    })) << "an egg's record stayed on the heap";
+  }
+  gametest::KeepShot(game.Screenshot(), "world-heaped-save-spread.png");
 }
 
 std::string SpreadCaseName(const ::testing::TestParamInfo<SpreadCase>& info) {

@@ -126,8 +126,14 @@ TEST_F(WorldGround, EggsAndCreaturesStandAndWalkOnTheGroundOfEveryWorld) {
   ChoosePlanet(Raptors);
   ASSERT_TRUE(WaitOpened(Raptors));
   ExpectAllOnTheGround(Raptors, "opened again");
-  EXPECT_LE(ScreenAt({eggs.front().Position->x, eggs.front().Position->y, 0}).y, kHorizonPixels)
-      << "the record follows";
+  // The record follows: it is where its egg now lies, on the ground.
+  Egg* shown = nullptr;
+  for (Egg* egg : Pool().GetAllEggs())
+    if (egg->GetIndex() == eggs.front().Index) shown = egg;
+  ASSERT_NE(shown, nullptr);
+  EXPECT_NEAR(eggs.front().Position->x, shown->transform()->local_position().x, 1e-4f) << "the record follows";
+  EXPECT_NEAR(eggs.front().Position->y, shown->transform()->local_position().y, 1e-4f) << "the record follows";
+  EXPECT_LE(FeetOnScreen(*shown->game_object()), kHorizonPixels);
 }
 
 }  // namespace
