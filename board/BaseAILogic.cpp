@@ -5,7 +5,7 @@
 #include "engine/services/Random.h"
 
 BaseAILogic::BaseAILogic(TypeAI typeAILogic, engine::Transform* catTransform)
-    : TypeAILogic(typeAILogic), CatTransform(catTransform), Zone(CatsLifeZone::Current()) {}
+    : TypeAILogic(typeAILogic), CatTransform(catTransform), Zone(CatsLifeZone::MainBoard()) {}
 
 BaseAILogic::~BaseAILogic() { KillStateTween(); }
 

@@ -26,7 +26,7 @@ class BaseAILogic {
   // The running state's sequence.
   engine::Sequence ProcessOfStateTween;
   engine::Handle<engine::Transform> CatTransform;
-  // The board the creature was made on, whose places it walks to even while another board is shown over it.
+  // The board whose places the creature walks to, even while another board is shown over it: the main board's.
   engine::Handle<CatsLifeZone> Zone;
 
   StateAI GetStateAI() const { return State; }

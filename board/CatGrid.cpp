@@ -21,7 +21,7 @@ constexpr float kNewSpread = 2.f;
 constexpr float kApartReachAcross = 0.2f;
 constexpr float kApartReachUp = 0.07f;
 
-// Both tables take the same permutation, so a point and its slot stay paired.
+// The tables take the same permutation, so a point, its slot and its cell stay paired.
 void ShuffleBoth(CatGrid::Places& places) {
   ArrayShuffle::Shuffle(places.nodes, 0);
   ArrayShuffle::Shuffle(places.index, 0);

@@ -8,8 +8,9 @@ class CatsLifeZone;
 
 // Sixteen spawn and walk points over a board in a four-by-four grid, and which board objects hold a place. Each
 // board (its CatsLifeZone) has its own places, so a board shown over another takes none of the covered board's.
-// A slot is not tied to a point: both tables are shuffled alike at each query, so the table only says which
-// objects hold a place and how many places are taken.
+// The tables are shuffled alike at each query. On the main board a slot is not tied to a point (laid out again,
+// the points go back in grid order), so the table only says which objects hold a place and how many places are
+// taken; a board whose objects keep apart keeps each slot on its point.
 class CatGrid {
  public:
   static constexpr int Size = 16;

@@ -61,6 +61,12 @@ void CatsLifeZone::SetRect(engine::Rect worldRect) {
   CatGrid::Initialize();
 }
 
+CatsLifeZone* CatsLifeZone::MainBoard() {
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (*it && (*it)->planetBackground) return it->get();
+  return current.get();
+}
+
 std::vector<CatsLifeZone*> CatsLifeZone::Known() {
   std::vector<CatsLifeZone*> zones;
   for (const engine::Handle<CatsLifeZone>& zone : known)

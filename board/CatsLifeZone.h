@@ -32,6 +32,8 @@ class CatsLifeZone : public engine::Component {
   bool keepsApart = false;
 
   static CatsLifeZone* Current() { return current.get(); }
+  // The main board's zone while it is shown, even under an event world's; else the current one.
+  static CatsLifeZone* MainBoard();
 
   void start() override;
   void on_enable() override;

@@ -10,6 +10,8 @@
 
 #include "WorldBoardOnScreen.h"
 #include "WorldOnScreen.h"
+#include "board/CatGrid.h"
+#include "board/CatsLifeZone.h"
 #include "board/TapDragLogic.h"
 #include "engine/input/CircleCollider2D.h"
 #include "engine/render/Display.h"
@@ -327,6 +329,29 @@ TEST_F(HeapedWorldBoard, AFullBoardASaveHeapedOnOneSpotSpreadsWhenTheWorldOpensI
     })) << "an egg's record stayed on the heap";
   }
   gametest::KeepShot(game.Screenshot(), "world-heaped-save-spread.png");
+}
+
+// The main board goes on under an open world.
+using WorldOverTheMainBoard = HeapedWorldBoard;
+
+TEST_F(WorldOverTheMainBoard, AMainBoardCreatureMadeWhileAWorldIsOpenWalksOnItsOwnBoardAndTakesNoPlaceOfTheWorlds) {
+  ASSERT_NO_FATAL_FAILURE(OpenAsPlayer<Raptors>());
+  CatsLifeZone* world = CatsLifeZone::Current();
+  CatsLifeZone* main = CatsLifeZone::MainBoard();
+  ASSERT_NE(world, nullptr);
+  ASSERT_NE(main, nullptr);
+  ASSERT_NE(world, main);
+  ASSERT_EQ(CatGrid::CountHeld(), 2) << "the world's two eggs";
+  const std::vector<Cat*> cats = gametest::Place({{0, 0.2f, 0.5f}, {0, 0.5f, 0.5f}, {0, 0.8f, 0.5f}});
+  game.Seconds(12);
+  EXPECT_EQ(CatGrid::CountHeld(), 2) << "a main board creature took a place of the world's ground";
+  const engine::Rect board = main->LifeZoneRect();
+  for (Cat* cat : cats) {
+    ASSERT_NE(cat, nullptr);
+    const engine::Vector3 at = cat->transform()->position();
+    EXPECT_GT(at.y, board.y - 0.6f) << "it walked down onto the world's ground";
+    EXPECT_LT(at.y, board.y_max() + 0.6f);
+  }
 }
 
 std::string SpreadCaseName(const ::testing::TestParamInfo<SpreadCase>& info) {
