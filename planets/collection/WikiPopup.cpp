@@ -75,9 +75,10 @@ void WikiPopup::OpenCell(CreatureWikiItem& cell) {
   cell.SetActive(true);
   const auto creature = CreaturesDB::FindCreatureInfo(cell.GetId());
   if (!creature) return;
-  if (!shownRegions.insert({creature->IdRegion, item->Race}).second) return;
+  // One heading an age, over every race's column.
+  if (!shownRegions.insert(creature->IdRegion).second) return;
   for (const auto& region : regions)
-    if (region && region->GetId() == creature->IdRegion && region->GetTypeRace() == item->Race) region->SetActive(true);
+    if (region && region->GetId() == creature->IdRegion) region->SetActive(true);
 }
 
 void WikiPopup::CheckVisibleCells() {
@@ -86,13 +87,16 @@ void WikiPopup::CheckVisibleCells() {
   engine::RectTransform::force_update_canvases();
   const float band = VisibleBand * windowSizeMax;
   engine::Handle<WikiPopup> self(this);
+  // The diamonds seen together leave their cells one after another, so the flying ones never look like a row of
+  // their own over the headings and the closed cells.
+  int queued = 0;
   for (const auto& cell : creatures) {
     if (!cell || !cell->HasWaitingReward() || collecting.contains(cell.get())) continue;
     const float y = view->transform()->inverse_transform_point(cell->transform()->position()).y;
     if (y <= -band || y >= band) continue;
     collecting.insert(cell.get());
     engine::Handle<CreatureWikiItem> target = cell;
-    engine::tweens::delayed_call(CollectDelay, [target] {
+    engine::tweens::delayed_call(CollectDelay + CollectStep * static_cast<float>(queued++), [target] {
       if (target) target->SetVisible(true);
     }).with_target(instance_id());
   }

@@ -28,6 +28,8 @@ class WikiPopup : public BasePopup {
   // A cell counts as seen within this share of the viewport's height around its middle.
   static constexpr float VisibleBand = 0.9f;
   static constexpr float CollectDelay = 0.2f;
+  // Between two diamonds collected at one look.
+  static constexpr float CollectStep = 0.25f;
 
   // In template order.
   std::vector<engine::Handle<CreatureWikiItem>> creatures;
@@ -69,7 +71,7 @@ class WikiPopup : public BasePopup {
   int opened = 0;
   bool filled = false;
   bool looked = false;
-  // The (region, race) pairs whose heading this opening lit.
-  std::set<std::pair<int, TypeRace>> shownRegions;
+  // The ages whose heading this opening lit.
+  std::set<int> shownRegions;
   std::set<const CreatureWikiItem*> collecting;
 };

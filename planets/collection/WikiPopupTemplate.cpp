@@ -1,6 +1,7 @@
 // The collection's window: the title with the count of opened cells, the settings and close buttons, and the
 // scrolling tree: one column per race, a heading per region, a cell per creature, lines between the cells.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/planets/RaceTree.h"
@@ -25,17 +26,21 @@ struct Column {
   TypeRace race;
   int firstCreature;
 };
-// Each race stands between the two it branches into.
+// A tree: Simple between the races it branches into, Hybrids' own branches beyond it. Each age sets the columns
+// it has side by side, centred, so a race that opens later leaves no empty column above.
 constexpr std::array<Column, 6> kColumns{{{TypeRace::Biomass, 6},
-                                          {TypeRace::Simple, 0},
                                           {TypeRace::Robots, 0},
-                                          {TypeRace::Chaos, 12},
+                                          {TypeRace::Simple, 0},
                                           {TypeRace::Hybrids, 0},
+                                          {TypeRace::Chaos, 12},
                                           {TypeRace::Templars, 18}}};
 constexpr int kRegions = 5;
 constexpr int kPerRegion = 6;
 constexpr float kColumnStep = 160;
-constexpr float kHeading = 70;
+// An age's heading spans the tree on one line; the lines between the cells stop short of it.
+constexpr float kHeading = 80;
+constexpr float kHeadingFont = 40;
+constexpr float kHeadingGap = 6;
 constexpr float kRow = 150;
 constexpr float kCell = 128;
 constexpr float kTopPadding = 20;
@@ -52,10 +57,26 @@ engine::RectTransform* Node(const std::string& name, engine::Transform* parent, 
   return rect;
 }
 
-float ColumnX(std::size_t column) { return (static_cast<float>(column) - 2.5f) * kColumnStep; }
+bool InRegion(const Column& column, int region) {
+  return column.firstCreature <= region * kPerRegion + kPerRegion - 1 &&
+         region * kPerRegion <= RaceTree::GetMaxCreature(column.race);
+}
 
-engine::Handle<WikiLineItem> Line(engine::RectTransform& content, float x, float fromY, float toY) {
-  const float top = fromY - kCell / 2, bottom = toY + kCell / 2;
+// The columns' places in an age (NaN: no cell of that race there).
+std::array<float, kColumns.size()> ColumnsX(int region) {
+  std::array<float, kColumns.size()> x{};
+  int shown = 0;
+  for (const Column& column : kColumns) shown += InRegion(column, region) ? 1 : 0;
+  int index = 0;
+  for (std::size_t c = 0; c < kColumns.size(); ++c)
+    x[c] = InRegion(kColumns[c], region)
+               ? (static_cast<float>(index++) - (static_cast<float>(shown) - 1) / 2) * kColumnStep
+               : std::nanf("");
+  return x;
+}
+
+// A line from `top` down to `bottom` in the tree's units.
+engine::Handle<WikiLineItem> Line(engine::RectTransform& content, float x, float top, float bottom) {
   auto* rect = Node("Line", content.transform(), {x, (top + bottom) / 2}, {10, top - bottom});
   // Behind the cells and the headings it passes.
   rect->transform()->set_as_first_sibling();
@@ -118,39 +139,42 @@ CreatureWikiItem* Cell(WikiPopup& popup, engine::RectTransform& content, int id,
 }
 
 void FillTree(WikiPopup& popup, engine::RectTransform& content) {
-  std::array<float, kColumns.size()> lastY{};
+  std::array<float, kColumns.size()> lastY{}, lastX{};
   std::array<bool, kColumns.size()> started{};
   float y = -kTopPadding;
   for (int region = 0; region < kRegions; ++region) {
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-      if (kColumns[c].firstCreature > region * kPerRegion + kPerRegion - 1 ||
-          region * kPerRegion > RaceTree::GetMaxCreature(kColumns[c].race))
-        continue;
-      auto* rect = Node("Region" + std::to_string(region) + "_" + std::to_string(c), content.transform(),
-                        {ColumnX(c), y - kHeading / 2}, {kColumnStep - 4, kHeading});
-      auto* heading = rect->game_object()->add_component<RegionWikiItem>();
-      heading->idRegion = region;
-      heading->typeRace = kColumns[c].race;
-      heading->activeTextColor = PopupTemplates::InkColor;
-      heading->inactiveTextColor = {PopupTemplates::InkColor.r, PopupTemplates::InkColor.g, PopupTemplates::InkColor.b,
-                                    0.35f};
-      auto* text = PopupTemplates::AddPlainText(*rect, "Name", {0, 0}, {kColumnStep - 4, kHeading}, 24);
-      text->wrap = true;
-      text->color = heading->inactiveTextColor;
-      heading->text = engine::Handle<engine::Text>(text);
-      heading->Init();
-      popup.regions.emplace_back(heading);
-    }
+    auto* rect = Node("Region" + std::to_string(region), content.transform(), {0, y - kHeading / 2},
+                      {kViewport.x - 40, kHeading});
+    auto* heading = rect->game_object()->add_component<RegionWikiItem>();
+    heading->idRegion = region;
+    heading->typeRace = TypeRace::Simple;
+    heading->activeTextColor = PopupTemplates::InkColor;
+    heading->inactiveTextColor = {PopupTemplates::InkColor.r, PopupTemplates::InkColor.g, PopupTemplates::InkColor.b,
+                                  0.35f};
+    auto* text = PopupTemplates::AddPlainText(*rect, "Name", {0, 0}, {kViewport.x - 40, kHeading}, kHeadingFont);
+    text->wrap = false;
+    text->color = heading->inactiveTextColor;
+    heading->text = engine::Handle<engine::Text>(text);
+    heading->Init();
+    popup.regions.emplace_back(heading);
+    const float headingTop = y - kHeadingGap, headingBottom = y - kHeading + kHeadingGap;
+    const std::array<float, kColumns.size()> x = ColumnsX(region);
     y -= kHeading;
     for (int level = 0; level < kPerRegion; ++level) {
       const int id = region * kPerRegion + level;
       const float at = y - kRow / 2;
       for (std::size_t c = 0; c < kColumns.size(); ++c) {
         if (id < kColumns[c].firstCreature || id > RaceTree::GetMaxCreature(kColumns[c].race)) continue;
-        CreatureWikiItem* cell = Cell(popup, content, id, kColumns[c].race, {ColumnX(c), at});
-        if (started[c]) cell->SetWikiLines({Line(content, ColumnX(c), lastY[c], at)});
+        CreatureWikiItem* cell = Cell(popup, content, id, kColumns[c].race, {x[c], at});
+        const float from = lastY[c] - kCell / 2, to = at + kCell / 2;
+        if (started[c] && level == 0)
+          // Round the heading, not across it: above it in the last age's place, below it in this one's.
+          cell->SetWikiLines({Line(content, lastX[c], from, headingTop), Line(content, x[c], headingBottom, to)});
+        else if (started[c])
+          cell->SetWikiLines({Line(content, x[c], from, to)});
         started[c] = true;
         lastY[c] = at;
+        lastX[c] = x[c];
       }
       y -= kRow;
     }

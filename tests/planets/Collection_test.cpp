@@ -1,5 +1,5 @@
 // The creature collection as the player uses it: cells opened from the saved collection one per frame with their
-// region headings, the count, the diamonds collected by scrolling, the card a tap opens, and a damaged save.
+// age headings, the count, the diamonds collected by scrolling, the card a tap opens, and a damaged save.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,9 +63,10 @@ class CollectionTest : public ::testing::Test {
       if (cell && cell->GetId() == id && cell->GetTypeRace() == race) return cell.get();
     return nullptr;
   }
-  static WikiItem* HeadingOf(WikiPopup& popup, int region, TypeRace race) {
+  // One heading an age, lit by a creature of any race.
+  static WikiItem* HeadingOf(WikiPopup& popup, int region) {
     for (const auto& heading : popup.regions)
-      if (heading && heading->GetId() == region && heading->GetTypeRace() == race) return heading.get();
+      if (heading && heading->GetId() == region) return heading.get();
     return nullptr;
   }
   static int OpenedCells(WikiPopup& popup) {
@@ -109,23 +110,23 @@ TEST_F(CollectionTest, TheCellsOpenOnePerFrameFromTheSavedCollectionWithTheirReg
     std::vector<Entry> saved;
     std::vector<std::pair<int, TypeRace>> open;
     std::vector<std::pair<int, TypeRace>> closed;
-    std::vector<std::pair<int, TypeRace>> headings;  // lit
-    std::vector<std::pair<int, TypeRace>> darkHeadings;
+    std::vector<int> headings;  // the ages lit
+    std::vector<int> darkHeadings;
   };
   const Case cases[] = {
-      {"an empty collection", {}, {}, {{0, TypeRace::Simple}}, {}, {{0, TypeRace::Simple}}},
+      {"an empty collection", {}, {}, {{0, TypeRace::Simple}}, {}, {0, 1, 2, 3, 4}},
       {"a creature opened only in Chaos",
        {{14, TypeRace::Chaos, false}},
        {{14, TypeRace::Chaos}},
        {{14, TypeRace::Simple}, {14, TypeRace::Hybrids}},
-       {{2, TypeRace::Chaos}},
-       {{2, TypeRace::Simple}, {2, TypeRace::Hybrids}}},
+       {2},
+       {0, 1, 3}},
       {"two of one region and race",
        {{12, TypeRace::Simple, false}, {13, TypeRace::Simple, false}},
        {{12, TypeRace::Simple}, {13, TypeRace::Simple}},
        {{14, TypeRace::Simple}},
-       {{2, TypeRace::Simple}},
-       {{1, TypeRace::Simple}, {3, TypeRace::Simple}}},
+       {2},
+       {1, 3}},
       {"a damaged save: unknown pairs and a duplicate",
        {{40, TypeRace::Simple, true},
         {5, TypeRace::Chaos, true},
@@ -133,8 +134,8 @@ TEST_F(CollectionTest, TheCellsOpenOnePerFrameFromTheSavedCollectionWithTheirReg
         {3, TypeRace::Robots, true}},
        {{3, TypeRace::Robots}},
        {{5, TypeRace::Simple}},
-       {{0, TypeRace::Robots}},
-       {}},
+       {0},
+       {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,8 +158,8 @@ TEST_F(CollectionTest, TheCellsOpenOnePerFrameFromTheSavedCollectionWithTheirReg
       EXPECT_FALSE(cell->IsActive()) << id;
       EXPECT_TRUE(cell->question->active_self()) << id;
     }
-    for (auto [region, race] : c.headings) EXPECT_TRUE(HeadingOf(*popup, region, race)->IsActive()) << region;
-    for (auto [region, race] : c.darkHeadings) EXPECT_FALSE(HeadingOf(*popup, region, race)->IsActive()) << region;
+    for (int region : c.headings) EXPECT_TRUE(HeadingOf(*popup, region)->IsActive()) << region;
+    for (int region : c.darkHeadings) EXPECT_FALSE(HeadingOf(*popup, region)->IsActive()) << region;
     ClosePopup();
   }
   EXPECT_EQ(PlayerData::DataStatistic->GetData().CountOpenedWiki, 4);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,11 +22,15 @@ namespace gametest {
 
 // What a player would find wrong with the texts of a screen, read from where their glyphs land (the font's own
 // layout, as drawn): a text running out of its box or off the screen, a text over a button it does not belong to,
-// two texts over each other. Texts scrolled out of (or partly out of) a scroll view are left out.
+// two texts over each other, a text shrunk to fit so far that it no longer looks like its like neighbours (texts of
+// one name, size and box: the headings of a row, the labels of a list). Texts scrolled out of (or partly out of) a
+// scroll view are left out.
 class LayoutCheck {
  public:
   // Slack in screen pixels: anti-aliasing and rounding.
   static constexpr float Slack = 1.5f;
+  // Like texts drawn at sizes closer than this share look alike.
+  static constexpr float Alike = 0.8f;
 
   // The faults under `root`, one line each (none: empty).
   static std::vector<std::string> FaultsUnder(const engine::GameObject& root) {
@@ -43,12 +48,13 @@ class LayoutCheck {
     }
     for (engine::Selectable* control : root.get_components_in_children<engine::Selectable>()) {
       if (!control->is_active_and_enabled()) continue;
-      const engine::Rect area = control->game_object()->get_component<engine::RectTransform>()->screen_rect();
+      const std::optional<engine::Rect> area = ShownArea(*control);
+      if (!area) continue;
       // A backdrop that closes on a tap anywhere is no button a text can lie on.
-      if (area.width >= screen.x * 0.9f && area.height >= screen.y * 0.9f) continue;
+      if (area->width >= screen.x * 0.9f && area->height >= screen.y * 0.9f) continue;
       for (const Shown& t : texts)
         if (!t.text->transform()->is_child_of(control->transform()) &&
-            t.text->game_object() != control->game_object() && Overlap(t.ink, area))
+            t.text->game_object() != control->game_object() && Overlap(t.ink, *area))
           faults.push_back(fmt::format("{} lies on the button {}", t.name, PathOf(*control->game_object())));
     }
     for (std::size_t i = 0; i < texts.size(); ++i)
@@ -60,6 +66,16 @@ class LayoutCheck {
             b.text->transform()->is_child_of(a.text->transform()))
           continue;
         if (Overlap(a.ink, b.ink)) faults.push_back(fmt::format("{} lies on {}", a.name, b.name));
+      }
+    for (const Shown& t : texts)
+      for (const Shown& other : texts) {
+        if (!Like(*t.text, *other.text)) continue;
+        const float size = t.text->fitted_font_size(), largest = other.text->fitted_font_size();
+        if (size < largest * Alike) {
+          faults.push_back(fmt::format("{} is set at {:.0f} % of the size of its like {}", t.name, 100 * size / largest,
+                                       other.name));
+          break;
+        }
       }
     return faults;
   }
@@ -135,6 +151,25 @@ class LayoutCheck {
     return shown;
   }
 
+  // Texts of one role: one name, one set size and one box.
+  static bool Like(const engine::Text& a, const engine::Text& b) {
+    if (&a == &b || a.font_size != b.font_size || a.game_object()->name() != b.game_object()->name()) return false;
+    const engine::Rect ra = a.rect_transform()->rect(), rb = b.rect_transform()->rect();
+    return std::abs(ra.width - rb.width) < 0.5f && std::abs(ra.height - rb.height) < 0.5f;
+  }
+  // A control's area as far as its scroll views show it (none: scrolled out of sight).
+  static std::optional<engine::Rect> ShownArea(const engine::Selectable& control) {
+    engine::Rect area = control.game_object()->get_component<engine::RectTransform>()->screen_rect();
+    for (engine::Transform* up = control.transform()->parent(); up; up = up->parent())
+      if (engine::RectMask::clips(*up->game_object())) {
+        const engine::Rect view = up->game_object()->get_component<engine::RectTransform>()->screen_rect();
+        const float x0 = std::max(area.x, view.x), x1 = std::min(area.x_max(), view.x_max());
+        const float y0 = std::max(area.y, view.y), y1 = std::min(area.y_max(), view.y_max());
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        area = {x0, y0, x1 - x0, y1 - y0};
+      }
+    return area;
+  }
   static bool Scrolls(const engine::Transform& t) {
     for (engine::Transform* up = t.parent(); up; up = up->parent())
       if (engine::RectMask::clips(*up->game_object())) return true;
