@@ -54,12 +54,6 @@ void PlanetButton::RegisterTemplate() {
     auto* planet = Part("Planet", rect->transform(), {0, 40}, {size, size});
     button->planetImage = engine::Handle<engine::ui::Image>(Picture(*planet, nullptr, true));
 
-    // The name and the pin keep their size on the scaled picture.
-    auto* nameRect = Part("Name", planet->transform(), {0, -size / 2 - 10}, {size + 200, 60});
-    button->planetText = engine::Handle<engine::Text>(Label(*nameRect, 46, engine::Color::white()));
-    // A release on the price is a tap on the button too; the name is the picture's.
-    button->planetText->raycast_target = true;
-
     auto* price = Part("Price", rect->transform(), {0, -size / 2 - 90}, {size + 200, 56});
     button->priceText = engine::Handle<engine::Text>(Label(*price, 42, engine::Color{1, 0.86f, 0.3f, 1}));
     button->priceText->raycast_target = true;
@@ -73,6 +67,13 @@ void PlanetButton::RegisterTemplate() {
     Picture(*pin, "board/pin", false);
     pin->game_object()->set_active(false);
     button->pinObject = pin->game_object()->handle();
+
+    // The name, under the picture, is drawn after the titan's orbit so the titan passes behind its letters, and
+    // it keeps its size on the scaled picture. A release on it, as on the price, is a tap on the button.
+    auto* nameRect = Part("Name", rect->transform(), {0, 40 - size / 2 - 10}, {size + 200, 60});
+    button->planetText = engine::Handle<engine::Text>(Label(*nameRect, 46, engine::Color::white()));
+    button->planetText->outline = {0.08f, 0.05f, 0.2f, 0.9f};
+    button->planetText->raycast_target = true;
   });
 }
 
@@ -115,7 +116,8 @@ bool PlanetButton::CheckEventData() {
   PlayerPlanetsDataWrapper* planets = PlayerData::DataPlanets.get();
   // The planet's creation refreshes every button again, this one too: after it the record exists.
   planets->CreatePlanet(id);
-  if (PlayerData::DataProgress) PlayerData::DataProgress->CreatureCollection().TryAddCreatureToCollection(0, race, false);
+  if (PlayerData::DataProgress)
+    PlayerData::DataProgress->CreatureCollection().TryAddCreatureToCollection(0, race, false);
   if (PlanetItemWrapper* planet = planets->GetPlanet(id)) {
     const Vector2 centre = CatsLifeZone::GetCenterOfZone();
     planet->PlanetResourceData->AddNewCreature(
@@ -162,7 +164,12 @@ void PlanetButton::Refresh() {
   const float inverse = planetData->Scale != 0 ? 1 / planetData->Scale : 1;
   if (planetText) {
     planetText->set_text(isBought ? name : "???");
-    SetUniformScale(*planetText->transform(), inverse);
+    // Just under the scaled picture.
+    if (planetImage && planetText->rect_transform()) {
+      const float below = planetImage->rect_transform()->size().y * 0.5f * planetData->Scale + 10;
+      planetText->rect_transform()->set_anchored_position(planetImage->rect_transform()->anchored_position() -
+                                                          Vector2{0, below});
+    }
   }
   if (pinObject) {
     pinObject->set_active(planets->GetIdCurrentPlanet() == id);

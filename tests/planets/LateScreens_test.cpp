@@ -274,7 +274,7 @@ TEST_F(LateScreens, ASidewaysDragLeavesThePlanetsOnTheScreen) {
   ASSERT_GT(GameDriver::ScreenRect(*content).width, 600);
   engine::GameObject* name = nullptr;
   for (int id = 0; id < 12 && !name; ++id) {
-    engine::GameObject* candidate = game.Find("Planets/Planet" + std::to_string(id) + "/Planet/Name");
+    engine::GameObject* candidate = game.Find("Planets/Planet" + std::to_string(id) + "/Name");
     if (!candidate) continue;
     const engine::Rect r = GameDriver::ScreenRect(*candidate);
     if (r.y > 0 && r.y_max() < 850 && r.x_max() > 541) name = candidate;
