@@ -9,9 +9,9 @@
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/ImprovementsController.h"
-#include "economy/store/NoCoinsPopup.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/ShopRowParts.h"
+#include "economy/store/NoCoinsPopup.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,6 +30,12 @@ namespace {
 
 constexpr engine::Vector2 kWindow{1020, 1500};
 constexpr engine::Vector2 kViewport{980, 1150};
+constexpr float kListY = -135;
+// The video offer between the title and the list; without it the list reaches up to the title.
+constexpr float kVideoY = 540;
+constexpr float kVideoWidth = 960;
+constexpr float kVideoHeight = 140;
+constexpr float kVideoGap = kVideoY - kVideoHeight / 2 - (kListY + kViewport.y / 2);
 constexpr engine::Vector2 kRow{940, 230};
 const engine::Color kGrey{0.38f, 0.34f, 0.5f, 1};
 
@@ -117,19 +123,23 @@ void UpgradeShopPopup::RegisterTemplate() {
         ShopRowParts::CloseButton(window, {440, 675}, [self] {
           if (self) self->PressNo();
         });
-        engine::Button* video =
-            ShopRowParts::Button(window, "DoubleCoins", {0, 540}, {900, 140}, "ui/buttons/yellow", [self] {
-              if (self) self->BuyDoubleCoins();
-            });
+        engine::Button* video = ShopRowParts::Button(window, "DoubleCoins", {0, kVideoY}, {kVideoWidth, kVideoHeight},
+                                                     "ui/buttons/yellow", [self] {
+                                                       if (self) self->BuyDoubleCoins();
+                                                     });
         auto* videoRect = video->game_object()->get_component<engine::RectTransform>();
-        ShopRowParts::Picture(*videoRect, "Video", {-380, 0}, {110, 110}, "ui/icons/video");
-        popup.doubleCoinsText = engine::Handle<engine::Text>(ShopRowParts::Label(
-            *videoRect, "Text", {60, 0}, {740, 130}, 38, engine::Color::white(), engine::TextAlign::Center));
+        ShopRowParts::Picture(*videoRect, "Video", {-kVideoWidth / 2 + 80, 0}, {110, 110}, "ui/icons/video");
+        // One line right of the icon, a little smaller for a long translation.
+        popup.doubleCoinsText =
+            engine::Handle<engine::Text>(ShopRowParts::Label(*videoRect, "Text", {65, 0}, {kVideoWidth - 180, 130}, 38,
+                                                             engine::Color::white(), engine::TextAlign::Center));
+        popup.doubleCoinsText->wrap = false;
+        popup.doubleCoinsText->min_font_size = 28;
         // White on yellow reads only with a rim.
         popup.doubleCoinsText->outline = {0.45f, 0.25f, 0.f, 0.9f};
         popup.doubleCoinsBuyButton = video->game_object()->handle();
 
-        engine::ScrollRect* scroll = ShopRowParts::ScrollList(window, {0, -135}, kViewport);
+        engine::ScrollRect* scroll = ShopRowParts::ScrollList(window, {0, kListY}, kViewport);
         popup.scrollRect = engine::Handle<engine::ScrollRect>(scroll);
         for (TypeImprovement type : ImprovementsController::improvements)
           popup.improvements.emplace_back(AddRow(*scroll->content, type));
@@ -159,7 +169,17 @@ void UpgradeShopPopup::Initializing() {
     row->Refresh();
     if (row->RefreshNotification()) ++HasSeenNotifications;
   }
-  if (doubleCoinsBuyButton) doubleCoinsBuyButton->set_active(!DoubleCoinsTimer::Current() && VideoLoaded());
+  ShowDoubleCoinsOffer(!DoubleCoinsTimer::Current() && VideoLoaded());
+}
+
+void UpgradeShopPopup::ShowDoubleCoinsOffer(bool shown) {
+  if (doubleCoinsBuyButton) doubleCoinsBuyButton->set_active(shown);
+  engine::RectTransform* view =
+      scrollRect ? scrollRect->game_object()->get_component<engine::RectTransform>() : nullptr;
+  if (!view) return;
+  const float grow = shown ? 0 : kVideoHeight + kVideoGap;
+  view->set_size({kViewport.x, kViewport.y + grow});
+  view->set_anchored_position({0, kListY + grow / 2});
 }
 
 void UpgradeShopPopup::Show() {
@@ -241,7 +261,7 @@ void UpgradeShopPopup::AdRewardShowedHandler() {
     popup->NoEvent.add(&ReopenShop);
   }
   QuestProgress::TrackProgress(QuestType::BuyUpgrades, 1);
-  if (doubleCoinsBuyButton) doubleCoinsBuyButton->set_active(false);
+  ShowDoubleCoinsOffer(false);
   Close();
 }
 

@@ -36,6 +36,8 @@ class UpgradeShopPopup : public BasePopup {
   void HandleScroll();
   // The double-income video button.
   void BuyDoubleCoins();
+  // Shows or hides the video button; without it the list reaches up to the title, leaving no gap.
+  void ShowDoubleCoinsOffer(bool shown);
   // Close the shop for the no-money popup, which opens the shop again.
   void CallNoCoinsPopup();
   void CallNoDiamondsPopup();

@@ -95,6 +95,15 @@ class LayoutCheck {
     return found;
   }
 
+  // How many lines a text is drawn on.
+  static int LinesOf(const engine::Text& text) {
+    engine::RectTransform::force_update_canvases();
+    engine::Canvas* canvas = text.rect_transform() ? text.rect_transform()->canvas() : nullptr;
+    if (!canvas) return 0;
+    const engine::TextItem item = text.screen_item(*canvas);
+    return static_cast<int>(engine::TextLayout::place(engine::Display::font_metrics(), item).lines.size());
+  }
+
   // One line per fault, for a test's message.
   static std::string Report(const std::vector<std::string>& faults) {
     std::string out;
