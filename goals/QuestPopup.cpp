@@ -66,6 +66,7 @@ void BuildQuest(QuestPopup& popup, engine::RectTransform& window) {
   popup.questProgress = engine::Handle<engine::ui::Image>(fill);
   engine::Text* progress = PlainText(q, "ProgressText", {0, 180}, {620, 60}, 38);
   progress->color = engine::Color::white();
+  progress->outline = PopupTemplates::GreenRim;
   popup.questProgressText = engine::Handle<engine::Text>(progress);
   popup.questRewardImage =
       engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(q, "RewardIcon", {-90, 70}, {80, 80}));

@@ -28,6 +28,10 @@ SaveInformation* Panel(engine::RectTransform& window, const char* name, float x,
       engine::Handle<engine::Text>(PlainWidgets::Text(rect, "Collection", "", {0, 60}, {380, 80}, 40));
   info->moneyText = engine::Handle<engine::Text>(PlainWidgets::Text(rect, "Money", "", {0, -60}, {380, 80}, 40));
   info->diamondText = engine::Handle<engine::Text>(PlainWidgets::Text(rect, "Diamonds", "", {0, -170}, {380, 80}, 40));
+  // The chosen save turns light green.
+  for (engine::Text* text :
+       {info->dateText.get(), info->collectionText.get(), info->moneyText.get(), info->diamondText.get()})
+    text->outline = PopupTemplates::GreenRim;
   return info;
 }
 

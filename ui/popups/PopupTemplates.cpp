@@ -1,6 +1,7 @@
 #include "ui/popups/PopupTemplates.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -91,6 +92,7 @@ engine::Button* PopupTemplates::AddButton(engine::RectTransform& parent, const s
   rect->game_object()->add_component<TapSound>();
   auto* label = AddText(*rect, key, {0, 0}, kButtonSize, 44);
   label->color = engine::Color::white();
+  if (art && std::string_view(art) == ButtonArt) label->outline = GreenRim;
   label->raycast_target = false;
   return button;
 }

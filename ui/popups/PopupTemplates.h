@@ -26,6 +26,8 @@ class PopupTemplates {
   static constexpr const char* ButtonArt = "ui/buttons/green";
   static constexpr const char* NoButtonArt = "ui/buttons/red";
   static constexpr engine::Color InkColor{0.22f, 0.17f, 0.38f, 1};
+  // White letters on the light green of a button or a bar read only with this dark rim.
+  static constexpr engine::Color GreenRim{0.04f, 0.26f, 0.08f, 0.9f};
 
   // The controller's template and every popup template of the game.
   static void RegisterAll();

@@ -35,6 +35,7 @@ engine::Button* Row(engine::RectTransform& window, const char* name, const char*
       PlainWidgets::Button(window, name, "", {150, y}, {220, 100}, "ui/buttons/green", std::move(onClick));
   state = engine::Handle<engine::Text>(
       PlainWidgets::Text(*PlainWidgets::RectOf(*button), "State", "", {0, 0}, {200, 90}, 44));
+  state->outline = PopupTemplates::GreenRim;
   return button;
 }
 

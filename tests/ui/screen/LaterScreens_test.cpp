@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerData.h"
@@ -20,7 +21,10 @@
 #include "core/settings/CurrencyChangeController.h"
 #include "core/time/TimeController.h"
 #include "economy/UpgradeShopPopup.h"
+#include "engine/render/Image.h"
 #include "engine/services/Config.h"
+#include "goals/QuestPopup.h"
+#include "goals/QuestsHelper.h"
 #include "planets/PlanetButton.h"
 #include "planets/SpaceMap.h"
 #include "planets/collection/RegionWikiItem.h"
@@ -33,6 +37,7 @@
 #include "ui/Localizator.h"
 #include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/settings/SettingsPopup.h"
 
 namespace {
 
@@ -41,10 +46,12 @@ using gametest::LayoutCheck;
 
 class LaterScreens : public ::testing::TestWithParam<engine::Vector2> {
  protected:
-  LaterScreens()
+  // Later: a player who has saved a few times and flown a mission; otherwise a new player.
+  explicit LaterScreens(bool later = true)
       : game(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
                                  static_cast<int>(GetParam().y)}) {
     engine::Log::set_echo(false);
+    if (!later) return;
     SaveData save;
     save.SaveCount = 7;
     save.ProgressData.HasStartedFistMission = true;
@@ -82,6 +89,12 @@ class LaterScreens : public ::testing::TestWithParam<engine::Vector2> {
   }
 
   GameDriver game;
+};
+
+// A new player's game, on the screens players have.
+class FirstHourScreens : public LaterScreens {
+ protected:
+  FirstHourScreens() : LaterScreens(false) {}
 };
 
 // Where a text's letters are on screen: its unwrapped size, at most its box, centred in it.
@@ -253,6 +266,80 @@ TEST_P(LaterScreens, TheUpgradesShopsVideoOfferTakesOneLineAndLeavesNoGapWhenHid
   }
 }
 
+// Pixels of a screen rect (from the bottom-left) darker than `below` and lighter than `above`, in a shot.
+std::pair<int, int> DarkAndLightIn(const engine::Image& shot, const engine::Rect& r, float below, float above) {
+  int dark = 0, light = 0;
+  for (int y = std::max(0, int(r.y)); y < std::min(shot.height(), int(r.y_max())); ++y)
+    for (int x = std::max(0, int(r.x)); x < std::min(shot.width(), int(r.x_max())); ++x) {
+      const engine::Color c = shot.get_color(x, shot.height() - 1 - y);
+      const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+      dark += l < below;
+      light += l > above;
+    }
+  return {dark, light};
+}
+
+// Where a text's letters are, a little in from the top and the bottom of its line, off its ground's edges.
+engine::Rect Letters(engine::Text& text) {
+  const engine::Rect ink = CentredInk(text);
+  return {ink.x, ink.y + ink.height * 0.15f, ink.width, ink.height * 0.7f};
+}
+
+// White on light green reads with a dark rim: the quest bar's count and the green buttons' labels, here and in the
+// settings; the settings' switches say their state in the language of the table.
+TEST_P(FirstHourScreens, WhiteOnLightGreenHasADarkRimInTheQuestBarAndTheSettings) {
+  ASSERT_TRUE(game.StartGame());
+  PlanetProgressDataWrapper& progress = *PlayerData::DataPlanets->GetPlanet(0)->PlanetProgressData;
+  for (int id = progress.GetNumberOpenedCreatures(); id < 7; ++id) progress.AddNewCreatureInRegion(id / 6, id);
+  PlayerData::DataStatistic->SetCountChangeRegions(1);
+  GuiController::Instance()->EndChangeRegionEvent.invoke();
+  game.Seconds(1);
+  QuestData* quest = QuestsHelper::GetCurrentQuest();
+  ASSERT_NE(quest, nullptr);
+  quest->Type = QuestType::TapCreature;
+  quest->N = 50;
+  quest->Progress = 30;
+  auto expectRimmed = [&](const engine::Image& shot, engine::GameObject* text, const char* what) {
+    ASSERT_NE(text, nullptr) << what;
+    const auto [dark, light] = DarkAndLightIn(shot, Letters(*text->get_component<engine::Text>()), 0.3f, 0.93f);
+    EXPECT_GT(light, 15) << what << ": its white letters";
+    EXPECT_GT(dark, 15) << what << ": their dark rim";
+  };
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    ASSERT_TRUE(game.Click(game.Find("QuestsButton/View")));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.Popup<QuestPopup>() && game.Popup<QuestPopup>()->IsAvailableForBackPressing(); }));
+    game.Seconds(0.5);
+    QuestPopup* popup = game.Popup<QuestPopup>();
+    ExpectReadable(*popup->game_object());
+    engine::Image shot = game.Screenshot();
+    gametest::KeepShot(shot, ShotName("quest-bar", language).c_str());
+    expectRimmed(shot, popup->questProgressText->game_object(), "the quest bar's count");
+    expectRimmed(shot, game.InPopup<QuestPopup>("GoTo/Text"), "the go-to button");
+    PopupSystem::Instance()->CloseAll();
+    game.Seconds(1);
+
+    ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.Popup<SettingsPopup>() && game.Popup<SettingsPopup>()->IsAvailableForBackPressing(); }));
+    game.Seconds(0.5);
+    SettingsPopup* settings = game.Popup<SettingsPopup>();
+    ExpectReadable(*settings->game_object());
+    for (const char* toggle : {"Music/State", "Sound/State"})
+      EXPECT_EQ(game.InPopup<SettingsPopup>(toggle)->get_component<engine::Text>()->text, Localizator::Translate("on"))
+          << toggle;
+    shot = game.Screenshot();
+    gametest::KeepShot(shot, ShotName("settings", language).c_str());
+    expectRimmed(shot, game.InPopup<SettingsPopup>("Credits/Text"), "the credits button");
+    PopupSystem::Instance()->CloseAll();
+    game.Seconds(1);
+  }
+  Localizator::ChangeLanguage(Language::Russian);
+  EXPECT_EQ(Localizator::Translate("on"), "Вкл");
+}
+
 // A far-on mission's rewards, boosted, one by one and then together: the big amounts read whole beside each other.
 TEST_P(LaterScreens, AMissionsBigRewardsReadWholeOneByOneAndTogether) {
   Start();
@@ -275,6 +362,9 @@ TEST_P(LaterScreens, AMissionsBigRewardsReadWholeOneByOneAndTogether) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Screens, FirstHourScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 INSTANTIATE_TEST_SUITE_P(Screens, LaterScreens,
                          ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
                                            engine::Vector2{506, 900}));
