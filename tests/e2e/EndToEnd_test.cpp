@@ -320,7 +320,8 @@ TEST(EndToEnd, TheExecutablesHeadlessShotShowsTheQuitQuestionAndATapOnYesQuits) 
   ASSERT_EQ(run_headless({"--run-for", "2", "--input", ask, "--screenshot", shot}), 0);
   auto asked = engine::SdlImageCodec::load_png(shot);
   ASSERT_TRUE(asked);
-  Color panel = asked->get_color(270, 480), button = asked->get_color(180, 959 - 410);
+  // The button's own colour left of its rimmed label.
+  Color panel = asked->get_color(270, 480), button = asked->get_color(130, 959 - 410);
   EXPECT_GT(panel.b, 0.2f) << "the question's panel, not a black frame";
   EXPECT_GT(button.g, 0.6f) << "its green Yes button";
   EXPECT_GT(button.g, button.r + 0.2f) << "its green Yes button";

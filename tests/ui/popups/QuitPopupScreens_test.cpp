@@ -121,7 +121,8 @@ TEST(QuitPopupFrames, HeadlessAndWindowedRunsOfOneScriptShowTheSameFrame) {
   ASSERT_EQ(headless.height(), 960);
   // The question is on it: its panel and buttons, not a black frame.
   EXPECT_GT(headless.get_color(270, 480).b, 0.2f) << "the panel";
-  const engine::Color yes = headless.get_color(int(kYes.x), 959 - int(kYes.y));
+  // The button's own colour left of its rimmed label.
+  const engine::Color yes = headless.get_color(int(kYes.x) - 50, 959 - int(kYes.y));
   EXPECT_GT(yes.g, 0.6f) << "the green Yes button";
   EXPECT_GT(yes.g, yes.r + 0.2f) << "the green Yes button";
   for (const Screen& window : {kScreens[1], kScreens[2]}) {
