@@ -61,6 +61,8 @@ void CoinsShopElement::RegisterTemplate() {
 
     element->nameText = engine::Handle<engine::Text>(
         Label(*Node("Name", &root.transform(), {0, 165}, {280, 70}), 34, PopupTemplates::InkColor));
+    // A name of two lines ("Мешочек монет") is set a little smaller to stay in its box.
+    element->nameText->min_font_size = 28;
     element->iconParantRect =
         engine::Handle<engine::RectTransform>(Node("Icon", &root.transform(), {0, 60}, {130, 130}));
 

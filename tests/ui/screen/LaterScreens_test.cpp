@@ -21,6 +21,8 @@
 #include "core/settings/CurrencyChangeController.h"
 #include "core/time/TimeController.h"
 #include "economy/UpgradeShopPopup.h"
+#include "economy/shops/CoinsShopElement.h"
+#include "economy/store/StoreDiamondPopup.h"
 #include "engine/render/Image.h"
 #include "engine/services/Config.h"
 #include "goals/QuestPopup.h"
@@ -37,6 +39,7 @@
 #include "ui/Localizator.h"
 #include "ui/menu/BaseMainMenuButtons.h"
 #include "ui/popups/PopupSystem.h"
+#include "ui/popups/PopupTemplates.h"
 #include "ui/settings/SettingsPopup.h"
 
 namespace {
@@ -126,7 +129,7 @@ TEST_P(LaterScreens, TheCollectionsAgesReadOverCentredRowsWithTheirDiamondsOnThe
     WikiPopup* popup = WikiPopup::Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(game.RunUntil([popup] { return popup->IsFilled(); }, 400));
-    game.Seconds(4);
+    game.Seconds(1);
     ExpectReadable(*popup->game_object());
     Keep("collection", language);
     engine::RectTransform::force_update_canvases();
@@ -167,7 +170,7 @@ TEST_P(LaterScreens, TheCollectionsAgesReadOverCentredRowsWithTheirDiamondsOnThe
     EXPECT_GT(waiting, 0) << "diamonds below the view wait on their cells";
 
     popup->scrollRect->set_vertical_normalized_position(0.45f);
-    game.Seconds(1.5);
+    game.Seconds(1);
     ExpectReadable(*popup->game_object());
     Keep("collection-middle", language);
     PopupSystem::Instance()->CloseAll();
@@ -338,6 +341,36 @@ TEST_P(FirstHourScreens, WhiteOnLightGreenHasADarkRimInTheQuestBarAndTheSettings
   }
   Localizator::ChangeLanguage(Language::Russian);
   EXPECT_EQ(Localizator::Translate("on"), "Вкл");
+}
+
+// The store's coin offers with a far-on planet's amounts (the widest the counter writes) stand whole in their tiles,
+// none running into its neighbour.
+TEST_P(LaterScreens, TheStoresCoinOffersReadWholeWithBigAmounts) {
+  Start();
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    ASSERT_TRUE(game.Click(game.Find("TopBar/Store")));
+    ASSERT_TRUE(game.RunUntil([&] {
+      return game.Popup<StoreDiamondPopup>() && game.Popup<StoreDiamondPopup>()->IsAvailableForBackPressing();
+    }));
+    StoreDiamondPopup* store = game.Popup<StoreDiamondPopup>();
+    std::vector<CoinsShopElement*> offers = store->game_object()->get_components_in_children<CoinsShopElement>();
+    ASSERT_EQ(offers.size(), 3u);
+    // Scrolled to the coins, at the list's end.
+    store->scroller->set_vertical_normalized_position(0);
+    game.Frames(2);
+    for (const char* amount : {"105.94K", "999.99K", "888.88M"}) {
+      SCOPED_TRACE(amount);
+      for (CoinsShopElement* offer : offers) offer->goodsValueInfo->SetValue(amount, PopupTemplates::InkColor);
+      game.Frames(1);
+      const auto faults = LayoutCheck::FaultsUnder(*offers.front()->transform()->parent()->game_object());
+      EXPECT_TRUE(faults.empty()) << LayoutCheck::Report(faults);
+    }
+    Keep("store-coins", language);
+    PopupSystem::Instance()->CloseAll();
+    game.Seconds(1);
+  }
 }
 
 // A far-on mission's rewards, boosted, one by one and then together: the big amounts read whole beside each other.
