@@ -15,6 +15,7 @@
 #include "platform/OverlayCanvas.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
+#include "ui/localization/TranslatedFormat.h"
 #include "ui/popups/BasePopup.h"
 #include "ui/popups/PopupController.h"
 #include "ui/popups/PopupSystem.h"
@@ -65,16 +66,20 @@ bool TallPopupOpen(engine::Transform& root) {
   return false;
 }
 
-// The strip of one notice on the banner's canvas.
-engine::GameObject* AddStrip(engine::Transform& root, const std::string& key) {
+// The strip of one notice on the banner's canvas: one level's name, or, for `count` levels at once, how many.
+engine::GameObject* AddStrip(engine::Transform& root, const std::string& key, std::size_t count = 1) {
   std::string name = key;
   std::string icon = "ui/icons/achievements";
-  for (const auto& group : AchievementDataBase::Current().All) {
-    const int32_t level = group.GetLevelByKey(key);
-    if (level < 0) continue;
-    name = group.GetNameOfAchievment(level);
-    icon = group[level].Icon;
-    break;
+  if (count > 1) {
+    name = TranslatedFormat("achievementsUnlocked", {std::to_string(count)});
+  } else {
+    for (const auto& group : AchievementDataBase::Current().All) {
+      const int32_t level = group.GetLevelByKey(key);
+      if (level < 0) continue;
+      name = group.GetNameOfAchievment(level);
+      icon = group[level].Icon;
+      break;
+    }
   }
   // Over the top bar, which it hides for a moment: below it begin the popups' titles and close crosses. A popup
   // as tall as the screen has them up there, so the notice goes to the bottom edge then; in an event world it
@@ -95,6 +100,10 @@ engine::GameObject* AddStrip(engine::Transform& root, const std::string& key) {
   pictureImage->sprite = ArtList::GetSprite(icon);
   pictureImage->preserve_aspect = true;
   pictureImage->raycast_target = false;
+  if (count > 1) {
+    AddOverlayText(strip->transform(), "Name", name, {70, 0}, {720, 90}, 46)->min_font_size = 30;
+    return strip->game_object();
+  }
   AddOverlayText(strip->transform(), "Title", Localizator::Translate("achievementUnlocked"), {70, 36}, {720, 56}, 34)
       ->min_font_size = 24;
   AddOverlayText(strip->transform(), "Name", name, {70, -30}, {720, 70}, 46)->min_font_size = 30;
@@ -102,7 +111,8 @@ engine::GameObject* AddStrip(engine::Transform& root, const std::string& key) {
 }
 
 // Shows each notice for its time (real time: a paused game still shows it), then after a short gap the next one,
-// and goes when none is left.
+// and goes when none is left. A backlog (a start that unlocks many levels at once) shows as one notice of how many
+// came, so the notices never hold the top bar for minutes.
 class BannerTurn : public engine::Component {
   ENGINE_COMPONENT(BannerTurn, "Platform.AchievementBannerTurn")
 
@@ -124,8 +134,13 @@ class BannerTurn : public engine::Component {
       return;
     }
     if (Waiting().empty()) return;
-    strip = AddStrip(*transform(), Waiting().front())->handle();
-    Waiting().pop_front();
+    if (Waiting().size() > 1) {
+      strip = AddStrip(*transform(), {}, Waiting().size())->handle();
+      Waiting().clear();
+    } else {
+      strip = AddStrip(*transform(), Waiting().front())->handle();
+      Waiting().pop_front();
+    }
     left = AchievementBanner::ShownSeconds;
   }
 
