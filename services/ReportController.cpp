@@ -16,7 +16,10 @@
 #include "engine/core/ProcessState.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
+#include "services/ReportDeliveryText.h"
 #include "ui/GuiEvents.h"
+#include "ui/popups/PopupSystem.h"
+#include "ui/popups/ReportPopup.h"
 
 namespace {
 // Forgotten between tests with the rest of the game's process-wide state.
@@ -235,7 +238,12 @@ void ReportController::Listen() {
   PlayerData::FailedEvent.remove_all_of(&reportListener);
   PlayerData::FailedEvent.add(&reportListener, [](const std::string& message) { SetReportedError(message); });
   GuiEvents::ReportSendTappedEvent.remove_all_of(&reportListener);
-  GuiEvents::ReportSendTappedEvent.add(&reportListener, [] { SendReport(SaveController::GetSaveBytes()); });
+  GuiEvents::ReportSendTappedEvent.add(&reportListener, [] {
+    const std::string told = ReportDeliveryText::Of(SendReport(SaveController::GetSaveBytes()));
+    // Saving the file shows nothing by itself: the popup says what happened.
+    if (IPopupController* popups = PopupSystem::Instance())
+      if (ReportPopup* popup = popups->GetActivePopup<ReportPopup>()) popup->ShowStatus(told);
+  });
 }
 
 void ReportController::SetReportedError(std::string text) {

@@ -8,34 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "services/ReportController.h"
+#include "services/ReportDeliveryText.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
-#include "ui/localization/TranslatedFormat.h"
 #include "ui/popups/PopupTemplates.h"
-
-namespace {
-
-// A path has no blanks to wrap at: break it after a '/' before a line grows past what the screen shows.
-std::string WrapPath(const std::string& path) {
-  constexpr std::size_t kLine = 38;
-  std::string out;
-  std::size_t lineStart = 0;
-  std::size_t start = 0;
-  while (start < path.size()) {
-    std::size_t slash = path.find('/', start + 1);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (out.size() - lineStart + part.size() > kLine && out.size() > lineStart) {
-      out += '\n';
-      lineStart = out.size();
-    }
-    out += part;
-    start = slash == std::string::npos ? path.size() : slash;
-  }
-  return out;
-}
-
-}  // namespace
 
 ReportSceneScript* ReportSceneScript::Build() {
   auto* canvas = engine::RectTransform::create("ReportCanvas");
@@ -81,15 +58,6 @@ void ReportSceneScript::awake() {
 }
 
 void ReportSceneScript::SendReport() {
-  const ReportController::Delivery delivery = ReportController::SendReport(SaveController::GetSaveBytes());
-  if (delivery.Opened) {
-    statusText = Localizator::Translate("reportSceneMailReady");
-  } else if (!delivery.SavedTo.empty()) {
-    statusText = Localizator::Translate(delivery.TooLong ? "reportSceneSavedAs" : "reportSceneSavedNoMail") + "\n" +
-                 WrapPath(delivery.SavedTo.string()) + "\n" +
-                 TranslatedFormat("reportSceneMailFile", {delivery.SupportEmail});
-  } else {
-    statusText = TranslatedFormat("reportSceneNotSent", {delivery.SupportEmail});
-  }
+  statusText = ReportDeliveryText::Of(ReportController::SendReport(SaveController::GetSaveBytes()));
   if (statusLine) statusLine->set_text(statusText);
 }

@@ -83,10 +83,12 @@ bool DesktopPlatformBackend::launch_url(const std::string& url) {
     Log::errorf("cannot run xdg-open: {}", std::strerror(rc));
     return false;
   }
-  // Reap it without making the caller wait for the browser.
+  // Reap it without making the caller wait for the browser; the player was shown the address either way, and a
+  // refusal (no browser configured) goes to the log.
   std::thread([pid] {
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) != 0)
+      Log::warningf("xdg-open could not open the address (exit status {})", WEXITSTATUS(status));
   }).detach();
   return true;
 }

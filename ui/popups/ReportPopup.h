@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 #include "ui/popups/BasePopup.h"
 
-// The issue report: a mail to the makers with the last log lines and the save. Opened from the settings it closes
-// like any popup; standing directly in a scene (no popup system showed it) its close button quits the game.
+// The issue report: a mail to the makers with the last log lines and the save, and a line saying how it went (the
+// mail app opened, or where the report was saved). Opened from the settings it closes like any popup; standing directly
+// in a scene (no popup system showed it) its close button quits the game.
 class ReportPopup : public BasePopup {
   ENGINE_COMPONENT(ReportPopup, "GuiScripts.Popups.ReportPopup")
 
@@ -17,6 +22,11 @@ class ReportPopup : public BasePopup {
   void SendReport();
   // The close button.
   void Hide();
+  // How the sending went, in the line under the buttons (the reporter tells it once it has handed the report on).
+  void ShowStatus(const std::string& text);
+  std::string StatusText() const;
+
+  engine::Handle<engine::Text> statusText;
   bool IsInGame() const { return isInGame; }
 
  protected:

@@ -7,13 +7,13 @@
 #include "core/settings/MusicAndSoundSettings.h"
 #include "core/sound/SoundController.h"
 #include "engine/core/Templates.h"
-#include "engine/services/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/GuiEvents.h"
 #include "ui/art/ArtList.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/CreditsPopup.h"
+#include "ui/popups/LinkNoticePopup.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/popups/ReportPopup.h"
@@ -24,10 +24,10 @@
 
 namespace {
 
+// A browser may not open (none on the machine): the notice says so and shows the address either way.
 void OpenLink(TypeLink type) {
   const std::string url = LinkList::Instance().GetActualLink(type);
-  // The engine refuses anything but a plain web or mail address.
-  if (!url.empty()) engine::Platform::open_url(url);
+  if (!url.empty()) LinkNoticePopup::OpenLink(url);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/PlayerData.h"
 #include "core/cloud/GamesAchievements.h"
@@ -13,11 +15,13 @@
 #include "engine/services/HeadlessPlatformBackend.h"
 #include "engine/services/Platform.h"
 #include "platform/SavedGamesSelectPopup.h"
+#include "services/ReportController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
 #include "ui/Localizator.h"
 #include "ui/popups/CreditsPopup.h"
+#include "ui/popups/LinkNoticePopup.h"
 #include "ui/popups/ReportPopup.h"
 #include "ui/settings/SettingsPopup.h"
 
@@ -64,6 +68,11 @@ class SettingsPopupTest : public ::testing::Test {
     return game.Popup<SettingsPopup>();
   }
   bool Press(const char* control) { return game.Click(game.InPopup<SettingsPopup>(control)); }
+  // Its OK, once the notice of a link stands still.
+  bool CloseLinkNotice() {
+    LinkNoticePopup* notice = game.Popup<LinkNoticePopup>();
+    return notice && notice->IsAvailableForBackPressing() && game.Click(game.InPopup<LinkNoticePopup>("Ok"));
+  }
   std::string StateText(const char* toggle) {
     engine::GameObject* state = game.InPopup<SettingsPopup>(std::string(toggle) + "/State");
     return state ? state->get_component<engine::Text>()->text : "";
@@ -149,9 +158,46 @@ TEST_F(SettingsPopupTest, TheCommunityAndMoreGamesButtonsOpenTheirLinksThroughTh
   ASSERT_FALSE(community.empty());
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Press("Community"));
+  // The notice of what came of it stands over the settings until its OK.
+  ASSERT_TRUE(game.RunUntil([this] { return CloseLinkNotice(); }, 120));
+  ASSERT_TRUE(game.RunUntil([this] { return game.Popup<LinkNoticePopup>() == nullptr; }, 120));
   ASSERT_TRUE(Press("MoreGames"));
   ASSERT_EQ(machine->opened_urls().size(), more.empty() ? 1u : 2u);
   EXPECT_EQ(machine->opened_urls().front(), community);
+}
+
+// What a tap on a link button tells the player, by whether the machine opened a browser: the browser is opening
+// the page, or none could be opened; the page's address either way, whole, in the popup's box.
+TEST_F(SettingsPopupTest, ALinkButtonSaysWhetherABrowserOpenedAndShowsTheAddress) {
+  struct Case {
+    const char* button;
+    TypeLink link;
+    bool browser;
+    const char* message;
+  };
+  const std::vector<Case> cases = {{"Community", TypeLink::DiscordLink, true, LinkNoticePopup::OpeningKey},
+                                   {"Community", TypeLink::DiscordLink, false, LinkNoticePopup::NotOpenedKey},
+                                   {"MoreGames", TypeLink::MoreGamesLink, false, LinkNoticePopup::NotOpenedKey}};
+  ASSERT_NE(Open(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + (c.browser ? " with a browser" : " without a browser"));
+    const std::string url = LinkList::Instance().GetActualLink(c.link);
+    ASSERT_FALSE(url.empty());
+    game.Machine().set_launch_succeeds(c.browser);
+    ASSERT_TRUE(Press(c.button));
+    ASSERT_TRUE(game.RunUntil([this] { return game.Popup<LinkNoticePopup>() != nullptr; }, 60));
+    LinkNoticePopup* notice = game.Popup<LinkNoticePopup>();
+    EXPECT_EQ(notice->messageText->get_text(), Localizator::Translate(c.message));
+    std::string address = notice->addressText->get_text();
+    std::erase(address, '\n');
+    EXPECT_EQ(address, url);
+    game.Seconds(0.6);
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*notice->game_object());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    ASSERT_TRUE(game.RunUntil([this] { return CloseLinkNotice(); }, 120));
+    ASSERT_TRUE(game.RunUntil([this] { return game.Popup<LinkNoticePopup>() == nullptr; }, 120));
+  }
+  EXPECT_EQ(game.OpenedUrls().size(), cases.size());
 }
 
 class SignedOutSettingsTest : public SettingsPopupTest {
@@ -200,6 +246,57 @@ TEST_P(SettingsScreens, EveryLabelReadsWholeInEachLanguage) {
     gametest::KeepShot(game.Screenshot(), ("settings-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
                                            std::to_string(Localizator::GetLangIndex(language)) + ".png")
                                               .c_str());
+  }
+}
+
+// What the link buttons and the report's send button tell, read whole in each language on the screens players have:
+// no browser opens and the mail app cannot take the report, so the address is shown and the report saved.
+TEST_P(SettingsScreens, TheLinkNoticeAndTheSavedReportReadWholeInEachLanguage) {
+  ASSERT_TRUE(game.StartGame());
+  game.Machine().set_launch_succeeds(false);
+  const auto standing = [this](auto* popup) { return popup && popup->IsAvailableForBackPressing(); };
+  ASSERT_TRUE(game.Click(game.Find("TopBar/Settings")));
+  ASSERT_TRUE(game.RunUntil([&] { return standing(game.Popup<SettingsPopup>()); }));
+  const std::string size = std::to_string(static_cast<int>(GetParam().x));
+  for (Language language : Localizator::Languages()) {
+    const std::string lang = std::to_string(Localizator::GetLangIndex(language));
+    SCOPED_TRACE(lang);
+    Localizator::ChangeLanguage(language);
+    game.Frames(2);
+    ASSERT_TRUE(game.Click(game.InPopup<SettingsPopup>("Community")));
+    ASSERT_TRUE(game.RunUntil([&] { return standing(game.Popup<LinkNoticePopup>()); }));
+    LinkNoticePopup* notice = game.Popup<LinkNoticePopup>();
+    EXPECT_EQ(notice->messageText->get_text(), Localizator::Translate(LinkNoticePopup::NotOpenedKey));
+    auto faults = gametest::LayoutCheck::FaultsUnder(*notice->game_object());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    gametest::KeepShot(game.Screenshot(), ("link-notice-" + size + "-" + lang + ".png").c_str());
+    ASSERT_TRUE(game.Click(game.InPopup<LinkNoticePopup>("Ok")));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Popup<LinkNoticePopup>() && standing(game.Popup<SettingsPopup>()); }));
+
+    ASSERT_TRUE(game.Click(game.InPopup<SettingsPopup>("Report")));
+    ASSERT_TRUE(game.RunUntil([&] { return standing(game.Popup<ReportPopup>()); }));
+    ASSERT_TRUE(game.Click(game.InPopup<ReportPopup>("Send")));
+    ReportPopup* report = game.Popup<ReportPopup>();
+    ASSERT_NE(report, nullptr);
+    const std::filesystem::path folder = game.DataFolder() / ReportController::ReportsFolder;
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    std::string told = report->StatusText();
+    // Saved because no mail app opened, or because a whole save makes the mail too long for one.
+    EXPECT_TRUE(told.rfind(Localizator::Translate("reportSceneSavedNoMail"), 0) == 0 ||
+                told.rfind(Localizator::Translate("reportSceneSavedAs"), 0) == 0)
+        << told;
+    std::erase(told, '\n');
+    bool named = false;
+    for (const auto& saved : std::filesystem::directory_iterator(folder))
+      named = named || told.find(saved.path().string()) != std::string::npos;
+    EXPECT_TRUE(named) << "where the report was saved: " << told;
+    EXPECT_NE(told.find(ReportController::DefaultSupportEmail), std::string::npos) << told;
+    game.Frames(2);
+    faults = gametest::LayoutCheck::FaultsUnder(*report->game_object());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    gametest::KeepShot(game.Screenshot(), ("report-saved-" + size + "-" + lang + ".png").c_str());
+    ASSERT_TRUE(game.Click(game.InPopup<ReportPopup>("Close")));
+    ASSERT_TRUE(game.RunUntil([&] { return !game.Popup<ReportPopup>() && standing(game.Popup<SettingsPopup>()); }));
   }
 }
 

@@ -1,0 +1,14 @@
+#include "services/ReportDeliveryText.h"
+
+#include "ui/Localizator.h"
+#include "ui/helpers/PathLines.h"
+#include "ui/localization/TranslatedFormat.h"
+
+std::string ReportDeliveryText::Of(const ReportController::Delivery& delivery) {
+  if (delivery.Opened) return Localizator::Translate("reportSceneMailReady");
+  if (!delivery.SavedTo.empty())
+    return Localizator::Translate(delivery.TooLong ? "reportSceneSavedAs" : "reportSceneSavedNoMail") + "\n" +
+           PathLines::Wrap(delivery.SavedTo.string()) + "\n" +
+           TranslatedFormat("reportSceneMailFile", {delivery.SupportEmail});
+  return TranslatedFormat("reportSceneNotSent", {delivery.SupportEmail});
+}
