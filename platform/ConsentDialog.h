@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
 
 namespace platform {
 
-// A modal consent question over every canvas of the game (and over any ad): a title, a text, "Allow" and
-// "Don't allow", and a privacy-policy link when there is an address. It answers once, then goes.
+// A modal consent question over every canvas of the game (and over any ad), in the game's popup style: a title, a
+// text, "Allow" and "Don't allow", and a privacy-policy link when there is an address, with a line under it saying
+// whether a browser opened and the address. It answers once, then goes.
 class ConsentDialog : public engine::Component {
   ENGINE_COMPONENT(ConsentDialog, "Platform.ConsentDialog")
 
@@ -30,6 +33,9 @@ class ConsentDialog : public engine::Component {
 
   void Answer(bool allowed);
   void on_destroy() override;
+
+  // Under the privacy-policy link: what came of a tap on it.
+  engine::Handle<engine::Text> statusLine;
 
  private:
   Options options;

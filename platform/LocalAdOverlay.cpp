@@ -14,6 +14,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/OverlayCanvas.h"
+#include "ui/art/ArtList.h"
+#include "ui/popups/PopupTemplates.h"
 
 namespace platform {
 
@@ -22,36 +24,41 @@ namespace {
 // ProcessState: a handle; it empties with its object at an engine teardown.
 engine::Handle<LocalAdOverlay> open;
 
+// Inside the panel's frame.
 engine::Text* AddText(engine::Transform* parent, const char* name, const std::string& text, engine::Vector2 position,
                       float size) {
-  return AddOverlayText(parent, name, text, position, {1000, 160}, size);
+  return AddOverlayText(parent, name, text, position, {820, 160}, size);
 }
 
 }  // namespace
 
 LocalAdOverlay* LocalAdOverlay::Open(Options options) {
+  // The stand-in ad is drawn in the game's own style (its popup panel, ink and close cross), so it reads as part of
+  // the game rather than a debug screen.
   auto* root = OpenOverlayCanvas(ObjectName, SortingOrder, {0.05f, 0.06f, 0.12f, 0.96f});
   auto* screen = engine::RectTransform::create("Screen", root->transform());
-  screen->set_size({900, 560});
-  screen->set_anchored_position({0, 120});
-  screen->game_object()->add_component<engine::ui::Image>()->color = {0.18f, 0.22f, 0.42f, 1};
-  AddText(root->transform(), "Title", options.title, {0, 260}, 72);
-  AddText(root->transform(), "Hint", options.hint, {0, 80}, 44);
+  screen->set_size({940, 980});
+  screen->set_anchored_position({0, 20});
+  auto* panel = screen->game_object()->add_component<engine::ui::Image>();
+  panel->sprite = ArtList::GetSprite(PopupTemplates::PanelArt);
+  panel->type = engine::ui::Image::Type::Sliced;
+  panel->raycast_target = false;
+  AddText(root->transform(), "Title", options.title, {0, 360}, 72)->color = PopupTemplates::InkColor;
+  AddText(root->transform(), "Hint", options.hint, {0, 170}, 44)->color = PopupTemplates::InkColor;
   auto* overlay = root->game_object()->add_component<LocalAdOverlay>();
-  overlay->countdown = engine::Handle<engine::Text>(AddText(root->transform(), "Countdown", "", {0, -320}, 120));
+  engine::Text* countdown = AddText(root->transform(), "Countdown", "", {0, -200}, 120);
+  countdown->color = PopupTemplates::InkColor;
+  overlay->countdown = engine::Handle<engine::Text>(countdown);
 
   auto* close = engine::RectTransform::create("Close", root->transform());
   close->set_anchors({1, 1}, {1, 1});
   close->set_size({150, 150});
   close->set_anchored_position({-110, -110});
   auto* image = close->game_object()->add_component<engine::ui::Image>();
-  image->color = {0.85f, 0.25f, 0.25f, 1};
+  image->sprite = ArtList::GetSprite("ui/icons/close");
+  image->preserve_aspect = true;
   auto* button = close->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
-  AddText(close->transform(), "X", "X", {0, 0}, 80)
-      ->game_object()
-      ->get_component<engine::RectTransform>()
-      ->set_size({150, 150});
   engine::Handle<LocalAdOverlay> self(overlay);
   button->on_click.add([self] {
     if (self) self->CloseEarly();
