@@ -185,13 +185,15 @@ engine::ui::Image* AddPicture(engine::RectTransform& parent, const char* name, e
   return PopupTemplates::AddPicture(parent, name, position, size);
 }
 
-// A window with a title and one OK button that answers Yes.
+// A window with a title and one OK button that answers Yes; a longer text gets a taller box.
 template <class T>
-void RegisterNotice(const char* path, const char* titleKey) {
-  PopupTemplates::Register<T>(path, {800, 460}, [titleKey](T& popup, engine::RectTransform& window) {
-    PopupTemplates::AddText(window, titleKey, {0, 80}, {740, 200}, 48);
-    PopupTemplates::AddOk(popup, window, {0, -140});
-  });
+void RegisterNotice(const char* path, const char* titleKey, float textHeight = 200) {
+  const float height = textHeight + 260;
+  PopupTemplates::Register<T>(
+      path, {800, height}, [titleKey, textHeight, height](T& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, titleKey, {0, height / 2 - 50 - textHeight / 2}, {740, textHeight}, 48);
+        PopupTemplates::AddOk(popup, window, {0, -height / 2 + 90});
+      });
 }
 
 // The creature in its rays with its name, and under it the strip of its region: six creatures in a row and the
@@ -264,7 +266,8 @@ void FillNewCreaturePopup(NewCreatureIsOpenedPopup& popup, engine::RectTransform
 void RegisterSmallPopups() {
   NoInternetPopup::RegisterTemplate();
   RegisterNotice<CreditsPopup>(CreditsPopup::TemplatePath, "creditsText");
-  RegisterNotice<SpaceLockedPopup>(SpaceLockedPopup::TemplatePath, "spaceLocked");
+  // It says when the map opens and what an age is: several lines.
+  RegisterNotice<SpaceLockedPopup>(SpaceLockedPopup::TemplatePath, "spaceLocked", 440);
   RegisterNotice<StartCollectFailedPopup>(StartCollectFailedPopup::TemplatePath, "collectFailed");
   AdsLockedPopup::RegisterTemplate();
   PopupTemplates::Register<NewLevelPopup>(NewLevelPopup::TemplatePath, {800, 1000}, &NewLevelPopup::BuildTemplate);
@@ -272,16 +275,17 @@ void RegisterSmallPopups() {
   PopupTemplates::Register<NewCreatureIsOpenedPopup>(NewCreatureIsOpenedPopup::TemplatePath, {900, 1120},
                                                      &FillNewCreaturePopup);
   PopupTemplates::Register<NoRoomPopup>(
-      NoRoomPopup::TemplatePath, {800, 700}, [](NoRoomPopup& popup, engine::RectTransform& window) {
-        auto* description = PopupTemplates::AddText(window, "", {0, 230}, {740, 140}, 46);
+      NoRoomPopup::TemplatePath, {800, 960}, [](NoRoomPopup& popup, engine::RectTransform& window) {
+        // What to do and what an age is: several lines.
+        auto* description = PopupTemplates::AddText(window, "", {0, 240}, {740, 400}, 44);
         description->game_object()->remove_component(description->game_object()->get_component<LocalizeText>());
         popup.descriptionText = engine::Handle<engine::Text>(description);
-        popup.catImages.emplace_back(AddPicture(window, "Creature", {0, 30}, {260, 260}));
-        auto* count = PopupTemplates::AddText(window, "", {0, -130}, {740, 90}, 56);
+        popup.catImages.emplace_back(AddPicture(window, "Creature", {0, -100}, {240, 240}));
+        auto* count = PopupTemplates::AddText(window, "", {0, -285}, {740, 80}, 56);
         count->game_object()->remove_component(count->game_object()->get_component<LocalizeText>());
         popup.countText = engine::Handle<engine::Text>(count);
         engine::Handle<NoRoomPopup> self(&popup);
-        PopupTemplates::AddButton(window, "ok", {0, -250},
+        PopupTemplates::AddButton(window, "ok", {0, -395},
                                   [self] {
                                     if (self) self->PressYes();
                                   })
