@@ -157,6 +157,14 @@ IndicatorProgress* MakeCapsuleIndicator(engine::RectTransform& canvasRect) {
   engine::ui::Image* full = AddImage(*holder, "Full", "ui/capsule-indicator/full.png", 160);
   full->game_object()->set_active(false);
   indicator->fullTextImage = full->game_object()->handle();
+  // Over the fill at the lower right, where the recharge picture's capsule leaves room: the rising fill never cuts it.
+  auto* clock = engine::RectTransform::create("Clock", holder->transform());
+  clock->set_size({kIndicatorSize * 0.31f, kIndicatorSize * 0.31f});
+  clock->set_anchored_position({kIndicatorSize * 0.225f, -kIndicatorSize * 0.225f});
+  auto* clockImage = clock->game_object()->add_component<engine::ui::Image>();
+  clockImage->sprite = UiPicture("ui/capsule-indicator/clock.png", 64);
+  clockImage->raycast_target = false;
+  indicator->clockBadge = clock->game_object()->handle();
 
   auto* timer = engine::RectTransform::create("Timer", holder->transform());
   timer->set_anchors({0, 0}, {1, 0});

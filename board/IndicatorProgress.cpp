@@ -82,6 +82,7 @@ void IndicatorProgress::SetFillAmmount(float amount, float fullTime) {
 void IndicatorProgress::SetFullImage(bool value) {
   if (engine::GameObject* full = fullTextImage.get()) full->set_active(value);
   if (engine::GameObject* timer = timerGameObject.get()) timer->set_active(!value);
+  if (engine::GameObject* clock = clockBadge.get()) clock->set_active(!value);
 }
 
 void IndicatorProgress::RefreshBoostAnimation() {

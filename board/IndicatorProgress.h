@@ -27,6 +27,8 @@ class IndicatorProgress : public engine::Component {
   engine::Handle<engine::ui::Image> shineImage;
   engine::Handle<engine::Text> timeTextImage;
   engine::Handle<engine::GameObject> timerGameObject;
+  // The capsule timer's clock over the fill, whole at any fill; it goes with the timer when the region is full.
+  engine::Handle<engine::GameObject> clockBadge;
   engine::Handle<engine::Text> timerText;
   TypeImprovement typeImprovement = TypeImprovement::CreatingCapsuleTime;
   engine::Handle<engine::ui::Image> glowBoostImage;

@@ -267,7 +267,9 @@ Canvas planet_picture(int planet) {
   return c;
 }
 
-// Region bubbles: a soap bubble holding a capsule, tinted per region (1 to 3).
+// Region bubbles: a soap bubble holding a capsule, tinted per region (1 to 3). The recharge picture's grey capsule
+// is the capsule timer's rising fill; its clock is a picture of its own over the fill (ui/capsule-indicator/clock),
+// so the fill never cuts it.
 Canvas bubble(int region, bool recharge) {
   Canvas c = square(192);
   static const std::uint32_t kTint[] = {0x8ae8ff, 0xffa8e8, 0xc8ff8a};
@@ -280,15 +282,6 @@ Canvas bubble(int region, bool recharge) {
   c.fill(shell(circle({0, 0}, 0.9f), 0.012f), with_alpha(darken(tint, 0.4f), 0.7f));
   c.fill(arc({0, 0}, 0.7f, kPi * 0.6f, kPi * 0.85f, 0.04f), {1, 1, 1, 0.9f});
   c.fill(circle({-0.25f, 0.62f}, 0.05f), {1, 1, 1, 0.9f});
-  if (recharge) {
-    Canvas clock(192, 192, 96 * 0.45f);
-    // A small clock face in the lower right.
-    Sdf face = circle({1.0f, -1.0f}, 0.55f);
-    draw_part(clock, face, look_of(hex(0xfff6e0), 0.6f, 0.1f));
-    clock.fill(capsule({1.0f, -1.0f}, {1.0f, -0.65f}, 0.07f), kInk);
-    clock.fill(capsule({1.0f, -1.0f}, {1.28f, -1.0f}, 0.07f), kInk);
-    c.blit(clock, 0, 0);
-  }
   return c;
 }
 

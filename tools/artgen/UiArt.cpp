@@ -338,6 +338,14 @@ Canvas indicator_fill() {
   c.fill(inter(circle({0, 0}, 0.75f), ellipse({-0.25f, 0.4f}, {0.3f, 0.18f})), {1, 1, 1, 0.35f});
   return c;
 }
+// The capsule timer's clock badge, drawn whole over the fill at the indicator's lower right.
+Canvas indicator_clock() {
+  Canvas c = square(64);
+  draw_part(c, circle({0, 0}, 0.8f), look_of(hex(0xfff6e0), 0.6f, 0.13f));
+  c.fill(capsule({0, 0}, {0, 0.51f}, 0.1f), kInk);
+  c.fill(capsule({0, 0}, {0.41f, 0}, 0.1f), kInk);
+  return c;
+}
 Canvas indicator_boost() {
   Canvas c = square(96);
   Sdf bolt =
@@ -658,6 +666,7 @@ void add_ui_art(std::vector<Picture>& out) {
                  [] { return indicator_frame(hex(0xf0465a), true); },
                  "capsule timer when region 0 is full"});
   out.push_back({"ui/capsule-indicator/boost", 96, 96, {}, indicator_boost, "capsule progress boost mark"});
+  out.push_back({"ui/capsule-indicator/clock", 64, 64, {}, indicator_clock, "capsule timer's clock, over the fill"});
   out.push_back({"ui/hud/counter",
                  192,
                  64,
