@@ -30,6 +30,8 @@ constexpr int kStars = 6;
 // Covers the quest while its reward shows when there is no blurred picture of the screen.
 constexpr engine::Color kRewardGround{0.98f, 0.95f, 0.9f, 1};
 constexpr float kGroundFade = 0.3f;
+// How much of the panel's colour lies over the blurred still.
+constexpr float kVeilAlpha = 0.72f;
 
 std::string TypeName(QuestType type) {
   const int value = static_cast<int>(type);
@@ -126,6 +128,14 @@ void BuildReward(QuestPopup& popup, engine::RectTransform& window) {
   raw->set_alpha(0);
   raw->raycast_target = false;
   popup.rewardsBackground = engine::Handle<engine::RawImage>(raw);
+  auto* veilRect = engine::RectTransform::create("RewardsVeil", window.transform());
+  veilRect->stretch();
+  veilRect->set_size_delta({-70, -70});
+  auto* veil = veilRect->game_object()->add_component<engine::ui::Image>();
+  veil->color = kRewardGround;
+  veil->set_alpha(0);
+  veil->raycast_target = false;
+  popup.rewardsVeil = engine::Handle<engine::ui::Image>(veil);
   auto* image = PopupTemplates::AddPicture(window, "Reward", {0, 60}, {220, 220});
   image->transform()->set_local_scale({0, 0, 1});
   popup.rewardImage = engine::Handle<engine::ui::Image>(image);
@@ -157,6 +167,16 @@ void QuestPopup::ShowRewardGround(bool shown, float delay) {
       tweens.push_back(engine::tweens::delayed_call(delay, [] {
         if (StaticBlur* later = StaticBlur::Instance()) later->Unblur();
       }));
+    // The veil comes and goes with the still.
+    engine::Handle<engine::ui::Image> veil = rewardsVeil;
+    if (veil)
+      tweens.push_back(engine::tweens::to<float>([veil] { return veil ? veil->alpha() : 0.f; },
+                                                 [veil](float a) {
+                                                   if (veil) veil->set_alpha(a);
+                                                 },
+                                                 shown ? kVeilAlpha : 0.f, StaticBlur::FadeTime)
+                           .with_delay(delay)
+                           .alive_while([veil] { return static_cast<bool>(veil); }));
     return;
   }
   engine::Handle<engine::RawImage> ground = rewardsBackground;

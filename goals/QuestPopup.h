@@ -44,6 +44,9 @@ class QuestPopup : public BasePopup {
   std::vector<engine::Handle<engine::ui::Image>> starList;
   std::vector<engine::Handle<engine::ui::Image>> starGlowList;
   engine::Handle<engine::RawImage> rewardsBackground;
+  // The panel's colour over the blurred still while it shows, so the reward stands on a frosted panel rather than on
+  // what reads as a copy of the board.
+  engine::Handle<engine::ui::Image> rewardsVeil;
   engine::Handle<engine::ui::Image> rewardImage;
   engine::Handle<engine::Text> rewardText;
   engine::Handle<engine::ui::Image> chestImage;

@@ -17,8 +17,10 @@
 #include "goals/QuestsHelper.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
 #include "ui/GuiController.h"
 #include "ui/GuiServices.h"
+#include "ui/Localizator.h"
 #include "ui/effects/StaticBlur.h"
 
 namespace {
@@ -27,11 +29,14 @@ using gametest::GameDriver;
 
 class QuestClicksTest : public ::testing::Test {
  protected:
-  QuestClicksTest() {
+  explicit QuestClicksTest(GameDriver::Options options = {}) : game(options) {
     engine::Log::set_echo(false);
     EXPECT_TRUE(game.StartGame());
   }
-  ~QuestClicksTest() override { engine::Log::set_echo(true); }
+  ~QuestClicksTest() override {
+    Localizator::ChangeLanguage(Language::English);
+    engine::Log::set_echo(true);
+  }
 
   static QuestsButton* Button() {
     engine::GameObject* object = engine::GameObject::find("QuestsButton");
@@ -221,5 +226,51 @@ TEST_F(QuestClicksTest, TheSixthQuestOpensTheChestThenTheWaitShowsUntilAVideoSki
   EXPECT_LT(QuestsHelper::GetTimeLeft(), 0);
   EXPECT_EQ(QuestsHelper::GetPackProgress(), 0) << "the next pack";
 }
+
+// The reward on the screens players have, in each language: it stands on the panel's colour over the blurred still
+// of the board behind the window, which lines up with the board (not a zoomed copy of it), and reads whole.
+class QuestRewardScreens : public QuestClicksTest, public ::testing::WithParamInterface<engine::Vector2> {
+ protected:
+  QuestRewardScreens()
+      : QuestClicksTest(GameDriver::Options{GameDriver::Mode::Window, static_cast<int>(GetParam().x),
+                                            static_cast<int>(GetParam().y)}) {}
+};
+
+TEST_P(QuestRewardScreens, TheRewardStandsOnTheFrostedPanelLinedUpWithTheBoard) {
+  MeetTheButton();
+  ASSERT_NE(OpenPopup(), nullptr);
+  ClosePopup();
+  for (Language language : Localizator::Languages()) {
+    SCOPED_TRACE(Localizator::GetLangIndex(language));
+    Localizator::ChangeLanguage(language);
+    FinishCurrentQuest();
+    QuestPopup* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(game.Click(game.InPopup<QuestPopup>("Collect")));
+    game.Seconds(1);
+    engine::RawImage& ground = *popup->rewardsBackground;
+    EXPECT_FLOAT_EQ(ground.alpha(), 1);
+    EXPECT_GT(popup->rewardsVeil->alpha(), 0.5f) << "the panel's colour over the still";
+    const engine::Vector2 screen = GameDriver::ScreenSize();
+    const engine::Rect shown = GameDriver::ScreenRect(*ground.game_object());
+    EXPECT_NEAR(ground.uv_rect.x * screen.x, shown.x, 1);
+    EXPECT_NEAR(ground.uv_rect.y * screen.y, shown.y, 1);
+    EXPECT_NEAR(ground.uv_rect.width * screen.x, shown.width, 1) << "no wider a part of the screen: not enlarged";
+    EXPECT_NEAR(ground.uv_rect.height * screen.y, shown.height, 1);
+    // The quest's own texts and buttons lie under the opaque still now; the reward's amount reads whole.
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*popup->rewardText->game_object());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
+    gametest::KeepShot(game.Screenshot(), ("quest-reward-" + std::to_string(static_cast<int>(GetParam().x)) + "-" +
+                                           std::to_string(Localizator::GetLangIndex(language)) + ".png")
+                                              .c_str());
+    ASSERT_TRUE(game.RunUntil([&] { return !popup->IsGettingReward() && popup->rewardsVeil->alpha() == 0; }, 600));
+    EXPECT_FLOAT_EQ(ground.alpha(), 0) << "gone with the reward";
+    ClosePopup();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestRewardScreens,
+                         ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{546, 972},
+                                           engine::Vector2{506, 900}));
 
 }  // namespace
