@@ -14,11 +14,12 @@ void CoinsFromMoneyBoxInfo::StartAnimation() {
 
 CoinsFromMoneyBoxInfo* CoinsFromMoneyBoxInfo::Create(engine::Transform* parent) {
   auto* rect = engine::RectTransform::create("MoneyBoxInfo", parent);
-  rect->set_anchors({0, 1}, {0, 1});
+  // Centred under the bar, clear of the capsule timer and the buttons at the screen's left; below the place it rises
+  // to its end at -50.
+  rect->set_anchors({0.5f, 1}, {0.5f, 1});
   rect->set_pivot({0.5f, 0.5f});
   rect->set_size({420, 90});
-  // Below the place it rises to its end at -50.
-  rect->set_anchored_position({230, -170});
+  rect->set_anchored_position({0, -170});
   auto* group = rect->game_object()->add_component<engine::CanvasGroup>();
   group->blocks_raycasts = false;
   auto* text = rect->game_object()->add_component<engine::Text>();

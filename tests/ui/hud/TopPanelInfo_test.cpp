@@ -115,7 +115,8 @@ TEST_P(MoneyBoxNoticeScreens, TheNoticeRisesUnderTheBarAndUnderAnOpenPopup) {
     EXPECT_GE(shown.x, 0);
     EXPECT_LE(shown.x_max(), screen.x);
     EXPECT_GE(shown.y, 0);
-    for (const char* counter : {"TopBar/Coins", "TopBar/Income"})
+    // Nor on the capsule timer under the bar's left end.
+    for (const char* counter : {"TopBar/Coins", "TopBar/Income", "BoardHud/CapsuleIndicator"})
       if (engine::GameObject* c = game.Find(counter)) {
         const engine::Rect r = GameDriver::ScreenRect(*c);
         EXPECT_FALSE(r.x < shown.x_max() && shown.x < r.x_max() && r.y < shown.y_max() && shown.y < r.y_max())
