@@ -13,7 +13,7 @@ void NoRoomPopup::SetData(const INoRoomData& noRoomData) {
   const std::string count = std::to_string(Capacity);
   if (countText) countText->set_text(count + "/" + count);
   if (descriptionText) {
-    std::string text = Localizator::Translate("box_full2");
+    std::string text = Localizator::Translate(noRoomData.DescriptionKey());
     if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, count);
     descriptionText->set_text(text);
   }

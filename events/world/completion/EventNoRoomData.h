@@ -11,6 +11,8 @@ class EventNoRoomData : public INoRoomData {
   EventNoRoomData() = default;
   explicit EventNoRoomData(int indexCreature);
   std::optional<engine::Sprite> GetNewSprite() const override { return newSprite; }
+  // A world's board has no ages.
+  const char* DescriptionKey() const override { return "box_full_world"; }
 
  private:
   std::optional<engine::Sprite> newSprite;

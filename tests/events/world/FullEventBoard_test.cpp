@@ -14,6 +14,8 @@
 #include "events/world/WorldTypes.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
+#include "support/LayoutCheck.h"
+#include "ui/Localizator.h"
 #include "ui/popups/NoRoomPopup.h"
 
 // A world's board of 16 items, the most an egg purchase fills: the egg button opens the no-room popup with the
@@ -67,6 +69,12 @@ class FullEventBoard : public WorldBoardTest {
       EXPECT_EQ(image->sprite->texture.path(), firstCreature->texture.path()) << "the world's level-0 creature";
     }
     EXPECT_EQ(popup->countText->text, "16/16");
+    // What to do on a world's board, which has no ages.
+    std::string told = Localizator::Translate("box_full_world");
+    told.replace(told.find("{0}"), 3, "16");
+    EXPECT_EQ(popup->descriptionText->text, told);
+    const auto faults = gametest::LayoutCheck::FaultsUnder(*popup->game_object());
+    EXPECT_TRUE(faults.empty()) << gametest::LayoutCheck::Report(faults);
     EXPECT_EQ(World(W).GetAmountGameItems(), 16);
     EXPECT_EQ(World(W).Amber(), amber);
     EXPECT_EQ(World(W).AmountOfBoughtEggs(), bought);
