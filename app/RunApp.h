@@ -236,9 +236,9 @@ inline int run_app(int argc, const char* const* argv) {
       engine::Config::instance().set_builtin(FirstMinutesSetting, firstMinutes);
     // The game's own run invites to the worlds' seasons; test games start without (their tests turn it on).
     engine::Config::instance().set_builtin(EventWorldController::SeasonPopupsSetting, "on");
-    // A window's frames never wait for an autosave's cipher and disk; headless runs write their saves in the
-    // game's own thread, so they play the same every time.
-    if (!cli.options.headless) SaveWriter::SetThreaded(true);
+    // The frames never wait for an autosave's cipher and disk. A headless run's writer writes every save in order,
+    // and a read waits for the saves that set its record, so the run plays the same every time.
+    SaveWriter::SetThreaded(true, cli.options.headless ? SaveWriter::Order::EverySave : SaveWriter::Order::Merged);
     struct StopServices {
       ~StopServices() {
         // The last save is written before the store closes.

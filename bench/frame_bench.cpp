@@ -3,10 +3,11 @@
 // new player's plain board ("FirstMinutes" off). The full one is ten planets with 16 creatures in every region and
 // the raptors' world joined, made by the game's own code in a first run and saved, then played from that save. The
 // label beside each figure names the board, the saves written while it was measured and the renderer that drew.
-// - BM_HeadlessFreshBoard, BM_HeadlessFullBoardWithAWorld: headless, 60 frames a second of game time; x_cpu_time is
-//   game seconds per second of the process's CPU time (steadier than the wall clock on a busy machine),
-//   x_real_time per second of wall time; target_ratio = 3000 (fresh) or 1800 (full) / x_cpu_time: at most 1 when
-//   the figure holds; saves_per_game_h the saves written per hour of game time.
+// - BM_HeadlessFreshBoard, BM_HeadlessFullBoardWithAWorld: headless as the executable runs it (the autosave written
+//   on the writer's thread, every save in order), 60 frames a second of game time; x_real_time is game seconds per
+//   second of wall time, the last saves' writing included; x_cpu_time per second of the process's CPU time (both
+//   threads); target_ratio = 1800 (fresh) or 470 (full) / x_real_time: at most 1 when the figure holds;
+//   saves_per_game_h the saves the writer wrote (one flush each) per hour of game time.
 // - BM_WindowFrameOnTheFullBoard: the full board in a window under SDL's off-screen video driver, the frame clock
 //   driven by hand so nothing waits for the display; median_ms is the main thread's median frame in its own CPU
 //   time, longest_ms its longest, wall_median_ms and wall_longest_ms the same on the wall clock (waits for the
@@ -32,8 +33,8 @@
 
 namespace {
 
-constexpr double kFreshTarget = 3000;
-constexpr double kFullTarget = 1800;
+constexpr double kFreshTarget = 1800;
+constexpr double kFullTarget = 470;
 constexpr double kFrameTargetMs = 1.5;
 constexpr double kGameSecondsPerIteration = 60;
 
@@ -51,7 +52,12 @@ void Headless(benchmark::State& state, bool full, double target) {
     return;
   }
   game.StartServices();
+  SaveWriter::SetThreaded(true, SaveWriter::Order::EverySave);
+  struct StopWriter {
+    ~StopWriter() { SaveWriter::SetThreaded(false); }
+  };
   {
+    StopWriter stop_writer;
     app::DisplayReset display_reset;
     engine::HeadlessApp app;
     app::wire_headless(app.app(), nullptr);  // as the executable: no screenshot, no frame drawn
@@ -64,7 +70,8 @@ void Headless(benchmark::State& state, bool full, double target) {
     }
     using Clock = std::chrono::steady_clock;
     double wall = 0, cpu = 0, played = 0;
-    const SavesSince saves;
+    SaveWriter::Wait();
+    const uint64_t writes_before = SaveWriter::Writes();
     for (auto _ : state) {
       const auto start = Clock::now();
       const std::clock_t cpu_start = std::clock();
@@ -73,12 +80,21 @@ void Headless(benchmark::State& state, bool full, double target) {
       wall += std::chrono::duration<double>(Clock::now() - start).count();
       played += kGameSecondsPerIteration;
     }
-    const double per_cpu = cpu > 0 ? played / cpu : 0;
-    state.counters["x_cpu_time"] = per_cpu;
-    state.counters["x_real_time"] = wall > 0 ? played / wall : 0;
-    state.counters["target_ratio"] = per_cpu > 0 ? target / per_cpu : 0;
-    state.counters["saves_per_game_h"] = played > 0 ? saves.Count() * 3600 / played : 0;
-    state.SetLabel(BenchGame::Measured(full ? BenchGame::kFullBoard : "plain board", saves.Count()));
+    {
+      // The saves still queued belong to the game time played.
+      const auto start = Clock::now();
+      const std::clock_t cpu_start = std::clock();
+      SaveWriter::Wait();
+      cpu += double(std::clock() - cpu_start) / CLOCKS_PER_SEC;
+      wall += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    const auto written = static_cast<uint32_t>(SaveWriter::Writes() - writes_before);
+    const double per_wall = wall > 0 ? played / wall : 0;
+    state.counters["x_cpu_time"] = cpu > 0 ? played / cpu : 0;
+    state.counters["x_real_time"] = per_wall;
+    state.counters["target_ratio"] = per_wall > 0 ? target / per_wall : 0;
+    state.counters["saves_per_game_h"] = played > 0 ? written * 3600 / played : 0;
+    state.SetLabel(BenchGame::Measured(full ? BenchGame::kFullBoard : "plain board", written));
     if (!game.SaveOnDisk()) state.SkipWithError("no save reached the data folder");
     BenchGame::Leave(app.app());
     app.shutdown();

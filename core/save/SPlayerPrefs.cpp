@@ -112,7 +112,11 @@ std::pair<std::string, std::string> SPlayerPrefs::GetEncryptSave(std::string_vie
   return {GetEncryptKey(prefKey), Encrypt(prefStr)};
 }
 
-bool SPlayerPrefs::HasKey(std::string_view key) { return engine::Preferences::has_key(GetEncryptKey(key)); }
+bool SPlayerPrefs::HasKey(std::string_view key) {
+  std::string name = GetEncryptKey(key);
+  SaveWriter::WaitFor(name);
+  return engine::Preferences::has_key(name);
+}
 void SPlayerPrefs::DeleteKey(std::string_view key) {
   SaveWriter::Wait();
   engine::Preferences::delete_key(GetEncryptKey(key));
@@ -163,6 +167,8 @@ bool SPlayerPrefs::SetBool(std::string_view key, bool value) { return SetString(
 
 std::string SPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
   std::string name = GetEncryptKey(key);
+  // A save on its way sets it: the value read is the one saved, whenever the writer gets to it.
+  SaveWriter::WaitFor(name);
   if (!engine::Preferences::has_key(name)) return std::string(defaultValue);
   try {
     return Decrypt(engine::Preferences::get_string(name));

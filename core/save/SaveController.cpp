@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "core/save/SaveWriter.h"
 #include "core/save/Utf16Le.h"
 #include "engine/core/Log.h"
 #include "engine/services/Platform.h"
@@ -62,6 +63,7 @@ std::string SaveController::GetSaveBytes() {
   std::string out;
   bool first = true;
   bool readable = true;
+  SaveWriter::Wait();  // the saves handed over are in the store
   for (const char* key : {"Data", "PlayersHistoryData", "ExperimnetDataSaveKey", "GameEventSysyemDataSaveKey"}) {
     if (!first) out += "\n\n";
     first = false;

@@ -128,9 +128,10 @@ bool SaveManagerBase::SafeSave() {
   // The records go to the store together, with one flush; one the store has no room for (logged) does not stop
   // the others. The direct writer gives the DOM's text in half the time, and the frame that saves pays for it.
   SaveWriter::Batch batch;
-  if (SaveWriter::Threaded()) {
+  if (SaveWriter::Threaded() && !SaveWriter::WritesEverySave()) {
     // The writer thread makes the text of a copy, which costs the frame a fraction of the text. The history's
-    // save below sets the JSON flag for both.
+    // save below sets the JSON flag for both. A headless run's writer has the cipher of every save to do: the
+    // text is made here, where the frame has time to spare.
     auto copy = std::make_shared<const engine::json::SavedCopy<::SaveData>>(*SaveData);
     batch.AddLater(DataKey, [copy] { return engine::json::to_text(copy->value()); });
   } else {

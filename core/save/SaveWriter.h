@@ -7,9 +7,11 @@
 
 // Puts a save's records into the preference store with one flush. The records are gathered as texts where the
 // game's state is (a Batch on the main thread); encrypting them, storing them and writing the store are the
-// writer's. With a writer thread (a windowed run) a save in the background (the autosave) returns at once and
-// the frame goes on while the writer works; every other save, and every other write to the store, first waits
-// for what was handed over. Without one (headless runs, tests) the writing is done in the caller's thread.
+// writer's. With a writer thread a save in the background (the autosave) returns at once and the frame goes on
+// while the writer works; every other save, and every other write to the store, first waits for what was handed
+// over, and a read of a record waits for the saves that set it. A window's writer merges the saves handed over
+// while it writes; a headless run's writes every one, in order. Without a thread (tests) the writing is done in
+// the caller's thread.
 class SaveWriter {
  public:
   // While it lives, SPlayerPrefs' setters hand their values to it instead of the store; Commit (or the end of
@@ -48,11 +50,19 @@ class SaveWriter {
   static bool Gather(std::string_view name, std::string_view value);
   static bool Gathering();
 
+  enum class Order {
+    Merged,     // a save handed over while another waits joins it: the frame never waits for the disk
+    EverySave,  // every save is written in order; the frame waits only when two are already waiting
+  };
   // A writer thread for the saves, or none. The store must then take calls from two threads.
-  static void SetThreaded(bool threaded);
+  static void SetThreaded(bool threaded, Order order = Order::Merged);
   static bool Threaded();
+  // A writer thread that writes every save in order (a headless run's).
+  static bool WritesEverySave();
   // Until everything handed over is written; false when the last write failed.
   static bool Wait();
+  // Until no save handed over and not yet written sets the stored key name.
+  static void WaitFor(std::string_view name);
   // Nothing handed over is still to be written.
   static bool Idle();
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/PlayerData.h"
 #include "core/save/SaveController.h"
@@ -71,6 +72,13 @@ class SaveWriterTest : public savetest::SaveTest {
   }
   std::filesystem::path Folder() const { return dataFolder / "store"; }
 
+  // The first save stores the JSON flag, which every later save reads: a read of a record waits for the saves on
+  // their way that set it, so a test holding the writer holds a later save.
+  static void FirstSave() {
+    PlayerData::Save(false);
+    ASSERT_TRUE(SaveWriter::Wait());
+  }
+
   // The save count prefs.json holds, read as the next start would.
   uint32_t SaveCountOnDisk() {
     engine::FilePreferenceStore onDisk(Folder());
@@ -94,8 +102,7 @@ TEST_F(SaveWriterTest, ASaveWritesTheStoreOnceAndEncryptsOnlyTheRecordsThatChang
   } cases[] = {
       {"the first save: every record and the JSON flag", [] {}, 5},
       {"only the stamps changed", [] {}, 1},
-      {"the history changed too",
-       [] { PlayerData::GetSaveManager()->HistorySaveData->ActualVersion = "9.9.9"; }, 2},
+      {"the history changed too", [] { PlayerData::GetSaveManager()->HistorySaveData->ActualVersion = "9.9.9"; }, 2},
       {"the history as it was saved last", [] {}, 1},
   };
   for (const Case& c : cases) {
@@ -118,6 +125,7 @@ TEST_F(SaveWriterTest, ASaveWritesTheStoreOnceAndEncryptsOnlyTheRecordsThatChang
 // for meanwhile join into one write, and the newest of them is what reaches the disk.
 TEST_F(SaveWriterTest, SavesAskedForWhileOneIsWrittenJoinTheNextWriteAndTheNewestWins) {
   SaveWriter::SetThreaded(true);
+  FirstSave();
   WriteGate gate;
   gate.Install();
   auto saveInTheBackground = [] {
@@ -130,19 +138,23 @@ TEST_F(SaveWriterTest, SavesAskedForWhileOneIsWrittenJoinTheNextWriteAndTheNewes
   saveInTheBackground();
   saveInTheBackground();
   saveInTheBackground();
-  EXPECT_EQ(PlayerData::GetCountSaves(), 4u);
-  EXPECT_EQ(fileWrites, 0) << "nothing is written while the writer is held";
+  EXPECT_EQ(PlayerData::GetCountSaves(), 5u);
+  EXPECT_EQ(fileWrites, 1) << "nothing is written while the writer is held";
   gate.Release();
   EXPECT_TRUE(SaveWriter::Wait());
   EXPECT_EQ(SaveWriter::Writes() - writesHeld, 2u) << "the held write and one for the three saves after it";
-  EXPECT_EQ(fileWrites, 2);
-  EXPECT_EQ(SaveCountOnDisk(), 4u);
+  EXPECT_EQ(fileWrites, 3);
+  EXPECT_EQ(SaveCountOnDisk(), 5u);
 }
 
 // Leaving the game while an autosave is being written: the save at focus loss waits for it and for itself, so
-// the last save is on disk before the game goes on to quit, and closing the store after it loses nothing.
-TEST_F(SaveWriterTest, TheSaveAtQuitWaitsForTheWriteUnderWayAndIsOnDiskWhenItReturns) {
-  SaveWriter::SetThreaded(true);
+// the last save is on disk before the game goes on to quit, and closing the store after it loses nothing. The
+// same whether the writer merges saves (a window) or writes every one (headless).
+class SaveAtQuitTest : public SaveWriterTest, public testing::WithParamInterface<SaveWriter::Order> {};
+
+TEST_P(SaveAtQuitTest, TheSaveAtQuitWaitsForTheWriteUnderWayAndIsOnDiskWhenItReturns) {
+  SaveWriter::SetThreaded(true, GetParam());
+  FirstSave();
   WriteGate gate;
   gate.Install();
   {
@@ -154,13 +166,59 @@ TEST_F(SaveWriterTest, TheSaveAtQuitWaitsForTheWriteUnderWayAndIsOnDiskWhenItRet
   SideSaves::Set({{.Load = {}, .Save = [&gate] { gate.Release(); }, .Key = "", .GetSave = {}}});
   PlayerData::GetSaveManager()->HistorySaveData->ActualVersion = "at quit";
   PlayerData::Save(false);
-  EXPECT_EQ(fileWrites, 2);
-  EXPECT_EQ(SaveCountOnDisk(), 2u);
+  EXPECT_EQ(fileWrites, 3);
+  EXPECT_EQ(SaveCountOnDisk(), 3u);
   SaveWriter::SetThreaded(false);
   engine::Preferences::set_store(nullptr);
   engine::Preferences::set_store(std::make_unique<engine::FilePreferenceStore>(Folder()));
   EXPECT_EQ(SaveController::LoadPrefData<HistorySaveData>(SaveManagerBase::HistoryKey)->ActualVersion, "at quit");
-  EXPECT_EQ(SaveController::LoadPrefData<SaveData>(SaveManagerBase::DataKey)->SaveCount, 2u);
+  EXPECT_EQ(SaveController::LoadPrefData<SaveData>(SaveManagerBase::DataKey)->SaveCount, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, SaveAtQuitTest,
+                         testing::Values(SaveWriter::Order::Merged, SaveWriter::Order::EverySave),
+                         [](const testing::TestParamInfo<SaveWriter::Order>& info) {
+                           return info.param == SaveWriter::Order::Merged ? "Merged" : "EverySave";
+                         });
+
+// A headless run's writer: the autosaves handed over while one is held are each written, in the order they were
+// asked for, one flush each; the game goes on meanwhile, and a read of the player's record waits for them.
+TEST_F(SaveWriterTest, EveryAutosaveIsWrittenInOrderWhileTheGameGoesOn) {
+  SaveWriter::SetThreaded(true, SaveWriter::Order::EverySave);
+  FirstSave();
+  const std::string dataName = SPlayerPrefs::GetEncryptKey(SaveManagerBase::DataKey);
+  std::mutex flushedMutex;
+  std::vector<uint32_t> flushed;  // the save count the store holds at each flush
+  auto* store = dynamic_cast<engine::FilePreferenceStore*>(&engine::Preferences::store());
+  ASSERT_NE(store, nullptr);
+  store->set_step_hook([&](FlushStep step) {
+    if (step != FlushStep::SyncFolder) return 0;
+    SaveData save;
+    engine::json::from_string(SPlayerPrefs::Decrypt(store->get_string(dataName, "")), save);
+    std::lock_guard lock(flushedMutex);
+    flushed.push_back(save.SaveCount);
+    return 0;
+  });
+  WriteGate gate;
+  gate.Install();
+  auto saveInTheBackground = [] {
+    SaveWriter::InBackground background;
+    PlayerData::Save(false);
+  };
+  saveInTheBackground();
+  gate.WaitUntilHeld();
+  const uint64_t writesHeld = SaveWriter::Writes();
+  saveInTheBackground();
+  saveInTheBackground();
+  EXPECT_EQ(PlayerData::GetCountSaves(), 4u) << "the game went on while the writer was held";
+  EXPECT_FALSE(SaveWriter::Idle());
+  gate.Release();
+  // Read through the game's own path: it waits for the saves on their way, so it sees the newest.
+  EXPECT_EQ(SaveController::LoadPrefData<SaveData>(SaveManagerBase::DataKey)->SaveCount, 4u);
+  EXPECT_TRUE(SaveWriter::Wait());
+  EXPECT_EQ(SaveWriter::Writes() - writesHeld, 3u) << "the held write and one for each save after it";
+  std::lock_guard lock(flushedMutex);
+  EXPECT_EQ(flushed, (std::vector<uint32_t>{2, 3, 4}));
 }
 
 }  // namespace
