@@ -1,9 +1,11 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "engine/audio/AudioAssetPath.h"
 #include "engine/core/Log.h"
@@ -11,37 +13,90 @@
 namespace engine {
 
 namespace {
-constexpr int kChannels = 32;
-constexpr int kMusicChannel = 0;
 
-int mixer_volume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+// A clip's samples in the device's format: 16-bit, interleaved in the device's channels.
+struct Pcm {
+  std::vector<std::int16_t> samples;
+};
+
+// Decodes a WAV file and converts it to the device's rate and channels; null (logged) when it cannot.
+std::shared_ptr<Pcm> decode(const std::string& path, int channels, int rate) {
+  SDL_AudioSpec from{};
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (!SDL_LoadWAV(path.c_str(), &from, &data, &length)) {
+    Log::warningf("Audio: cannot load {}: {}", path, SDL_GetError());
+    return nullptr;
+  }
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, AUDIO_S16SYS, static_cast<Uint8>(channels), rate) <
+      0) {
+    Log::warningf("Audio: cannot convert {}: {}", path, SDL_GetError());
+    SDL_FreeWAV(data);
+    return nullptr;
+  }
+  std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  std::memcpy(work.data(), data, length);
+  SDL_FreeWAV(data);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    Log::warningf("Audio: cannot convert {}: {}", path, SDL_GetError());
+    return nullptr;
+  }
+  const auto bytes = static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len);
+  auto pcm = std::make_shared<Pcm>();
+  pcm->samples.resize(bytes / sizeof(std::int16_t));
+  std::memcpy(pcm->samples.data(), work.data(), pcm->samples.size() * sizeof(std::int16_t));
+  return pcm;
+}
+
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::create(std::string assets_root) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::create(std::string assets_root, bool paced) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::errorf("Audio: cannot start audio: {}", SDL_GetError());
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Log::errorf("Audio: cannot open the device: {}", Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::unique_ptr<SdlAudioDevice> made(new SdlAudioDevice(std::move(assets_root)));
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = &SdlAudioDevice::fill;
+  want.userdata = made.get();
+  SDL_AudioSpec got{};
+  made->device_ =
+      SDL_OpenAudioDevice(nullptr, 0, &want, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (made->device_ == 0) {
+    Log::errorf("Audio: cannot open the device: {}", SDL_GetError());
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
-  Mix_ReserveChannels(1);
-  return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(std::move(assets_root)));
+  made->rate_ = got.freq;
+  made->channels_ = got.channels;
+  made->block_ = got.samples;
+  // A device opens paused: its callback runs from here on, with the mixer in place.
+  made->mixer_ = std::make_unique<Mixer>(got.channels, got.freq, paced);
+  SDL_PauseAudioDevice(made->device_, 0);
+  return made;
 }
 
 SdlAudioDevice::SdlAudioDevice(std::string assets_root) : assets_root_(std::move(assets_root)) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
-  Mix_HaltChannel(-1);
-  channels_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  if (device_ != 0) {
+    // A paced device's thread may be waiting for its next allowance; closing waits for that thread.
+    if (mixer_) mixer_->end_pacing();
+    SDL_CloseAudioDevice(device_);
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioDevice::fill(void* self, std::uint8_t* stream, int bytes) {
+  auto* device = static_cast<SdlAudioDevice*>(self);
+  const auto frame_bytes = static_cast<std::size_t>(device->channels_) * sizeof(std::int16_t);
+  device->mixer_->mix(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / frame_bytes);
 }
 
 std::shared_ptr<const AudioClip> SdlAudioDevice::load_clip(std::string_view name) {
@@ -53,53 +108,32 @@ std::shared_ptr<const AudioClip> SdlAudioDevice::load_clip(std::string_view name
     Log::warningf("Audio: no clip named {}", name);
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path->c_str());
-  if (!chunk) {
-    Log::warningf("Audio: cannot load {}: {}", *path, Mix_GetError());
-    return nullptr;
-  }
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
-  double bytes_per_second = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-  double length = bytes_per_second > 0 ? chunk->alen / bytes_per_second : 0;
-  auto clip = std::make_shared<const AudioClip>(key, length,
-                                                std::shared_ptr<void>(chunk, [](void* c) {
-                                                  Mix_FreeChunk(static_cast<Mix_Chunk*>(c));
-                                                }));
+  std::shared_ptr<Pcm> pcm = decode(*path, channels_, rate_);
+  if (!pcm) return nullptr;
+  const double frames = double(pcm->samples.size()) / channels_;
+  auto clip = std::make_shared<const AudioClip>(key, frames / rate_, pcm);
   clips_[key] = clip;
   return clip;
 }
 
-int SdlAudioDevice::channel_of(AudioSourceId id) const {
-  auto it = channels_.find(id);
-  return it == channels_.end() ? -1 : it->second;
+void SdlAudioDevice::update(double delta_seconds) {
+  AudioDeviceBase::update(delta_seconds);
+  mixer_->release_finished();
+}
+
+void SdlAudioDevice::pace_output_to(double seconds) {
+  mixer_->pace(static_cast<std::uint64_t>(std::max(0.0, seconds) * rate_), static_cast<std::size_t>(block_));
 }
 
 void SdlAudioDevice::start_sound(AudioSourceId id, const Source& source) {
-  auto* chunk = static_cast<Mix_Chunk*>(source.clip->native());
-  if (!chunk) return;  // a clip made elsewhere (e.g. by hand) has no samples here
-  int wanted = id == kMusicSource ? kMusicChannel : -1;
-  int channel = Mix_PlayChannel(wanted, chunk, source.loop ? -1 : 0);
-  if (channel < 0) {
-    Log::warningf("Audio: no free channel for {}: {}", source.clip->name(), Mix_GetError());
-    return;
-  }
-  // A source that took the channel of another one silences that one's entry.
-  std::erase_if(channels_, [&](auto& kv) { return kv.second == channel; });
-  channels_[id] = channel;
-  Mix_Volume(channel, mixer_volume(source.volume));
+  auto* pcm = static_cast<const Pcm*>(source.clip->native());
+  if (!pcm) return;  // a clip made elsewhere (e.g. by hand) has no samples here
+  mixer_->play(id, source.clip, pcm->samples.data(), pcm->samples.size() / static_cast<std::size_t>(channels_),
+               source.loop, source.volume);
 }
 
-void SdlAudioDevice::stop_sound(AudioSourceId id) {
-  auto it = channels_.find(id);
-  if (it == channels_.end()) return;
-  Mix_HaltChannel(it->second);
-  channels_.erase(it);
-}
+void SdlAudioDevice::stop_sound(AudioSourceId id) { mixer_->stop(id); }
 
-void SdlAudioDevice::volume_changed(AudioSourceId id, float volume) {
-  if (int ch = channel_of(id); ch >= 0) Mix_Volume(ch, mixer_volume(volume));
-}
+void SdlAudioDevice::volume_changed(AudioSourceId id, float volume) { mixer_->set_volume(id, volume); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +9,9 @@
 
 namespace engine::testing_support {
 
-// A silent 16-bit PCM WAV of the given length.
-inline std::vector<std::uint8_t> make_wav(double seconds, int rate = 22050, int channels = 1) {
+// A 16-bit PCM WAV of the given length, silent, or a sine of `hz` whose peak is `level` of full scale.
+inline std::vector<std::uint8_t> make_wav(double seconds, int rate = 22050, int channels = 1, double hz = 0,
+                                          double level = 0) {
   auto data_bytes = static_cast<std::uint32_t>(seconds * rate) * channels * 2;
   std::vector<std::uint8_t> out;
   auto put32 = [&](std::uint32_t v) {
@@ -35,7 +37,11 @@ inline std::vector<std::uint8_t> make_wav(double seconds, int rate = 22050, int 
   put16(16);
   tag("data");
   put32(data_bytes);
-  out.resize(out.size() + data_bytes, 0);
+  const auto frames = static_cast<std::uint32_t>(seconds * rate);
+  for (std::uint32_t i = 0; i < frames; ++i) {
+    const double v = level * 32767 * std::sin(2 * 3.14159265358979323846 * hz * i / rate);
+    for (int c = 0; c < channels; ++c) put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(v))));
+  }
   return out;
 }
 

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../audio/MixedSamples.h"
 #include "../audio/WavTestFile.h"
 #include "HeadlessDrivers.h"
 #include "engine/core/Log.h"
@@ -33,23 +40,67 @@ TEST(SdlAudioDevice, DummyDriverPlaysClipsForTheirLength) {
   device->set_clip(b, clip);
   device->play(a);
   device->play(b);
-  EXPECT_GE(device->channel_of(a), 1);  // channel 0 is the music's
-  EXPECT_NE(device->channel_of(a), device->channel_of(b));
+  EXPECT_TRUE(device->sounding(a));
+  EXPECT_TRUE(device->sounding(b));
   device->update(0.2);
   EXPECT_TRUE(device->is_playing(a));
   device->stop(b);
-  EXPECT_EQ(device->channel_of(b), -1);
+  EXPECT_FALSE(device->sounding(b));
   device->update(0.15);
   EXPECT_FALSE(device->is_playing(a));
-  EXPECT_EQ(device->channel_of(a), -1);
+  EXPECT_FALSE(device->sounding(a));
 
   AudioSourceId music = device->music_source();
   device->set_clip(music, clip);
   device->set_loop(music, true);
   device->play(music);
-  EXPECT_EQ(device->channel_of(music), 0);
+  EXPECT_TRUE(device->sounding(music));
   device->update(1.0);
   EXPECT_TRUE(device->is_playing(music));
+  EXPECT_TRUE(device->sounding(music));
+}
+
+// Several clips at full scale, started together and one after another, through SDL's disk driver: what reaches
+// the device's output stays below full scale, with no tops cut flat.
+TEST(SdlAudioDevice, OverlappingClipsAtFullScaleDoNotClipOnTheDevice) {
+  TempFolder dir("glimmora-sdl-audio-disk");
+  const std::vector<std::pair<const char*, double>> tones = {{"low", 262}, {"mid", 392}, {"high", 523}};
+  for (const auto& [name, hz] : tones)
+    write_file(dir.path() / (std::string(name) + ".wav"), make_wav(0.6, 22050, 1, hz, 1.0));
+  const auto out = dir.path() / "out.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  int rate = 0;
+  {
+    auto device = SdlAudioDevice::create(dir.path().string(), true);
+    ASSERT_NE(device, nullptr);
+    rate = device->rate();
+    double at = 0;
+    for (const auto& [name, hz] : tones) {
+      AudioSourceId id = device->create_source();
+      device->set_clip(id, device->load_clip(name));
+      device->play(id);
+      at += 0.05;
+      device->pace_output_to(at);
+    }
+    // Two more of the first, on top of the three.
+    for (int i = 0; i < 2; ++i) {
+      AudioSourceId id = device->create_source();
+      device->set_clip(id, device->load_clip("low"));
+      device->play(id);
+    }
+    device->pace_output_to(1.0);
+  }
+  testing_support::use_headless_drivers();
+  const std::vector<std::int16_t> samples = audio_check::ReadRaw(out);
+  // The output ran to the last whole block below one second, in 16-bit stereo.
+  EXPECT_GE(samples.size(), static_cast<std::size_t>(rate - 4096) * 2);
+  const audio_check::Samples s = audio_check::Measure(samples);
+  EXPECT_LT(s.peak, 32767);
+  EXPECT_LE(s.peak, std::lround(Mixer::kCeiling * 32767) + 1);
+  EXPECT_EQ(s.flat_runs, 0) << "the longest flat run at the top was " << s.longest_flat_top;
+  EXPECT_GE(s.peak, std::lround(0.8 * Mixer::kCeiling * 32767)) << "the clips were heard";
 }
 
 }  // namespace
