@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(cmake g++ pkg-config ninja-build ccache
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   nettle-dev nlohmann-json3-dev libcurl4-openssl-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   locales)  # locale sources: the tests build a ',' decimal locale to check saves do not depend on it
