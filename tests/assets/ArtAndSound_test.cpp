@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
 
+#include "../engine/audio/MixedSamples.h"
 #include "core/resources/PlanetAssetsData.h"
 #include "engine/audio/AudioAssetPath.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -277,6 +279,33 @@ TEST_F(ArtAndSound, EveryClipOfTheSoundsListLoadsWithItsLength) {
   const auto fake = device.load_clip("fake");
   ASSERT_TRUE(fake);
   EXPECT_GT(fake->length(), 0);
+}
+
+// Each clip and track leaves half of full scale free, so two sounds at their loudest still fit together, and is
+// still made loud enough to be heard over the music.
+TEST_F(ArtAndSound, EveryClipAndTrackPeaksAtHalfScale) {
+  const auto list = Asset("SoundsListAsset");
+  const auto tracks = Asset("sounds/MusicTracks");
+  std::set<std::string> files;
+  for (const auto& item : list["All"]) files.insert(item["Audio"].get<std::string>());
+  for (const auto& track : tracks["Tracks"]) files.insert(track.get<std::string>());
+  ASSERT_GE(files.size(), 10u);
+  for (const std::string& name : files) {
+    SCOPED_TRACE(name);
+    const auto file = engine::find_audio_asset(Root().string(), name);
+    ASSERT_TRUE(file);
+    const auto bytes = engine::asset_path::read_file(*file);
+    ASSERT_TRUE(bytes);
+    const std::span<const std::uint8_t> all(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    const auto wav = engine::WavInfo::parse(all);
+    ASSERT_TRUE(wav && wav->data_bytes <= all.size());
+    // The generator writes the samples last.
+    std::vector<std::int16_t> samples(wav->data_bytes / 2);
+    std::memcpy(samples.data(), all.data() + all.size() - wav->data_bytes, samples.size() * 2);
+    const engine::audio_check::Samples s = engine::audio_check::Measure(samples, wav->channels);
+    EXPECT_LE(s.peak, 16384);
+    EXPECT_GE(s.peak, 16384 * 3 / 4);
+  }
 }
 
 TEST_F(ArtAndSound, MusicTracksLoopForHalfAMinuteOrMore) {

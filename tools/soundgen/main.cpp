@@ -19,6 +19,9 @@ namespace {
 
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
+// Every clip peaks at half of full scale (-6 dB), so two at their loudest together still fit; the game's mixer
+// makes more at once quieter together.
+constexpr double kPeak = 0.5;
 
 struct Noise {
   std::uint32_t s;
@@ -387,7 +390,7 @@ Buffer render_song(const Song& s) {
   const auto n = static_cast<std::size_t>(length * kRate);
   for (std::size_t i = n; i < out.size(); ++i) out[i - n] += out[i];
   out.resize(n);
-  normalise(out, 0.85);
+  normalise(out, kPeak);
   return out;
 }
 
@@ -476,7 +479,7 @@ int main(int argc, char** argv) {
   for (const Clip& c : clips) {
     if (std::find(written.begin(), written.end(), c.path) != written.end()) continue;
     Buffer b = c.make();
-    normalise(b, 0.8);
+    normalise(b, kPeak);
     fade_edges(b);
     if (!write_wav(assets / (c.path + ".wav"), b)) ++failures;
     written.push_back(c.path);
