@@ -22,6 +22,14 @@ GameDriver::GameDriver(Options options) : options_(options) {
   engine::Platform::set_data_folder(dataFolder_);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const bool sound = !options_.soundFile.empty();
+  if (sound && options_.mode != Mode::Headless) throw std::logic_error("GameDriver: a sound file is for headless runs");
+  if (sound) {
+    // As fast as the frames go, and only as far: the file holds what the driven frames played.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", options_.soundFile.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+  }
   engine::SdlRendererOptions drawing;
   drawing.assets_root = engine::Resources::root().string();
   if (options_.mode == Mode::Headless) {
@@ -31,6 +39,13 @@ GameDriver::GameDriver(Options options) : options_(options) {
     if (!drawer_) throw std::runtime_error("GameDriver: no SDL off-screen renderer");
     onDemand_ = std::make_unique<engine::ScreenshotRenderer>(*drawer_, [this] { return drawNext_; });
     app::wire_headless(headless_->app(), onDemand_.get());
+    if (sound) {
+      // In the null device's place, moved by the same clock.
+      headlessSound_ = engine::SdlAudioDevice::create(engine::Resources::root().string(), true);
+      if (!headlessSound_) throw std::runtime_error("GameDriver: no SDL sound device");
+      sound_ = headlessSound_.get();
+      engine::AudioSystem::set_device(sound_);
+    }
   } else {
     engine::SdlBackendOptions o;
     o.window.width = options_.width;
@@ -63,6 +78,13 @@ GameDriver::~GameDriver() {
   if (headless_) {
     headless_->shutdown();
     headless_.reset();
+    if (headlessSound_) {
+      engine::AudioSystem::reset();
+      headlessSound_.reset();
+      sound_ = nullptr;
+      // The next driver's SDL opens no file.
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
   }
   if (window_) {
     window_->shutdown();
@@ -91,10 +113,11 @@ bool GameDriver::AdsLoaded() {
 
 void GameDriver::Step(float dt) {
   if (Quitting()) return;
+  clock_ += dt;
   if (headless_) {
     headless_->step(dt);
+    if (sound_) sound_->pace_output_to(clock_);
   } else {
-    clock_ += dt;
     window_->frame();
   }
 }

@@ -26,6 +26,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/ScreenshotRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/services/Config.h"
@@ -82,6 +83,9 @@ class GameDriver {
     // Creatures walk, capsules land and quests are drawn at random: one seed, so a test plays the same game on
     // every run and under any load.
     std::uint64_t seed = 1;
+    // Headless: the game's sound goes through the SDL sound device to this file (SDL's disk driver, 16-bit
+    // samples at the device's rate), written as far as the frames have run; empty: the null device.
+    std::string soundFile{};
   };
 
   static constexpr float kFrame = engine::HeadlessApp::kFrame;
@@ -97,6 +101,8 @@ class GameDriver {
   engine::Application& App() { return headless_ ? headless_->app() : *window_; }
   // Window mode: the backend (null headless).
   engine::SdlBackend* Backend() { return sdl_; }
+  // With a sound file: the sound device (null otherwise).
+  engine::SdlAudioDevice* Sound() { return sound_; }
   // The platform's answers (system facts, whether an address opens) and the addresses the game opened.
   engine::HeadlessPlatformBackend& Machine() { return *machine_; }
   const std::vector<std::string>& OpenedUrls() const { return machine_->opened_urls(); }
@@ -192,6 +198,8 @@ class GameDriver {
   std::unique_ptr<engine::ScreenshotRenderer> onDemand_;
   std::unique_ptr<engine::Application> window_;
   engine::SdlBackend* sdl_ = nullptr;
+  std::unique_ptr<engine::SdlAudioDevice> headlessSound_;
+  engine::SdlAudioDevice* sound_ = nullptr;
   engine::HeadlessPlatformBackend* machine_ = nullptr;
   double clock_ = 0;
   bool drawNext_ = false;
