@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,6 +30,7 @@
 #include "engine/ui/Text.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
+#include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
@@ -47,8 +50,11 @@ class LateScreens : public ::testing::Test {
     engine::Log::set_echo(false);
     const std::filesystem::path schedules = game.DataFolder() / "schedules";
     std::filesystem::create_directories(schedules);
+    // Seasons that started a few weeks ago and end in a fortnight, as a player meets them (and the map's
+    // countdowns read so in the README's picture).
     for (const char* world : {"WorldOfRaptors", "BugsWorld", "Ocean", "Avian"})
-      std::ofstream(schedules / (std::string(world) + ".txt")) << "season_1,1.1.2020,1.1.2040";
+      std::ofstream(schedules / (std::string(world) + ".txt"))
+          << "season_1," << DayFromToday(-20) << "," << DayFromToday(14);
     engine::Config::instance().load_text(R"({"SeasonSchedulesFolder": ")" + schedules.string() + R"("})");
     // Far enough to have flown a mission: the roulette ship is on the map.
     SaveData save;
@@ -58,6 +64,16 @@ class LateScreens : public ::testing::Test {
     save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
     EXPECT_TRUE(SaveController::SavePrefData("Data", save));
   }
+  // "d.m.yyyy", days from today's date.
+  static std::string DayFromToday(int days) {
+    const std::time_t t =
+        std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::hours(24 * days));
+    std::tm day{};
+    gmtime_r(&t, &day);
+    return std::to_string(day.tm_mday) + "." + std::to_string(day.tm_mon + 1) + "." +
+           std::to_string(day.tm_year + 1900);
+  }
+
   ~LateScreens() override {
     engine::Config::instance().clear();
     engine::Log::set_echo(true);
@@ -69,6 +85,9 @@ class LateScreens : public ::testing::Test {
     if (auto* model = ExperimentsState::GetExperimentData<SpaceAndDiamondModel>(Experiment::SpaceAndDiamond))
       model->SpaceBlock(false);
     PlayerData::DataProgress->SetSeenSpaceMapButton();
+    // What such a player has earned, for the pictures.
+    PlayerData::DataResources->AddMoney(3.6e6, TypeMoney::Coin, false);
+    PlayerData::DataResources->AddMoney(135, TypeMoney::Diamond, true);
     gui = GuiController::Instance();
     map = dynamic_cast<SpaceMap*>(gui->GetSpaceMap());
     gui->Refresh(false);
@@ -386,6 +405,13 @@ TEST_F(LateScreens, TheBoardsOfLaterPlanetsShowTheirPanelsWhole) {
       }
       EXPECT_TRUE(found) << path;
     }
+    // A board played a while, for the picture: creatures of a few levels, and coins and diamonds earned.
+    const std::vector<Cat*> cats = gametest::Place(
+        {{5, 0.2f, 0.85f}, {4, 0.75f, 0.75f}, {3, 0.4f, 0.5f}, {2, 0.15f, 0.2f}, {1, 0.8f, 0.3f}, {0, 0.55f, 0.1f}});
+    ASSERT_EQ(std::count(cats.begin(), cats.end(), nullptr), 0);
+    gametest::DismissNewCreatures(game);
+    PlayerData::DataResources->AddMoney(4.8e6 * id, TypeMoney::Coin, false);
+    game.Seconds(2);
     gametest::KeepShot(game.Screenshot(), ("late-board-planet-" + std::to_string(id) + ".png").c_str());
   }
 }

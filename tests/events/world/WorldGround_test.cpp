@@ -95,6 +95,8 @@ class WorldGround : public WorldBoardTest {
     }
     // The world's offers that came meanwhile, out of the way.
     worldscreen::CloseAll(game);
+    // The offer tabs slide back in once the popups are gone: the picture shows them whole.
+    game.Seconds(2);
     gametest::KeepShot(game.Screenshot(), (std::string("world-ground-") + name + ".png").c_str());
 
     Creature* lifted = OfLevel(6, W).front();
