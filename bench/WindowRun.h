@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -72,3 +74,27 @@ class WindowRun {
   engine::SdlRenderer* drawer_ = nullptr;
   std::unique_ptr<engine::Application> app_;
 };
+
+// Plays `measure(run)` in a window on a BenchGame of that name, on the full board or a new player's plain one; a
+// board that cannot be made or reached, or no window, skips the benchmark saying why.
+template <class Measure>
+void OnWindowBoard(benchmark::State& state, const std::string& name, bool full, int width, int height,
+                   Measure measure) {
+  BenchGame game(name);
+  if (full && !game.MakeFullBoard()) {
+    state.SkipWithError("the full board with the world joined could not be made");
+    return;
+  }
+  game.StartServices();
+  {
+    app::DisplayReset display_reset;
+    WindowRun run(width, height);
+    if (!run.opened() || !run.drawer())
+      state.SkipWithError("no window under the video driver");
+    else if (!run.ReachMain(full))
+      state.SkipWithError("the main scene never opened on the board asked for");
+    else
+      measure(run);
+  }
+  engine::Services::stop();
+}

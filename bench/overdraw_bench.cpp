@@ -33,37 +33,21 @@ void Open(Screen screen) {
 }
 
 void BM_Overdraw(benchmark::State& state, Screen screen) {
-  const bool full = screen != Screen::FreshBoard;
-  BenchGame game("overdraw-bench");
-  if (full && !game.MakeFullBoard()) {
-    state.SkipWithError("the full board with the world joined could not be made");
-    return;
-  }
-  game.StartServices();
-  {
-    app::DisplayReset display_reset;
-    WindowRun run(kWidth, kHeight);
-    if (!run.opened() || !run.drawer()) {
-      state.SkipWithError("no window under the video driver");
-    } else if (!run.ReachMain(full)) {
-      state.SkipWithError("the main scene never opened on the board asked for");
-    } else {
-      Open(screen);
-      run.Frames(120);
-      engine::FrameCoverage coverage{};
-      for (auto _ : state) {
-        run.Frames(1);
-        coverage = run.drawer()->last_frame_coverage();
-      }
-      const double pixels = coverage.frame_pixels > 0 ? coverage.frame_pixels : 1;
-      state.counters["overdraw"] = coverage.filled_pixels / pixels;
-      state.counters["overdraw_all_items"] = coverage.all_filled_pixels / pixels;
-      state.counters["items"] = double(coverage.items);
-      state.counters["drawn"] = double(coverage.drawn);
-      state.counters["target_ratio"] = coverage.filled_pixels / pixels / kTarget;
+  OnWindowBoard(state, "overdraw-bench", screen != Screen::FreshBoard, kWidth, kHeight, [&](WindowRun& run) {
+    Open(screen);
+    run.Frames(120);
+    engine::FrameCoverage coverage{};
+    for (auto _ : state) {
+      run.Frames(1);
+      coverage = run.drawer()->last_frame_coverage();
     }
-  }
-  engine::Services::stop();
+    const double pixels = coverage.frame_pixels > 0 ? coverage.frame_pixels : 1;
+    state.counters["overdraw"] = coverage.filled_pixels / pixels;
+    state.counters["overdraw_all_items"] = coverage.all_filled_pixels / pixels;
+    state.counters["items"] = double(coverage.items);
+    state.counters["drawn"] = double(coverage.drawn);
+    state.counters["target_ratio"] = coverage.filled_pixels / pixels / kTarget;
+  });
 }
 
 BENCHMARK_CAPTURE(BM_Overdraw, FreshBoard, Screen::FreshBoard)->Iterations(30);

@@ -25,35 +25,20 @@ double Percentile(std::vector<double> v, double p) {
 }
 
 void WindowFrames(benchmark::State& state, bool full, double target_ms) {
-  BenchGame game(full ? "window-bench-full" : "window-bench-fresh");
-  if (full && !game.MakeFullBoard()) {
-    state.SkipWithError("the full board with the world joined could not be made");
-    return;
-  }
-  game.StartServices();
-  {
-    app::DisplayReset display_reset;
-    WindowRun run(kWidth, kHeight);
-    if (!run.opened()) {
-      state.SkipWithError("no window under the video driver");
-    } else if (!run.ReachMain(full)) {
-      state.SkipWithError("the main scene never opened on the board asked for");
-    } else {
-      std::vector<double> frames;
-      for (auto _ : state) {
-        const auto start = benchtiming::Clock::now();
-        run.Frames(1);
-        frames.push_back(benchtiming::Milliseconds(benchtiming::Clock::now() - start));
-      }
-      const double median = benchtiming::Median(frames);
-      state.counters["wall_median_ms"] = median;
-      state.counters["wall_p99_ms"] = Percentile(frames, 0.99);
-      state.counters["target_ratio"] = median / target_ms;
-      state.SetLabel((full ? std::string(BenchGame::kFullBoard) : std::string("plain board")) + ", " +
-                     run.renderer_name() + " renderer");
+  OnWindowBoard(state, full ? "window-bench-full" : "window-bench-fresh", full, kWidth, kHeight, [&](WindowRun& run) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+      const auto start = benchtiming::Clock::now();
+      run.Frames(1);
+      frames.push_back(benchtiming::Milliseconds(benchtiming::Clock::now() - start));
     }
-  }
-  engine::Services::stop();
+    const double median = benchtiming::Median(frames);
+    state.counters["wall_median_ms"] = median;
+    state.counters["wall_p99_ms"] = Percentile(frames, 0.99);
+    state.counters["target_ratio"] = median / target_ms;
+    state.SetLabel((full ? std::string(BenchGame::kFullBoard) : std::string("plain board")) + ", " +
+                   run.renderer_name() + " renderer");
+  });
 }
 
 void BM_WindowFreshBoard(benchmark::State& state) { WindowFrames(state, false, 6); }

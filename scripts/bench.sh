@@ -28,6 +28,13 @@ for program in "$BUILD_DIR"/bench/*; do
   echo "== $(basename "$program")"
   "$program" "$@" || failed+=("$(basename "$program")")
 done
+# The window's frames once more on a virtual X display, where the renderer is the machine's own GL (software GL
+# without a graphics card) and every pixel filled costs; skipped without xvfb-run.
+if command -v xvfb-run >/dev/null 2>&1 && [ -x "$BUILD_DIR/bench/window_bench" ]; then
+  echo "== window_bench on a virtual X display"
+  SDL_VIDEODRIVER=x11 xvfb-run -a -s "-screen 0 1920x1080x24" "$BUILD_DIR/bench/window_bench" "$@" ||
+    failed+=("window_bench on X")
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "bench.sh: failed: ${failed[*]}" >&2
   exit 1

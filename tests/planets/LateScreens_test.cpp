@@ -57,12 +57,7 @@ class LateScreens : public ::testing::Test {
           << "season_1," << DayFromToday(-20) << "," << DayFromToday(14);
     engine::Config::instance().load_text(R"({"SeasonSchedulesFolder": ")" + schedules.string() + R"("})");
     // Far enough to have flown a mission: the roulette ship is on the map.
-    SaveData save;
-    save.SaveCount = 7;
-    save.ProgressData.HasStartedFistMission = true;
-    save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
-    save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
-    EXPECT_TRUE(SaveController::SavePrefData("Data", save));
+    EXPECT_TRUE(gametest::StoreSaveThatFlewAMission());
   }
   // "d.m.yyyy", days from today's date.
   static std::string DayFromToday(int days) {

@@ -40,6 +40,7 @@
 #include "planets/SpaceResizer.h"
 #include "planets/missions/MissionPopup.h"
 #include "support/GameDriver.h"
+#include "support/PlayerState.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
@@ -457,12 +458,7 @@ TEST_F(SpaceMapTest, TheRouletteShipWaitsForAFirstMissionStartedByClicksAndItsAr
 
 TEST(RouletteShipTest, ASaveThatFlewAMissionShowsTheShipAtOnceWithItsArrowBlinkingAndItsFlameBreathing) {
   GameDriver game;
-  SaveData save;
-  save.SaveCount = 7;
-  save.ProgressData.HasStartedFistMission = true;
-  save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
-  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
-  ASSERT_TRUE(SaveController::SavePrefData("Data", save));
+  ASSERT_TRUE(gametest::StoreSaveThatFlewAMission());
   ASSERT_TRUE(game.StartGame());
   auto* map = dynamic_cast<SpaceMap*>(GuiController::Instance()->GetSpaceMap());
   ASSERT_NE(map, nullptr);

@@ -32,4 +32,15 @@ inline void StoreSave(uint64_t diamonds, uint64_t safe = 0) {
   ASSERT_TRUE(SaveController::SavePrefData("Data", save));
 }
 
+// A player far enough on to have flown a mission (the roulette ship is on the map), who has seen this version's
+// news, saved before the game starts.
+inline bool StoreSaveThatFlewAMission() {
+  SaveData save;
+  save.SaveCount = 7;
+  save.ProgressData.HasStartedFistMission = true;
+  save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
+  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
+  return SaveController::SavePrefData("Data", save);
+}
+
 }  // namespace gametest

@@ -72,6 +72,11 @@ class SaveWriterTest : public savetest::SaveTest {
   }
   std::filesystem::path Folder() const { return dataFolder / "store"; }
 
+  // An autosave, as the game makes it: the frame goes on while the writer writes.
+  static void SaveInTheBackground() {
+    SaveWriter::InBackground background;
+    PlayerData::Save(false);
+  }
   // The first save stores the JSON flag, which every later save reads: a read of a record waits for the saves on
   // their way that set it, so a test holding the writer holds a later save.
   static void FirstSave() {
@@ -128,16 +133,12 @@ TEST_F(SaveWriterTest, SavesAskedForWhileOneIsWrittenJoinTheNextWriteAndTheNewes
   FirstSave();
   WriteGate gate;
   gate.Install();
-  auto saveInTheBackground = [] {
-    SaveWriter::InBackground background;
-    PlayerData::Save(false);
-  };
-  saveInTheBackground();
+  SaveInTheBackground();
   gate.WaitUntilHeld();
   const uint64_t writesHeld = SaveWriter::Writes();
-  saveInTheBackground();
-  saveInTheBackground();
-  saveInTheBackground();
+  SaveInTheBackground();
+  SaveInTheBackground();
+  SaveInTheBackground();
   EXPECT_EQ(PlayerData::GetCountSaves(), 5u);
   EXPECT_EQ(fileWrites, 1) << "nothing is written while the writer is held";
   gate.Release();
@@ -201,15 +202,11 @@ TEST_F(SaveWriterTest, EveryAutosaveIsWrittenInOrderWhileTheGameGoesOn) {
   });
   WriteGate gate;
   gate.Install();
-  auto saveInTheBackground = [] {
-    SaveWriter::InBackground background;
-    PlayerData::Save(false);
-  };
-  saveInTheBackground();
+  SaveInTheBackground();
   gate.WaitUntilHeld();
   const uint64_t writesHeld = SaveWriter::Writes();
-  saveInTheBackground();
-  saveInTheBackground();
+  SaveInTheBackground();
+  SaveInTheBackground();
   EXPECT_EQ(PlayerData::GetCountSaves(), 4u) << "the game went on while the writer was held";
   EXPECT_FALSE(SaveWriter::Idle());
   gate.Release();

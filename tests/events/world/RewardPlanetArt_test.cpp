@@ -111,6 +111,14 @@ class RewardPlanetArt : public ::testing::TestWithParam<engine::Vector2> {
     game.Seconds(1.5);
   }
 
+  // A failed download: the no-internet popup over the map, the player still on planet 0.
+  void ExpectLeftOnTheMap() {
+    ASSERT_TRUE(game.WaitFor([&] { return game.Popup<NoInternetPopup>() != nullptr; }, std::chrono::seconds(20)));
+    game.Seconds(1);
+    EXPECT_FALSE(map->IsClosed()) << "still on the map";
+    EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), 0);
+  }
+
   std::atomic<bool> serves = true, cutShort = false;
   std::string link;
   net_test::TestHttpServer server{[this](const net_test::HttpRequest& request, net_test::HttpConnection& connection) {
@@ -128,16 +136,7 @@ TEST_P(RewardPlanetArt, TheBoardShowsOnceItsArtIsInWithEveryPictureDrawable) {
   ASSERT_NO_FATAL_FAILURE(TapTheRewardPlanet());
   ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(20)));
   EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), kBugsPlanet);
-  // The world's introduction of its planet, answered.
-  const PopupType introduction = EventSeasonPopups::TypeOf<EventFirstSeenRewardPlanetPopup>(TypeGameEvent::BugsWorld);
-  ASSERT_TRUE(game.RunUntil(
-      [&] {
-        BasePopup* popup = PopupSystem::Instance()->GetActivePopup(introduction);
-        return popup && popup->IsAvailableForBackPressing();
-      },
-      300));
-  ASSERT_TRUE(game.Click(game.InPopup(introduction, "Ok")));
-  game.Seconds(1.5);
+  ASSERT_NO_FATAL_FAILURE(AnswerTheIntroduction());
 
   const auto cats = GameController::Instance()->catController->GetAllActiveCats();
   ASSERT_FALSE(cats.empty()) << "the planet's first creature";
@@ -161,11 +160,8 @@ TEST_P(RewardPlanetArt, TheBoardShowsOnceItsArtIsInWithEveryPictureDrawable) {
 TEST_P(RewardPlanetArt, AHostThatGivesNothingLeavesThePlayerOnTheMapWithTheNoInternetPopup) {
   serves = false;
   ASSERT_NO_FATAL_FAILURE(TapTheRewardPlanet());
-  ASSERT_TRUE(game.WaitFor([&] { return game.Popup<NoInternetPopup>() != nullptr; }, std::chrono::seconds(20)));
-  game.Seconds(1);
-  EXPECT_FALSE(map->IsClosed()) << "still on the map";
+  ASSERT_NO_FATAL_FAILURE(ExpectLeftOnTheMap());
   EXPECT_FALSE(map->IsBlocked()) << "free to try again";
-  EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), 0);
   const engine::Image shot = game.Screenshot();
   EXPECT_EQ(MissingPicturePixels(shot), 0);
   gametest::KeepShot(shot, ShotName("no-host").c_str());
@@ -176,10 +172,7 @@ TEST_P(RewardPlanetArt, AHostThatGivesNothingLeavesThePlayerOnTheMapWithTheNoInt
 TEST_P(RewardPlanetArt, ArtWithAPictureCutShortEndsAsAFailedDownloadAndTheNextTryFetchesItAgain) {
   cutShort = true;
   ASSERT_NO_FATAL_FAILURE(TapTheRewardPlanet());
-  ASSERT_TRUE(game.WaitFor([&] { return game.Popup<NoInternetPopup>() != nullptr; }, std::chrono::seconds(20)));
-  game.Seconds(1);
-  EXPECT_FALSE(map->IsClosed()) << "still on the map";
-  EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), 0);
+  ASSERT_NO_FATAL_FAILURE(ExpectLeftOnTheMap());
   EXPECT_EQ(MissingPicturePixels(game.Screenshot()), 0);
   gametest::KeepShot(game.Screenshot(), ShotName("cut-short").c_str());
 

@@ -35,6 +35,7 @@
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
+#include "support/PlayerState.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
 #include "ui/menu/BaseMainMenuButtons.h"
@@ -55,12 +56,7 @@ class LaterScreens : public ::testing::TestWithParam<engine::Vector2> {
                                  static_cast<int>(GetParam().y)}) {
     engine::Log::set_echo(false);
     if (!later) return;
-    SaveData save;
-    save.SaveCount = 7;
-    save.ProgressData.HasStartedFistMission = true;
-    save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
-    save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
-    EXPECT_TRUE(SaveController::SavePrefData("Data", save));
+    EXPECT_TRUE(gametest::StoreSaveThatFlewAMission());
   }
   ~LaterScreens() override {
     Localizator::ChangeLanguage(Language::English);
