@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Display.h"
+#include "engine/render/Image.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
@@ -81,15 +83,18 @@ class LayoutCheck {
   }
 
   // The texts and buttons under `root`, outside its scroll views, that lie in a screen area (a notice's band that
-  // must leave a screen's titles and close crosses clear; what scrolls moves away by itself).
-  static std::vector<std::string> InArea(const engine::GameObject& root, const engine::Rect& area) {
+  // must leave a screen's titles and close crosses clear; what scrolls moves away by itself). With `scrolledToo`,
+  // also what a scroll view shows where it rests (a view scrolled to its end shows all it will there).
+  static std::vector<std::string> InArea(const engine::GameObject& root, const engine::Rect& area,
+                                         bool scrolledToo = false) {
     engine::RectTransform::force_update_canvases();
     std::vector<std::string> found;
     for (engine::Text* text : root.get_components_in_children<engine::Text>())
-      if (auto shown = Drawn(*text); shown && !Scrolls(*text->transform()) && Overlap(shown->ink, area))
+      if (auto shown = Drawn(*text, !scrolledToo);
+          shown && (scrolledToo || !Scrolls(*text->transform())) && Overlap(shown->ink, area))
         found.push_back(shown->name);
     for (engine::Selectable* control : root.get_components_in_children<engine::Selectable>())
-      if (control->is_active_and_enabled() && !Scrolls(*control->transform()) &&
+      if (control->is_active_and_enabled() && (scrolledToo || !Scrolls(*control->transform())) &&
           Overlap(control->game_object()->get_component<engine::RectTransform>()->screen_rect(), area))
         found.push_back("the button " + PathOf(*control->game_object()));
     return found;
@@ -102,6 +107,18 @@ class LayoutCheck {
     if (!canvas) return 0;
     const engine::TextItem item = text.screen_item(*canvas);
     return static_cast<int>(engine::TextLayout::place(engine::Display::font_metrics(), item).lines.size());
+  }
+
+  // Pixels of a shot in the renderer's missing-picture colour, also as a popup's shade dims it (red and blue equal,
+  // no green).
+  static int MissingPicturePixels(const engine::Image& shot) {
+    int count = 0;
+    const auto& bytes = shot.bytes();
+    for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
+      const int r = bytes[i], g = bytes[i + 1], b = bytes[i + 2];
+      if (r > 100 && b > 100 && g < 12 && std::abs(r - b) < 12) ++count;
+    }
+    return count;
   }
 
   // One line per fault, for a test's message.
@@ -126,7 +143,7 @@ class LayoutCheck {
     engine::Rect ink;  // where its lines land
   };
 
-  static std::optional<Shown> Drawn(const engine::Text& text) {
+  static std::optional<Shown> Drawn(const engine::Text& text, bool wholeInItsScrollView = true) {
     if (!text.is_active_and_enabled() || text.color.a <= 0.05f) return std::nullopt;
     if (text.text.find_first_not_of(" \n") == std::string::npos) return std::nullopt;
     engine::RectTransform* rect = text.rect_transform();
@@ -152,11 +169,12 @@ class LayoutCheck {
     Shown shown{
         &text, "\"" + text.text + "\" (" + PathOf(*text.game_object()) + ")", item.box, {x0, y0, x1 - x0, y1 - y0}};
     // In a scroll view: only what lies wholly inside it.
-    for (engine::Transform* up = text.transform()->parent(); up; up = up->parent())
-      if (engine::RectMask::clips(*up->game_object())) {
-        const engine::Rect view = up->game_object()->get_component<engine::RectTransform>()->screen_rect();
-        if (Outside(shown.box, view)) return std::nullopt;
-      }
+    if (wholeInItsScrollView)
+      for (engine::Transform* up = text.transform()->parent(); up; up = up->parent())
+        if (engine::RectMask::clips(*up->game_object())) {
+          const engine::Rect view = up->game_object()->get_component<engine::RectTransform>()->screen_rect();
+          if (Outside(shown.box, view)) return std::nullopt;
+        }
     return shown;
   }
 

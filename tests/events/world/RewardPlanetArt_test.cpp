@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,6 +27,7 @@
 #include "planets/SpaceMap.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
+#include "support/LayoutCheck.h"
 #include "ui/GuiController.h"
 #include "ui/popups/NoInternetPopup.h"
 #include "ui/popups/PopupSystem.h"
@@ -39,17 +39,7 @@ namespace fs = std::filesystem;
 
 constexpr int kBugsPlanet = 5;
 
-// Pixels of the screen in the renderer's missing-picture colour, also as a popup's shade dims it (red and blue
-// equal, no green).
-int MissingPicturePixels(const engine::Image& shot) {
-  int count = 0;
-  const auto& bytes = shot.bytes();
-  for (std::size_t i = 0; i + 3 < bytes.size(); i += 4) {
-    const int r = bytes[i], g = bytes[i + 1], b = bytes[i + 2];
-    if (r > 100 && b > 100 && g < 12 && std::abs(r - b) < 12) ++count;
-  }
-  return count;
-}
+using gametest::LayoutCheck;
 
 class RewardPlanetArt : public ::testing::TestWithParam<engine::Vector2> {
  protected:
@@ -153,7 +143,7 @@ TEST_P(RewardPlanetArt, TheBoardShowsOnceItsArtIsInWithEveryPictureDrawable) {
     EXPECT_GT(fromTheCache, 0) << cat->game_object()->name();
   }
   const engine::Image shot = game.Screenshot();
-  EXPECT_EQ(MissingPicturePixels(shot), 0);
+  EXPECT_EQ(LayoutCheck::MissingPicturePixels(shot), 0);
   gametest::KeepShot(shot, ShotName("board").c_str());
 }
 
@@ -163,7 +153,7 @@ TEST_P(RewardPlanetArt, AHostThatGivesNothingLeavesThePlayerOnTheMapWithTheNoInt
   ASSERT_NO_FATAL_FAILURE(ExpectLeftOnTheMap());
   EXPECT_FALSE(map->IsBlocked()) << "free to try again";
   const engine::Image shot = game.Screenshot();
-  EXPECT_EQ(MissingPicturePixels(shot), 0);
+  EXPECT_EQ(LayoutCheck::MissingPicturePixels(shot), 0);
   gametest::KeepShot(shot, ShotName("no-host").c_str());
 }
 
@@ -173,7 +163,7 @@ TEST_P(RewardPlanetArt, ArtWithAPictureCutShortEndsAsAFailedDownloadAndTheNextTr
   cutShort = true;
   ASSERT_NO_FATAL_FAILURE(TapTheRewardPlanet());
   ASSERT_NO_FATAL_FAILURE(ExpectLeftOnTheMap());
-  EXPECT_EQ(MissingPicturePixels(game.Screenshot()), 0);
+  EXPECT_EQ(LayoutCheck::MissingPicturePixels(game.Screenshot()), 0);
   gametest::KeepShot(game.Screenshot(), ShotName("cut-short").c_str());
 
   cutShort = false;
@@ -183,7 +173,7 @@ TEST_P(RewardPlanetArt, ArtWithAPictureCutShortEndsAsAFailedDownloadAndTheNextTr
   ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(20)));
   EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), kBugsPlanet);
   ASSERT_NO_FATAL_FAILURE(AnswerTheIntroduction());
-  EXPECT_EQ(MissingPicturePixels(game.Screenshot()), 0);
+  EXPECT_EQ(LayoutCheck::MissingPicturePixels(game.Screenshot()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RewardPlanetArt,
