@@ -17,6 +17,7 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/helpers/TimeLeft.h"
+#include "ui/hud/TopPanelInfo.h"
 #include "ui/popups/BackPressHandler.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -98,6 +99,7 @@ void SpaceMap::Show(bool unloadPlanet) {
 
 void SpaceMap::StartShowing(bool unloadPlanet) {
   if (mapObject) mapObject->set_active(true);
+  RestBelowTopBar();
   StartArrowBlink();
   StartShipAnimation();
   if (spaceScroller) spaceScroller->dragging_enabled = false;
@@ -126,6 +128,21 @@ void SpaceMap::StartShowing(bool unloadPlanet) {
         engine::RectTransform::force_update_canvases();
         self->openEvent.invoke();
       });
+}
+
+void SpaceMap::RestBelowTopBar() {
+  GuiController* gui = GuiController::Instance();
+  TopPanelInfo* top = gui ? gui->GetTopPanel() : nullptr;
+  engine::Transform* barTransform = top ? top->transform()->find("TopBar") : nullptr;
+  auto* bar = barTransform ? barTransform->game_object()->get_component<engine::RectTransform>() : nullptr;
+  auto* view = spaceScroller ? spaceScroller->game_object()->get_component<engine::RectTransform>() : nullptr;
+  if (!bar || !view) return;
+  engine::RectTransform::force_update_canvases();
+  // The view ends where the bar begins, so the map's top rests under the bar at every zoom; what scrolls still
+  // passes behind the bar. The bar's canvas is scaled from the same reference screen as the map's.
+  view->set_pivot({0.5f, 0});
+  view->set_size_delta({0, -bar->rect().height});
+  view->set_anchored_position({0, 0});
 }
 
 void SpaceMap::FinishOpening(bool unloadPlanet) {

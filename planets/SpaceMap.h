@@ -100,6 +100,7 @@ class SpaceMap : public engine::Component, public ISpaceMap {
  private:
   void SetCanvas(bool on);
   void StartShowing(bool unloadPlanet);
+  void RestBelowTopBar();
   void FinishOpening(bool unloadPlanet);
   void PlanetReleased();
   void PlanetLoaded();

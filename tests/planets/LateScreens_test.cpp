@@ -255,7 +255,7 @@ TEST_F(LateScreens, EveryPlanetAndControlOfTheSpaceMapComesIntoViewWhole) {
     if (std::abs(content.y_max() - last) < 1) break;
     last = content.y_max();
   }
-  EXPECT_NEAR(last, 960, 1) << "the map's top on the screen's";
+  EXPECT_NEAR(last, topBarBottom, 1) << "the map's top rests at the top bar's bottom";
   look("late-map-top.png");
   for (std::size_t i = 0; i < things.size(); ++i)
     EXPECT_TRUE(seenWhole[i]) << PathOf(*things[i].object) << " never came into view whole";

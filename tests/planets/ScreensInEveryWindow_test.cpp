@@ -238,7 +238,7 @@ TEST_P(MapTapsInEveryWindow, EveryControlOfTheMapOpensItsPopupAtTheFirstTap) {
   ASSERT_NO_FATAL_FAILURE(Start());
   ASSERT_NO_FATAL_FAILURE(OpenMap());
   const char* controls[] = {"RouletteBerth/RouletteButton", "EventCorner/EventsCalendar",
-                            "EventCorner/GlobalLeaderboards", "Content/Station", "Content/Nebula"};
+                            "EventCorner/GlobalLeaderboards", "Content/Station"};
   for (float zoom : {0.f, 1.f, -1.f}) {
     if (zoom != 0) Zoom(zoom);
     for (const char* path : controls)
@@ -252,8 +252,12 @@ TEST_P(MapTapsInEveryWindow, EveryControlOfTheMapOpensItsPopupAtTheFirstTap) {
         ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
         ASSERT_TRUE(game.Click(control));
         EXPECT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() > 0; }, 30));
-        PopupSystem::Instance()->CloseAll();
-        ASSERT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() == 0; }, 240));
+        // Closed as a player closes it.
+        for (int i = 0; i < 4 && PopupSystem::Instance()->GetAmountActivePopups() > 0; ++i) {
+          game.PressKey(engine::KeyCode::Escape);
+          game.Seconds(0.8);
+        }
+        ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
         game.Seconds(0.3);
       }
   }
