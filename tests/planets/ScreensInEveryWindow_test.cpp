@@ -30,6 +30,7 @@
 #include "events/world/popups/EventSeasonPopups.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
+#include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
@@ -170,8 +171,10 @@ class LatePlayerInAWindow : public ::testing::Test {
         break;
       case Screen::LaterPlanet:
         ASSERT_NO_FATAL_FAILURE(TravelTo(3));
-        for (int i = 0; i < 6; ++i) GameController::Instance()->catController->CreateCat();
-        game.Seconds(2);
+        gametest::Place(
+            {{0, 0.2f, 0.3f}, {1, 0.5f, 0.5f}, {2, 0.8f, 0.4f}, {3, 0.3f, 0.75f}, {4, 0.7f, 0.85f}, {5, 0.5f, 0.15f}});
+        gametest::DismissNewCreatures(game);
+        game.Seconds(1);
         break;
       case Screen::RewardPlanet:
         ASSERT_NO_FATAL_FAILURE(TravelTo(kRewardPlanet));
@@ -243,6 +246,8 @@ TEST_P(MapTapsInEveryWindow, EveryControlOfTheMapOpensItsPopupAtTheFirstTap) {
     if (zoom != 0) Zoom(zoom);
     for (const char* path : controls)
       for (double wait : {0.0, 0.45, 1.1}) {
+        // Only the wheel's ship floats; the other controls stand still.
+        if (wait > 0 && std::string(path) != controls[0]) continue;
         SCOPED_TRACE(std::string(path) + " at zoom " + std::to_string(zoom) + ", " + std::to_string(wait) + " s on");
         engine::GameObject* control = game.Find(path);
         ASSERT_NE(control, nullptr);
@@ -255,7 +260,7 @@ TEST_P(MapTapsInEveryWindow, EveryControlOfTheMapOpensItsPopupAtTheFirstTap) {
         // Closed as a player closes it.
         for (int i = 0; i < 4 && PopupSystem::Instance()->GetAmountActivePopups() > 0; ++i) {
           game.PressKey(engine::KeyCode::Escape);
-          game.Seconds(0.8);
+          game.Seconds(0.6);
         }
         ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
         game.Seconds(0.3);
