@@ -77,7 +77,7 @@ namespace MapPoints {
 inline constexpr const char* MapButton = "217 65";
 // WorldOfRaptors' planet with the map scrolled to its top, where the event corner is (the planets of the
 // available worlds stand side by side there, the raptors' first).
-inline constexpr const char* RaptorsPlanet = "82 673";
+inline constexpr const char* RaptorsPlanet = "82 558";
 }  // namespace MapPoints
 
 // Script steps from `at` seconds on: the map button, five flicks that scroll the map to its top, the world's

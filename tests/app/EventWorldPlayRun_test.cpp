@@ -43,7 +43,7 @@ constexpr Point JoinYes{180, 410};
 constexpr Point NewLevelOk{270, 270};
 constexpr Point HudEggButton{270, 450};
 // The Ocean world's planet, the third of the row at the map's top (raptors, bugs, ocean).
-constexpr const char* OceanPlanet = "332 673";
+constexpr const char* OceanPlanet = "332 558";
 // Where the test lays the two eggs between the sessions: two places of the world's ground, side by side in its
 // third row (an egg away from every place is moved onto a free one when the world opens).
 constexpr double EggX = 0.62, EggY = -2.82;
