@@ -10,13 +10,26 @@
 
 namespace engine {
 
+// Measured as drawn, in screen pixels, then brought back to the canvas's units: the font's sizes do not scale in
+// proportion, so a box sized at the reference size would be a little narrow for the text on a smaller screen.
+float Text::drawn_scale() const {
+  RectTransform* rt = rect_transform();
+  Canvas* canvas = rt ? rt->canvas() : nullptr;
+  const float scale = canvas ? screen_scale(*canvas) : 1.f;
+  return scale > 0 ? scale : 1.f;
+}
+
 Vector2 Text::preferred_size() const {
   if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
-  return Display::font_metrics().measure(text, font_size, rich_text, 0); }
+  const float scale = drawn_scale();
+  const Vector2 need = Display::font_metrics().measure(text, font_size * scale, rich_text, 0);
+  return {need.x / scale, need.y / scale};
+}
 
 float Text::preferred_height(float width) const {
   if (LayoutReads* reads = LayoutReads::recording()) reads->read(*this);
-  return Display::font_metrics().measure(text, font_size, rich_text, wrap ? width : 0).y;
+  const float scale = drawn_scale();
+  return Display::font_metrics().measure(text, font_size * scale, rich_text, wrap ? width * scale : 0).y / scale;
 }
 
 float Text::fitted_font_size() const {

@@ -44,6 +44,8 @@ class Text : public Graphic {
   void emit(DrawList& out, const UiDrawContext& ctx) const override;
 
  private:
+  // Screen pixels per canvas unit where the text is drawn (1 off a canvas).
+  float drawn_scale() const;
   // The last fit, kept while the text, its sizes and its rect stay the same (it is asked every frame).
   struct Fit {
     std::string text;
