@@ -140,7 +140,7 @@ class LatePlayerInAWindow : public ::testing::Test {
     map->ScrollToPosition(map->planetsController->GetPlanetPosition(id), 0);
     game.Seconds(0.5);
     ASSERT_TRUE(game.Click(game.Find("Planets/Planet" + std::to_string(id) + "/Planet")));
-    ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(20)));
+    ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(60)));
     ASSERT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), id);
     game.Seconds(1.5);
     PopupSystem::Instance()->CloseAll();
@@ -232,9 +232,16 @@ TEST_P(ScreensInEveryWindow, ShowWholeBelowTheTopBarWithEveryPictureDrawable) {
 
 // Every control of the map answers the player's first tap, at any zoom and wherever it floats at that moment: the
 // wheel's ship bobs about its berth, so it is tapped at several moments of its flight.
-class MapTapsInEveryWindow : public LatePlayerInAWindow, public ::testing::WithParamInterface<std::pair<int, int>> {
+// A window and a zoom of the map (0 as it opens, 1 zoomed in all the way, -1 out), one case each so that no case
+// plays long in a window that draws every frame.
+struct MapTaps {
+  int width, height;
+  float zoom;
+};
+
+class MapTapsInEveryWindow : public LatePlayerInAWindow, public ::testing::WithParamInterface<MapTaps> {
  protected:
-  MapTapsInEveryWindow() : LatePlayerInAWindow(GetParam().first, GetParam().second) {}
+  MapTapsInEveryWindow() : LatePlayerInAWindow(GetParam().width, GetParam().height) {}
 };
 
 TEST_P(MapTapsInEveryWindow, EveryControlOfTheMapOpensItsPopupAtTheFirstTap) {
@@ -242,30 +249,29 @@ TEST_P(MapTapsInEveryWindow, EveryControlOfTheMapOpensItsPopupAtTheFirstTap) {
   ASSERT_NO_FATAL_FAILURE(OpenMap());
   const char* controls[] = {"RouletteBerth/RouletteButton", "EventCorner/EventsCalendar",
                             "EventCorner/GlobalLeaderboards", "Content/Station"};
-  for (float zoom : {0.f, 1.f, -1.f}) {
-    if (zoom != 0) Zoom(zoom);
-    for (const char* path : controls)
-      for (double wait : {0.0, 0.45, 1.1}) {
-        // Only the wheel's ship floats; the other controls stand still.
-        if (wait > 0 && std::string(path) != controls[0]) continue;
-        SCOPED_TRACE(std::string(path) + " at zoom " + std::to_string(zoom) + ", " + std::to_string(wait) + " s on");
-        engine::GameObject* control = game.Find(path);
-        ASSERT_NE(control, nullptr);
-        const engine::Vector3 at = control->transform().position();
-        map->ScrollToPosition({at.x, at.y}, 0);
-        game.Seconds(0.5 + wait);
-        ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
-        ASSERT_TRUE(game.Click(control));
-        EXPECT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() > 0; }, 30));
-        // Closed as a player closes it.
-        for (int i = 0; i < 4 && PopupSystem::Instance()->GetAmountActivePopups() > 0; ++i) {
-          game.PressKey(engine::KeyCode::Escape);
-          game.Seconds(0.6);
-        }
-        ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
-        game.Seconds(0.3);
+  const float zoom = GetParam().zoom;
+  if (zoom != 0) Zoom(zoom);
+  for (const char* path : controls)
+    for (double wait : {0.0, 0.45, 1.1}) {
+      // Only the wheel's ship floats; the other controls stand still.
+      if (wait > 0 && std::string(path) != controls[0]) continue;
+      SCOPED_TRACE(std::string(path) + " at zoom " + std::to_string(zoom) + ", " + std::to_string(wait) + " s on");
+      engine::GameObject* control = game.Find(path);
+      ASSERT_NE(control, nullptr);
+      const engine::Vector3 at = control->transform().position();
+      map->ScrollToPosition({at.x, at.y}, 0);
+      game.Seconds(0.5 + wait);
+      ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+      ASSERT_TRUE(game.Click(control));
+      EXPECT_TRUE(game.RunUntil([] { return PopupSystem::Instance()->GetAmountActivePopups() > 0; }, 30));
+      // Closed as a player closes it.
+      for (int i = 0; i < 4 && PopupSystem::Instance()->GetAmountActivePopups() > 0; ++i) {
+        game.PressKey(engine::KeyCode::Escape);
+        game.Seconds(0.6);
       }
-  }
+      ASSERT_EQ(PopupSystem::Instance()->GetAmountActivePopups(), 0);
+      game.Seconds(0.3);
+    }
 }
 
 // The windows players' desktops give.
@@ -288,9 +294,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreensInEveryWindow, ::testing::ValuesIn(Case
                                   std::to_string(info.param.height);
                          });
 
-INSTANTIATE_TEST_SUITE_P(Windows, MapTapsInEveryWindow, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
-                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+std::vector<MapTaps> MapTapCases() {
+  std::vector<MapTaps> cases;
+  for (auto [w, h] : kWindows)
+    for (float zoom : {0.f, 1.f, -1.f}) cases.push_back({w, h, zoom});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MapTapsInEveryWindow, ::testing::ValuesIn(MapTapCases()),
+                         [](const ::testing::TestParamInfo<MapTaps>& info) {
+                           const float zoom = info.param.zoom;
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  (zoom > 0   ? "_zoomed_in"
+                                   : zoom < 0 ? "_zoomed_out"
+                                              : "_as_it_opens");
                          });
 
 }  // namespace

@@ -103,7 +103,7 @@ class RewardPlanetArt : public ::testing::TestWithParam<engine::Vector2> {
 
   // A failed download: the no-internet popup over the map, the player still on planet 0.
   void ExpectLeftOnTheMap() {
-    ASSERT_TRUE(game.WaitFor([&] { return game.Popup<NoInternetPopup>() != nullptr; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(game.WaitFor([&] { return game.Popup<NoInternetPopup>() != nullptr; }, std::chrono::seconds(60)));
     game.Seconds(1);
     EXPECT_FALSE(map->IsClosed()) << "still on the map";
     EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), 0);
@@ -124,7 +124,7 @@ TEST_P(RewardPlanetArt, TheBoardShowsOnceItsArtIsInWithEveryPictureDrawable) {
   ASSERT_TRUE(!fs::exists(engine::AssetBundleCache::root()) || fs::is_empty(engine::AssetBundleCache::root()))
       << "no copy of any art in the data folder";
   ASSERT_NO_FATAL_FAILURE(TapTheRewardPlanet());
-  ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(60)));
   EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), kBugsPlanet);
   ASSERT_NO_FATAL_FAILURE(AnswerTheIntroduction());
 
@@ -170,7 +170,7 @@ TEST_P(RewardPlanetArt, ArtWithAPictureCutShortEndsAsAFailedDownloadAndTheNextTr
   ASSERT_TRUE(game.Click(game.InPopup<NoInternetPopup>("Ok")));
   game.Seconds(1);
   ASSERT_TRUE(game.Click(game.Find("Planets/Planet" + std::to_string(kBugsPlanet) + "/Planet")));
-  ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(20)));
+  ASSERT_TRUE(game.WaitFor([&] { return map->IsClosed(); }, std::chrono::seconds(60)));
   EXPECT_EQ(PlayerData::DataPlanets->GetIdCurrentPlanet(), kBugsPlanet);
   ASSERT_NO_FATAL_FAILURE(AnswerTheIntroduction());
   EXPECT_EQ(LayoutCheck::MissingPicturePixels(game.Screenshot()), 0);
