@@ -131,7 +131,8 @@ TEST(QuitPopupFrames, HeadlessAndWindowedRunsOfOneScriptShowTheSameFrame) {
     ASSERT_EQ(shown.width(), window.width);
     ASSERT_EQ(shown.height(), window.height);
     // 36 x 64 cells: 15 pixels square headless, 10 in the small window. Text drawn at
-    // another size has other glyph shapes, so a few cells under the texts may differ a little.
+    // another size has other glyph shapes (and the buttons' labels a rim round them), so a few cells under the
+    // texts may differ a little.
     float worst = 0;
     int differing = 0;
     for (int row = 0; row < 64; ++row)
@@ -147,7 +148,7 @@ TEST(QuitPopupFrames, HeadlessAndWindowedRunsOfOneScriptShowTheSameFrame) {
       EXPECT_LT(worst, 0.03f) << "the same size: the same pixels but for rounding and filtering";
     } else {
       EXPECT_LT(worst, 0.2f);
-      EXPECT_LE(differing, 36) << "cells that differ more than a little, of 2304";
+      EXPECT_LE(differing, 44) << "cells that differ more than a little, of 2304";
     }
   }
   engine::Log::set_echo(true);
