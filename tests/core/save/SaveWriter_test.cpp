@@ -77,6 +77,13 @@ class SaveWriterTest : public savetest::SaveTest {
     SaveWriter::InBackground background;
     PlayerData::Save(false);
   }
+  // An autosave whose write the gate holds; answers the writes done by then.
+  static uint64_t HoldTheWriterOnASave(WriteGate& gate) {
+    gate.Install();
+    SaveInTheBackground();
+    gate.WaitUntilHeld();
+    return SaveWriter::Writes();
+  }
   // The first save stores the JSON flag, which every later save reads: a read of a record waits for the saves on
   // their way that set it, so a test holding the writer holds a later save.
   static void FirstSave() {
@@ -132,10 +139,7 @@ TEST_F(SaveWriterTest, SavesAskedForWhileOneIsWrittenJoinTheNextWriteAndTheNewes
   SaveWriter::SetThreaded(true);
   FirstSave();
   WriteGate gate;
-  gate.Install();
-  SaveInTheBackground();
-  gate.WaitUntilHeld();
-  const uint64_t writesHeld = SaveWriter::Writes();
+  const uint64_t writesHeld = HoldTheWriterOnASave(gate);
   SaveInTheBackground();
   SaveInTheBackground();
   SaveInTheBackground();
@@ -201,10 +205,7 @@ TEST_F(SaveWriterTest, EveryAutosaveIsWrittenInOrderWhileTheGameGoesOn) {
     return 0;
   });
   WriteGate gate;
-  gate.Install();
-  SaveInTheBackground();
-  gate.WaitUntilHeld();
-  const uint64_t writesHeld = SaveWriter::Writes();
+  const uint64_t writesHeld = HoldTheWriterOnASave(gate);
   SaveInTheBackground();
   SaveInTheBackground();
   EXPECT_EQ(PlayerData::GetCountSaves(), 4u) << "the game went on while the writer was held";
