@@ -16,15 +16,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/Preferences.h"
 
-// Defined here rather than inline in the header, so the files that include it do not each carry their teardown.
-std::unique_ptr<PlayerStatisticDataWrapper> PlayerData::DataStatistic;
-std::unique_ptr<PlayerProgressDataWrapper> PlayerData::DataProgress;
-std::unique_ptr<PlayerResourcesDataWrapper> PlayerData::DataResources;
-std::unique_ptr<PlayerTimersDataWrapper> PlayerData::DataTimers;
-std::unique_ptr<PlayerVideoAdsDataWrapper> PlayerData::DataVideoAds;
-std::unique_ptr<PlayerPlanetsDataWrapper> PlayerData::DataPlanets;
-std::unique_ptr<PlayerAchievementDataWrapper> PlayerData::DataAchievement;
-std::unique_ptr<SaveManagerBase> PlayerData::saveManager;
+// Defined here, where every wrapper is whole: PlayerDataState.h only names them, and the files that include it
+// do not each carry their teardown.
+std::unique_ptr<PlayerStatisticDataWrapper> PlayerDataState::DataStatistic;
+std::unique_ptr<PlayerProgressDataWrapper> PlayerDataState::DataProgress;
+std::unique_ptr<PlayerResourcesDataWrapper> PlayerDataState::DataResources;
+std::unique_ptr<PlayerTimersDataWrapper> PlayerDataState::DataTimers;
+std::unique_ptr<PlayerVideoAdsDataWrapper> PlayerDataState::DataVideoAds;
+std::unique_ptr<PlayerPlanetsDataWrapper> PlayerDataState::DataPlanets;
+std::unique_ptr<PlayerAchievementDataWrapper> PlayerDataState::DataAchievement;
+std::unique_ptr<SaveManagerBase> PlayerDataState::saveManager;
 
 void PlayerData::Fail(std::string_view message) {
   // Blocks every save first: what is stored may be the only copy of a save we could not read. The store holds

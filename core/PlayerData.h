@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/InitedEvent.h"
+#include "core/PlayerDataState.h"
 #include "core/save/SaveManagerBase.h"
 #include "core/wrappers/PlayerAchievementDataWrapper.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
@@ -22,13 +22,13 @@
 struct SavesData;
 
 // The static root of the player's state: the save manager, the seven data
-// wrappers and a few flags every subsystem reads.
-class PlayerData {
+// wrappers and a few flags every subsystem reads. It builds them and puts them back; what the wrappers, the
+// clock and the saves read of it is PlayerDataState's.
+class PlayerData : public PlayerDataState {
  public:
   static constexpr const char* ReportSceneName = "Report Scene";
 
   static inline bool IsRewardShowing = false;
-  static inline bool CanSaving = true;
   static inline bool IsStoreBoxAvailable = true;
 
   // A forced save has put the player's save on disk (the purchasing service records a completion then).
@@ -44,30 +44,18 @@ class PlayerData {
   // A caught failure sends the game to "Report Scene", which shows the message.
   static inline engine::Event<const std::string&> FailedEvent;
 
-  static std::unique_ptr<PlayerStatisticDataWrapper> DataStatistic;
-  static std::unique_ptr<PlayerProgressDataWrapper> DataProgress;
-  static std::unique_ptr<PlayerResourcesDataWrapper> DataResources;
-  static std::unique_ptr<PlayerTimersDataWrapper> DataTimers;
-  static std::unique_ptr<PlayerVideoAdsDataWrapper> DataVideoAds;
-  static std::unique_ptr<PlayerPlanetsDataWrapper> DataPlanets;
-  static std::unique_ptr<PlayerAchievementDataWrapper> DataAchievement;
-
   static void LoadSaves();
   static void Init();
-  static bool IsInited() { return isInited; }
   // Set once Init has run (whether or not it went through).
   static bool HasInstance() { return hasInstance; }
   // A failure was caught while the saves were loaded or the data initialised:
   // the game is on its way to "Report Scene" and nothing may be saved.
   static bool HasFailed() { return failed; }
 
-  static InitedEvent& PlayerDataInitedEvent() { return initedEvent; }
-
   static void Save(bool forceSaveToCloud);
   // Collects the four save records into a snapshot of the save snapshot tool, refreshed as before a save; nothing
   // while a tutorial scenario runs.
   static void SafeWithSaveLoaderPlugin(SavesData& saves);
-  static SaveManagerBase* GetSaveManager() { return saveManager.get(); }
   static uint32_t GetCountSaves();
   static double GetSyncTimeOfLastSave();
   static void SetSyncTimeOfLastSave(double value);
@@ -86,11 +74,8 @@ class PlayerData {
   static void RunSaveMigrators();
   static void Fail(std::string_view message);
 
-  static std::unique_ptr<SaveManagerBase> saveManager;
   static inline bool hasInstance = false;
-  static inline bool isInited = false;
   static inline bool failed = false;
-  static inline InitedEvent initedEvent{isInited};
   // Forgotten between tests with the rest of the game's process-wide state.
   static inline const bool joinedProcessState = engine::ProcessState::join("PlayerData", &PlayerData::Reset);
 };

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/cloud/AndroidCloudSaveModel.h"
 #include "core/save/SPlayerPrefs.h"
 #include "core/save/SaveController.h"
@@ -143,7 +143,7 @@ void SocialServicesInitializer::LoadFromSlot(const cloud::SavedGame& game) {
 
 void SocialServicesInitializer::CancelLoading() {
   hasLoadProcess = false;
-  PlayerData::CanSaving = true;
+  PlayerDataState::CanSaving = true;
 }
 
 void SocialServicesInitializer::FailRestore() {

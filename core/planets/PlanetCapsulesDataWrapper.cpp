@@ -5,9 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -99,7 +100,7 @@ double PlanetCapsulesDataWrapper::GetRechargeTimestamp(int regionIndex) {
 void PlanetCapsulesDataWrapper::ActivateBubbling(int planetIndex, int regionIndex) {
   PlanetCapsuleRegionData& slot = Slot(regionIndex);
   PlanetItemWrapper* planet =
-      PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanetByIndex(planetIndex) : nullptr;
+      PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetPlanetByIndex(planetIndex) : nullptr;
   int capacity = 0;
   if (!ReadCapacity(planet, regionIndex, capacity)) return;
   slot.BubblesCount = capacity;
@@ -115,7 +116,7 @@ void PlanetCapsulesDataWrapper::RechargeBubbles(int planedIndex, int regionIndex
 void PlanetCapsulesDataWrapper::AddBubbleToMax(int regionIndex) {
   PlanetCapsuleRegionData& slot = Slot(regionIndex);
   if (slot.BubblesCount <= 0) return;
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetCurrentPlanet() : nullptr;
   int capacity = 0;
   if (!ReadCapacity(planet, regionIndex, capacity)) return;
   slot.MaxBubbleCount = capacity;

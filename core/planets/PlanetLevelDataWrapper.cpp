@@ -4,9 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/PlanetProgressDataWrapper.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
 
 PlanetLevelDataWrapper::PlanetLevelDataWrapper(std::shared_ptr<PlanetLevelData> record,
                                                PlanetProgressDataWrapper& progress)
@@ -74,7 +75,7 @@ void PlanetLevelDataWrapper::GetReward() {
   data.Target = GetTargetByLevel(data.Level, data.Target);
   isRewardGotten = true;
   CheckConditionsOfFullness();
-  if (PlayerData::DataResources) PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
+  if (PlayerDataState::DataResources) PlayerDataState::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
   LevelUpEvent.invoke(data.Level);
   ProgresChangeEvent.invoke();
 }

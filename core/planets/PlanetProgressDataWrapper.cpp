@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/PlanetProgressDataWrapperInitializer.h"
 #include "core/planets/RaceTree.h"
+#include "core/wrappers/PlayerProgressDataWrapper.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
 
 PlanetProgressDataWrapper::PlanetProgressDataWrapper(PlanetProgressData& record, int planetIndex)
     : planetIndex(planetIndex), planetProgressData(record) {
@@ -164,7 +166,8 @@ int PlanetProgressDataWrapper::GetCountBoughtCreature() const {
 }
 
 static int BoughtBesidesQuickBuying(int total) {
-  const int quick = PlayerData::DataStatistic ? PlayerData::DataStatistic->GetData().NumberOfQuickBuyingCreatures : 0;
+  const int quick =
+      PlayerDataState::DataStatistic ? PlayerDataState::DataStatistic->GetData().NumberOfQuickBuyingCreatures : 0;
   return total - quick;
 }
 
@@ -194,8 +197,8 @@ void PlanetProgressDataWrapper::ClearProgress() {
 
 // Until the collection wrapper exists: a creature and race enter the collection once, with a reward waiting.
 void PlanetProgressDataWrapper::OfferToCollection(int idCreature, TypeRace race) {
-  if (!PlayerData::DataProgress) return;
-  auto& collection = PlayerData::DataProgress->GetData().CreatureCollectionList;
+  if (!PlayerDataState::DataProgress) return;
+  auto& collection = PlayerDataState::DataProgress->GetData().CreatureCollectionList;
   for (const auto& item : collection)
     if (item && item->IdCreature == idCreature && item->Race == race) return;
   collection.push_back(std::make_shared<CreatureCollectionItem>(idCreature, race, true));

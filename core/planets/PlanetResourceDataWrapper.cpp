@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/wrappers/PlayerProgressDataWrapper.h"
 #include "engine/services/Random.h"
 
 namespace {
@@ -40,8 +41,8 @@ int RandomIndex(std::size_t count) { return engine::Random::instance().range(0, 
 void PlanetResourceDataWrapper::AddNewCreature(std::shared_ptr<CreatureItem> creture) {
   const int id = creture ? creture->Id : -1;
   planetResourceData.Cretures.push_back(std::move(creture));
-  if (PlayerData::DataProgress) {
-    PlayerProgressData& progress = PlayerData::DataProgress->GetData();
+  if (PlayerDataState::DataProgress) {
+    PlayerProgressData& progress = PlayerDataState::DataProgress->GetData();
     if (id == 6 && ++progress.LootboxUnlockCounter == 2) ChestTutorialDueEvent.invoke();
     if (id == 12) ++progress.CyborgsOpenedCounter;
   }

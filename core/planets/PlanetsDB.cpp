@@ -3,16 +3,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/PlanetProgressDataWrapper.h"
 #include "core/planets/RaceTree.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace {
 
 TypeRace CurrentRace() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetCurrentPlanet() : nullptr;
   return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
 }
 

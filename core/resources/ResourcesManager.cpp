@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/planets/RaceTree.h"
 #include "core/resources/AssetBundleLoadingController.h"
@@ -11,6 +11,7 @@
 #include "core/resources/PlanetAssetsData.h"
 #include "core/resources/PlanetResourcesManager.h"
 #include "core/resources/RemoteBundlesManager.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
@@ -108,8 +109,9 @@ int32_t ResourcesManager::GetNumberOfUsing(std::string_view name) {
 }
 
 TypeRace ResourcesManager::PlanetRace(int32_t idPlanet) {
-  if (PlayerData::DataPlanets) {
-    if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanet(idPlanet); planet && planet->PlanetProgressData)
+  if (PlayerDataState::DataPlanets) {
+    if (PlanetItemWrapper* planet = PlayerDataState::DataPlanets->GetPlanet(idPlanet);
+        planet && planet->PlanetProgressData)
       return planet->PlanetProgressData->ActualRace();
   }
   const PlanetData* data = PlanetsDB::Current().GetPlanet(idPlanet);

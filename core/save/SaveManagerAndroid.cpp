@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/cloud/SocialServicesInitializer.h"
 #include "core/save/SPlayerPrefs.h"
 #include "core/save/SaveController.h"
@@ -59,7 +59,7 @@ std::vector<std::string> SaveManagerAndroid::StoredRecordKeys() {
 
 bool SaveManagerAndroid::Save(bool forceSaveToCloud) {
   const bool written = SaveManagerBase::Save(false);
-  if (!IsLoaded() || !SaveData || !PlayerData::CanSaving || !forceSaveToCloud) return written;
+  if (!IsLoaded() || !SaveData || !PlayerDataState::CanSaving || !forceSaveToCloud) return written;
   SocialServicesInitializer::Save(BuildCloudBytes(), false);
   return written;
 }

@@ -5,7 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/save/SaveManagerBase.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
@@ -44,11 +45,11 @@ void SynchronizedTime::SetSynchTime(double time) {
 }
 
 void SynchronizedTime::awake() {
-  PlayerData::PlayerDataInitedEvent().add(this, [this] { PlayerDataInitedHandler(); });
+  PlayerDataState::PlayerDataInitedEvent().add(this, [this] { PlayerDataInitedHandler(); });
 }
 
 void SynchronizedTime::on_destroy() {
-  PlayerData::PlayerDataInitedEvent().remove_owner(this);
+  PlayerDataState::PlayerDataInitedEvent().remove_owner(this);
   StopRoutines();
   IsTimeSynced = false;
   OnSynchronized.clear();
@@ -56,7 +57,8 @@ void SynchronizedTime::on_destroy() {
 
 void SynchronizedTime::PlayerDataInitedHandler() {
   StopRoutines();
-  SetSynchTime(PlayerData::GetSyncTimeOfLastSave());
+  const SaveManagerBase* saves = PlayerDataState::GetSaveManager();
+  SetSynchTime(saves && saves->SaveData ? saves->SaveData->LastSaveSynchronized : -1);
   started = true;
   start_routine(TimeSyncer());
 }

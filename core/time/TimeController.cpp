@@ -1,6 +1,7 @@
 #include "core/time/TimeController.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/wrappers/PlayerTimersDataWrapper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -50,20 +51,20 @@ void TimeController::on_destroy() {
 }
 
 void TimeController::Save() {
-  if (PlayerData::DataTimers) PlayerData::DataTimers->SetSaveTime(Instance().GetCurrentTime());
+  if (PlayerDataState::DataTimers) PlayerDataState::DataTimers->SetSaveTime(Instance().GetCurrentTime());
 }
 
 std::shared_ptr<TimerObject> TimeController::GetTimer(TypeTimer typeTimer) {
-  return PlayerData::DataTimers->GetTimer(typeTimer);
+  return PlayerDataState::DataTimers->GetTimer(typeTimer);
 }
 void TimeController::DestroyTimer(const std::shared_ptr<TimerObject>& timer) {
-  PlayerData::DataTimers->RemoveTimer(timer);
+  PlayerDataState::DataTimers->RemoveTimer(timer);
 }
 void TimeController::AddTimer(std::shared_ptr<TimerObject> timer) {
-  PlayerData::DataTimers->AddTimer(std::move(timer));
+  PlayerDataState::DataTimers->AddTimer(std::move(timer));
 }
 std::vector<std::shared_ptr<TimerObject>> TimeController::GetAllTimers() {
-  return PlayerData::DataTimers->GetAllTimer();
+  return PlayerDataState::DataTimers->GetAllTimer();
 }
 
 double TimeController::GetTimeLeft(const TimerObject& timer, double currentMomentTime) {
@@ -77,11 +78,11 @@ void TimeController::HardSetSyncTime(double time) {
 }
 
 void TimeController::update() {
-  if (!PlayerData::DataTimers) return;
+  if (!PlayerDataState::DataTimers) return;
   const double now = GetCurrentTime();
   // The count is read each step: listeners may add or remove timers.
-  for (int i = 0; i < PlayerData::DataTimers->GetCountOfTimers(); ++i) {
-    std::shared_ptr<TimerObject> timer = PlayerData::DataTimers->GetTimer(i);
+  for (int i = 0; i < PlayerDataState::DataTimers->GetCountOfTimers(); ++i) {
+    std::shared_ptr<TimerObject> timer = PlayerDataState::DataTimers->GetTimer(i);
     if (!timer || timer->IsDone || timer->IsPause) continue;
     // A start after now comes from a save made on a later clock; halving puts the end far in the past.
     if (timer->TimeStart > now) {

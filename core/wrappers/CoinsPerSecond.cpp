@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/time/DoubleCoinsTimer.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
+#include "core/wrappers/PlayerProgressDataWrapper.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ void CoinsPerSecond::CalculateCoinsPerSecond() {
   // Without a creature database nothing earns; the figures still follow the planets list.
   const IncomeSources& sources = Sources();
   const int creatureCount = sources.CreatureCount && sources.CreatureIncome ? sources.CreatureCount() : 0;
-  PlayerPlanetsDataWrapper* planets = PlayerData::DataPlanets.get();
+  PlayerPlanetsDataWrapper* planets = PlayerDataState::DataPlanets.get();
   const int planetCount = planets ? planets->GetNumberOfPlanets() : 0;
 
   RefreshList(planetCount);
@@ -92,8 +95,8 @@ double CoinsPerSecond::GetCoinsPerSecondInPlanetWithoutBonus(int indexPlanet) co
 }
 
 double CoinsPerSecond::GetGeneralBonusFactor() {
-  const int universe = PlayerData::DataProgress ? PlayerData::DataProgress->GetLevelUniversity() : 0;
-  const int friends = PlayerData::DataResources ? PlayerData::DataResources->GetNumberOfFriends() : 0;
+  const int universe = PlayerDataState::DataProgress ? PlayerDataState::DataProgress->GetLevelUniversity() : 0;
+  const int friends = PlayerDataState::DataResources ? PlayerDataState::DataResources->GetNumberOfFriends() : 0;
   return universe * 1.1 + 1 + friends * 0.01;
 }
 
@@ -110,7 +113,7 @@ double CoinsPerSecond::GetStrangeChestBonusFactor() {
 
 double CoinsPerSecond::GetFullBonusFactor() {
   double factor = GetGeneralBonusFactor() * GetTempBonusFactor();
-  const int32_t idActive = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIdCurrentPlanet() : 0;
+  const int32_t idActive = PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetIdCurrentPlanet() : 0;
   if (!PlanetsDB::Current().IsEventRewardPlanet(idActive)) factor *= GetStrangeChestBonusFactor();
   return factor;
 }

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/wrappers/PlayerAchievementDataWrapper.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void CreatureCollectionWrapper::TryAddCreatureToCollection(int32_t idCreature, T
   }
   list->push_back(std::make_shared<CreatureCollectionItem>(idCreature, typeRace, hasReward));
   // Early in the start-up the achievements wrapper is not made yet; it counts the collection at game start.
-  if (PlayerData::DataAchievement) PlayerData::DataAchievement->CreatureCollectionRefresh();
+  if (PlayerDataState::DataAchievement) PlayerDataState::DataAchievement->CreatureCollectionRefresh();
 }
 
 bool CreatureCollectionWrapper::IsCreatureInCollection(int32_t idCreature, TypeRace typeRace) const {

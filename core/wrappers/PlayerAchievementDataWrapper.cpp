@@ -4,7 +4,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/wrappers/PlayerProgressDataWrapper.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -24,10 +26,10 @@ void Raise(const engine::Event<int32_t>& event, int32_t value) {
 PlayerAchievementDataWrapper::PlayerAchievementDataWrapper(PlayerAchievementData& data) : playerAchievementData(&data) {
   // A null entry in a hand-edited save would break every query over the list.
   std::erase(data.Achievements, nullptr);
-  if (!PlayerData::DataStatistic)
+  if (!PlayerDataState::DataStatistic)
     throw std::logic_error("PlayerAchievementDataWrapper needs the statistics wrapper to exist first");
   // Saves from before the achievements were reworked lose their old levels and counters once.
-  auto& statistic = PlayerData::DataStatistic->GetData();
+  auto& statistic = PlayerDataState::DataStatistic->GetData();
   if (!statistic.IsAchievementWasCleared) {
     statistic.IsAchievementWasCleared = true;
     ClearAllAchievements();
@@ -66,8 +68,9 @@ void PlayerAchievementDataWrapper::SayAboutOpenedSuperCreature(TypeRace race) {
 void PlayerAchievementDataWrapper::CreatureCollectionRefresh() {
   if (!CreatureCollectionRefreshEvent) return;
   // Without the progress wrapper there is no collection to count yet.
-  const int32_t count =
-      PlayerData::DataProgress ? PlayerData::DataProgress->CreatureCollection().GetNumberOfCreaturesInColletion() : 0;
+  const int32_t count = PlayerDataState::DataProgress
+                            ? PlayerDataState::DataProgress->CreatureCollection().GetNumberOfCreaturesInColletion()
+                            : 0;
   CreatureCollectionRefreshEvent.invoke(count);
 }
 

@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/wrappers/PlayerProgressDataWrapperInitializer.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
 
 PlayerProgressDataWrapper::PlayerProgressDataWrapper(PlayerProgressData& data) : playerProgressData(&data) {
   PlayerProgressDataWrapperInitializer(data).Initialize();
@@ -13,11 +14,11 @@ PlayerProgressDataWrapper::PlayerProgressDataWrapper(PlayerProgressData& data) :
 
   if (data.IsStepShown.empty()) {
     // Players who started before the narrative tutorial existed never see it.
-    const bool playedBefore = PlayerData::DataStatistic && PlayerData::DataStatistic->GetNowSession() != 0;
+    const bool playedBefore = PlayerDataState::DataStatistic && PlayerDataState::DataStatistic->GetNowSession() != 0;
     data.IsStepShown.assign(NarrativeStepCount, playedBefore);
   }
-  if (PlayerData::DataStatistic &&
-      PlayerData::DataStatistic->PlayerStatisticData().ValueOfHandMerges > HandMergesToUnlockAchievements)
+  if (PlayerDataState::DataStatistic &&
+      PlayerDataState::DataStatistic->PlayerStatisticData().ValueOfHandMerges > HandMergesToUnlockAchievements)
     data.HasUnlockedAchievements = true;
 }
 

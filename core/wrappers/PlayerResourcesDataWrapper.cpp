@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/values/NumberConversions.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 #include "core/wrappers/PlayerResourcesDataWrapperInitializer.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
 #include "core/wrappers/QuestProgress.h"
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 double NotNaN(double value) { return std::isnan(value) ? 0 : value; }
 
 PlayerStatisticData* Statistics() {
-  return PlayerData::DataStatistic ? &PlayerData::DataStatistic->PlayerStatisticData() : nullptr;
+  return PlayerDataState::DataStatistic ? &PlayerDataState::DataStatistic->PlayerStatisticData() : nullptr;
 }
 
 const PlanetData* PlanetOfId(int32_t idPlanet) { return PlanetsDB::Current().GetPlanet(idPlanet); }
@@ -122,8 +124,8 @@ void PlayerResourcesDataWrapper::HardRemoveMoney(double count, TypeMoney typeGoo
 }
 
 void PlayerResourcesDataWrapper::AddCoinsToPlanet(double count, int32_t indexPlanet) {
-  if (!PlayerData::DataPlanets) return;
-  const auto& planets = PlayerData::DataPlanets->GetData().PlanetsList;
+  if (!PlayerDataState::DataPlanets) return;
+  const auto& planets = PlayerDataState::DataPlanets->GetData().PlanetsList;
   if (indexPlanet < 0 || indexPlanet >= static_cast<int32_t>(planets.size()) || !planets[indexPlanet]) return;
   const PlanetData* planet = PlanetOfId(planets[indexPlanet]->IdPlanet);
   if (!planet) return;
@@ -183,7 +185,7 @@ void PlayerResourcesDataWrapper::ResetSpendedMoneyForUpdates() {
 }
 
 MoneyBoxDataWrapper* PlayerResourcesDataWrapper::MoneyBox() {
-  return PlayerData::DataPlanets ? GetMoneyBox(PlayerData::DataPlanets->GetIdCurrentPlanet()) : nullptr;
+  return PlayerDataState::DataPlanets ? GetMoneyBox(PlayerDataState::DataPlanets->GetIdCurrentPlanet()) : nullptr;
 }
 
 MoneyBoxDataWrapper* PlayerResourcesDataWrapper::GetMoneyBox(int32_t idPlanet) {

@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "core/AnalyticsReport.h"
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerAchievementDataWrapper.h"
 #include "core/wrappers/QuestProgress.h"
 
 namespace {
@@ -45,7 +46,8 @@ void PlayerStatisticDataWrapper::NewSession() {
   ++playerStatisticData->Session;
   playerStatisticData->spendCrystalsAtLastSession = 0;
   playerStatisticData->spendCoinsAtLastSession = 0;
-  if (playerStatisticData->Session > 1 && PlayerData::DataAchievement) PlayerData::DataAchievement->SayAboutReturnToTheGame();
+  if (playerStatisticData->Session > 1 && PlayerDataState::DataAchievement)
+    PlayerDataState::DataAchievement->SayAboutReturnToTheGame();
   SynchronizedTime::OnSynchronized.remove_all_of(this);
 }
 

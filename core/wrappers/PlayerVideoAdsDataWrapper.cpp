@@ -1,7 +1,8 @@
 #include "core/wrappers/PlayerVideoAdsDataWrapper.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
 #include "engine/services/RemoteSettings.h"
 
 PlayerVideoAdsDataWrapper::PlayerVideoAdsDataWrapper(PlayerVideoAdsData& data, bool isItNewPlayer)
@@ -48,7 +49,7 @@ void PlayerVideoAdsDataWrapper::CountShowedAd(TypeAdWarning type) {
   if (data.AdLastUse.size() <= index) data.AdLastUse.resize(index + 1, 0.0);
   data.AdLastUse[index] = now;
   if (CountsOverall(static_cast<int32_t>(index))) data.AllAdLastUse = now;
-  if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->PlayerStatisticData().RewardADWatchedDaily;
+  if (PlayerDataState::DataStatistic) ++PlayerDataState::DataStatistic->PlayerStatisticData().RewardADWatchedDaily;
   RewardWatchedEvent.invoke();
   OnAdFinished.invoke();
 }
