@@ -13,9 +13,9 @@ class PlayerTimersDataWrapper;
 class PlayerVideoAdsDataWrapper;
 class SaveManagerBase;
 
-// What the player-data root holds, as the wrappers, the clock and the saves read it. They include this and the
-// header of each wrapper they call, never PlayerData.h, which includes them all to build them; the rest of the
-// game reads the same names through PlayerData. A wrapper is null until PlayerData has built it.
+// What the player-data root holds, as the rest of core (the wrappers, the clock, the saves) reads it. Those files
+// include this and the header of each wrapper they call, never PlayerData.h, which includes them all to build
+// them; the layers above read the same names through PlayerData. A wrapper is null until PlayerData has built it.
 class PlayerDataState {
  public:
   // ProcessState: put back by PlayerData::Reset

@@ -1,9 +1,10 @@
 #include "core/cloud/CloudRestoreRefund.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/wrappers/PlayerResourcesDataWrapper.h"
 
 void CloudRestoreRefund::StartGame(std::function<void()> onContinue) {
-  const bool due = PlayerData::DataResources && !PlayerData::DataResources->AreResourcesRestored();
+  const bool due = PlayerDataState::DataResources && !PlayerDataState::DataResources->AreResourcesRestored();
   if (due && refund) {
     refund(std::move(onContinue));
     return;

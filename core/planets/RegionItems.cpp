@@ -1,6 +1,6 @@
 #include "core/planets/RegionItems.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/data/PlanetItem.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
@@ -22,7 +22,7 @@ int RegionItems::Count(const PlanetItem& planet, int idRegion) {
 }
 
 int RegionItems::Count(int idRegion, int indexPlanet) {
-  auto& planets = PlayerData::DataPlanets;
+  auto& planets = PlayerDataState::DataPlanets;
   if (!planets) return 0;
   PlanetItemWrapper* planet = indexPlanet == -1 ? planets->GetCurrentPlanet() : planets->GetPlanetByIndex(indexPlanet);
   return planet ? Count(planet->GetData(), idRegion) : 0;

@@ -1,8 +1,9 @@
 #include "core/experiments/models/RewardAdsModel.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/experiments/SettingsVersionGuard.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerStatisticDataWrapper.h"
 
 void RewardAdsModel::Initialize() {
   ResetVariablesForNewSession();
@@ -13,7 +14,7 @@ void RewardAdsModel::ResetVariablesForNewSession() {
   FirstOpenCreaturesPopupInSession = true;
   CountWatchedCreaturesAds = 0;
   // The session of this run is counted later, at the first synchronisation.
-  if (!PlayerData::DataStatistic || PlayerData::DataStatistic->GetSession() < 2) return;
+  if (!PlayerDataState::DataStatistic || PlayerDataState::DataStatistic->GetSession() < 2) return;
   ITimeController& time = TimeController::Instance();
   if (auto timer = time.GetTimer(TypeTimer::UpgradeCreature)) time.DestroyTimer(timer);
 }

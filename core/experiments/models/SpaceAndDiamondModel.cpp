@@ -1,9 +1,10 @@
 #include "core/experiments/models/SpaceAndDiamondModel.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
 #include "core/experiments/BoardMergeEvents.h"
 #include "core/experiments/SettingsVersionGuard.h"
 #include "core/time/TimeController.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 
 void SpaceAndDiamondModel::Initialize() {
   if (!CanShowInStore && !merges.IsSubscribed())
@@ -23,8 +24,8 @@ bool SpaceAndDiamondModel::CheckNotification() const {
 }
 
 void SpaceAndDiamondModel::CheckConditionOfShownInStore(int32_t /*value*/) {
-  if (!PlayerData::DataPlanets) return;
-  PlanetItemWrapper* first = PlayerData::DataPlanets->GetPlanetByIndex(0);
+  if (!PlayerDataState::DataPlanets) return;
+  PlanetItemWrapper* first = PlayerDataState::DataPlanets->GetPlanetByIndex(0);
   if (!first) return;
   int opened = first->PlanetProgressData->GetNumberOpenedCreatures();
   if ((opened >= 8 && first->PlanetResourceData->GetCountCreaturesById(6) >= 2) || opened >= 9) {
