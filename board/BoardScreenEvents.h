@@ -3,8 +3,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/ProcessState.h"
 
-// The interface's screen changes the board follows: a region switch and the space screen. The GUI controller
-// sits above the board; app/ makes its events raise these (app::ConnectGameLayers).
+// The interface's screen changes the board follows: a region switch and the space screen. The GUI controller,
+// above the board, raises them, each just before its own event of the same change.
 class BoardScreenEvents {
  public:
   // A region switch begins, with the new region; the board hides.

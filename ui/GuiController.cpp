@@ -4,6 +4,7 @@
 
 #include "board/BoardCover.h"
 #include "board/BoardEvents.h"
+#include "board/BoardScreenEvents.h"
 #include "board/GameController.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
@@ -43,6 +44,7 @@ void GuiController::Init() {
   if (inited) return;
   inited = true;
   instance = engine::Handle<GuiController>(this);
+  TellTheBoard();
   if (mainMenuButtonsController) mainMenuButtonsController->Init();
   usersPathMainMenuButtons = std::make_unique<UsersPathMainMenuButtons>();
   SetBlockOfMainCanvas(false, true);
@@ -117,6 +119,14 @@ void GuiController::GlareHandler() {
 
 void GuiController::ShowFirstBackground() {
   if (backGroundChangerScript) backGroundChangerScript->StartChangeRegion(0, false, 0.5f);
+}
+
+// The board follows each screen change before the screens do: these are the events' first listeners.
+void GuiController::TellTheBoard() {
+  StartChangeRegionEvent.add(this, [](int idRegion) { BoardScreenEvents::StartChangeRegionEvent.invoke(idRegion); });
+  EndChangeRegionEvent.add(this, [] { BoardScreenEvents::EndChangeRegionEvent.invoke(); });
+  OnOpenSpaceScreenEvent.add(this, [] { BoardScreenEvents::OpenSpaceScreenEvent.invoke(); });
+  OnCloseSpaceScreenEvent.add(this, [] { BoardScreenEvents::CloseSpaceScreenEvent.invoke(); });
 }
 
 // What the board tells the interface.

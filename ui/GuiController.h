@@ -29,6 +29,8 @@ class GuiController : public engine::Component {
  public:
   static GuiController* Instance() { return instance.get(); }
 
+  // The first listener of each raises the board's own of BoardScreenEvents, so the board has followed when the
+  // others run.
   // A region change starts (the new region's id).
   engine::Event<int> StartChangeRegionEvent;
   // The background change has ended and the new region is the current one.
@@ -87,6 +89,7 @@ class GuiController : public engine::Component {
   void SetActiveTopBar(bool value);
 
  private:
+  void TellTheBoard();
   void ListenToTheBoard();
   void PlanetStartChangingHandler();
   void PlanetFinishChangingHandler();

@@ -184,7 +184,6 @@ void BuildMainScene() {
   DoubleCoinsInfoTimer::Build(*gui->GetMainGameWindow()->transform());
   QuestsButton::Build(*gui->GetMainGameWindow()->transform());
   main->creaturePackController = engine::Handle<CreaturePackController>(BoostersLayout::Build(*gui).packs);
-  app::ConnectGuiToBoard(*gui);
   main->testOnMobileController = engine::Handle<TestOnMobileController>(
       engine::GameObject::create("TestOnMobileController")->add_component<TestOnMobileController>());
   main->tutorialController = engine::Handle<TutorialController>(BuildTutorial(FirstMinutesOn()));

@@ -1,14 +1,11 @@
-// The board asks (its start, its creatures, region switches, offline earnings and region bubbles, and the screen
-// changes it follows); the ui, the services' ads, the economy, the tutorial, the goals and the event worlds answer.
-#include <cstddef>
+// The board asks (its start, its creatures, region switches, offline earnings and region bubbles); the ui, the
+// services' ads, the economy, the tutorial, the goals and the event worlds answer.
 #include <functional>
 #include <optional>
 #include <utility>
 
 #include "app/startup/GameScenes.h"
-#include "app/wiring/GameLayers.h"
 #include "app/wiring/LayerWirings.h"
-#include "board/BoardScreenEvents.h"
 #include "board/BoardServices.h"
 #include "board/CatServices.h"
 #include "board/MoneyBoxServices.h"
@@ -168,13 +165,6 @@ void BoardWiring::Connect() {
   ConnectMoneyBox();
   ConnectRegionBubbles();
   ConnectRegionSwitch();
-}
-
-void ConnectGuiToBoard(GuiController& gui) {
-  gui.StartChangeRegionEvent.add([](int idRegion) { BoardScreenEvents::StartChangeRegionEvent.invoke(idRegion); });
-  gui.EndChangeRegionEvent.add([] { BoardScreenEvents::EndChangeRegionEvent.invoke(); });
-  gui.OnOpenSpaceScreenEvent.add([] { BoardScreenEvents::OpenSpaceScreenEvent.invoke(); });
-  gui.OnCloseSpaceScreenEvent.add([] { BoardScreenEvents::CloseSpaceScreenEvent.invoke(); });
 }
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #pragma once
 
-class GuiController;
-
 namespace app {
 
 // Joins the game's layers where a lower one needs a higher one: each seam a lower layer declares (an event it
@@ -9,9 +7,5 @@ namespace app {
 // asking layer, and the built-in server's addresses reach the game as the settings' defaults. Safe to call again:
 // each call plugs the same answers in once (tests call it after putting the game's state back).
 void ConnectGameLayers();
-
-// The board follows the interface's region and space-screen changes: the GUI controller of a new main scene
-// raises the board's own screen events.
-void ConnectGuiToBoard(GuiController& gui);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardScreenEvents.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "services/AdsBehaviour.h"
@@ -299,6 +300,35 @@ TEST_F(GuiControllerTest, TheSpaceMapOpensOverTheBoardAndItsBackButtonCloses) {
   // The planet's handlers came back: a new creature still opens its popup.
   Planet().PlanetProgressData->OpenedNewCreatureEvent.invoke(2);
   EXPECT_NE(game.Popup<NewCreatureIsOpenedPopup>(), nullptr);
+}
+
+// The board follows each screen change first: its own event comes just before the GUI's, whose listeners then see
+// the board laid out.
+TEST_F(GuiControllerTest, TheBoardHearsEachScreenChangeJustBeforeTheScreens) {
+  OpenSecondRegion();
+  std::vector<std::string> events;
+  BoardScreenEvents::StartChangeRegionEvent.add(this,
+                                                [&](int id) { events.push_back("board start " + std::to_string(id)); });
+  BoardScreenEvents::EndChangeRegionEvent.add(this, [&] { events.push_back("board end"); });
+  BoardScreenEvents::OpenSpaceScreenEvent.add(this, [&] { events.push_back("board open"); });
+  BoardScreenEvents::CloseSpaceScreenEvent.add(this, [&] { events.push_back("board close"); });
+  gui->StartChangeRegionEvent.add([&](int id) { events.push_back("start " + std::to_string(id)); });
+  gui->EndChangeRegionEvent.add([&] { events.push_back("end"); });
+  gui->OnOpenSpaceScreenEvent.add([&] { events.push_back("open"); });
+  gui->OnCloseSpaceScreenEvent.add([&] { events.push_back("close"); });
+
+  gui->OpenSpaceScreen(true);
+  game.Seconds(1.5);
+  ASSERT_TRUE(game.Click(game.Find("SpaceMap/Map/Back")));
+  EXPECT_TRUE(game.RunUntil([&] { return gui->IsSpaceMapClosed(); }, 300));
+  ASSERT_TRUE(game.Click(game.Find("RegionButtons/Region1")));
+  game.Seconds(0.8);
+  EXPECT_THAT(events, ElementsAre("board open", "open", "board close", "close", "board start 1", "start 1", "board end",
+                                  "end"));
+  for (auto* event : {&BoardScreenEvents::EndChangeRegionEvent, &BoardScreenEvents::OpenSpaceScreenEvent,
+                      &BoardScreenEvents::CloseSpaceScreenEvent})
+    event->remove_all_of(this);
+  BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);
 }
 
 TEST_F(GuiControllerTest, TheNewAgePopupMarksItsRegionShownAndNamesIt) {
