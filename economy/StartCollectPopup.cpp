@@ -1,6 +1,7 @@
 #include "economy/StartCollectPopup.h"
 
 #include <string>
+#include <utility>
 
 #include "board/AutoCollectMoneyController.h"
 #include "board/CoinFromBundle.h"
@@ -77,6 +78,15 @@ void StartCollectPopup::RegisterTemplate() {
         take->game_object()->set_active(false);
         popup.takeButton = take->game_object()->handle();
       });
+}
+
+void StartCollectPopup::QueueOffer(std::function<bool()> eventWorldOpen) {
+  const int planetIndex = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIndexOfCurrentPlanet() : -1;
+  Queue([planetIndex, eventWorldOpen = std::move(eventWorldOpen)] {
+    IQorvexa* ads = Ads();
+    return PlayerData::DataPlanets && PlayerData::DataPlanets->GetIndexOfCurrentPlanet() == planetIndex && ads &&
+           ads->IsRewardedVideoLoaded() && !(eventWorldOpen && eventWorldOpen());
+  });
 }
 
 void StartCollectPopup::Queue(std::function<bool()> canOpen) {

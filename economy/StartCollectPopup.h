@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "core/data/TypeAdWarning.h"
+#include "economy/X2VideoPopup.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "economy/X2VideoPopup.h"
 
 class RewardObjectsAnimation;
 
@@ -25,8 +25,9 @@ class StartCollectPopup : public X2VideoPopup {
   static constexpr float CommunityInviteDelay = 15;
 
   static void RegisterTemplate();
-  // Queues the popup for the current currency's box; it opens once `canOpen` holds and no popup is open.
-  static void Queue(std::function<bool()> canOpen);
+  // Offers the box of time away: the popup waits for the planet it was offered on, a loaded rewarded video and no
+  // open event world (`eventWorldOpen`, asked of the worlds above), and for no other popup to be open.
+  static void QueueOffer(std::function<bool()> eventWorldOpen);
   // The community invite's popup, from a higher layer; without one the invite waits.
   static void SetCommunityInvite(std::function<void()> open) { communityInvite = std::move(open); }
 
@@ -58,6 +59,8 @@ class StartCollectPopup : public X2VideoPopup {
   void VideoWatched();
   void VideoClosed();
   void InviteToCommunity();
+  // Queues the popup for the current currency's box; it opens once `canOpen` holds and no popup is open.
+  static void Queue(std::function<bool()> canOpen);
 
   bool isFullMoneyBox = false;
   // ProcessState: wiring; app/ plugs it in again after a reset.

@@ -5,6 +5,7 @@
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/scene2d/Camera.h"
 #include "ui/GuiServices.h"
 
 namespace {
@@ -111,10 +112,25 @@ engine::Vector3 MainGameWindow::WorldPosition(const engine::RectTransform* rect)
   return rect ? rect->transform()->position() : engine::Vector3{};
 }
 
+std::optional<engine::Vector3> MainGameWindow::RegionButtonBoardPoint(int index) const {
+  engine::GameObject* button = RegionButtonObject(index);
+  return button ? BoardPoint(button->get_component<engine::RectTransform>()) : std::nullopt;
+}
+
+std::optional<engine::Vector3> MainGameWindow::BoardPoint(const engine::RectTransform* rect) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!rect || !camera) return std::nullopt;
+  const engine::Rect onScreen = rect->screen_rect();
+  engine::Vector3 world =
+      camera->screen_to_world({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2, 0});
+  world.z = 0;
+  return world;
+}
+
 engine::GameObject* MainGameWindow::RegionButtonObject(int index) const {
   if (!regionButtonsController) return nullptr;
   const auto& buttons = regionButtonsController->GetRegionButtons();
-  if (index >= static_cast<int>(buttons.size()) || !buttons[index]) return nullptr;
+  if (index < 0 || index >= static_cast<int>(buttons.size()) || !buttons[index]) return nullptr;
   return buttons[index]->game_object();
 }
 

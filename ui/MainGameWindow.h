@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -54,6 +56,10 @@ class MainGameWindow : public engine::Component {
   engine::Vector3 GetCoinsPanelPosition() const { return WorldPosition(coinsTextTransform.get()); }
   engine::Vector3 GetProgressPosition() const { return WorldPosition(mergeProgressTarget.get()); }
   engine::Vector3 GetOfferPurchaseButtonPosition() const;
+  // Where the region button `index` and the merge bar show on screen, in the board's world (creatures fly to them);
+  // none without the button or a main camera.
+  std::optional<engine::Vector3> RegionButtonBoardPoint(int index) const;
+  std::optional<engine::Vector3> MergeBarBoardPoint() const { return BoardPoint(mergeProgressTarget.get()); }
   engine::GameObject* GetTheFirstRegionButton() const { return RegionButtonObject(0); }
   engine::GameObject* GetTheSecondRegionButton() const { return RegionButtonObject(1); }
 
@@ -61,5 +67,6 @@ class MainGameWindow : public engine::Component {
 
  private:
   static engine::Vector3 WorldPosition(const engine::RectTransform* rect);
+  static std::optional<engine::Vector3> BoardPoint(const engine::RectTransform* rect);
   engine::GameObject* RegionButtonObject(int index) const;
 };

@@ -11,14 +11,11 @@
 #include "board/MoneyBoxServices.h"
 #include "board/RegionBubbleServices.h"
 #include "board/RegionSwitchServices.h"
-#include "core/PlayerData.h"
 #include "economy/Balance.h"
 #include "economy/MegaTapController.h"
 #include "economy/NewCurrencySinksHelper.h"
 #include "economy/StartCollectPopup.h"
 #include "economy/UpgradeCreaturePopup.h"
-#include "engine/scene2d/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "events/framework/GameEventSystem.h"
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
@@ -30,7 +27,6 @@
 #include "ui/popups/ChooseWayController.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/StartCollectFailedPopup.h"
-#include "ui/region/RegionButtonsController.h"
 
 namespace app {
 
@@ -39,22 +35,6 @@ namespace {
 MainGameWindow* MainWindow() {
   const GuiController* gui = GuiController::Instance();
   return gui ? gui->GetMainGameWindow() : nullptr;
-}
-
-RegionButtonsController* MainWindowRegionRow() {
-  const MainGameWindow* window = MainWindow();
-  return window ? window->GetRegionButtonsController() : nullptr;
-}
-
-// Where an interface rect shows on screen, in the board's world: creatures fly to it.
-std::optional<engine::Vector3> BoardPointOf(const engine::RectTransform* rect) {
-  engine::Camera* camera = engine::Camera::main();
-  if (!rect || !camera) return std::nullopt;
-  const engine::Rect onScreen = rect->screen_rect();
-  engine::Vector3 world =
-      camera->screen_to_world({onScreen.x + onScreen.width / 2, onScreen.y + onScreen.height / 2, 0});
-  world.z = 0;
-  return world;
 }
 
 int AmountActivePopups() {
@@ -88,15 +68,13 @@ void ConnectCreatures() {
       .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
       .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
       .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
-        RegionButtonsController* row = MainWindowRegionRow();
-        if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return std::nullopt;
-        const auto& button = row->GetRegionButtons()[static_cast<std::size_t>(region)];
-        return button ? BoardPointOf(button->game_object()->get_component<engine::RectTransform>()) : std::nullopt;
+        const MainGameWindow* window = MainWindow();
+        return window ? window->RegionButtonBoardPoint(region) : std::nullopt;
       },
       .CanMergeScaleBeShowed = &MergeScaleController::CanMergeScaleBeShowed,
       .MergeBarPosition = []() -> std::optional<engine::Vector3> {
-        MainGameWindow* window = MainWindow();
-        return window ? BoardPointOf(window->mergeProgressTarget.get()) : std::nullopt;
+        const MainGameWindow* window = MainWindow();
+        return window ? window->MergeBarBoardPoint() : std::nullopt;
       },
       .ChooseWayOfEvolution = [](Cat& first, Cat& second) { ChooseWayController::Ask(first, second); },
       .OpenUpgradeCreaturePopup =
@@ -122,27 +100,8 @@ void ConnectRegionSwitch() {
 void ConnectMoneyBox() {
   MoneyBoxServices::Set({
       .AmountActivePopups = &AmountActivePopups,
-      .OpenCollectFailedPopup =
-          [](std::function<void()> onClosed) {
-            IPopupController* popups = PopupSystem::Instance();
-            if (!popups) {
-              if (onClosed) onClosed();
-              return;
-            }
-            popups->OpenPopup<StartCollectFailedPopup>()->ClosedEvent.add([onClosed](BasePopup*) {
-              if (onClosed) onClosed();
-            });
-          },
-      .OfferMoneyBox =
-          [] {
-            const int planetIndex = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetIndexOfCurrentPlanet() : -1;
-            // The popup waits for the same planet, a loaded video and no open event world.
-            StartCollectPopup::Queue([planetIndex] {
-              IQorvexa* ads = QorvexaLocator::getPlugin();
-              return PlayerData::DataPlanets && PlayerData::DataPlanets->GetIndexOfCurrentPlanet() == planetIndex &&
-                     ads && ads->IsRewardedVideoLoaded() && !GameEventSystem::AnyEventsControllerIsActive();
-            });
-          },
+      .OpenCollectFailedPopup = &StartCollectFailedPopup::Open,
+      .OfferMoneyBox = [] { StartCollectPopup::QueueOffer(&GameEventSystem::AnyEventsControllerIsActive); },
   });
 }
 

@@ -1,6 +1,18 @@
 #include "ui/popups/StartCollectFailedPopup.h"
 
 #include "ui/GuiController.h"
+#include "ui/popups/PopupSystem.h"
+
+void StartCollectFailedPopup::Open(std::function<void()> onClosed) {
+  IPopupController* popups = PopupSystem::Instance();
+  if (!popups) {
+    if (onClosed) onClosed();
+    return;
+  }
+  popups->OpenPopup<StartCollectFailedPopup>()->ClosedEvent.add([onClosed](BasePopup*) {
+    if (onClosed) onClosed();
+  });
+}
 
 void StartCollectFailedPopup::Initializing() {
   if (GuiController* gui = GuiController::Instance())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/popups/PlainPopup.h"
 
 // The money box could not be collected: the clock is not synchronised. Shows the counters over itself.
@@ -8,6 +10,9 @@ class StartCollectFailedPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/StartCollectFailedPopup";
+
+  // Opens it; onClosed runs at its close, or at once without a popup system.
+  static void Open(std::function<void()> onClosed);
 
  protected:
   void Initializing() override;
