@@ -8,7 +8,6 @@
 #include "economy/MegaTapController.h"
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeShopPopup.h"
-#include "events/framework/GameEventSystem.h"
 #include "events/world/EventWorldController.h"
 #include "planets/missions/MissionPopup.h"
 #include "services/AdsBehaviour.h"
@@ -37,12 +36,7 @@ void ConnectHud() {
             const BoostersController* boosters = BoostersController::Instance();
             return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
           },
-      .AmberGlow = [](int typeGameEvent) -> engine::ui::Image* {
-        // The running controller: a world's template would build a screen of its own for the answer.
-        auto* world = dynamic_cast<EventWorldController*>(
-            GameEventSystem::GetRunningGameEventController(static_cast<TypeGameEvent>(typeGameEvent)));
-        return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
-      },
+      .AmberGlow = [](int world) { return EventWorldController::RunningAmberGlow(static_cast<TypeGameEvent>(world)); },
   });
 }
 

@@ -52,6 +52,11 @@ std::string EventWorldController::TemplatePath(const WorldTraits& traits) {
   return std::string("events/controllers/") + traits.SaveRootKey;
 }
 
+engine::ui::Image* EventWorldController::RunningAmberGlow(TypeGameEvent type) {
+  auto* world = dynamic_cast<EventWorldController*>(GameEventSystem::GetRunningGameEventController(type));
+  return world && world->ambersInfo ? world->ambersInfo->GetGlowBackGround() : nullptr;
+}
+
 void EventWorldController::RegisterTemplates() {
   EventSeasonPopups::RegisterTemplates();
   for (const WorldTraits* traits : WorldRows::All) {

@@ -44,6 +44,9 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   static std::string TemplatePath(const WorldTraits& traits);
   // A template per world, its object inactive (the world closed), and the worlds' season popups.
   static void RegisterTemplates();
+  // The amber counter's glow of the world's running controller; null while none runs (a world's template would
+  // build a screen of its own for the answer).
+  static engine::ui::Image* RunningAmberGlow(TypeGameEvent type);
 
   const WorldTraits* traits = nullptr;
   // Template references.
