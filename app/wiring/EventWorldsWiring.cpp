@@ -1,18 +1,15 @@
-// The event framework asks (a world's save wrapper and analytics), and so do the pause notices, the space map's
-// season rewards and corner popups; the worlds' module answers. What the lower layers only tell, the worlds' own
-// listeners (started here) hear themselves.
+// The event framework asks (a world's save wrapper and analytics), and so do the pause notices and the corner
+// popups; the worlds' module answers. What the lower layers only tell, the worlds' own listeners (started here)
+// hear themselves.
 #include "app/wiring/EventWorldsWiring.h"
 
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "app/startup/MainGameController.h"
 #include "app/startup/PauseNotifications.h"
 #include "events/calendar/EventsCalendarPopup.h"
 #include "events/framework/GameEventServices.h"
 #include "events/framework/GameEventSystem.h"
-#include "events/framework/IRewardSeasonManager.h"
 #include "events/framework/WorldRows.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
 #include "events/newyear/NewYearEndEventPopup.h"
@@ -31,15 +28,6 @@
 
 namespace app::EventWorldsWiring {
 
-namespace {
-
-// The running controller only: the never-started template copy would pay into a world that does not tick.
-IRewardSeasonManager* RunningSeasons(TypeGameEvent type) {
-  return dynamic_cast<IRewardSeasonManager*>(GameEventSystem::GetRunningGameEventController(type));
-}
-
-}  // namespace
-
 bool HasUnrewardedSeason(int world) {
   BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
   return data && data->GetUnrewardedSeason();
@@ -48,24 +36,6 @@ bool HasUnrewardedSeason(int world) {
 double AmberBoxSecondsLeft(int world) {
   BaseGameEventDataWrapper* data = GameEventSystem::GetGameEventData(static_cast<TypeGameEvent>(world));
   return data ? EventDataWrapper::GetMaxWorkingTimeAmberBox() - data->GetTimeOfWorkingAmberBox() : 0;
-}
-
-void RewardSeason(int world, std::function<void()> onDone) {
-  const auto type = static_cast<TypeGameEvent>(world);
-  if (auto* seasons = RunningSeasons(type)) {
-    seasons->Reward(std::move(onDone));
-    return;
-  }
-  // One waiting request a world: the planet asks again at its next look.
-  static char waiting[std::size(AllGameEvents)];
-  const std::size_t index = static_cast<std::size_t>(world);
-  if (index >= std::size(waiting)) return;
-  MainGameController::StartStepEvent.remove_all_of(&waiting[index]);
-  MainGameController::StartStepEvent.add(&waiting[index], [type, index, onDone](const std::string& step) {
-    if (step != "GameEventSystem") return;
-    MainGameController::StartStepEvent.remove_all_of(&waiting[index]);
-    if (auto* seasons = RunningSeasons(type)) seasons->Reward(onDone);
-  });
 }
 
 void Connect() {

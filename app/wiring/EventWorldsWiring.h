@@ -1,21 +1,14 @@
 #pragma once
 
-#include <functional>
-
 namespace app {
 
-// What the layers below ask of the event worlds' rules: the pause notices of the amber boxes and the season
-// rewards of the space map. Inside events/, what the framework asks of the worlds' module above it: a world's save
-// wrapper and analytics.
+// What the layers below ask of the event worlds' rules: the pause notices of the amber boxes. Inside events/, what
+// the framework asks of the worlds' module above it: a world's save wrapper and analytics.
 namespace EventWorldsWiring {
 
 // The notices' questions about world `world` (its TypeGameEvent value).
 bool HasUnrewardedSeason(int world);
 double AmberBoxSecondsLeft(int world);
-
-// The world's season reward. The space map is made before the worlds' controllers, so a request of its first look
-// waits until the main scene has made them.
-void RewardSeason(int world, std::function<void()> onDone);
 
 // Plugs the answers that have no other home (the pause notices, the framework's questions), starts the worlds'
 // own listeners and registers the worlds' controllers and popups.

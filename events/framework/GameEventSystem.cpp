@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "core/cloud/GamesServices.h"
 #include "core/time/SynchronizedTime.h"
@@ -15,6 +16,7 @@
 #include "events/framework/GameEventSaveManager.h"
 #include "events/framework/GameEventSystemEvents.h"
 #include "events/framework/SeasonManagersController.h"
+#include "events/framework/SeasonRewardRequests.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
 
 std::map<TypeGameEvent, engine::Handle<EventController>> GameEventSystem::controllers;
@@ -114,6 +116,7 @@ void GameEventSystem::Init() {
     }
     controllers[type] = engine::Handle<EventController>(controller);
   }
+  SeasonRewardRequests::RewardWaiting();
 }
 
 void GameEventSystem::OnDestroyControllerHandler(TypeGameEvent type, EventController* controller) {
@@ -207,6 +210,10 @@ void GameEventSystem::InitSeasonManagers() {
 
 ISeasonManager* GameEventSystem::GetSeasonManager(TypeGameEvent type) {
   return seasonManagersController ? seasonManagersController->GetSeasonManager(type) : nullptr;
+}
+
+bool GameEventSystem::ReloadSeasonSchedule(TypeGameEvent type, std::function<void()> onInited) {
+  return seasonManagersController && seasonManagersController->ReloadSchedule(type, std::move(onInited));
 }
 
 TypeGameEvent GameEventSystem::GetCurrentEvent() { return GetSeasonManagersController().GetCurrentActiveEvent(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,7 +27,8 @@ class GameEventSystem {
   // Forgets the process-wide state (a new run in tests).
   static void Reset();
 
-  // Makes the controller of every available world whose row names a template, under a new "GameEventSystem" root.
+  // Makes the controller of every available world whose row names a template, under a new "GameEventSystem" root,
+  // then rewards the seasons the space map asked for meanwhile (SeasonRewardRequests).
   static void Init();
   static std::vector<TypeGameEvent> GetAvailableGameEvents();
   static bool IsGameEventAvailable(TypeGameEvent type);
@@ -63,6 +65,8 @@ class GameEventSystem {
 
   static void InitSeasonManagers();
   static ISeasonManager* GetSeasonManager(TypeGameEvent type);
+  // The world's schedule downloaded again (SeasonManagersController::ReloadSchedule); false before the managers.
+  static bool ReloadSeasonSchedule(TypeGameEvent type, std::function<void()> onInited);
   static SeasonManagersController& GetSeasonManagersController();
   static TypeGameEvent GetCurrentEvent();
   static std::pair<bool, TypeGameEvent> GetCurrentActiveEvent();

@@ -1,8 +1,15 @@
 #include "events/framework/SeasonManagersController.h"
 
+#include <string>
+
 #include "core/time/TimeController.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
+
+namespace {
+// Owner key of the reload's handler on a manager, so a new reload replaces the one still waiting.
+const char scheduleReloadOwner = 0;
+}  // namespace
 
 void SeasonManagersController::Init(std::function<void()> onInitedAllManagersCallback) {
   onInitCallback = std::move(onInitedAllManagersCallback);
@@ -20,6 +27,19 @@ void SeasonManagersController::FillSeasonManagers() {
     }
     AddSeasonManager(type, std::make_shared<SeasonManager>(type), row->GetScheduleLink());
   }
+}
+
+bool SeasonManagersController::ReloadSchedule(TypeGameEvent type, std::function<void()> onInited) {
+  ISeasonManager* manager = GetSeasonManager(type);
+  if (!manager) return false;
+  manager->OnSeasonManagerInitedEvent.remove_all_of(&scheduleReloadOwner);
+  manager->OnSeasonManagerInitedEvent.add(&scheduleReloadOwner, [manager, onInited](TypeGameEvent) {
+    manager->OnSeasonManagerInitedEvent.remove_all_of(&scheduleReloadOwner);
+    if (onInited) onInited();
+  });
+  const GameEventDBItem* row = GameEventDB::Current().GetGameEvent(type);
+  manager->Init(row ? row->GetScheduleLink() : std::string());
+  return true;
 }
 
 void SeasonManagersController::AddSeasonManager(TypeGameEvent type, std::shared_ptr<SeasonManager> manager,

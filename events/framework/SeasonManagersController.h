@@ -28,6 +28,10 @@ class SeasonManagersController {
   int GetInitedManagers() const { return initedManagers; }
   int GetManagersCount() const { return static_cast<int>(seasonManagers.size()); }
 
+  // Downloads the world's schedule again; `onInited` runs when its manager reports inited and replaces an earlier
+  // one still waiting. False when the world has no manager.
+  bool ReloadSchedule(TypeGameEvent type, std::function<void()> onInited);
+
   // For tests and the player's retry: a manager made elsewhere, started on `link`.
   void AddSeasonManager(TypeGameEvent type, std::shared_ptr<SeasonManager> manager, const std::string& link);
 

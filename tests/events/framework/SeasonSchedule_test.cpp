@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -256,6 +257,43 @@ TEST_F(SeasonScheduleTest, ThreeDownloadsOneFailingCallBackOnceAtTheThirdAnswer)
   EXPECT_FALSE(controller.GetSeasonManager(TypeGameEvent::BugsWorld)->IsInited());
   EXPECT_EQ(controller.GetSeasonManager(TypeGameEvent::BugsWorld)->GetActualSeason(), nullptr);
   EXPECT_EQ(controller.GetSeasonManager(TypeGameEvent::Ocean)->GetActualSeason()->Id, 0);
+}
+
+// The space map's retry of a world without data: the schedule comes again from its row's link, and of two retries
+// the latest, still waiting, hears the manager report.
+TEST_F(SeasonScheduleTest, AReloadDownloadsTheRowsScheduleAgainForTheLatestRetry) {
+  SetNow(Aug16 + Day);
+  platform::EmbeddedServer& server = platform::EmbeddedServer::instance();
+  // Counted on the server's thread.
+  std::atomic<int> asked = 0;
+  server.add_route("test/reload/broken",
+                   [](const platform::EmbeddedServer::Request&, engine::SchemeResponse& r) { r.status = 500; });
+  server.add_route("test/reload/raptors", [&](const platform::EmbeddedServer::Request&, engine::SchemeResponse& r) {
+    ++asked;
+    r.body = "A,16.8.2019,30.8.2019";
+  });
+  GameEventDBItem row;
+  row.Name = TypeGameEvent::WorldOfRaptors;
+  row.link.Android = platform::EmbeddedServer::url("test/reload/raptors");
+  GameEventDB::Current().GameEvents = {row};
+  SeasonManagersController controller;
+  auto manager = std::make_shared<SeasonManager>(TypeGameEvent::WorldOfRaptors);
+  controller.AddSeasonManager(TypeGameEvent::WorldOfRaptors, manager,
+                              platform::EmbeddedServer::url("test/reload/broken"));
+  ASSERT_TRUE(RunUntil([&] { return controller.GetInitedManagers() == 1; }));
+  ASSERT_FALSE(manager->IsInited());
+
+  int earlier = 0, latest = 0;
+  EXPECT_TRUE(controller.ReloadSchedule(TypeGameEvent::WorldOfRaptors, [&] { ++earlier; }));
+  EXPECT_TRUE(controller.ReloadSchedule(TypeGameEvent::WorldOfRaptors, [&] { ++latest; }));
+  EXPECT_FALSE(controller.ReloadSchedule(TypeGameEvent::BugsWorld, [&] { ++earlier; })) << "a world without one";
+  ASSERT_TRUE(RunUntil([&] { return asked == 2 && latest > 0; }));
+  for (int i = 0; i < 20; ++i) app.step(0.01f);
+  EXPECT_EQ(earlier, 0);
+  EXPECT_EQ(latest, 1) << "once, though both downloads reported";
+  ASSERT_NE(manager->GetActualSeason(), nullptr);
+  EXPECT_EQ(manager->GetActualSeason()->Id, 0);
+  EXPECT_EQ(controller.GetInitedManagers(), 1) << "the controller counts each world's first report alone";
 }
 
 }  // namespace
