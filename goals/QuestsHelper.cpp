@@ -11,6 +11,7 @@
 #include "core/experiments/ExperimentsState.h"
 #include "core/time/TimeController.h"
 #include "core/values/NumberConversions.h"
+#include "core/wrappers/QuestProgress.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
 
@@ -36,6 +37,16 @@ double IncomePerSecond() {
 }
 
 }  // namespace
+
+namespace {
+// The listener's owner key.
+const char questProgressListener = 0;
+}  // namespace
+
+void QuestsHelper::Listen() {
+  QuestProgress::TrackProgressEvent.remove_all_of(&questProgressListener);
+  QuestProgress::TrackProgressEvent.add(&questProgressListener, &QuestsHelper::TrackProgress);
+}
 
 bool QuestsHelper::IsExperimentActive() { return ExperimentsState::IsExperimentActive(Experiment::Quests); }
 

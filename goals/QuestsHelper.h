@@ -19,6 +19,9 @@ class QuestsHelper {
 
   static inline engine::Event<> OnQuestProgressChanged;
 
+  // Hears the progress the lower layers tell (QuestProgress); again leaves one listener.
+  static void Listen();
+
   static bool IsExperimentActive();
   // The experiment's model, checked and mended; null while the experiment is not active.
   static QuestsModel* Initialize();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PlayerData.h"
+#include "core/wrappers/PlayerVideoAdsDataWrapper.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/services/Random.h"
@@ -85,6 +86,16 @@ void AdsBehaviour::ResetTimer() {
   if (!current) return;
   RecalculateDelay(TypeAds::Interstitial);
   canShowInterstitial = false;
+}
+
+namespace {
+// The listener's owner key.
+const char rewardWatchedListener = 0;
+}  // namespace
+
+void AdsBehaviour::Listen() {
+  PlayerVideoAdsDataWrapper::RewardWatchedEvent.remove_all_of(&rewardWatchedListener);
+  PlayerVideoAdsDataWrapper::RewardWatchedEvent.add(&rewardWatchedListener, &AdsBehaviour::RewardWatchedHandler);
 }
 
 void AdsBehaviour::RewardWatchedHandler() { RecalculateDelay(TypeAds::Reward); }

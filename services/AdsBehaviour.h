@@ -17,6 +17,8 @@ class AdsBehaviour : public engine::Component {
   static bool CanShowInterstitial() { return canShowInterstitial; }
   // After a paced interstitial: the cool-down starts again.
   static void ResetTimer();
+  // Hears the counted rewarded videos (PlayerVideoAdsDataWrapper); again leaves one listener.
+  static void Listen();
   // After a counted rewarded video.
   static void RewardWatchedHandler();
   static void RecalculateDelay(TypeAds type);

@@ -6,7 +6,6 @@
 #include "app/wiring/LayerWirings.h"
 #include "board/CatController.h"
 #include "board/CreaturesDB.h"
-#include "core/AnalyticsReport.h"
 #include "core/TutorialState.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/experiments/BoardMergeEvents.h"
@@ -14,8 +13,6 @@
 #include "core/save/SideSaves.h"
 #include "core/time/SynchronizedTime.h"
 #include "core/wrappers/CoinsPerSecond.h"
-#include "core/wrappers/PlayerVideoAdsDataWrapper.h"
-#include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/BoostersController.h"
 #include "economy/GiveBackLostMoneyManager.h"
@@ -33,9 +30,6 @@
 namespace app::CoreWiring {
 
 namespace {
-
-// Owner key of every handler joined here, so joining again replaces them.
-const char wiringOwner = 0;
 
 void ConnectSaves() {
   SideSaves::Set({
@@ -88,15 +82,11 @@ void ConnectTold() {
     engine::EventToken token = CatController::CatsMergedEvent.add(std::move(handler));
     return [token] { CatController::CatsMergedEvent.remove(token); };
   });
-  QuestProgress::TrackProgressEvent.remove_all_of(&wiringOwner);
-  QuestProgress::TrackProgressEvent.add(&wiringOwner, &QuestsHelper::TrackProgress);
-  AnalyticsReport::SessionStartEvent.remove_all_of(&wiringOwner);
-  AnalyticsReport::SessionStartEvent.add(&wiringOwner, &Analytics::SessionStart);
-  AnalyticsReport::CatWasOpenedEvent.remove_all_of(&wiringOwner);
-  AnalyticsReport::CatWasOpenedEvent.add(&wiringOwner, &Analytics::CatWasOpened);
-  // A counted rewarded video moves the interstitial pacing.
-  PlayerVideoAdsDataWrapper::RewardWatchedEvent.remove_all_of(&wiringOwner);
-  PlayerVideoAdsDataWrapper::RewardWatchedEvent.add(&wiringOwner, &AdsBehaviour::RewardWatchedHandler);
+  // The quests hear the progress, the analytics the session start and the opened creatures, and the interstitial
+  // pacing the counted rewarded videos.
+  QuestsHelper::Listen();
+  Analytics::Listen();
+  AdsBehaviour::Listen();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "board/CreaturesDB.h"
+#include "core/AnalyticsReport.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/web/CurrencyConverter.h"
@@ -65,6 +66,18 @@ int32_t CurrentPlanetId() { return PlayerData::DataPlanets ? PlayerData::DataPla
 void SendPluginEvent(std::vector<std::string> values) { QorvexaLocator::getPlugin()->SendEvent(values); }
 
 }  // namespace
+
+namespace {
+// The listener's owner key.
+const char analyticsReportListener = 0;
+}  // namespace
+
+void Analytics::Listen() {
+  AnalyticsReport::SessionStartEvent.remove_all_of(&analyticsReportListener);
+  AnalyticsReport::SessionStartEvent.add(&analyticsReportListener, &Analytics::SessionStart);
+  AnalyticsReport::CatWasOpenedEvent.remove_all_of(&analyticsReportListener);
+  AnalyticsReport::CatWasOpenedEvent.add(&analyticsReportListener, &Analytics::CatWasOpened);
+}
 
 void Analytics::SessionStart() {
   AnalyticsEvents::SessionStartingEvent.invoke();

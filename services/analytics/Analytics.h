@@ -18,6 +18,8 @@ class Analytics {
   // Per game planet in the creature numbers.
   static constexpr int32_t CreaturesPerPlanet = 25;
 
+  // Hears the session start and the opened creatures the core tells (AnalyticsReport); again leaves one listener.
+  static void Listen();
   // The statistics' session start, before the session is counted.
   static void SessionStart();
   // The new-creature popup shows a newly opened creature of the current planet.
