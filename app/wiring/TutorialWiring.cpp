@@ -19,11 +19,7 @@ const char storyListener = 0;
 // A game started without its first minutes plays without the character too.
 void ShowNarrativeStep(int32_t step, float delay, bool withReward) {
   NarrativeTutorialController* story = NarrativeTutorialController::Instance();
-  if (!story || !FirstMinutesOn()) return;
-  if (withReward)
-    story->ShowRewardStep(static_cast<NarrativeStep>(step), {}, {}, delay);
-  else
-    story->ShowStep(static_cast<NarrativeStep>(step), {}, {}, delay);
+  if (story && FirstMinutesOn()) story->ShowDueStep(static_cast<NarrativeStep>(step), delay, withReward);
 }
 
 void Connect() {

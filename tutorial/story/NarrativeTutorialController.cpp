@@ -189,6 +189,13 @@ void NarrativeTutorialController::ShowStep(NarrativeStep step, std::function<voi
   }
 }
 
+void NarrativeTutorialController::ShowDueStep(NarrativeStep step, float delay, bool withReward) {
+  if (withReward)
+    ShowRewardStep(step, {}, {}, delay);
+  else
+    ShowStep(step, {}, {}, delay);
+}
+
 void NarrativeTutorialController::ShowRewardStep(NarrativeStep step, std::function<void()> callback,
                                                  std::function<void()> finishCallback, float delay) {
   if (HasSeen(step)) return;

@@ -48,6 +48,8 @@ class NarrativeTutorialController : public engine::Component {
   // The flying diamond (1 diamond and 1 into the safe when it arrives), then the step.
   void ShowRewardStep(NarrativeStep step, std::function<void()> callback = {},
                       std::function<void()> finishCallback = {}, float delay = 1.8f);
+  // A step that a lower layer told due, with its flying diamond or without.
+  void ShowDueStep(NarrativeStep step, float delay, bool withReward);
   void OnClick();
 
   bool IsShowing() const;
