@@ -1,6 +1,7 @@
 #include "board/BackGroundChangerScript.h"
 
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/GameObject.h"
@@ -16,10 +17,6 @@ constexpr engine::Vector2 kPlanetPixels{256, 256};
 // The planet stands small in the sky of its region's picture, clear of the top bar.
 constexpr float kPlanetPixelsPerUnit = 170;
 constexpr engine::Vector3 kPlanetPosition{1.3f, 3.2f, 0};
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 bool IsEventRewardPlanet(int planetId) {
   const PlanetData* data = PlanetsDB::Current().GetPlanet(planetId);

@@ -4,6 +4,7 @@
 
 #include "board/BoardScreenEvents.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
@@ -21,7 +22,7 @@ void BoardBackground::start() {
 void BoardBackground::on_destroy() { BoardScreenEvents::EndChangeRegionEvent.remove_all_of(this); }
 
 void BoardBackground::Refresh() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   engine::SpriteRenderer* sprite = background.get();
   if (!planet || !sprite) return;
   if (auto picture = PlanetArt::RegionBackground(planet->GetIdPlanet(), planet->GetIdCurrentRegion())) {

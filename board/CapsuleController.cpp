@@ -9,6 +9,7 @@
 #include "board/CapsuleRenderingLogic.h"
 #include "board/ConversionButton.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -103,7 +104,7 @@ void CapsuleController::OpenCapsule(Capsule* capsule) {
   }
   DestroyCapsule(capsule);
   if (!CapsuleOpenedEvent.empty()) {
-    PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+    PlanetItemWrapper* planet = CurrentPlanet();
     CapsuleOpenedEvent.invoke(planet, index, position);
   }
 }

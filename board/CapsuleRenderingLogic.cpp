@@ -3,6 +3,7 @@
 #include "board/BoardServices.h"
 #include "board/BoardSorting.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/SpriteRenderer.h"
@@ -15,7 +16,7 @@ void CapsuleRenderingLogic::Show() {
   if (!sprite) return;
   hiding.kill();
   sprite->set_color(engine::Color::white());
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   const int region = planet->GetIdCurrentRegion();
   if (region > 3) return;

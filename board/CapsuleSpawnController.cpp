@@ -6,6 +6,7 @@
 #include "board/BoardServices.h"
 #include "board/CreateGameItemsLogic.h"
 #include "board/GoldBubbleIndicator.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/planets/RegionItems.h"
@@ -49,7 +50,7 @@ void CapsuleSpawnController::RefreshIndicator(int planetIndex, int regionIndex) 
 }
 
 void CapsuleSpawnController::CreateMissedCapsules(double timeOfAbsenceInSec) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   const float interval = CapsuleInterval(*planet, false);
   const double whole = interval > 0 ? std::trunc(timeOfAbsenceInSec / interval) : 0;

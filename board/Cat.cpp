@@ -14,6 +14,7 @@
 #include "board/MutagenController.h"
 #include "board/RotationAnimation.h"
 #include "board/TapDragLogic.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
 #include "core/planets/PlanetsDB.h"
@@ -36,15 +37,6 @@ constexpr float kUpgradeMarkerScale = 0.4f;
 constexpr float kUpgradeBlinkAlpha = 0.3f;
 constexpr float kUpgradeBlinkSeconds = 0.3f;
 constexpr int kUpgradeBlinks = 16;
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-TypeRace CurrentRace() {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
-}
 
 float EventLastCreatureScale() {
   CreaturesDB* db = CreaturesDB::Current();

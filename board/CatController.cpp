@@ -19,6 +19,7 @@
 #include "board/Spark.h"
 #include "board/SparkObjectPool.h"
 #include "board/TapDragLogic.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
 #include "core/wrappers/QuestProgress.h"
@@ -46,15 +47,6 @@ constexpr float kSparkStartAbove = 0.5f;
 constexpr float kSparkFirstRise = 1.8f;
 // A merged creature may be offered its upgrade at once, at this chance.
 constexpr float kUpgradeChanceFromMerge = 0.05f;
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-TypeRace CurrentRace() {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
-}
 
 engine::SpriteRenderer* Layer(engine::GameObject& cat, const char* name) {
   engine::GameObject* child = engine::GameObject::create(name, &cat.transform());

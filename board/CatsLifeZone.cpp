@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/CatGrid.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/services/Random.h"
@@ -88,7 +89,7 @@ float CatsLifeZone::GetMinYPositionOfSafeLifeZone() { return Rect().y; }
 
 float CatsLifeZone::GetMaxYPositionOfSafeLifeZone() {
   const float yMax = Rect().y_max();
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (planet && current && current->planetBackground && planet->PlanetProgressData->ActualRace() == TypeRace::Hybrids &&
       planet->GetIdCurrentRegion() == 2)
     return yMax * kHybridsRegion2TopFactor;

@@ -15,6 +15,7 @@
 #include "board/MutagenController.h"
 #include "board/RegionSwitchServices.h"
 #include "board/StoreBoxesController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -24,9 +25,6 @@ constexpr float kCreaturesFade = 0.4f;
 constexpr float kBoxesFade = 0.4f;
 constexpr float kCapsulesFade = 0.5f;
 
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 }  // namespace
 
 ChangeRegionLogic::ChangeRegionLogic(CatController* cats, CapsuleController* capsules, CreateGameItemsLogic* items,

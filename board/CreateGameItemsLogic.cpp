@@ -12,6 +12,7 @@
 #include "board/CreaturePackBoxController.h"
 #include "board/CreaturesDB.h"
 #include "board/StoreBoxesController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/RegionItems.h"
@@ -20,10 +21,6 @@
 
 namespace {
 constexpr int kHighestStartCreature = 6;
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 int CreatureRegion(int idCreature) {
   CreaturesDB* db = CreaturesDB::Current();

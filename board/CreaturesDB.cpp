@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "core/planets/PlanetProgressDataWrapper.h"
@@ -202,9 +203,7 @@ int32_t CreaturesDB::GetNumberOfDifferentCreatures() {
 }
 
 bool CreaturesDB::IsLastCreature(int32_t idCreature) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  const TypeRace race =
-      planet && planet->PlanetProgressData ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+  const TypeRace race = CurrentRace();
   return IsLastCreature(idCreature, race);
 }
 

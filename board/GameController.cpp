@@ -15,6 +15,7 @@
 #include "board/IndicatorProgress.h"
 #include "board/MoneyBoxServices.h"
 #include "board/StoreBoxesController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/planets/PlanetsDB.h"
@@ -27,12 +28,6 @@
 #include "core/wrappers/QuestProgress.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-
-namespace {
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-}  // namespace
 
 GameController::GameController() = default;
 GameController::~GameController() { LeaveBoardState(); }

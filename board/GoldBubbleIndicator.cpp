@@ -5,6 +5,7 @@
 #include "board/BoardEvents.h"
 #include "board/BubbleIndicatorSprites.h"
 #include "board/RegionBubbleServices.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
@@ -21,7 +22,7 @@ void GoldBubbleIndicator::SetValues(double chargeTime, float fullTime, int bubbl
   if (timerGameObject) timerGameObject->set_active(false);
   if (badgeGameObject) badgeGameObject->set_active(false);
   if (shineImage) shineImage->set_active(false);
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (spriteController && planet) spriteController->SetRegion(planet->GetIdCurrentRegion());
   const double now = TimeController::Instance().GetCurrentTime();
   if (now > chargeTime) {
@@ -41,7 +42,7 @@ void GoldBubbleIndicator::SetValues(double chargeTime, float fullTime, int bubbl
 }
 
 void GoldBubbleIndicator::Recharge() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   currentPlanet = planet->GetIdPlanet();
   currentRegion = planet->GetIdCurrentRegion();

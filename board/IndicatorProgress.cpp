@@ -6,6 +6,7 @@
 #include "board/BoardEvents.h"
 #include "board/BoardServices.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
@@ -19,10 +20,6 @@
 
 namespace {
 const std::string kEmpty;
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 bool SinksExperimentActive() { return ExperimentsState::IsExperimentActive(Experiment::NewCurrencySinks); }
 

@@ -7,6 +7,7 @@
 #include "board/CatController.h"
 #include "board/CatsLifeZone.h"
 #include "board/TapDragLogic.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,7 +18,7 @@
 
 namespace {
 bool RegionZeroOnScreen() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   return planet && planet->GetIdCurrentRegion() == 0 && !BoardState::Current().IsChangingRegion();
 }
 }  // namespace

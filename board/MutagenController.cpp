@@ -7,6 +7,7 @@
 #include "board/CreaturesDB.h"
 #include "board/IndicatorProgress.h"
 #include "board/Mutagen.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
 #include "core/planets/ImprovementsDB.h"
@@ -17,9 +18,6 @@
 namespace {
 constexpr const char* kUseSound = "mutagen";
 
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 }  // namespace
 
 Cat* MutagenController::MutantObject() const { return mutantCatObject.get(); }

@@ -1,5 +1,6 @@
 #include "board/Spark.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Random.h"
@@ -29,7 +30,7 @@ void Spark::StartMoveFromCatAndJumpToProgress(engine::Vector3 firstPoint, float 
 }
 
 void Spark::Landed() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (planet && planet->PlanetLevelData) planet->PlanetLevelData->AddMerge();
   path.clear();
   if (KillMeAction) KillMeAction(this);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 
@@ -105,13 +106,13 @@ double Balance::ScaleCreatureIncome(int idPlanet, double income) {
 }
 
 int Balance::GetBoughtTimes(int index) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !planet->PlanetProgressData) return 0;
   return planet->PlanetProgressData->GetCountOfBoughtCreature(index, TypeMoney::Coin);
 }
 
 int Balance::GetOptimalCreatureId(int idPlanet) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet || !planet->PlanetProgressData) return 0;
   return GetOptimalCreatureId(idPlanet, planet->PlanetProgressData->GetNumberAvailableCreaturesInStore(),
                               [](int index) { return GetBoughtTimes(index); });

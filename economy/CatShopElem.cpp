@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/data/TypeTutorialScenario.h"
@@ -19,10 +20,6 @@
 #include "ui/Localizator.h"
 
 namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 // "{0}" in a translation takes the value.
 std::string Fill(const std::string& format, const std::string& value) {

@@ -2,6 +2,7 @@
 
 #include "board/CatsLifeZone.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/wrappers/QuestProgress.h"
 #include "economy/CreatureChestDraw.h"
@@ -10,12 +11,6 @@
 #include "engine/services/Random.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
-
-namespace {
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-}  // namespace
 
 void CreatureChestController::awake() {
   instance = engine::Handle<CreatureChestController>(this);

@@ -5,6 +5,7 @@
 #include "board/CatsLifeZone.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/data/TypeTutorialScenario.h"
@@ -39,10 +40,6 @@ constexpr engine::Vector2 kWindow{1020, 1500};
 constexpr engine::Vector2 kViewport{980, 1300};
 constexpr engine::Vector2 kRow{940, 230};
 const engine::Color kGrey{0.38f, 0.34f, 0.5f, 1};
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 void ReopenStore() { CreatureStorePopup::Open(); }
 

@@ -4,6 +4,7 @@
 
 #include "board/CreaturesDB.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -45,7 +46,7 @@ void GoldBubbleFreeCreaturePopup::RegisterTemplate() {
 }
 
 void GoldBubbleFreeCreaturePopup::SetData(int idRegion, std::function<void(int)> rewardAction) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (bubbleSprite && planet && idRegion >= 1 && idRegion <= 3) {
     const auto index = static_cast<std::size_t>(idRegion - 1);
     if (index < bubbleSprites.size() && bubbleSprites[index])

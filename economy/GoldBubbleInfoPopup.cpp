@@ -1,6 +1,7 @@
 #include "economy/GoldBubbleInfoPopup.h"
 
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +49,7 @@ void GoldBubbleInfoPopup::RegisterTemplate() {
 }
 
 void GoldBubbleInfoPopup::SetData(int region, bool canSkipTime) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   idPlanet = planet ? planet->GetIdPlanet() : -1;
   idRegion = region;
   PlanetCapsulesDataWrapper* bubbles = Bubbles(idPlanet);

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "board/CatController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetItemWrapper.h"
-#include "engine/core/Log.h"
 #include "core/planets/PlanetsDB.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ int ImprovementsController::GetThreshold(TypeImprovement type) {
       return -1;
   }
   return -1;
-}
-
-PlanetItemWrapper* ImprovementsController::CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
 }
 
 void ImprovementsController::awake() {

@@ -53,7 +53,6 @@ class ImprovementsController : public engine::Component {
  private:
   // The rules of one pass, also run by ShowAfterRestore when no controller exists; answers the attention flag.
   static bool CheckPlanet(PlanetItemWrapper& planet);
-  static PlanetItemWrapper* CurrentPlanet();
 
   // ProcessState: the live object sets it and clears it when destroyed.
   static inline ImprovementsController* current = nullptr;

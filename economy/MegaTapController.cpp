@@ -1,5 +1,6 @@
 #include "economy/MegaTapController.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/time/TimeController.h"
@@ -15,7 +16,7 @@ bool MegaTapController::IsActive() {
     timer.reset();
     return false;
   }
-  const PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  const PlanetItemWrapper* planet = CurrentPlanet();
   const PlanetData* data = planet ? PlanetsDB::Current().GetPlanet(planet->GetIdPlanet()) : nullptr;
   return !(data && data->IsEventRewardPlanet);
 }

@@ -1,5 +1,6 @@
 #include "economy/NewCurrencySinksHelper.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/experiments/Experiment.h"
 #include "core/experiments/ExperimentsState.h"
@@ -108,7 +109,7 @@ void NewCurrencySinksHelper::SkipCapsuleProgressBoost() {
 
 bool NewCurrencySinksHelper::IsReadyCapsuleProgressBoost() {
   const NewCurrencySinksModel* model = Model();
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!model || !planet) return false;
   const double now = Now();
   return planet->PlanetProgressData->GetNumberOpenedCreatures() > CapsuleBoostOpenedCreatures &&

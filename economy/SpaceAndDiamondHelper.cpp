@@ -1,6 +1,7 @@
 #include "economy/SpaceAndDiamondHelper.h"
 
 #include "board/Cat.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
 #include "core/experiments/Experiment.h"
@@ -33,7 +34,7 @@ void SpaceAndDiamondHelper::SetCanSkipBubbleTimer(bool value, int idPlanet, int 
 bool SpaceAndDiamondHelper::CanOffer(const Cat* creature) {
   IQorvexa* ads = QorvexaLocator::getPlugin();
   if (!ads || !ads->IsRewardedVideoLoaded() || TutorialState::IsTutorialActive() || !IsExperimentActive()) return false;
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!creature || !planet) return false;
   const int opened = planet->PlanetProgressData->GetNumberOpenedCreatures();
   const int id = creature->GetId();

@@ -7,6 +7,7 @@
 #include "board/CoinFromBundle.h"
 #include "board/GameController.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/time/TimeController.h"
@@ -136,7 +137,7 @@ void StartCollectPopup::SetX2State(bool used) {
   if (!used) return;
   ShowX2Used();
   if (WaitAdsButton* wait = waitAdsButton.get()) wait->game_object()->set_active(false);
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (coinsImage && planet)
     if (auto coin = PlanetArt::CoinPicture(planet->GetIdPlanet(), "coin", 100)) coinsImage->sprite = coin;
 }

@@ -5,6 +5,7 @@
 #include "board/CatsLifeZone.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/time/TimeController.h"
@@ -100,7 +101,7 @@ void StrangeChestController::AddCreatureRow(int idCreature) {
 }
 
 void StrangeChestController::GenerateCreatures() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   const int opened = planet->PlanetProgressData->GetNumberOpenedCreatures();
   const int raceMax = CreaturesDB::GetMaxCreature(planet->PlanetProgressData->ActualRace());

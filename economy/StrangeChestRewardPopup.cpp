@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/GameObject.h"
@@ -53,8 +54,7 @@ void StrangeChestRewardPopup::RegisterTemplate() {
 void StrangeChestRewardPopup::SetRewards(std::vector<StrangeChestRewardItem> list) {
   rewardList = std::move(list);
   currentIndex = 0;
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  actualRace = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+  actualRace = CurrentRace();
   if (rewardList.empty()) return;
   if (counterRewardText) counterRewardText->set_text(fmt::format("{}/{}", currentIndex + 1, rewardList.size()));
   ShowRow(rewardList[0]);

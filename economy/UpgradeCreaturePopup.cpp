@@ -5,6 +5,7 @@
 #include "board/Cat.h"
 #include "board/CatsLifeZone.h"
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "economy/sinks/RewardDisplay.h"
 #include "engine/core/Templates.h"
@@ -16,11 +17,6 @@
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
-TypeRace CurrentRace() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  return planet ? planet->PlanetProgressData->ActualRace() : TypeRace{};
-}
-
 // A node at `position` to move or scale what it holds.
 engine::RectTransform* AddNode(engine::RectTransform& parent, const char* name, engine::Vector2 position, float size) {
   auto* node = engine::RectTransform::create(name, parent.transform());
@@ -108,7 +104,7 @@ void UpgradeCreaturePopup::StopOfferEffects() {
 
 void UpgradeCreaturePopup::Upgrade() {
   Cat* cat = creature.get();
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!cat || !planet || rewarded) return;
   rewarded = true;
   const TypeRace race = CurrentRace();

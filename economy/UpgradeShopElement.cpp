@@ -9,6 +9,7 @@
 #include "board/GameController.h"
 #include "board/MutagenController.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/PlanetsDB.h"
@@ -40,10 +41,6 @@ std::bitset<32> reportedMissing;
   reportedMissing.reset();
   UpgradeShopElement::FirstRegionBubbleShopClosedEvent.clear();
 });
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 bool IsAllowed(const PlanetData& planet, TypeImprovement type) {
   for (TypeImprovement allowed : planet.AllowedUpgrades)

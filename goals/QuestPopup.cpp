@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "economy/CreatureStorePopup.h"
 #include "economy/UpgradeShopPopup.h"
@@ -360,7 +361,7 @@ void QuestPopup::GoToQuest() {
       UpgradeShopPopup::Open();
       break;
     case QuestType::GetCreatures: {
-      PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+      PlanetItemWrapper* planet = CurrentPlanet();
       if (gui && planet && planet->GetIdCurrentRegion() != 0) gui->StartChangeRegion(0);
       break;
     }

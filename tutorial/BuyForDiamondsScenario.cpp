@@ -2,6 +2,7 @@
 
 #include "board/CatController.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/TypeMoney.h"
 #include "engine/core/GameObject.h"
@@ -13,7 +14,7 @@
 namespace {
 
 int OnField(int idCreature) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   return planet ? planet->PlanetResourceData->GetCountCreaturesById(idCreature) : 0;
 }
 

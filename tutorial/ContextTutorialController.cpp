@@ -3,6 +3,7 @@
 #include "board/Cat.h"
 #include "board/GameController.h"
 #include "board/GoldBubbleIndicator.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "economy/UpgradeShopElement.h"
@@ -22,10 +23,6 @@ constexpr int kFirstBubbleRegion = 1;
 constexpr int kLastBubbleRegion = 3;
 constexpr int kBubbleImprovementBase = 6;  // region r's bubbles are improvement kind 6 + r
 constexpr int kRegionsForCreatureHint = 2;
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 bool SpaceMapOpen() {
   const GuiController* gui = GuiController::Instance();

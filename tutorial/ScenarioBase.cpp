@@ -5,6 +5,7 @@
 #include "board/Cat.h"
 #include "board/CatController.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -14,9 +15,7 @@ int OpenedOn(PlanetItemWrapper* planet) { return planet ? planet->PlanetProgress
 
 }  // namespace
 
-int ScenarioBase::OpenedOnCurrentPlanet() {
-  return OpenedOn(PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr);
-}
+int ScenarioBase::OpenedOnCurrentPlanet() { return OpenedOn(CurrentPlanet()); }
 
 int ScenarioBase::OpenedOnFirstPlanet() {
   return OpenedOn(PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanetByIndex(0) : nullptr);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/PlanetItem.h"
 #include "core/data/TimerObject.h"
@@ -227,8 +228,7 @@ int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
 bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) { return RegionItems::IsFull(idRegion, indexPlanet); }
 
 int GameHelper::GetMaxCreatureId() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+  const TypeRace race = CurrentRace();
   return CreaturesDB::GetMaxCreature(race);
 }
 

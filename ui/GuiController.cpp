@@ -6,6 +6,7 @@
 #include "board/BoardEvents.h"
 #include "board/BoardScreenEvents.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/GameObject.h"
@@ -26,14 +27,6 @@
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/popups/TakeDiamondGoodsPopup.h"
-
-namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-}  // namespace
 
 void GuiController::awake() {
   // Made without the main scene's controller (a test scene): it sets itself up.

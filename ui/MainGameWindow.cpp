@@ -2,19 +2,12 @@
 
 #include "board/BoardEvents.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
 #include "ui/GuiServices.h"
-
-namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-}  // namespace
 
 void MainGameWindow::Init() {
   if (offerPurchaseTab) offerPurchaseTab->Init();

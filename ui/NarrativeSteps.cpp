@@ -1,5 +1,6 @@
 #include "ui/NarrativeSteps.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "ui/popups/PopupSystem.h"
 
@@ -11,7 +12,7 @@ constexpr int kBranchChoiceRegion = 2;
 
 bool NarrativeSteps::BranchChoiceCanShow() {
   const IPopupController* popups = PopupSystem::Instance();
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   return planet && (!popups || popups->GetAmountActivePopups() == 0) &&
          planet->PlanetProgressData->IsRegionShowed(kBranchChoiceRegion);
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerDataState.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/time/TimeController.h"
@@ -116,7 +117,7 @@ void PlanetCapsulesDataWrapper::RechargeBubbles(int planedIndex, int regionIndex
 void PlanetCapsulesDataWrapper::AddBubbleToMax(int regionIndex) {
   PlanetCapsuleRegionData& slot = Slot(regionIndex);
   if (slot.BubblesCount <= 0) return;
-  PlanetItemWrapper* planet = PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   int capacity = 0;
   if (!ReadCapacity(planet, regionIndex, capacity)) return;
   slot.MaxBubbleCount = capacity;

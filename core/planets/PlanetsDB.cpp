@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/PlayerDataState.h"
+#include "core/CurrentPlanet.h"
 #include "core/planets/PlanetProgressDataWrapper.h"
 #include "core/planets/RaceTree.h"
 #include "core/wrappers/PlayerPlanetsDataWrapper.h"
@@ -11,11 +11,6 @@
 #include "engine/resources/Resources.h"
 
 namespace {
-
-TypeRace CurrentRace() {
-  PlanetItemWrapper* planet = PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetCurrentPlanet() : nullptr;
-  return planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
-}
 
 const PlanetSprites* RegionOf(const std::vector<PlanetSprites>& regions, int idRegion) {
   if (idRegion < 0 || static_cast<std::size_t>(idRegion) >= regions.size()) return nullptr;

@@ -7,6 +7,7 @@
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/wrappers/QuestProgress.h"
 #include "engine/services/Random.h"
@@ -14,10 +15,6 @@
 #include "ui/art/ArtList.h"
 
 namespace {
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
 int OpenedCreatures() {
   PlanetItemWrapper* planet = CurrentPlanet();
   return planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
@@ -64,8 +61,7 @@ std::optional<engine::Sprite> SinkRewards::CoinStackSprite() {
 std::optional<engine::Sprite> SinkRewards::DiamondSprite() { return ArtList::GetSprite("ui/currency/diamond"); }
 
 std::optional<engine::Sprite> SinkRewards::CreatureSprite(int id) {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  return CreaturesDB::GetSpriteOfCreature(id, planet ? planet->PlanetProgressData->ActualRace() : TypeRace{});
+  return CreaturesDB::GetSpriteOfCreature(id, CurrentRace());
 }
 
 RewardItem SinkRewards::GrantCoins(double amount) {

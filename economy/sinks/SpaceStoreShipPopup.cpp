@@ -8,6 +8,7 @@
 #include "board/CoinFromBundle.h"
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "economy/CreatureChestController.h"
@@ -33,10 +34,6 @@ constexpr double kIncomeMinutes[] = {4, 6};
 // Null: the open planet's coin.
 const char* const kSectorArt[SpaceStoreShipPopup::Sectors] = {"board/pack-box", "board/pack-box", "board/store-box",
                                                               nullptr, nullptr};
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 // The creature chest of that many creatures; without the board's chest, as many store boxes.
 void CreateCreatureChest(int count) {

@@ -1,6 +1,7 @@
 #include "economy/sinks/VAChestGameObject.h"
 
 #include "board/CatController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "economy/sinks/VAChestPopup.h"
@@ -14,7 +15,7 @@ double Now() { return TimeController::Instance().GetCurrentTime(); }
 
 // Creatures 3 and 4, or two 4s, on the field: far enough on for the chest.
 bool FarEnoughOn() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return false;
   const int fours = planet->PlanetResourceData->GetCountCreaturesById(4);
   return (fours >= 1 && planet->PlanetResourceData->GetCountCreaturesById(3) >= 1) || fours >= 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "economy/sinks/SinkRewards.h"
 #include "engine/core/Templates.h"
@@ -14,19 +15,18 @@
 
 namespace {
 int OpenedCreatures() {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   return planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
 }
 }  // namespace
 
 void VAChestPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<VAChestPopup>(TemplatePath, {900, 1180},
-                                         [](VAChestPopup& popup, engine::RectTransform& window) {
-                                           Fill(popup, window,
-                                                {SinkRewards::CoinStackSprite(), SinkRewards::DiamondSprite(),
-                                                 ArtList::GetSprite("board/store-box")});
-                                         });
+  PopupTemplates::Register<VAChestPopup>(
+      TemplatePath, {900, 1180}, [](VAChestPopup& popup, engine::RectTransform& window) {
+        Fill(popup, window,
+             {SinkRewards::CoinStackSprite(), SinkRewards::DiamondSprite(), ArtList::GetSprite("board/store-box")});
+      });
 }
 
 VAChestPopup* VAChestPopup::Open() {

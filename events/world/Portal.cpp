@@ -5,6 +5,7 @@
 #include "board/Cat.h"
 #include "board/CatsLifeZone.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "engine/core/Log.h"
@@ -59,7 +60,7 @@ void Portal::EndPlanetChanging() {
     planet->OnRegionChanged.remove_all_of(this);
     planet->OnStartRegionChanging.remove_all_of(this);
   }
-  planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  planet = CurrentPlanet();
   if (planet) {
     planet->OnRegionChanged.add(this, [this] { CheckPortalVisible(); });
     planet->OnStartRegionChanging.add(this, [this] { SwitchOff(); });
@@ -79,7 +80,7 @@ void Portal::StartPlanetChanging() {
 void Portal::CheckPortalVisible() {
   EventDataWrapper* world = Data();
   if (!world || world->IsAmountOfBoughtFirstCreaturesMax()) return;
-  PlanetItemWrapper* current = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* current = CurrentPlanet();
   // It never hides itself here: leaving the region does.
   if (current && current->GetIdPlanet() == 0 && current->GetIdCurrentRegion() == 1) SwitchOn();
 }

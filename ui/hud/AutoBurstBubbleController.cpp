@@ -9,6 +9,7 @@
 #include "board/GameController.h"
 #include "board/PlanetArt.h"
 #include "board/StoreBoxesController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/time/TimeController.h"
@@ -31,10 +32,6 @@
 namespace {
 constexpr int kSwitchCanvasOrder = 10;  // with the board's indicators, under the popups
 constexpr engine::Vector2 kPinPixels{128, 128};
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 void CountBurst() {
   if (PlayerData::DataStatistic) ++PlayerData::DataStatistic->GetData().ValueOfAutoBurstBubbles;

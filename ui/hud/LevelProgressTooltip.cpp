@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -61,7 +62,7 @@ void LevelProgressTooltip::Show(PlanetItemWrapper* value) {
 }
 
 void LevelProgressTooltip::ShowNewLevelInfo() {
-  Show(PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr);
+  Show(CurrentPlanet());
   isShowingMainInfo = false;
   // The note that a level waits stays until the level is taken.
   BackPressHandler::RemoveCloser(this);

@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-
-namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-}  // namespace
 
 void MergeProgressBar::start() {
   if (!PlayerData::DataPlanets) return;

@@ -1,5 +1,6 @@
 #include "ui/hud/MergeScaleController.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/ui/RectTransform.h"
@@ -7,10 +8,6 @@
 #include "ui/popups/PopupSystem.h"
 
 namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 bool IsSpaceMapClosed() {
   GuiController* gui = GuiController::Instance();

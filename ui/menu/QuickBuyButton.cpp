@@ -5,6 +5,7 @@
 
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
@@ -12,14 +13,6 @@
 #include "ui/popups/NoRoomData.h"
 #include "ui/popups/NoRoomPopup.h"
 #include "ui/popups/PopupSystem.h"
-
-namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-}  // namespace
 
 int QuickBuyButton::OptimalCreature() {
   PlanetItemWrapper* planet = CurrentPlanet();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/TypeImprovement.h"
 #include "core/data/TypeTutorialScenario.h"
@@ -19,10 +20,6 @@
 namespace {
 
 using P = PriorityNotification;
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 // Opened creatures of the planet with id 0 (the first main planet).
 int OpenedOnPlanetZero() {

@@ -1,15 +1,10 @@
 #include "ui/popups/ChooseWayController.h"
 
 #include "board/Cat.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "ui/popups/ChooseWayOfEvolutionPopup.h"
 #include "ui/popups/PopupSystem.h"
-
-namespace {
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-}  // namespace
 
 ChooseWayOfEvolutionPopup* ChooseWayController::GetPopup() const { return popup.get(); }
 

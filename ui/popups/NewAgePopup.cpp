@@ -2,6 +2,7 @@
 
 #include "board/CreaturesDB.h"
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/sound/SoundController.h"
@@ -9,10 +10,6 @@
 #include "ui/region/RegionName.h"
 
 namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 
 void SetShown(engine::GameObject* object, bool value) {
   if (object) object->set_active(value);

@@ -6,6 +6,7 @@
 
 #include "board/CreaturesDB.h"
 #include "core/AnalyticsReport.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/sound/SoundController.h"
@@ -27,9 +28,6 @@ constexpr float kPulseScale = 0.9f;
 constexpr float kPulseSeconds = 0.4f;
 constexpr int kPulseLoops = 4;
 
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
 }  // namespace
 
 void NewCreatureIsOpenedPopup::SetData(int value) {

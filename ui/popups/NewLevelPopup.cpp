@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/links/LinkList.h"
 #include "core/planets/PlanetsDB.h"
@@ -30,7 +31,7 @@ void NewLevelPopup::SetValues(int planetLevel) {
 void NewLevelPopup::Refresh() {
   for (const auto* mark : {&coinRewardObject, &coinRewardObjectConfirm}) SetShown(*mark, true);
   for (const auto* mark : {&diamondRewardObject, &diamondRewardObjectConfirm}) SetShown(*mark, false);
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   const int idPlanet = planet->GetIdPlanet();
   if (planetImage)

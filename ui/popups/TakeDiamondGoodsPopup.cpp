@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "board/PlanetArt.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/sound/SoundController.h"
 #include "core/store/StoreItems.h"
@@ -20,7 +21,7 @@
 void TakeDiamondGoodsPopup::SetCoinsGoods(const std::string& idKey) {
   goodsKey = idKey;
   if (goodsImage) {
-    PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+    PlanetItemWrapper* planet = CurrentPlanet();
     goodsImage->sprite = PlanetArt::CoinPicture(planet ? planet->GetIdPlanet() : 0, "coinstack", CoinStackPixels);
     if (auto* rect = goodsImage->game_object()->get_component<engine::RectTransform>())
       rect->set_size({CoinStackPixels, CoinStackPixels});

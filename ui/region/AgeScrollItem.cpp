@@ -1,6 +1,7 @@
 #include "ui/region/AgeScrollItem.h"
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 
 namespace {
@@ -14,7 +15,7 @@ void Show(const engine::Handle<engine::GameObject>& object, bool value) {
 void AgeScrollItem::SetNewItem(const std::optional<engine::Sprite>& icoRegion, bool isOpened, bool isSelected) {
   opened = isOpened;
   isSelectedNow = isSelected;
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (isOpened && creatureImage && planet)
     creatureImage->sprite = CreaturesDB::GetSpriteOfCreature(idCreature, planet->PlanetProgressData->ActualRace());
   if (iconImage) {

@@ -1,5 +1,6 @@
 #include "ui/region/AgeScrollManager.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +12,7 @@ void AgeScrollManager::RefreshCreatureScroll(int value) {
     items[i]->SetNewItem(i < iconsOfAges.size() ? iconsOfAges[i] : std::nullopt, value >= age, value == age);
   }
   index = value;
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   const bool threeAges = planet && PlanetsDB::Current().IsEventRewardPlanet(planet->GetIdPlanet());
   if (scroll) scroll->set_anchored_position(threeAges ? shortScrollPosition : scrollPosition);
   if (longProgressImage) {

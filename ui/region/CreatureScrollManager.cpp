@@ -1,13 +1,13 @@
 #include "ui/region/CreatureScrollManager.h"
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 
 void CreatureScrollManager::SetNewCats(const std::vector<std::shared_ptr<CreatureDBItem>>& creatures,
                                        int idOpenedCatInRegion) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-  const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
+  const TypeRace race = CurrentRace();
   for (std::size_t i = 0; i < items.size(); ++i) {
     CreatureScrollItem* item = items[i].get();
     if (!item) continue;

@@ -1,17 +1,10 @@
 #include "ui/region/RegionButtonsController.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "ui/GameHelper.h"
-
-namespace {
-
-PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
-}
-
-}  // namespace
 
 void RegionButtonsController::ShowButtons(int numberOfButtons) {
   game_object()->set_active(numberOfButtons != 0);

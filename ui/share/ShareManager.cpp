@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/CreaturesDB.h"
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/store/StoreItems.h"
@@ -90,7 +91,7 @@ void ShareManager::on_destroy() {
 }
 
 void ShareManager::CreateCartOfCreature(int idCreature) {
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   const auto info = CreaturesDB::Current() ? CreaturesDB::FindCreatureInfo(idCreature) : nullptr;
   if (!planet || !info) {
     engine::Log::errorf("SHARE: no card of creature {}: no such creature or no current planet", idCreature);

@@ -1,5 +1,6 @@
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 
+#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/Templates.h"
@@ -37,7 +38,7 @@ void EventRewardPlanetCollectionPopup::Listen() {
 
 void EventRewardPlanetCollectionPopup::Initializing() {
   WikiPopup::Initializing();
-  PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   const TypeRace race = PlanetsDB::Current().GetPlanetByID(planet->GetIdPlanet()).Race;
   for (const auto& cell : creatures)
