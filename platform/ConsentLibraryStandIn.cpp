@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/services/Config.h"
@@ -38,7 +39,7 @@ std::optional<std::string> ConsentLibraryStandIn::RememberedAnswer() {
   if (!answer || !answer->is_string() || (*answer != "1" && *answer != "0")) {
     engine::Log::errorf("CONSENT: '{}' holds no answer; the player is asked again",
                         engine::Log::printable(file.string()));
-    if (!text) KeepAside(file);
+    if (!text) engine::FileWriter::keep_aside(file);
     return std::nullopt;
   }
   return answer->get<std::string>();

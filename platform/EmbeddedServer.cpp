@@ -1,5 +1,7 @@
 #include "platform/EmbeddedServer.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 
 namespace platform {
@@ -49,6 +51,11 @@ bool EmbeddedServer::has_route(std::string_view path) const {
 std::string EmbeddedServer::url(std::string_view path_and_query) {
   while (path_and_query.starts_with('/')) path_and_query.remove_prefix(1);
   return std::string(scheme) + "://server/" + std::string(path_and_query);
+}
+
+void EmbeddedServer::answer_json(engine::SchemeResponse& response, const nlohmann::json& body) {
+  response.set_header("Content-Type", "application/json");
+  response.body = body.dump();
 }
 
 std::string EmbeddedServer::key(std::string_view path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ class EmbeddedServer {
 
   // "glimmora-server://server/<path>"
   static std::string url(std::string_view path_and_query);
+  // A route's answer of JSON: its type and the body.
+  static void answer_json(engine::SchemeResponse& response, const nlohmann::json& body);
 
  private:
   void handle(const engine::WebRequest& web, engine::SchemeResponse& response) const;

@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/FileWriter.h"
 #include "engine/services/Platform.h"
 #include "platform/WholeFile.h"
 
@@ -67,7 +68,7 @@ bool EventsJournal::Append(const std::filesystem::path& file, const std::string&
   bool sized = fd >= 0 && ::fstat(fd, &before) == 0;
   if ((fd >= 0 && sized && !S_ISREG(before.st_mode)) || (fd < 0 && errno == ENXIO)) {
     if (fd >= 0) ::close(fd);
-    const auto aside = KeepAside(file);
+    const auto aside = engine::FileWriter::keep_aside(file);
     engine::Log::errorf("EVENTS: events.jsonl is not a file; kept as {}",
                         aside ? aside->filename().string() : std::string("it was"));
     fd = ::open(file.c_str(), flags, 0644);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "platform/WholeFile.h"
@@ -32,7 +33,7 @@ void FinishedPurchasesFile::Load() {
     }
   }
   if (!readable) {
-    const auto aside = KeepAside(file);
+    const auto aside = engine::FileWriter::keep_aside(file);
     engine::Log::errorf("PURCHASES: {} cannot be read; kept as {}, the finished list starts empty",
                         file.filename().string(), aside ? aside->filename().string() : std::string("nothing"));
     return;

@@ -22,19 +22,6 @@ bool IsCatalogueKey(const std::string& key) {
   return false;
 }
 
-void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
-  response.set_header("Content-Type", "application/json");
-  response.body = body.dump();
-}
-
-// The unreadable file keeps its bytes under a name of its own; the store starts again without it.
-void KeepStoreAside(const fs::path& file) {
-  if (auto aside = KeepAside(file))
-    engine::Log::errorf("ACHIEVEMENTS: the achievements store is unreadable; kept as {}", aside->filename().string());
-  else
-    engine::Log::error("ACHIEVEMENTS: the achievements store is unreadable and could not be kept aside");
-}
-
 }  // namespace
 
 fs::path GamesAchievementsRoute::File() {
@@ -53,7 +40,7 @@ std::map<std::string, double> GamesAchievementsRoute::Load() {
                         std::all_of(parsed["progress"].begin(), parsed["progress"].end(),
                                     [](const nlohmann::json& v) { return v.is_number(); });
   if (!readable) {
-    KeepStoreAside(file);
+    KeepStoreAside(file, "ACHIEVEMENTS", "achievements");
     return progress;
   }
   for (const auto& [key, value] : parsed["progress"].items()) progress[key] = value.get<double>();
@@ -81,7 +68,7 @@ void GamesAchievementsRoute::add_to(EmbeddedServer& server) {
         list.push_back({{"id", level.GetKey()}, {"completed", percent >= 100}, {"percent", percent}});
       }
     }
-    Json(response, {{"achievements", list}});
+    EmbeddedServer::answer_json(response, {{"achievements", list}});
   });
   server.add_route(p + "report", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     auto key = request.query_value("key");
@@ -112,7 +99,8 @@ void GamesAchievementsRoute::add_to(EmbeddedServer& server) {
       response.status = 500;
       return;
     }
-    Json(response, {{"id", *key}, {"completed", kept >= 100}, {"newlyCompleted", !wasDone && kept >= 100}});
+    EmbeddedServer::answer_json(
+        response, {{"id", *key}, {"completed", kept >= 100}, {"newlyCompleted", !wasDone && kept >= 100}});
   });
 }
 

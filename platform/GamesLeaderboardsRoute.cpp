@@ -32,18 +32,6 @@ constexpr const char* kRivalNames[] = {"StarHopper", "Nebulina",   "CometTail", 
                                        "Gloomberry", "Tidepool",   "Whirlygig", "Cinderpaw", "Blinkstar",  "Marrowmint",
                                        "Velvetcrow", "Puddlejump", "Quillby",   "Emberling", "Skylark77",  "Rumbletum"};
 
-void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
-  response.set_header("Content-Type", "application/json");
-  response.body = body.dump();
-}
-
-void KeepStoreAside(const fs::path& file) {
-  if (auto aside = KeepAside(file))
-    engine::Log::errorf("LEADERBOARDS: the leaderboards store is unreadable; kept as {}", aside->filename().string());
-  else
-    engine::Log::error("LEADERBOARDS: the leaderboards store is unreadable and could not be kept aside");
-}
-
 std::uint64_t SeedOf(const std::string& key) {
   std::uint64_t h = 1469598103934665603ull;
   for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
@@ -121,7 +109,7 @@ GamesLeaderboardsRoute::Boards GamesLeaderboardsRoute::Load(int64_t* nextOrder) 
     }
   }
   if (!readable) {
-    KeepStoreAside(file);
+    KeepStoreAside(file, "LEADERBOARDS", "leaderboards");
     boards.clear();
     return boards;
   }
@@ -213,38 +201,39 @@ void GamesLeaderboardsRoute::add_to(EmbeddedServer& server) {
           response.status = 500;
           return;
         }
-        Json(response, {{"board", *board}, {"best", best}});
+        EmbeddedServer::answer_json(response, {{"board", *board}, {"best", best}});
       });
-  server.add_route(p + "leaderboards/page", [](const EmbeddedServer::Request& request,
-                                               engine::SchemeResponse& response) {
-    const auto board = request.query_value("board");
-    const auto player = request.query_value("player").value_or("");
-    const auto start = request.query_value("start").value_or("top");
-    const auto rows = WholeNumber(request.query_value("rows"));
-    if (!ValidKey(board) || !rows || *rows < 1 || *rows > kMaxRows || (start != "top" && start != "player")) {
-      engine::Log::error("LEADERBOARDS: the leaderboards store refused a page without a board or row count");
-      response.status = 400;
-      return;
-    }
-    int64_t next = 1;
-    Boards boards = Load(&next);
-    auto& entries = boards[*board];
-    if (entries.empty()) {
-      entries = Seeded(*board, next);
-      Store(boards, next);
-    }
-    const std::vector<Entry> ranked = Ranked(entries);
-    int own = -1;
-    for (size_t i = 0; i < ranked.size(); ++i)
-      if (!player.empty() && ranked[i].Player == player) own = static_cast<int>(i);
-    int first = 0;
-    if (start == "player" && own >= 0) first = std::max(0, own - static_cast<int>(*rows - 1) / 2);
-    nlohmann::json scores = nlohmann::json::array();
-    for (int i = first; i < static_cast<int>(ranked.size()) && i < first + *rows; ++i)
-      scores.push_back(EntryJson(ranked[static_cast<size_t>(i)], i + 1));
-    Json(response, {{"scores", scores},
-                    {"player", own >= 0 ? EntryJson(ranked[static_cast<size_t>(own)], own + 1) : nlohmann::json()}});
-  });
+  server.add_route(
+      p + "leaderboards/page", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
+        const auto board = request.query_value("board");
+        const auto player = request.query_value("player").value_or("");
+        const auto start = request.query_value("start").value_or("top");
+        const auto rows = WholeNumber(request.query_value("rows"));
+        if (!ValidKey(board) || !rows || *rows < 1 || *rows > kMaxRows || (start != "top" && start != "player")) {
+          engine::Log::error("LEADERBOARDS: the leaderboards store refused a page without a board or row count");
+          response.status = 400;
+          return;
+        }
+        int64_t next = 1;
+        Boards boards = Load(&next);
+        auto& entries = boards[*board];
+        if (entries.empty()) {
+          entries = Seeded(*board, next);
+          Store(boards, next);
+        }
+        const std::vector<Entry> ranked = Ranked(entries);
+        int own = -1;
+        for (size_t i = 0; i < ranked.size(); ++i)
+          if (!player.empty() && ranked[i].Player == player) own = static_cast<int>(i);
+        int first = 0;
+        if (start == "player" && own >= 0) first = std::max(0, own - static_cast<int>(*rows - 1) / 2);
+        nlohmann::json scores = nlohmann::json::array();
+        for (int i = first; i < static_cast<int>(ranked.size()) && i < first + *rows; ++i)
+          scores.push_back(EntryJson(ranked[static_cast<size_t>(i)], i + 1));
+        EmbeddedServer::answer_json(
+            response, {{"scores", scores},
+                       {"player", own >= 0 ? EntryJson(ranked[static_cast<size_t>(own)], own + 1) : nlohmann::json()}});
+      });
   server.add_route(p + "players", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     const auto ids = nlohmann::json::parse(request.query_value("ids").value_or(""), nullptr, false);
     if (!ids.is_array() || ids.size() > kMaxRows) {
@@ -264,7 +253,7 @@ void GamesLeaderboardsRoute::add_to(EmbeddedServer& server) {
       players.push_back(
           {{"id", text}, {"name", *name}, {"state", online ? "online" : "offline"}, {"picture", HasPicture(text)}});
     }
-    Json(response, {{"players", players}});
+    EmbeddedServer::answer_json(response, {{"players", players}});
   });
   server.add_route(p + "players/picture", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     const auto id = request.query_value("id");

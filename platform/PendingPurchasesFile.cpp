@@ -1,5 +1,6 @@
 #include "platform/PendingPurchasesFile.h"
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "platform/WholeFile.h"
@@ -28,7 +29,7 @@ void PendingPurchasesFile::Load() {
       data = {};
     }
   }
-  const auto aside = KeepAside(file);
+  const auto aside = engine::FileWriter::keep_aside(file);
   engine::Log::errorf("PURCHASES: {} cannot be read; kept as {}, the pending list starts empty",
                       file.filename().string(), aside ? aside->filename().string() : std::string("it was"));
   data = {};

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/SubsystemHooks.h"
@@ -60,7 +61,7 @@ std::string ProductAnalyticsStandIn::DeviceId() {
   if (IsDeviceId(stored)) return deviceId = stored;
   // A pipe, a folder or a device in its place is never opened to write through: kept aside, a new id made.
   if (!text && IsPresent(file)) {
-    const auto aside = KeepAside(file);
+    const auto aside = engine::FileWriter::keep_aside(file);
     engine::Log::errorf("ANALYTICS: {} cannot be read; kept as {}", DeviceIdFile,
                         aside ? aside->filename().string() : std::string("it was"));
   }

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 #include "platform/WholeFile.h"
 
@@ -90,7 +91,7 @@ const std::vector<unsigned char>& ReceiptSigner::Key() {
     key.clear();
     // Receipts signed with the old key no longer check; the file (or a link in its place) is kept aside, never
     // written over.
-    const auto aside = KeepAside(keyFile);
+    const auto aside = engine::FileWriter::keep_aside(keyFile);
     engine::Log::errorf("PURCHASES: the receipt key cannot be read; kept as {} and a new one made",
                         aside ? aside->filename().string() : std::string("it was"));
   }

@@ -35,11 +35,6 @@ nlohmann::json Metadata(const std::string& name) {
   return {{"name", name}, {"modified", modified}};
 }
 
-void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
-  response.set_header("Content-Type", "application/json");
-  response.body = body.dump();
-}
-
 // The asked name, or nothing (and a 400 answer) when it could reach outside the folder.
 std::optional<std::string> NameOf(const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
   auto name = request.query_value("name");
@@ -82,10 +77,10 @@ void SavedGamesRoute::add_to(EmbeddedServer& server) {
                  ? a["modified"].get<double>() > b["modified"].get<double>()
                  : a["name"].get<std::string>() < b["name"].get<std::string>();
     });
-    Json(response, {{"games", games}});
+    EmbeddedServer::answer_json(response, {{"games", games}});
   });
   server.add_route(p + "open", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
-    if (auto name = NameOf(request, response)) Json(response, Metadata(*name));
+    if (auto name = NameOf(request, response)) EmbeddedServer::answer_json(response, Metadata(*name));
   });
   server.add_route(p + "read", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     auto name = NameOf(request, response);
@@ -111,14 +106,14 @@ void SavedGamesRoute::add_to(EmbeddedServer& server) {
       response.status = 500;
       return;
     }
-    Json(response, Metadata(*name));
+    EmbeddedServer::answer_json(response, Metadata(*name));
   });
   server.add_route(p + "delete", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     auto name = NameOf(request, response);
     if (!name) return;
     std::error_code ec;
     fs::remove(Folder() / (*name + Extension), ec);
-    Json(response, {{"deleted", *name}});
+    EmbeddedServer::answer_json(response, {{"deleted", *name}});
   });
 }
 

@@ -14,11 +14,6 @@ namespace platform {
 
 namespace {
 
-void Json(engine::SchemeResponse& response, const nlohmann::json& body) {
-  response.set_header("Content-Type", "application/json");
-  response.body = body.dump();
-}
-
 // The path's segments after "social/graph/", each decoded on its own.
 std::vector<std::string> Segments(const std::string& path) {
   const std::string_view start = "/social/graph/";
@@ -68,7 +63,7 @@ std::optional<std::string> SocialNetworkRoute::NameOf(const std::string& id) {
 void SocialNetworkRoute::add_to(EmbeddedServer& server) {
   const std::string p = prefix;
   server.add_route(p + "login", [](const EmbeddedServer::Request&, engine::SchemeResponse& response) {
-    Json(response, {{"user_id", LocalUserId()}});
+    EmbeddedServer::answer_json(response, {{"user_id", LocalUserId()}});
   });
   server.add_route(p + "share", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     static int posts = 0;  // ProcessState: only numbers the stand-in's posts
@@ -76,19 +71,19 @@ void SocialNetworkRoute::add_to(EmbeddedServer& server) {
       response.status = 400;
       return;
     }
-    Json(response, {{"post_id", "post-" + std::to_string(++posts)}});
+    EmbeddedServer::answer_json(response, {{"post_id", "post-" + std::to_string(++posts)}});
   });
   server.add_prefix_route(p + "graph/", [](const EmbeddedServer::Request& request, engine::SchemeResponse& response) {
     const std::vector<std::string> parts = Segments(request.url.path);
     if (parts.size() == 2 && parts[0] == "me" && parts[1] == "friends") {
       nlohmann::json data = nlohmann::json::array();
       for (const auto& listed : Friends()) data.push_back({{"id", listed.Id}, {"name", listed.Name}});
-      Json(response, {{"data", data}});
+      EmbeddedServer::answer_json(response, {{"data", data}});
       return;
     }
     const auto name = parts.empty() ? std::nullopt : NameOf(parts[0]);
     if (name && parts.size() == 1) {
-      Json(response, {{"id", parts[0]}, {"name", *name}});
+      EmbeddedServer::answer_json(response, {{"id", parts[0]}, {"name", *name}});
       return;
     }
     if (name && parts.size() == 2 && parts[1] == "picture") {

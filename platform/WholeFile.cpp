@@ -1,11 +1,11 @@
 #include "platform/WholeFile.h"
 
 #include <cerrno>
-#include <chrono>
 #include <system_error>
 
 #include "engine/core/FileReader.h"
 #include "engine/core/FileWriter.h"
+#include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 
 namespace platform {
@@ -49,15 +49,11 @@ bool IsPresent(const fs::path& file) {
   return fs::symlink_status(file, ec).type() != fs::file_type::not_found;
 }
 
-std::optional<fs::path> KeepAside(const fs::path& file) {
-  const auto now =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-  fs::path aside = file;
-  aside += ".corrupt-" + std::to_string(now);
-  std::error_code ec;
-  fs::rename(file, aside, ec);
-  if (ec) return std::nullopt;
-  return aside;
+void KeepStoreAside(const fs::path& file, std::string_view tag, std::string_view store) {
+  if (auto aside = engine::FileWriter::keep_aside(file))
+    engine::Log::errorf("{}: the {} store is unreadable; kept as {}", tag, store, aside->filename().string());
+  else
+    engine::Log::errorf("{}: the {} store is unreadable and could not be kept aside", tag, store);
 }
 
 }  // namespace platform

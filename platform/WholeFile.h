@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -15,9 +16,9 @@ bool WriteWhole(const std::filesystem::path& file, const std::string& bytes);
 std::optional<std::string> ReadWhole(const std::filesystem::path& file);
 // Something is there under that name (a dangling link too).
 bool IsPresent(const std::filesystem::path& file);
-// A file that cannot be read keeps its bytes as "<name>.corrupt-<unix time>"; the name it took, none when the
-// rename failed.
-std::optional<std::filesystem::path> KeepAside(const std::filesystem::path& file);
+// A store of the stand-ins' that cannot be read is kept aside (engine::FileWriter::keep_aside) and the error
+// logged as "<TAG>: the <store> store is unreadable; kept as <name>", or that it could not be kept aside.
+void KeepStoreAside(const std::filesystem::path& file, std::string_view tag, std::string_view store);
 
 // Tests run as root, where a read-only folder still takes writes: a fault answers the errno a write of that file
 // fails with (0 lets it through). Asked before every write of the stand-ins' own files.

@@ -13,6 +13,7 @@
 #include "core/PlayerData.h"
 #include "core/save/SaveController.h"
 #include "engine/core/Base64.h"
+#include "engine/core/FileWriter.h"
 #include "engine/core/ProcessState.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
@@ -51,14 +52,9 @@ std::string Subject(std::string_view prefix) {
 
 // A new file only the player may read, in the folder open as `folder`, never through a link; 0 or the error number.
 int WriteOwnerOnly(int folder, const std::string& name, const std::string& text) {
-  int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return errno;
-  int error = 0;
-  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
-    error = errno ? errno : EIO;
-  if (::close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) ::unlinkat(folder, name.c_str(), 0);
-  return error;
+  errno = 0;
+  if (engine::FileWriter::create_at(folder, name, text)) return 0;
+  return errno ? errno : EIO;
 }
 
 }  // namespace

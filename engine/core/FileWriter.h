@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -14,6 +15,12 @@ class FileWriter {
   static bool write_new(const std::filesystem::path& path, std::string_view bytes);
   // Written to "<name>.tmp" as above and renamed over, so a failed write leaves the last one whole.
   static bool replace(const std::filesystem::path& path, std::string_view bytes);
+  // Made as `name` in the folder open as `folder`, as write_new makes it, except that a name already taken is
+  // left as it is (false, EEXIST): the folder's own path is never followed again.
+  static bool create_at(int folder, const std::filesystem::path& name, std::string_view bytes);
+  // A file that cannot be read (or whatever stands under its name) keeps its bytes as
+  // "<name>.corrupt-<unix time>"; the name it took, none (errno set) when the rename failed.
+  static std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& path);
 };
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
+#include <optional>
 
+#include "engine/core/FileWriter.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -40,9 +41,10 @@ void DataFolderLock::acquire(const std::filesystem::path& folder) {
     if (fd >= 0) ::close(fd);
     fd = -1;
     // A folder, a pipe or a link in its place is moved aside, and a lock file made anew.
-    const std::filesystem::path aside = file.string() + ".corrupt-" + std::to_string(::time(nullptr));
-    if (attempt > 0 || ::rename(file.c_str(), aside.c_str()) != 0) break;
-    Log::errorf("SAVES: the lock file {} was not a file; kept as {}", shown, Log::printable(aside.string(), 160));
+    if (attempt > 0) break;
+    const std::optional<std::filesystem::path> aside = FileWriter::keep_aside(file);
+    if (!aside) break;
+    Log::errorf("SAVES: the lock file {} was not a file; kept as {}", shown, Log::printable(aside->string(), 160));
   }
   if (fd < 0) {
     Log::errorf("SAVES: cannot open the lock file {}: {}; running unlocked", shown, std::strerror(errno));
