@@ -20,6 +20,7 @@
 #include "ui/GuiController.h"
 #include "ui/MainGameWindow.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 
 namespace {
 
@@ -31,47 +32,19 @@ constexpr float kBadgeHeight = 84;
 constexpr int kChestSortingOrder = 40000;
 constexpr float kChestPixelsPerUnit = 110;
 
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_anchors(anchor, anchor);
-  rect->set_pivot({0.5f, 0.5f});
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
-}
-
-engine::ui::Image* Picture(engine::RectTransform& rect, const char* sprite, bool sliced = false) {
-  auto* image = rect.game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(sprite);
-  if (sliced) image->type = engine::ui::Image::Type::Sliced;
-  image->raycast_target = false;
-  return image;
-}
-
-engine::Text* Label(engine::RectTransform& rect, float size) {
-  auto* label = rect.game_object()->add_component<engine::Text>();
-  label->font_size = size;
-  label->color = engine::Color::white();
-  label->alignment = engine::TextAlign::Center;
-  label->vertical_alignment = engine::TextVerticalAlign::Middle;
-  label->raycast_target = false;
-  label->wrap = false;
-  return label;
-}
-
 // A timer badge of the left edge, under the capsule indicator: its background, its icon, the factor and the time.
 engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, const char* icon, const char* factor,
                                   float top, engine::Text** time) {
-  auto* rect = Rect(name, parent, {0, 1}, {kBadgeWidth / 2 + 40, top}, {kBadgeWidth, kBadgeHeight});
-  auto* background = Rect("Background", rect->transform(), {0.5f, 0.5f}, {0, 0}, {kBadgeWidth, kBadgeHeight});
-  Picture(*background, "ui/hud/counter", true);
-  auto* symbol = Rect("Icon", rect->transform(), {0, 0.5f}, {20, 0}, {90, 90});
-  Picture(*symbol, icon);
-  auto* factorRect = Rect("Factor", rect->transform(), {0, 0.5f}, {92, 0}, {56, 50});
-  Label(*factorRect, 32)->text = factor;
-  auto* value = Rect("Time", rect->transform(), {0.5f, 0.5f}, {50, 0}, {150, 70});
-  *time = Label(*value, 42);
+  auto* rect = PlainWidgets::Part(name, parent, {0, 1}, {kBadgeWidth / 2 + 40, top}, {kBadgeWidth, kBadgeHeight});
+  auto* background =
+      PlainWidgets::Part("Background", rect->transform(), {0.5f, 0.5f}, {0, 0}, {kBadgeWidth, kBadgeHeight});
+  PlainWidgets::Picture(*background, "ui/hud/counter", false, PlainWidgets::Fit::Sliced);
+  auto* symbol = PlainWidgets::Part("Icon", rect->transform(), {0, 0.5f}, {20, 0}, {90, 90});
+  PlainWidgets::Picture(*symbol, icon, false, PlainWidgets::Fit::Stretch);
+  auto* factorRect = PlainWidgets::Part("Factor", rect->transform(), {0, 0.5f}, {92, 0}, {56, 50});
+  PlainWidgets::Label(*factorRect, 32, engine::Color::white())->text = factor;
+  auto* value = PlainWidgets::Part("Time", rect->transform(), {0.5f, 0.5f}, {50, 0}, {150, 70});
+  *time = PlainWidgets::Label(*value, 42, engine::Color::white());
   return rect;
 }
 
@@ -80,8 +53,9 @@ void BuildTimers(MainGameWindow& window) {
   engine::Text* time = nullptr;
   auto* booster = TimerBadge(parent, "BoosterIndicator", "ui/icons/income", "x2", -570, &time);
   // The highlight over the widget stays transparent; it only shows when a booster is offered.
-  auto* glow = Rect("Highlight", booster->transform(), {0.5f, 0.5f}, {0, 0}, {kBadgeWidth + 30, kBadgeHeight + 30});
-  Picture(*glow, "ui/buttons/menu-glow");
+  auto* glow = PlainWidgets::Part("Highlight", booster->transform(), {0.5f, 0.5f}, {0, 0},
+                                  {kBadgeWidth + 30, kBadgeHeight + 30});
+  PlainWidgets::Picture(*glow, "ui/buttons/menu-glow", false, PlainWidgets::Fit::Stretch);
   auto* highlight = glow->game_object()->add_component<engine::CanvasGroup>();
   auto* indicator = booster->game_object()->add_component<BoosterIndicator>();
   indicator->boosterType = TypeBooster::Money2xTimer;
@@ -98,23 +72,23 @@ void BuildTimers(MainGameWindow& window) {
 }
 
 CreaturePackController* BuildPackBar(MainGameWindow& window) {
-  auto* bar = Rect("CreaturePackBar", window.transform(), {0.5f, 0}, {0, 470}, {620, 70});
-  auto* frame = Rect("Frame", bar->transform(), {0.5f, 0.5f}, {0, 0}, {620, 56});
-  Picture(*frame, "ui/bars/frame", true);
-  auto* fillArea = Rect("FillArea", bar->transform(), {0.5f, 0.5f}, {0, 0}, {600, 44});
+  auto* bar = PlainWidgets::Part("CreaturePackBar", window.transform(), {0.5f, 0}, {0, 470}, {620, 70});
+  auto* frame = PlainWidgets::Part("Frame", bar->transform(), {0.5f, 0.5f}, {0, 0}, {620, 56});
+  PlainWidgets::Picture(*frame, "ui/bars/frame", false, PlainWidgets::Fit::Sliced);
+  auto* fillArea = PlainWidgets::Part("FillArea", bar->transform(), {0.5f, 0.5f}, {0, 0}, {600, 44});
   auto* fill = engine::RectTransform::create("Fill", fillArea->transform());
   fill->set_anchors({0, 0}, {1, 1});
   fill->set_size_delta({0, 0});
-  Picture(*fill, "ui/bars/fill-gold", true);
+  PlainWidgets::Picture(*fill, "ui/bars/fill-gold", false, PlainWidgets::Fit::Sliced);
   auto* slider = bar->game_object()->add_component<engine::Slider>();
   slider->fill_rect = engine::Handle<engine::RectTransform>(fill);
   slider->interactable = false;
   slider->set_min_value(0);
   slider->set_max_value(1);
-  auto* box = Rect("Box", bar->transform(), {0, 0.5f}, {-20, 6}, {110, 110});
-  Picture(*box, "board/pack-box");
-  auto* count = Rect("Count", bar->transform(), {0.5f, 0.5f}, {0, 0}, {400, 60});
-  engine::Text* text = Label(*count, 40);
+  auto* box = PlainWidgets::Part("Box", bar->transform(), {0, 0.5f}, {-20, 6}, {110, 110});
+  PlainWidgets::Picture(*box, "board/pack-box", false, PlainWidgets::Fit::Stretch);
+  auto* count = PlainWidgets::Part("Count", bar->transform(), {0.5f, 0.5f}, {0, 0}, {400, 60});
+  engine::Text* text = PlainWidgets::Label(*count, 40, engine::Color::white());
   // Dark ink over the gold fill.
   text->color = {0.22f, 0.17f, 0.38f, 1};
   bar->game_object()->set_active(false);

@@ -15,6 +15,7 @@
 #include "services/ads/RewardedPlacement.h"
 #include "ui/GameHelper.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 
 namespace {
 
@@ -23,22 +24,6 @@ bool ExperimentOn() { return ExperimentsState::IsExperimentActive(Experiment::Sp
 bool VideoLoaded() {
   IQorvexa* ads = QorvexaLocator::getPlugin();
   return ads && ads->IsRewardedVideoLoaded();
-}
-
-engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 position,
-                            engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
-}
-
-engine::ui::Image* Picture(engine::RectTransform& rect, const char* art) {
-  auto* image = rect.game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(art);
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  return image;
 }
 
 // Time left on the x2 timer; 0 for a done one.
@@ -57,7 +42,7 @@ DoubleCoinsInfoTimer* DoubleCoinsInfoTimer::Build(engine::Transform& mainWindow)
   root->set_anchored_position({-105, -320});
   auto* widget = root->game_object()->add_component<DoubleCoinsInfoTimer>();
 
-  auto* body = Node("Body", root->transform(), {0, 0}, {170, 170});
+  auto* body = PlainWidgets::Part("Body", root->transform(), {0, 0}, {170, 170});
   widget->body = body->game_object()->handle();
   auto* back = body->game_object()->add_component<engine::ui::Image>();
   back->sprite = ArtList::GetSprite("ui/buttons/menu");
@@ -69,30 +54,30 @@ DoubleCoinsInfoTimer* DoubleCoinsInfoTimer::Build(engine::Transform& mainWindow)
     if (self) self->BuyDoubleCoins();
   });
 
-  auto* glow = Node("DiamondsGlow", body->transform(), {0, 0}, {230, 230});
-  Picture(*glow, "ui/buttons/menu-glow");
+  auto* glow = PlainWidgets::Part("DiamondsGlow", body->transform(), {0, 0}, {230, 230});
+  PlainWidgets::Picture(*glow, "ui/buttons/menu-glow");
   glow->transform()->set_as_first_sibling();
   widget->diamondsGlow = glow->game_object()->handle();
 
-  auto* fill = Node("Fill", body->transform(), {0, 0}, {150, 150});
-  auto* fillImage = Picture(*fill, "ui/buttons/menu-glow");
+  auto* fill = PlainWidgets::Part("Fill", body->transform(), {0, 0}, {150, 150});
+  auto* fillImage = PlainWidgets::Picture(*fill, "ui/buttons/menu-glow");
   fillImage->type = engine::ui::Image::Type::Filled;
   fillImage->fill_method = engine::ui::Image::FillMethod::Radial360;
   widget->fillAmountImage = engine::Handle<engine::ui::Image>(fillImage);
 
-  Picture(*Node("X2", body->transform(), {0, 18}, {100, 100}), "ui/icons/x2");
+  PlainWidgets::Picture(*PlainWidgets::Part("X2", body->transform(), {0, 18}, {100, 100}), "ui/icons/x2");
 
-  auto* get = Node("Get", body->transform(), {0, 0}, {170, 170});
-  Picture(*Node("Video", get->transform(), {48, -48}, {70, 70}), "ui/icons/video");
+  auto* get = PlainWidgets::Part("Get", body->transform(), {0, 0}, {170, 170});
+  PlainWidgets::Picture(*PlainWidgets::Part("Video", get->transform(), {48, -48}, {70, 70}), "ui/icons/video");
   widget->getObject = get->game_object()->handle();
 
   // The countdown on a dark pill, readable over sky and sand.
-  auto* pill = Node("TimeBack", body->transform(), {0, -62}, {160, 58});
+  auto* pill = PlainWidgets::Part("TimeBack", body->transform(), {0, -62}, {160, 58});
   auto* pillImage = pill->game_object()->add_component<engine::ui::Image>();
   pillImage->sprite = ArtList::GetSprite("ui/buttons/purple");
   pillImage->type = engine::ui::Image::Type::Sliced;
   pillImage->raycast_target = false;
-  auto* label = Node("Time", pill->transform(), {0, 0}, {160, 56});
+  auto* label = PlainWidgets::Part("Time", pill->transform(), {0, 0}, {160, 56});
   auto* text = label->game_object()->add_component<engine::Text>();
   text->font_size = 40;
   text->color = engine::Color::white();

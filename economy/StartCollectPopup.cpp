@@ -35,10 +35,6 @@ MoneyBoxDataWrapper* CurrentBox() {
 
 IQorvexa* Ads() { return QorvexaLocator::getPlugin(); }
 
-engine::Text* Label(engine::RectTransform& rect, float size) {
-  return PlainWidgets::Label(rect, size, PopupTemplates::InkColor);
-}
-
 }  // namespace
 
 void StartCollectPopup::RegisterTemplate() {
@@ -56,12 +52,12 @@ void StartCollectPopup::RegisterTemplate() {
         image->preserve_aspect = true;
         image->raycast_target = false;
         popup.coinsImage = engine::Handle<engine::ui::Image>(image);
-        popup.coinText =
-            engine::Handle<engine::Text>(Label(*PlainWidgets::Place(*coins, "Amount", {70, 0}, {520, 160}), 64));
+        popup.coinText = engine::Handle<engine::Text>(PlainWidgets::Label(
+            *PlainWidgets::Place(*coins, "Amount", {70, 0}, {520, 160}), 64, PopupTemplates::InkColor));
 
         PopupTemplates::AddText(window, "moneyBoxWorked", {0, 50}, {760, 70}, 36);
-        popup.timerText =
-            engine::Handle<engine::Text>(Label(*PlainWidgets::Place(window, "Timer", {0, -20}, {760, 80}), 44));
+        popup.timerText = engine::Handle<engine::Text>(PlainWidgets::Label(
+            *PlainWidgets::Place(window, "Timer", {0, -20}, {760, 80}), 44, PopupTemplates::InkColor));
 
         popup.adsButton = engine::Handle<engine::RectTransform>(AddX2Buttons(popup, window, {0, -170}, [self] {
           if (self) self->TakeX2Coins();

@@ -20,11 +20,9 @@
 #include "ui/GameHelper.h"
 #include "ui/GuiController.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 
 using engine::Vector2;
-using SpaceMapParts::Label;
-using SpaceMapParts::Part;
-using SpaceMapParts::Picture;
 using SpaceMapParts::SetUniformScale;
 
 void PlanetButton::RegisterTemplate() {
@@ -45,33 +43,33 @@ void PlanetButton::RegisterTemplate() {
       button->titanSprites.push_back({race, ArtList::GetSprite("planets/titan")});
 
     // Behind the planet first; the orbit moves it in front and back.
-    auto* orbiter = Part("TitanOrbiter", rect->transform(), {0, 0}, {96, 96});
-    button->titanImage = engine::Handle<engine::ui::Image>(
-        Picture(*Part("Titan", orbiter->transform(), {0, 0}, {96, 96}), "planets/titan", false));
+    auto* orbiter = PlainWidgets::Part("TitanOrbiter", rect->transform(), {0, 0}, {96, 96});
+    button->titanImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(
+        *PlainWidgets::Part("Titan", orbiter->transform(), {0, 0}, {96, 96}), "planets/titan", false));
     orbiter->game_object()->set_active(false);
     button->titanOrbiter = engine::Handle<engine::RectTransform>(orbiter);
 
-    auto* planet = Part("Planet", rect->transform(), {0, 40}, {size, size});
-    button->planetImage = engine::Handle<engine::ui::Image>(Picture(*planet, nullptr, true));
+    auto* planet = PlainWidgets::Part("Planet", rect->transform(), {0, 40}, {size, size});
+    button->planetImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(*planet, nullptr, true));
 
-    auto* price = Part("Price", rect->transform(), {0, -size / 2 - 90}, {size + 200, 56});
-    button->priceText = engine::Handle<engine::Text>(Label(*price, 42, engine::Color{1, 0.86f, 0.3f, 1}));
+    auto* price = PlainWidgets::Part("Price", rect->transform(), {0, -size / 2 - 90}, {size + 200, 56});
+    button->priceText = engine::Handle<engine::Text>(PlainWidgets::Label(*price, 42, engine::Color{1, 0.86f, 0.3f, 1}));
     button->priceText->raycast_target = true;
 
-    auto* badge = Part("LevelBadge", rect->transform(), {-size / 2 + 20, size / 2 + 10}, {96, 96});
-    button->levelBadge = engine::Handle<engine::ui::Image>(Picture(*badge, "ui/bars/level-badge", false));
-    auto* level = Part("Level", badge->transform(), {0, 0}, {96, 96});
-    button->levelText = engine::Handle<engine::Text>(Label(*level, 44, engine::Color::white()));
+    auto* badge = PlainWidgets::Part("LevelBadge", rect->transform(), {-size / 2 + 20, size / 2 + 10}, {96, 96});
+    button->levelBadge = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(*badge, "ui/bars/level-badge", false));
+    auto* level = PlainWidgets::Part("Level", badge->transform(), {0, 0}, {96, 96});
+    button->levelText = engine::Handle<engine::Text>(PlainWidgets::Label(*level, 44, engine::Color::white()));
 
-    auto* pin = Part("Pin", planet->transform(), {0, size / 2 + 50}, {90, 110});
-    Picture(*pin, "board/pin", false);
+    auto* pin = PlainWidgets::Part("Pin", planet->transform(), {0, size / 2 + 50}, {90, 110});
+    PlainWidgets::Picture(*pin, "board/pin", false);
     pin->game_object()->set_active(false);
     button->pinObject = pin->game_object()->handle();
 
     // The name, under the picture, is drawn after the titan's orbit so the titan passes behind its letters, and
     // it keeps its size on the scaled picture. A release on it, as on the price, is a tap on the button.
-    auto* nameRect = Part("Name", rect->transform(), {0, 40 - size / 2 - 10}, {size + 200, 60});
-    button->planetText = engine::Handle<engine::Text>(Label(*nameRect, 46, engine::Color::white()));
+    auto* nameRect = PlainWidgets::Part("Name", rect->transform(), {0, 40 - size / 2 - 10}, {size + 200, 60});
+    button->planetText = engine::Handle<engine::Text>(PlainWidgets::Label(*nameRect, 46, engine::Color::white()));
     button->planetText->outline = {0.08f, 0.05f, 0.2f, 0.9f};
     button->planetText->raycast_target = true;
   });

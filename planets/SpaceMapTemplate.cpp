@@ -11,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapLayout.h"
-#include "planets/SpaceMapParts.h"
 #include "planets/SpaceMapPopups.h"
 #include "planets/SpaceMapServices.h"
 #include "planets/SpaceResizer.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/hud/TopPanelInfo.h"
 #include "ui/menu/UINotification.h"
 #include "ui/screen/ZoomInOut.h"
@@ -25,9 +25,6 @@
 namespace {
 
 using engine::Vector2;
-using SpaceMapParts::Label;
-using SpaceMapParts::Part;
-using SpaceMapParts::Picture;
 
 // Above the board and its window, below the top bar (the coins stay in sight) and the popups.
 constexpr int kSpaceMapOrder = TopPanelInfo::NormalSortingOrder - 1;
@@ -45,12 +42,12 @@ engine::Button* Tappable(engine::RectTransform& rect, engine::ui::Image* image, 
 
 // The space station, its glow, its badge and the countdown of the running mission.
 void AddStation(SpaceMap& map, engine::RectTransform& content, const SpaceMapLayout& layout) {
-  auto* station = Part("Station", content.transform(), layout.StationPosition.ToVector(), {300, 300});
-  auto* glow = Part("Glow", station->transform(), {0, 0}, {420, 420});
-  Picture(*glow, "ui/buttons/menu-glow", false);
+  auto* station = PlainWidgets::Part("Station", content.transform(), layout.StationPosition.ToVector(), {300, 300});
+  auto* glow = PlainWidgets::Part("Glow", station->transform(), {0, 0}, {420, 420});
+  PlainWidgets::Picture(*glow, "ui/buttons/menu-glow", false);
   map.missionsGlow = glow->game_object()->handle();
-  auto* body = Part("Body", station->transform(), {0, 0}, {300, 300});
-  auto* image = Picture(*body, "ui/icons/missions", true);
+  auto* body = PlainWidgets::Part("Body", station->transform(), {0, 0}, {300, 300});
+  auto* image = PlainWidgets::Picture(*body, "ui/icons/missions", true);
   engine::Handle<SpaceMap> self(&map);
   Tappable(*body, image, [self] {
     if (self) self->ClickStation();
@@ -58,10 +55,10 @@ void AddStation(SpaceMap& map, engine::RectTransform& content, const SpaceMapLay
   body->game_object()->add_component<AnimateButton>();
   map.spaceStation = engine::Handle<engine::Transform>(station->transform());
 
-  auto* badgeRect = Part("Notification", body->transform(), {110, 110}, {64, 64});
+  auto* badgeRect = PlainWidgets::Part("Notification", body->transform(), {110, 110}, {64, 64});
   auto* badge = badgeRect->game_object()->add_component<UINotification>();
-  auto* dot = Part("High", badgeRect->transform(), {0, 0}, {56, 56});
-  Picture(*dot, "ui/badges/dot", false);
+  auto* dot = PlainWidgets::Part("High", badgeRect->transform(), {0, 0}, {56, 56});
+  PlainWidgets::Picture(*dot, "ui/badges/dot", false);
   dot->game_object()->set_active(false);
   badge->hightPriorityNotification = dot->game_object()->handle();
   // On the badge, whose own look it keeps: the station's pulse is the map's.
@@ -69,13 +66,13 @@ void AddStation(SpaceMap& map, engine::RectTransform& content, const SpaceMapLay
   button->notification = engine::Handle<UINotification>(badge);
   map.spaceStationButton = engine::Handle<MainMenuButton>(button);
 
-  auto* timer = Part("Timer", station->transform(), {0, -190}, {360, 70});
+  auto* timer = PlainWidgets::Part("Timer", station->transform(), {0, -190}, {360, 70});
   auto* back = timer->game_object()->add_component<engine::ui::Image>();
   back->sprite = ArtList::GetSprite("ui/hud/counter");
   back->type = engine::ui::Image::Type::Sliced;
   back->raycast_target = false;
-  auto* text = Part("Text", timer->transform(), {0, 0}, {340, 70});
-  map.timerText = engine::Handle<engine::Text>(Label(*text, 44, engine::Color::white()));
+  auto* text = PlainWidgets::Part("Text", timer->transform(), {0, 0}, {340, 70});
+  map.timerText = engine::Handle<engine::Text>(PlainWidgets::Label(*text, 44, engine::Color::white()));
   timer->game_object()->set_active(false);
   map.timerContainer = timer->game_object()->handle();
 }
@@ -83,13 +80,14 @@ void AddStation(SpaceMap& map, engine::RectTransform& content, const SpaceMapLay
 // The event worlds' planets (none until the event worlds bring theirs), the asteroid field, the calendar and the
 // global leaderboards.
 void AddEventCorner(SpaceMap& map, engine::RectTransform& content, const SpaceMapLayout& layout) {
-  auto* corner = Part("EventCorner", content.transform(), layout.EventZonePosition.ToVector(), {1000, 400});
+  auto* corner =
+      PlainWidgets::Part("EventCorner", content.transform(), layout.EventZonePosition.ToVector(), {1000, 400});
   auto* zone = corner->game_object()->add_component<GameEventPlanetsZone>();
   map.gameEventPlanetsZone = engine::Handle<GameEventPlanetsZone>(zone);
-  auto* planets = Part("EventPlanets", corner->transform(), {0, 0}, {1000, 400});
+  auto* planets = PlainWidgets::Part("EventPlanets", corner->transform(), {0, 0}, {1000, 400});
   zone->planetsParent = planets->game_object()->handle();
 
-  auto* asteroids = Part("Asteroids", corner->transform(), {0, 0}, {520, 300});
+  auto* asteroids = PlainWidgets::Part("Asteroids", corner->transform(), {0, 0}, {520, 300});
   zone->asteroidsObject = asteroids->game_object()->handle();
   auto* field = asteroids->game_object()->add_component<engine::ui::Image>();
   field->color = {1, 1, 1, 0.01f};
@@ -101,25 +99,25 @@ void AddEventCorner(SpaceMap& map, engine::RectTransform& content, const SpaceMa
   const Vector2 rocks[] = {{-190, 40}, {-90, -70}, {10, 60}, {120, -40}, {210, 70}, {-20, -110}, {170, 110}};
   const float sizes[] = {110, 80, 130, 95, 70, 60, 55};
   for (std::size_t i = 0; i < std::size(rocks); ++i) {
-    auto* rock = Part("Rock", asteroids->transform(), rocks[i], {sizes[i], sizes[i]});
-    Picture(*rock, "planets/asteroid", false);
+    auto* rock = PlainWidgets::Part("Rock", asteroids->transform(), rocks[i], {sizes[i], sizes[i]});
+    PlainWidgets::Picture(*rock, "planets/asteroid", false);
   }
 
   engine::Handle<SpaceMap> self(&map);
   // Above the season lines of the outer planets.
-  auto* calendar = Part("EventsCalendar", corner->transform(), {-400, 200}, {130, 130});
-  Tappable(*calendar, Picture(*calendar, "ui/icons/timer", true), [self] {
+  auto* calendar = PlainWidgets::Part("EventsCalendar", corner->transform(), {-400, 200}, {130, 130});
+  Tappable(*calendar, PlainWidgets::Picture(*calendar, "ui/icons/timer", true), [self] {
     if (self) self->OpenEventsCalendar();
   });
-  auto* leaderboards = Part("GlobalLeaderboards", corner->transform(), {400, 200}, {130, 130});
-  Tappable(*leaderboards, Picture(*leaderboards, "ui/icons/leaderboards", true), [self] {
+  auto* leaderboards = PlainWidgets::Part("GlobalLeaderboards", corner->transform(), {400, 200}, {130, 130});
+  Tappable(*leaderboards, PlainWidgets::Picture(*leaderboards, "ui/icons/leaderboards", true), [self] {
     if (self) self->ClickGlobalLeaderboards();
   });
 }
 
 engine::RectTransform* AddNebula(SpaceMap& map, engine::RectTransform& content, const SpaceMapLayout& layout) {
-  auto* nebula = Part("Nebula", content.transform(), layout.NebulaPosition.ToVector(), {360, 240});
-  auto* image = Picture(*nebula, "planets/nebula", true);
+  auto* nebula = PlainWidgets::Part("Nebula", content.transform(), layout.NebulaPosition.ToVector(), {360, 240});
+  auto* image = PlainWidgets::Picture(*nebula, "planets/nebula", true);
   engine::Handle<SpaceMap> self(&map);
   Tappable(*nebula, image, [self] {
     if (self) self->ClickNebula();
@@ -163,7 +161,7 @@ void SpaceMap::RegisterTemplate() {
 
     // Sized so that its default scale covers a 9:16 screen.
     const float backdropScale = layout.BackgroundDefaultSize > 0 ? layout.BackgroundDefaultSize : 1;
-    auto* backdrop = Part("Background", zoomed->transform(), {0, 0}, kReference * (1 / backdropScale));
+    auto* backdrop = PlainWidgets::Part("Background", zoomed->transform(), {0, 0}, kReference * (1 / backdropScale));
     auto* backdropImage = backdrop->game_object()->add_component<engine::ui::Image>();
     backdropImage->sprite = ArtList::GetSprite("ui/hud/space-background");
     backdropImage->raycast_target = false;
@@ -182,7 +180,7 @@ void SpaceMap::RegisterTemplate() {
     map->spaceScroller = engine::Handle<engine::ScrollRect>(scroller);
     zoom->scrollRect = map->spaceScroller;
 
-    auto* content = Part("Content", scroll->transform(), {0, 0}, layout.ContentSize.ToVector());
+    auto* content = PlainWidgets::Part("Content", scroll->transform(), {0, 0}, layout.ContentSize.ToVector());
     scroller->content = engine::Handle<engine::RectTransform>(content);
     map->spaceScrollerContent = engine::Handle<engine::RectTransform>(content);
     zoom->objectsCanvasGroup =
@@ -193,10 +191,11 @@ void SpaceMap::RegisterTemplate() {
     pinch->Scroll = engine::Handle<engine::ScrollRect>(scroller);
 
     engine::RectTransform* nebula = AddNebula(*map, *content, layout);
-    auto* anchors = Part("Anchors", content->transform(), {0, 0}, layout.ContentSize.ToVector());
+    auto* anchors = PlainWidgets::Part("Anchors", content->transform(), {0, 0}, layout.ContentSize.ToVector());
     for (std::size_t i = 0; i < layout.Anchors.size(); ++i)
-      Part(("Anchor" + std::to_string(i)).c_str(), anchors->transform(), layout.Anchors[i].ToVector(), {10, 10});
-    auto* planets = Part("Planets", content->transform(), {0, 0}, layout.ContentSize.ToVector());
+      PlainWidgets::Part(("Anchor" + std::to_string(i)).c_str(), anchors->transform(), layout.Anchors[i].ToVector(),
+                         {10, 10});
+    auto* planets = PlainWidgets::Part("Planets", content->transform(), {0, 0}, layout.ContentSize.ToVector());
     auto* controller = content->game_object()->add_component<PlanetsController>();
     controller->anchorList = engine::Handle<engine::RectTransform>(anchors);
     controller->spaceContainer = engine::Handle<engine::RectTransform>(planets);
@@ -215,7 +214,7 @@ void SpaceMap::RegisterTemplate() {
     back->set_size({150, 150});
     back->set_anchored_position({120, 140});
     engine::Handle<SpaceMap> self(map);
-    Tappable(*back, Picture(*back, "ui/icons/back", true), [self] {
+    Tappable(*back, PlainWidgets::Picture(*back, "ui/icons/back", true), [self] {
       if (self && PlayerData::DataPlanets) self->SelectPlanet(PlayerData::DataPlanets->GetIdCurrentPlanet());
     });
 

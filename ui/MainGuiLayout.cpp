@@ -20,6 +20,7 @@
 #include "ui/effects/DiamondPanelGlare.h"
 #include "ui/effects/DiamondShineScript.h"
 #include "ui/effects/ScalingProgressBar.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/hud/LevelProgressTooltip.h"
 #include "ui/hud/MergeProgressBar.h"
 #include "ui/hud/MergeScaleController.h"
@@ -52,29 +53,12 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
   return rect;
 }
 
-engine::RectTransform* Stretched(const std::string& name, engine::Transform* parent) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->stretch();
-  return rect;
-}
-
-engine::ui::Image* Picture(engine::RectTransform& rect, const char* sprite, bool sliced = false) {
-  auto* image = rect.game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(sprite);
-  if (sliced) image->type = engine::ui::Image::Type::Sliced;
-  return image;
-}
-
-engine::Text* Label(engine::RectTransform& rect, const std::string& text, float size,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-  auto* label = rect.game_object()->add_component<engine::Text>();
+// The kit's white label with its first text.
+engine::Text* TextLine(engine::RectTransform& rect, const std::string& text, float size,
+                       engine::TextAlign align = engine::TextAlign::Center) {
+  engine::Text* label = PlainWidgets::Label(rect, size, engine::Color::white());
   label->text = text;
-  label->font_size = size;
-  label->color = engine::Color::white();
   label->alignment = align;
-  label->vertical_alignment = engine::TextVerticalAlign::Middle;
-  label->raycast_target = false;
-  label->wrap = false;
   return label;
 }
 
@@ -89,7 +73,7 @@ engine::Canvas* MakeCanvas(engine::RectTransform& root, engine::Canvas::RenderMo
 
 // A transparent panel over its canvas that takes every touch while shown.
 engine::GameObject* BlockPanel(engine::Transform* parent) {
-  auto* rect = Stretched("BlockPanel", parent);
+  auto* rect = PlainWidgets::Stretched("BlockPanel", parent);
   rect->game_object()->add_component<engine::ui::Image>()->color = {0, 0, 0, 0};
   rect->game_object()->set_active(false);
   return rect->game_object();
@@ -114,27 +98,27 @@ RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindo
   for (int i = 0; i < RegionButtonsController::NumberOfButtons; ++i) {
     auto* rect = Rect("Region" + std::to_string(i), row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 2) * step, 10},
                       {150, 150});
-    auto* frame = Picture(*rect, "ui/region/button");
+    auto* frame = PlainWidgets::Picture(*rect, "ui/region/button", true, PlainWidgets::Fit::Stretch);
     auto* regionButton = rect->game_object()->add_component<RegionButton>();
     regionButton->idRegion = i;
     regionButton->frame = engine::Handle<engine::ui::Image>(frame);
     // The glow of a region never shown lights the frame from behind the icon.
     auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 190});
-    auto* glowImage = Picture(*glow, "ui/buttons/menu-glow");
+    auto* glowImage = PlainWidgets::Picture(*glow, "ui/buttons/menu-glow", true, PlainWidgets::Fit::Stretch);
     glowImage->raycast_target = false;
     glowImage->color.a = 0.55f;
     glow->game_object()->set_active(false);
     auto* icon = Rect("Age", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {110, 110});
-    Picture(*icon, ("ui/region/age-" + std::to_string(i)).c_str())->raycast_target = false;
+    PlainWidgets::Picture(*icon, ("ui/region/age-" + std::to_string(i)).c_str(), false, PlainWidgets::Fit::Stretch);
     regionButton->glow = glow->game_object()->handle();
     auto* attention = Rect("Attention", rect->transform(), {1, 1}, {0.5f, 0.5f}, {-15, -15}, {56, 56});
-    Picture(*attention, "ui/icons/exclamation")->raycast_target = false;
+    PlainWidgets::Picture(*attention, "ui/icons/exclamation", false, PlainWidgets::Fit::Stretch);
     attention->game_object()->set_active(false);
     regionButton->attention = attention->game_object()->handle();
     auto* badge = Rect("StoreBoxes", rect->transform(), {1, 1}, {0.5f, 0.5f}, {-15, -15}, {56, 56});
-    Picture(*badge, "ui/badges/count")->raycast_target = false;
-    auto* count = Stretched("Count", badge->transform());
-    regionButton->storeBoxText = engine::Handle<engine::Text>(Label(*count, "", 32));
+    PlainWidgets::Picture(*badge, "ui/badges/count", false, PlainWidgets::Fit::Stretch);
+    auto* count = PlainWidgets::Stretched("Count", badge->transform());
+    regionButton->storeBoxText = engine::Handle<engine::Text>(TextLine(*count, "", 32));
     badge->game_object()->set_active(false);
     regionButton->storeBoxBadge = badge->game_object()->handle();
     regionButton->button = engine::Handle<engine::Button>(MakeButton(*rect, frame));
@@ -149,7 +133,7 @@ RegionButtonsController* BuildRegionRow(engine::Transform* parent, MainGameWindo
   arrow->game_object()->get_component<engine::ui::Image>()->raycast_target = false;
   controller->arrow = engine::Handle<engine::RectTransform>(arrow);
   auto* lock = Rect("LockButton", row->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {150, 150});
-  Picture(*lock, "ui/region/button-locked");
+  PlainWidgets::Picture(*lock, "ui/region/button-locked", true, PlainWidgets::Fit::Stretch);
   lock->game_object()->set_active(false);
   controller->lockButton = lock->game_object()->handle();
   return controller;
@@ -162,13 +146,13 @@ TabButtonSpript* BuildOfferTab(engine::Transform* parent, MainGameWindow& window
   canvas->set_sorting_order(kMainCanvasOrder + 1);
   rect->game_object()->add_component<engine::GraphicRaycaster>();
   window.offerPurchaseTabCanvas = engine::Handle<engine::Canvas>(canvas);
-  auto* image = Picture(*rect, "ui/hud/tab");
+  auto* image = PlainWidgets::Picture(*rect, "ui/hud/tab", true, PlainWidgets::Fit::Stretch);
   // It reaches over the board's edge: a creature or capsule under it takes the tap.
   auto* button = rect->game_object()->add_component<PhysicsPreferredUIButton>();
   button->target_graphic = engine::Handle<engine::Graphic>(image);
   // Right of the tab's star.
   auto* label = Rect("Label", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {84, 70});
-  engine::Text* word = Label(*label, "", 30);
+  engine::Text* word = TextLine(*label, "", 30);
   // "Offer!" and "Акция!" shrink a little rather than run past the tab.
   word->min_font_size = 20;
   word->game_object()->add_component<LocalizeText>()->Id = "offerTab";
@@ -211,23 +195,23 @@ engine::Text* Counter(engine::Transform* parent, const std::string& name, const 
   auto* rect = Rect(name, parent, anchor, {0.5f, 0.5f}, position, {width, 84});
   // Reward animations light it up; hidden until then.
   auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {width + 60, 150});
-  auto* glowImage = Picture(*glow, "ui/buttons/menu-glow");
+  auto* glowImage = PlainWidgets::Picture(*glow, "ui/buttons/menu-glow", true, PlainWidgets::Fit::Stretch);
   glowImage->raycast_target = false;
   glowImage->color.a = 0;
-  auto* background = Stretched("Background", rect->transform());
-  Picture(*background, "ui/hud/counter", true)->raycast_target = false;
+  auto* background = PlainWidgets::Stretched("Background", rect->transform());
+  PlainWidgets::Picture(*background, "ui/hud/counter", false, PlainWidgets::Fit::Sliced);
   auto* symbol = Rect("Icon", rect->transform(), {0, 0.5f}, {0.5f, 0.5f}, {10, 0}, {100, 100});
-  Picture(*symbol, icon)->raycast_target = false;
+  PlainWidgets::Picture(*symbol, icon, false, PlainWidgets::Fit::Stretch);
   auto* value = Rect("Value", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {width - 110, 80});
-  return Label(*value, "0", 48);
+  return TextLine(*value, "0", 48);
 }
 
 // A button of the top bar: the picture takes the touch and squashes, the button around it answers the click.
 engine::RectTransform* TopButton(engine::RectTransform& bar, const char* name, const char* icon, Vector2 position,
                                  std::function<void()> onClick) {
   auto* rect = Rect(name, bar.transform(), {1, 1}, {0.5f, 0.5f}, position, {130, 130});
-  auto* body = Stretched("Icon", rect->transform());
-  auto* image = Picture(*body, icon);
+  auto* body = PlainWidgets::Stretched("Icon", rect->transform());
+  auto* image = PlainWidgets::Picture(*body, icon, true, PlainWidgets::Fit::Stretch);
   body->game_object()->add_component<AnimateButton>();
   MakeButton(*rect, image)->on_click.add(std::move(onClick));
   return rect;
@@ -246,8 +230,8 @@ void CounterButton(engine::Text& value, std::function<void()> onClick) {
 UINotification* StoreBadge(engine::RectTransform& store) {
   auto* rect = Rect("Notification", store.transform(), {1, 1}, {0.5f, 0.5f}, {-18, -18}, {52, 52});
   auto* badge = rect->game_object()->add_component<UINotification>();
-  auto* high = Stretched("High", rect->transform());
-  Picture(*high, "ui/badges/dot")->raycast_target = false;
+  auto* high = PlainWidgets::Stretched("High", rect->transform());
+  PlainWidgets::Picture(*high, "ui/badges/dot", false, PlainWidgets::Fit::Stretch);
   high->game_object()->set_active(false);
   badge->hightPriorityNotification = high->game_object()->handle();
   return badge;
@@ -255,7 +239,7 @@ UINotification* StoreBadge(engine::RectTransform& store) {
 
 // The highlight that sweeps over the diamond counter, clipped to it, with a shine at the end of each sweep.
 DiamondPanelGlare* BuildDiamondGlare(engine::Transform& counter) {
-  auto* clip = Stretched("GlareClip", &counter);
+  auto* clip = PlainWidgets::Stretched("GlareClip", &counter);
   clip->game_object()->add_component<engine::RectMask>();
   auto* glare = Rect("Glare", clip->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-260, 0}, {60, 110});
   auto* image = glare->game_object()->add_component<engine::ui::Image>();
@@ -263,7 +247,7 @@ DiamondPanelGlare* BuildDiamondGlare(engine::Transform& counter) {
   image->raycast_target = false;
   glare->transform()->set_local_euler_angles({0, 0, -20});
   auto* shine = Rect("Shine", &counter, {0, 0.5f}, {0.5f, 0.5f}, {40, 30}, {70, 70});
-  Picture(*shine, "ui/icons/plus")->raycast_target = false;
+  PlainWidgets::Picture(*shine, "ui/icons/plus", false, PlainWidgets::Fit::Stretch);
   auto* shineScript = shine->game_object()->add_component<DiamondShineScript>();
   shineScript->myTransform = engine::Handle<engine::Transform>(shine->transform());
   shineScript->endRotate = {0, 0, 180};
@@ -280,29 +264,29 @@ DiamondPanelGlare* BuildDiamondGlare(engine::Transform& counter) {
 // The level tooltip under the merge bar: a dark bubble with the planet's level data, or the note of a waiting level.
 LevelProgressTooltip* BuildLevelTooltip(engine::RectTransform& bar) {
   auto* tip = Rect("Tooltip", bar.transform(), {0.5f, 0.5f}, {0.5f, 1}, {0, -50}, {660, 250});
-  auto* bubble = Picture(*tip, "ui/popup/tooltip", true);
+  auto* bubble = PlainWidgets::Picture(*tip, "ui/popup/tooltip", true, PlainWidgets::Fit::Sliced);
   bubble->color = {0.2f, 0.18f, 0.32f, 0.96f};
   bubble->raycast_target = false;
   auto* tooltip = tip->game_object()->add_component<LevelProgressTooltip>();
-  auto* data = Stretched("Data", tip->transform());
+  auto* data = PlainWidgets::Stretched("Data", tip->transform());
   const auto line = [&](const char* name, float y, float size, engine::TextAlign align) {
     auto* rect = Rect(name, data->transform(), {0.5f, 1}, {0.5f, 0.5f}, {0, y}, {600, 50});
-    return engine::Handle<engine::Text>(Label(*rect, "", size, align));
+    return engine::Handle<engine::Text>(TextLine(*rect, "", size, align));
   };
   tooltip->nameAndLevelPlanetText = line("NameAndLevel", -40, 38, engine::TextAlign::Left);
   tooltip->incomePlanetText = line("Income", -95, 34, engine::TextAlign::Left);
   tooltip->mergesNextLevelText = line("MergesNextLevel", -150, 34, engine::TextAlign::Left);
   tooltip->progressText = line("Progress", -205, 36, engine::TextAlign::Left);
   auto* sale = Rect("Sale", data->transform(), {1, 0}, {0.5f, 0.5f}, {-70, 70}, {110, 110});
-  Picture(*sale, "ui/badges/star")->raycast_target = false;
-  auto* salePercent = Stretched("Percent", sale->transform());
-  tooltip->salePercentText = engine::Handle<engine::Text>(Label(*salePercent, "", 28));
+  PlainWidgets::Picture(*sale, "ui/badges/star", false, PlainWidgets::Fit::Stretch);
+  auto* salePercent = PlainWidgets::Stretched("Percent", sale->transform());
+  tooltip->salePercentText = engine::Handle<engine::Text>(TextLine(*salePercent, "", 28));
   tooltip->salePercentText->color = {0.35f, 0.2f, 0.05f, 1};
   sale->game_object()->set_active(false);
   tooltip->saleGameObject = sale->game_object()->handle();
   tooltip->dataContainer = data->game_object()->handle();
-  auto* newLevel = Stretched("NewLevel", tip->transform());
-  Label(*newLevel, "", 38)->game_object()->add_component<LocalizeText>()->Id = "mergeBarNewLevel";
+  auto* newLevel = PlainWidgets::Stretched("NewLevel", tip->transform());
+  TextLine(*newLevel, "", 38)->game_object()->add_component<LocalizeText>()->Id = "mergeBarNewLevel";
   newLevel->game_object()->set_active(false);
   tooltip->newLevelContainer = newLevel->game_object()->handle();
   tip->game_object()->set_active(false);
@@ -314,23 +298,23 @@ void BuildMergeBar(GuiController& gui, engine::RectTransform& bar) {
   // Right of the board's capsule indicator.
   auto* rect = Rect("MergeBar", bar.transform(), {0.5f, 1}, {0.5f, 0.5f}, {90, -270}, {700, 80});
   auto* glow = Rect("Glow", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0}, {680, 110});
-  auto* glowImage = Picture(*glow, "ui/bars/fill-gold", true);
+  auto* glowImage = PlainWidgets::Picture(*glow, "ui/bars/fill-gold", true, PlainWidgets::Fit::Sliced);
   glowImage->color = {1, 0.95f, 0.5f, 0.45f};
   glowImage->raycast_target = false;
   glow->game_object()->set_active(false);
   auto* frame = Rect("Frame", rect->transform(), {0.5f, 0.5f}, {0, 0.5f}, {-280, 0}, {600, 56});
-  auto* frameImage = Picture(*frame, "ui/bars/frame", true);
+  auto* frameImage = PlainWidgets::Picture(*frame, "ui/bars/frame", true, PlainWidgets::Fit::Sliced);
   auto* fill = Rect("Fill", rect->transform(), {0.5f, 0.5f}, {0, 0.5f}, {-280, 0}, {600, 56});
-  Picture(*fill, "ui/bars/fill-gold", true)->raycast_target = false;
+  PlainWidgets::Picture(*fill, "ui/bars/fill-gold", false, PlainWidgets::Fit::Sliced);
   auto* fillBar = rect->game_object()->add_component<ScalingProgressBar>();
   fillBar->fullFillExample = engine::Handle<engine::RectTransform>(frame);
   fillBar->fillImage = engine::Handle<engine::ui::Image>(fill->game_object()->get_component<engine::ui::Image>());
   fillBar->Init();
   auto* badge = Rect("LevelBadge", rect->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {-300, 0}, {110, 110});
-  auto* badgeImage = Picture(*badge, "ui/bars/level-badge");
+  auto* badgeImage = PlainWidgets::Picture(*badge, "ui/bars/level-badge", true, PlainWidgets::Fit::Stretch);
   badgeImage->raycast_target = false;
-  auto* level = Stretched("Level", badge->transform());
-  auto* levelText = Label(*level, "1", 50);
+  auto* level = PlainWidgets::Stretched("Level", badge->transform());
+  auto* levelText = TextLine(*level, "1", 50);
 
   auto* tooltip = BuildLevelTooltip(*rect);
 
@@ -367,7 +351,7 @@ void BuildTopBar(GuiController& gui, MainGameWindow& window) {
   bar->set_pivot({0.5f, 1});
   bar->set_size_delta({0, 230});
   bar->set_anchored_position({0, 0});
-  Picture(*bar, "ui/hud/top-bar", true)->raycast_target = false;
+  PlainWidgets::Picture(*bar, "ui/hud/top-bar", false, PlainWidgets::Fit::Sliced);
 
   top->coinsText =
       engine::Handle<engine::Text>(Counter(bar->transform(), "Coins", "ui/currency/coin", {0, 1}, {230, -70}, 380));

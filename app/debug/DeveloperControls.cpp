@@ -43,11 +43,6 @@ namespace {
 constexpr int kCanvasOrder = 90;  // over the game, under the popups the controls open
 constexpr const char* kButton = "ui/buttons/grey";
 
-engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 size,
-                    float fontSize) {
-  return PlainWidgets::Text(parent, name, text, {0, 0}, size, fontSize);
-}
-
 engine::RectTransform* Button(engine::RectTransform& parent, const char* name, const std::string& text,
                               engine::Vector2 position, engine::Vector2 size, std::function<void()> onClick) {
   return PlainWidgets::RectOf(*PlainWidgets::Button(parent, name, text, position, size, kButton, std::move(onClick)));
@@ -126,7 +121,7 @@ void DeveloperControls::Build() {
   auto* panel = engine::RectTransform::create("Panel", root->transform());
   panel->set_size({820, 1040});
   panel->game_object()->add_component<engine::ui::Image>()->color = {0.08f, 0.09f, 0.13f, 0.95f};
-  Label(*panel, "Title", "Developer controls", {760, 100}, 52)
+  PlainWidgets::Text(*panel, "Title", "Developer controls", {0, 0}, {760, 100}, 52)
       ->game_object()
       ->get_component<engine::RectTransform>()
       ->set_anchored_position({0, 440});
@@ -135,9 +130,9 @@ void DeveloperControls::Build() {
   Button(*panel, "LoadSnapshot", "Load snapshot", {0, 20}, {640, 120}, call(&DeveloperControls::LoadSnapshot));
   Button(*panel, "VideoOffer", "Double coins offer", {0, -120}, {640, 120}, call(&DeveloperControls::OpenVideoOffer));
   auto* overlay = panel->game_object()->add_component<TestIntertitialLogic>();
-  auto* logic = Label(*panel, "NewLogic", "", {760, 60}, 36);
+  auto* logic = PlainWidgets::Text(*panel, "NewLogic", "", {0, 0}, {760, 60}, 36);
   logic->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -240});
-  auto* timer = Label(*panel, "NowTimer", "", {760, 60}, 36);
+  auto* timer = PlainWidgets::Text(*panel, "NowTimer", "", {0, 0}, {760, 60}, 36);
   timer->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, -300});
   overlay->text = engine::Handle<engine::Text>(logic);
   overlay->textTimer = engine::Handle<engine::Text>(timer);

@@ -12,24 +12,13 @@
 #include "ui/effects/PositionYCycleChanging.h"
 #include "ui/effects/SlowUIRotator.h"
 #include "ui/effects/SlowUITileAnimator.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/screen/ScreenRelatedScaleSize.h"
 #include "ui/widgets/CopyTextScript.h"
 
 namespace {
 
 constexpr engine::Vector2 kPlanetAt{0, 180};
-
-engine::ui::Image* Picture(engine::Transform& parent, const char* name, const char* art, engine::Vector2 size,
-                           engine::Vector2 at) {
-  auto* rect = engine::RectTransform::create(name, &parent);
-  rect->set_size(size);
-  rect->set_anchored_position(at);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(art);
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  return image;
-}
 
 engine::Text* CounterText(engine::Transform& parent, const char* name, engine::Vector2 offset, engine::Color colour) {
   auto* rect = engine::RectTransform::create(name, &parent);
@@ -64,7 +53,8 @@ engine::Text* LoadingScreen::Build() {
   field->raycast_target = false;
   stars->game_object()->add_component<SlowUITileAnimator>()->speed = 0.02f;
 
-  engine::ui::Image* rays = Picture(root, "Rays", "ui/popup/rays", {620, 620}, kPlanetAt);
+  engine::ui::Image* rays =
+      PlainWidgets::Picture(*PlainWidgets::Part("Rays", &root, kPlanetAt, {620, 620}), "ui/popup/rays");
   rays->game_object()->add_component<SlowUIRotator>();
   auto* glow = rays->game_object()->add_component<ImageAlphaChanging>();
   glow->fromAlpha = 0.35f;
@@ -72,7 +62,8 @@ engine::Text* LoadingScreen::Build() {
   glow->time = 1.2f;
   glow->easy = engine::Ease::InOutSine;
 
-  engine::ui::Image* planet = Picture(root, "Planet", "planets/planet_0", {256, 256}, kPlanetAt);
+  engine::ui::Image* planet =
+      PlainWidgets::Picture(*PlainWidgets::Part("Planet", &root, kPlanetAt, {256, 256}), "planets/planet_0");
   planet->game_object()->add_component<ScreenRelatedScaleSize>();
   auto* bob = planet->game_object()->add_component<PositionYCycleChanging>();
   bob->range = 12;
@@ -93,7 +84,8 @@ engine::Text* LoadingScreen::Build() {
   pulse->clearColor = {1, 1, 1, DotRestAlpha};
   for (int i = 0; i < DotCount; ++i) {
     const float x = (static_cast<float>(i) - (DotCount - 1) / 2.f) * 44;
-    engine::ui::Image* dot = Picture(*dots->transform(), "Dot", "effects/sparkle", {36, 36}, {x, 0});
+    engine::ui::Image* dot =
+        PlainWidgets::Picture(*PlainWidgets::Part("Dot", &*dots->transform(), {x, 0}, {36, 36}), "effects/sparkle");
     dot->color = pulse->clearColor;
     pulse->images.emplace_back(dot);
   }

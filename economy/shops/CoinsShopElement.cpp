@@ -11,26 +11,16 @@
 #include "ui/GameHelper.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
 #include "ui/sound/TapSound.h"
 
 namespace {
 
-engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 position,
-                            engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
-}
-
-engine::Text* Label(engine::RectTransform& rect, float fontSize, engine::Color color) {
-  auto* text = rect.game_object()->add_component<engine::Text>();
-  text->font_size = fontSize;
-  text->color = color;
-  text->alignment = engine::TextAlign::Center;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->raycast_target = false;
+// The kit's label, breaking a text too long for its box into lines (a name of two words).
+engine::Text* WrappedLabel(engine::RectTransform& rect, float fontSize, engine::Color color) {
+  engine::Text* text = PlainWidgets::Label(rect, fontSize, color);
+  text->wrap = true;
   return text;
 }
 
@@ -50,7 +40,7 @@ void CoinsShopElement::RegisterTemplate() {
     engine::Handle<CoinsShopElement> self(element);
 
     // The bought highlight lies over the whole tile and lets touches through.
-    auto* highlight = Node("Highlight", &root.transform(), {0, 0}, Size);
+    auto* highlight = PlainWidgets::Part("Highlight", &root.transform(), {0, 0}, Size);
     auto* glow = highlight->game_object()->add_component<engine::ui::Image>();
     glow->sprite = ArtList::GetSprite("ui/buttons/menu-glow");
     glow->raycast_target = false;
@@ -59,28 +49,29 @@ void CoinsShopElement::RegisterTemplate() {
     group->blocks_raycasts = false;
     element->highlightImage = engine::Handle<engine::CanvasGroup>(group);
 
-    element->nameText = engine::Handle<engine::Text>(
-        Label(*Node("Name", &root.transform(), {0, 165}, {280, 70}), 34, PopupTemplates::InkColor));
+    element->nameText = engine::Handle<engine::Text>(WrappedLabel(
+        *PlainWidgets::Part("Name", &root.transform(), {0, 165}, {280, 70}), 34, PopupTemplates::InkColor));
     // A name of two lines ("Мешочек монет") is set a little smaller to stay in its box.
     element->nameText->min_font_size = 28;
     element->iconParantRect =
-        engine::Handle<engine::RectTransform>(Node("Icon", &root.transform(), {0, 60}, {130, 130}));
+        engine::Handle<engine::RectTransform>(PlainWidgets::Part("Icon", &root.transform(), {0, 60}, {130, 130}));
 
-    auto* value = Node("Value", &root.transform(), {0, -40}, {280, 60});
+    auto* value = PlainWidgets::Part("Value", &root.transform(), {0, -40}, {280, 60});
     auto* money = value->game_object()->add_component<MoneyVisual>();
-    auto* coin = Node("Coin", value->transform(), {-95, 0}, {56, 56});
+    auto* coin = PlainWidgets::Part("Coin", value->transform(), {-95, 0}, {56, 56});
     auto* coinImage = coin->game_object()->add_component<engine::ui::Image>();
     coinImage->preserve_aspect = true;
     coinImage->raycast_target = false;
     coinImage->sprite = MoneyVisual::CurrentCoinSprite();
     CoinFromBundle::AddTo(*coinImage);
     money->icoMoney = engine::Handle<engine::ui::Image>(coinImage);
-    auto* amount = Label(*Node("Amount", value->transform(), {25, 0}, {190, 60}), 40, PopupTemplates::InkColor);
+    auto* amount = WrappedLabel(*PlainWidgets::Part("Amount", value->transform(), {25, 0}, {190, 60}), 40,
+                                PopupTemplates::InkColor);
     amount->alignment = engine::TextAlign::Left;
     money->valueMoney = engine::Handle<engine::Text>(amount);
     element->goodsValueInfo = engine::Handle<MoneyVisual>(money);
 
-    auto* buy = Node("Buy", &root.transform(), {0, -145}, {240, 100});
+    auto* buy = PlainWidgets::Part("Buy", &root.transform(), {0, -145}, {240, 100});
     auto* back = buy->game_object()->add_component<engine::ui::Image>();
     back->type = engine::ui::Image::Type::Sliced;
     element->unlockedButtonSprite = ArtList::GetSprite(PopupTemplates::ButtonArt);
@@ -93,13 +84,13 @@ void CoinsShopElement::RegisterTemplate() {
     button->on_click.add([self] {
       if (self) self->Select();
     });
-    auto* diamond = Node("Diamond", buy->transform(), {-70, 0}, {56, 56});
+    auto* diamond = PlainWidgets::Part("Diamond", buy->transform(), {-70, 0}, {56, 56});
     auto* diamondImage = diamond->game_object()->add_component<engine::ui::Image>();
     diamondImage->sprite = ArtList::GetSprite("ui/currency/diamond");
     diamondImage->preserve_aspect = true;
     diamondImage->raycast_target = false;
     element->priceDiamondText = engine::Handle<engine::Text>(
-        Label(*Node("Price", buy->transform(), {25, 0}, {140, 90}), 44, engine::Color::white()));
+        WrappedLabel(*PlainWidgets::Part("Price", buy->transform(), {25, 0}, {140, 90}), 44, engine::Color::white()));
   });
 }
 

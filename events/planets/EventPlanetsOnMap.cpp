@@ -19,22 +19,19 @@
 #include "events/world/completion/ConversionButtonManager.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapLayout.h"
-#include "planets/SpaceMapParts.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/sound/TapSound.h"
 
 namespace {
 
 using engine::Vector2;
-using SpaceMapParts::Label;
-using SpaceMapParts::Part;
-using SpaceMapParts::Picture;
 
 const engine::Color kSeasonColour{1, 0.9f, 0.45f, 1};
 
 engine::RectTransform* Panel(const char* name, engine::Transform* parent, Vector2 position, Vector2 size) {
-  auto* rect = Part(name, parent, position, size);
+  auto* rect = PlainWidgets::Part(name, parent, position, size);
   auto* back = rect->game_object()->add_component<engine::ui::Image>();
   back->sprite = ArtList::GetSprite("ui/hud/counter");
   back->type = engine::ui::Image::Type::Sliced;
@@ -43,8 +40,8 @@ engine::RectTransform* Panel(const char* name, engine::Transform* parent, Vector
 }
 
 engine::Text* SeasonLine(engine::Transform* state, TypeGameEvent type) {
-  auto* rect = Part("Season", state, {0, EventPlanetsOnMap::PlanetSize / 2 + 25}, {260, 60});
-  engine::Text* text = Label(*rect, 46, kSeasonColour);
+  auto* rect = PlainWidgets::Part("Season", state, {0, EventPlanetsOnMap::PlanetSize / 2 + 25}, {260, 60});
+  engine::Text* text = PlainWidgets::Label(*rect, 46, kSeasonColour);
   auto* season = rect->game_object()->add_component<CurrentSeasonText>();
   season->gameEvent = type;
   season->seasonText = engine::Handle<engine::Text>(text);
@@ -53,8 +50,8 @@ engine::Text* SeasonLine(engine::Transform* state, TypeGameEvent type) {
 
 // Under the finished season's reward: the number of the season to come.
 engine::Text* SeasonSoonLine(engine::Transform* state, TypeGameEvent type) {
-  auto* rect = Part("SeasonSoon", state, {0, -EventPlanetsOnMap::PlanetSize / 2 - 100}, {300, 50});
-  engine::Text* text = Label(*rect, 36, engine::Color::white());
+  auto* rect = PlainWidgets::Part("SeasonSoon", state, {0, -EventPlanetsOnMap::PlanetSize / 2 - 100}, {300, 50});
+  engine::Text* text = PlainWidgets::Label(*rect, 36, engine::Color::white());
   auto* soon = rect->game_object()->add_component<SeasonSoonText>();
   soon->gameEvent = type;
   soon->seasonSoonText = engine::Handle<engine::Text>(text);
@@ -62,7 +59,7 @@ engine::Text* SeasonSoonLine(engine::Transform* state, TypeGameEvent type) {
 }
 
 engine::Text* TranslatedLine(engine::RectTransform& rect, const char* key, float fontSize, engine::Color colour) {
-  engine::Text* text = Label(rect, fontSize, colour);
+  engine::Text* text = PlainWidgets::Label(rect, fontSize, colour);
   auto* localize = rect.game_object()->add_component<LocalizeText>();
   localize->SetId(key);
   return text;
@@ -72,25 +69,25 @@ engine::Text* TranslatedLine(engine::RectTransform& rect, const char* key, float
 // and board buttons are above the planets); hidden until the planet knows it.
 void AddCrown(GameEventPlanet& planet, engine::RectTransform& rect) {
   const Vector2 crownSize{110, 82};
-  auto* crownRect = Part("Crown", rect.transform(), {0, 0}, crownSize);
+  auto* crownRect = PlainWidgets::Part("Crown", rect.transform(), {0, 0}, crownSize);
   // Its place is its anchor: the crown shows itself at anchored (0, 0).
   const Vector2 area = rect.size();
   const Vector2 at{0.5f + (-EventPlanetsOnMap::PlanetSize / 2) / area.x,
                    0.5f + (EventPlanetsOnMap::PlanetSize / 2 - 40) / area.y};
   crownRect->set_anchors(at, at);
   auto* crown = crownRect->game_object()->add_component<GameEventPlanetCrown>();
-  auto* glow = Part("Glow", crownRect->transform(), {0, 0}, {170, 170});
-  Picture(*glow, "effects/glow", false)->color = engine::Color{1, 0.9f, 0.5f, 0.6f};
+  auto* glow = PlainWidgets::Part("Glow", crownRect->transform(), {0, 0}, {170, 170});
+  PlainWidgets::Picture(*glow, "effects/glow", false)->color = engine::Color{1, 0.9f, 0.5f, 0.6f};
   crown->crownGlow = engine::Handle<engine::RectTransform>(glow);
-  crown->crownImage = engine::Handle<engine::ui::Image>(
-      Picture(*Part("Image", crownRect->transform(), {0, 0}, crownSize), "planets/crown-0", false));
+  crown->crownImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(
+      *PlainWidgets::Part("Image", crownRect->transform(), {0, 0}, crownSize), "planets/crown-0", false));
   for (int place = 0; place < 3; ++place)
     crown->crownSprites.push_back(ArtList::GetSprite(("planets/crown-" + std::to_string(place)).c_str()));
   // The shine sweeps from the right to the left of the crown, clipped to it.
-  auto* shine = Part("Shine", crownRect->transform(), {0, 0}, crownSize);
+  auto* shine = PlainWidgets::Part("Shine", crownRect->transform(), {0, 0}, crownSize);
   shine->game_object()->add_component<engine::RectMask>();
-  auto* highlight = Part("Highlight", shine->transform(), {250, 0}, {30, 90});
-  Picture(*highlight, "planets/crown-shine", false)->color.a = 0.6f;
+  auto* highlight = PlainWidgets::Part("Highlight", shine->transform(), {250, 0}, {30, 90});
+  PlainWidgets::Picture(*highlight, "planets/crown-shine", false)->color.a = 0.6f;
   crown->crownHightlight = engine::Handle<engine::RectTransform>(highlight);
   crownRect->game_object()->set_active(false);
   planet.crown = engine::Handle<GameEventPlanetCrown>(crown);
@@ -98,11 +95,11 @@ void AddCrown(GameEventPlanet& planet, engine::RectTransform& rect) {
 
 // The moons of the world's seasons placed 1 to 10, circling the planet; made from a hidden template moon.
 void AddMoons(GameEventPlanet& planet, engine::RectTransform& rect) {
-  auto* moonsRect = Part("Moons", rect.transform(), {0, 0}, {10, 10});
+  auto* moonsRect = PlainWidgets::Part("Moons", rect.transform(), {0, 0}, {10, 10});
   auto* moons = moonsRect->game_object()->add_component<GameEventPlanetMoon>();
   moons->orbitVector = {EventPlanetsOnMap::PlanetSize * 0.45f, EventPlanetsOnMap::PlanetSize * 0.2f, 0};
-  auto* moonTemplate = Part("Moon", rect.transform(), {0, 0}, {56, 56});
-  moons->moonImage = engine::Handle<engine::ui::Image>(Picture(*moonTemplate, "planets/moon-0", false));
+  auto* moonTemplate = PlainWidgets::Part("Moon", rect.transform(), {0, 0}, {56, 56});
+  moons->moonImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(*moonTemplate, "planets/moon-0", false));
   moons->moonTransform = engine::Handle<engine::RectTransform>(moonTemplate);
   for (int place = 0; place < 4; ++place)
     moons->moonSprites.push_back(ArtList::GetSprite(("planets/moon-" + std::to_string(place)).c_str()));
@@ -113,37 +110,40 @@ void AddMoons(GameEventPlanet& planet, engine::RectTransform& rect) {
 
 GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Vector2 position) {
   const float size = EventPlanetsOnMap::PlanetSize;
-  auto* rect = Part((std::string("EventPlanet") + TypeGameEventName(type)).c_str(), parent.transform(), position,
-                    {size + 40, size + 160});
+  auto* rect = PlainWidgets::Part((std::string("EventPlanet") + TypeGameEventName(type)).c_str(), parent.transform(),
+                                  position, {size + 40, size + 160});
   auto* planet = rect->game_object()->add_component<GameEventPlanet>();
   planet->gameEvent = type;
   // The planet calls the player while its season runs and the world was never opened.
   rect->game_object()->add_component<ConversionButton>()->typeButton = TypeConversionButton::BallSin;
   rect->game_object()->add_component<ConversionButtonManager>()->type = type;
-  Picture(*Part("Planet", rect->transform(), {0, 0}, {size, size}),
-          EventPlanetsOnMap::PlanetArt(static_cast<int>(type)), true);
+  PlainWidgets::Picture(*PlainWidgets::Part("Planet", rect->transform(), {0, 0}, {size, size}),
+                        EventPlanetsOnMap::PlanetArt(static_cast<int>(type)), true);
 
-  auto* progress = Part("InProgress", rect->transform(), {0, 0}, {size, size});
+  auto* progress = PlainWidgets::Part("InProgress", rect->transform(), {0, 0}, {size, size});
   SeasonLine(progress->transform(), type);
   auto* timerPanel = Panel("Timer", progress->transform(), {0, -size / 2 - 30}, {300, 70});
   auto* timer = timerPanel->game_object()->add_component<GameEventTimer>();
   timer->gameEvent = type;
-  timer->timerText = engine::Handle<engine::Text>(
-      Label(*Part("Text", timerPanel->transform(), {0, 0}, {280, 70}), 42, engine::Color::white()));
+  timer->timerText = engine::Handle<engine::Text>(PlainWidgets::Label(
+      *PlainWidgets::Part("Text", timerPanel->transform(), {0, 0}, {280, 70}), 42, engine::Color::white()));
 
-  auto* finished = Part("Finished", rect->transform(), {0, 0}, {size, size});
+  auto* finished = PlainWidgets::Part("Finished", rect->transform(), {0, 0}, {size, size});
   SeasonLine(finished->transform(), type);
   // As wide as the planets' spacing allows: the words need more room than the timer's numbers.
   auto* rewardPanel = Panel("Reward", finished->transform(), {0, -size / 2 - 30}, {320, 70});
-  TranslatedLine(*Part("Text", rewardPanel->transform(), {0, 0}, {310, 70}), "RaptorsEvent.Planet.GetReward", 34,
-                 kSeasonColour);
+  TranslatedLine(*PlainWidgets::Part("Text", rewardPanel->transform(), {0, 0}, {310, 70}),
+                 "RaptorsEvent.Planet.GetReward", 34, kSeasonColour);
   SeasonSoonLine(finished->transform(), type);
 
-  auto* noData = Part("NoData", rect->transform(), {0, 0}, {size, size});
-  Label(*Part("Text", noData->transform(), {0, 0}, {size, size}), 120, engine::Color::white())->set_text("?");
+  auto* noData = PlainWidgets::Part("NoData", rect->transform(), {0, 0}, {size, size});
+  PlainWidgets::Label(*PlainWidgets::Part("Text", noData->transform(), {0, 0}, {size, size}), 120,
+                      engine::Color::white())
+      ->set_text("?");
 
   auto* loading = Panel("Loading", rect->transform(), {0, 0}, {size, 90});
-  TranslatedLine(*Part("Text", loading->transform(), {0, 0}, {size - 20, 90}), "loading", 44, engine::Color::white());
+  TranslatedLine(*PlainWidgets::Part("Text", loading->transform(), {0, 0}, {size - 20, 90}), "loading", 44,
+                 engine::Color::white());
 
   for (engine::RectTransform* stateRect : {progress, finished, noData, loading})
     stateRect->game_object()->set_active(false);
@@ -153,8 +153,8 @@ GameEventPlanet* AddPlanet(engine::RectTransform& parent, TypeGameEvent type, Ve
   planet->loadingState = loading->game_object()->handle();
 
   // The world's season board.
-  auto* board = Part("Leaderboard", rect->transform(), {size / 2 + 10, -10}, {100, 100});
-  auto* boardImage = Picture(*board, "ui/icons/leaderboards", true);
+  auto* board = PlainWidgets::Part("Leaderboard", rect->transform(), {size / 2 + 10, -10}, {100, 100});
+  auto* boardImage = PlainWidgets::Picture(*board, "ui/icons/leaderboards", true);
   auto* button = board->game_object()->add_component<engine::Button>();
   button->target_graphic = engine::Handle<engine::Graphic>(boardImage);
   engine::Handle<GameEventPlanet> self(planet);
@@ -171,8 +171,8 @@ Nebula* AddNebula(SpaceMap& map, engine::RectTransform& content, TypeGameEvent t
   const int planetId = Nebula::RewardPlanetOf(type);
   const SpaceMapLayout& layout = SpaceMapLayout::Current();
   if (planetId < 0 || planetId >= static_cast<int>(layout.Anchors.size())) return nullptr;
-  auto* rect = Part((std::string("Nebula") + TypeGameEventName(type)).c_str(), content.transform(),
-                    layout.Anchors[planetId].ToVector(), {360, 300});
+  auto* rect = PlainWidgets::Part((std::string("Nebula") + TypeGameEventName(type)).c_str(), content.transform(),
+                                  layout.Anchors[planetId].ToVector(), {360, 300});
   // Behind the planets: the reward planet's button, once earned, takes the taps at that place.
   rect->transform()->set_sibling_index(1);
   auto* nebula = rect->game_object()->add_component<Nebula>();
@@ -181,11 +181,12 @@ Nebula* AddNebula(SpaceMap& map, engine::RectTransform& content, TypeGameEvent t
   nebula->eventPlanet = engine::Handle<GameEventPlanet>(planet);
   nebula->spaceMap = engine::Handle<SpaceMap>(&map);
   nebula->stateSprites = {ArtList::GetSprite("planets/nebula"), ArtList::GetSprite("planets/nebula")};
-  auto* image = Picture(*Part("Picture", rect->transform(), {0, 0}, {layout.PlanetSize, layout.PlanetSize}),
-                        "planets/nebula", true);
+  auto* image = PlainWidgets::Picture(
+      *PlainWidgets::Part("Picture", rect->transform(), {0, 0}, {layout.PlanetSize, layout.PlanetSize}),
+      "planets/nebula", true);
   nebula->nebulaImage = engine::Handle<engine::ui::Image>(image);
-  auto* cloud = Part("Cloud", rect->transform(), {0, -20}, {360, 240});
-  Picture(*cloud, "planets/nebula", false)->color.a = 0.7f;
+  auto* cloud = PlainWidgets::Part("Cloud", rect->transform(), {0, -20}, {360, 240});
+  PlainWidgets::Picture(*cloud, "planets/nebula", false)->color.a = 0.7f;
   cloud->game_object()->set_active(false);
   nebula->cloudImage = cloud->game_object()->handle();
 

@@ -8,18 +8,16 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "planets/SpaceMapParts.h"
 #include "planets/missions/CreatureMissionReward.h"
 #include "planets/missions/MissionPopup.h"
 #include "planets/missions/MoneyMissionReward.h"
 #include "planets/missions/asteroids/RocketAcceleration.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
-using SpaceMapParts::Part;
-using SpaceMapParts::Picture;
 
 constexpr const char* DiamondsRewardTemplate = "Missions/DiamondsReward";
 constexpr const char* CoinsRewardTemplate = "Missions/CoinsReward";
@@ -32,7 +30,7 @@ constexpr int RowHeight = 330;
 constexpr int ActiveRowHeight = 300;
 
 engine::Text* White(engine::RectTransform& rect, float fontSize) {
-  return SpaceMapParts::Label(rect, fontSize, engine::Color::white());
+  return PlainWidgets::Label(rect, fontSize, engine::Color::white());
 }
 
 // A translated white line.
@@ -58,8 +56,9 @@ void RegisterMoneyReward(const char* path, MissionRewardType type, const char* a
     rect->set_size({150, 130});
     auto* view = root.add_component<MoneyMissionReward>();
     view->missionRewardType = type;
-    Picture(*Part("Icon", rect->transform(), {0, 25}, {72, 72}), art, false);
-    view->moneyText = engine::Handle<engine::Text>(White(*Part("Amount", rect->transform(), {0, -40}, {170, 50}), 36));
+    PlainWidgets::Picture(*PlainWidgets::Part("Icon", rect->transform(), {0, 25}, {72, 72}), art, false);
+    view->moneyText =
+        engine::Handle<engine::Text>(White(*PlainWidgets::Part("Amount", rect->transform(), {0, -40}, {170, 50}), 36));
   });
 }
 
@@ -71,8 +70,9 @@ void RegisterRewardViews() {
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_size({150, 130});
     root.add_component<CreatureMissionReward>();
-    Picture(*Part("Icon", rect->transform(), {0, 25}, {80, 80}), "ui/icons/encyclopedia", false);
-    White(*Part("Amount", rect->transform(), {0, -40}, {170, 50}), 36)->set_text("+1");
+    PlainWidgets::Picture(*PlainWidgets::Part("Icon", rect->transform(), {0, 25}, {80, 80}), "ui/icons/encyclopedia",
+                          false);
+    White(*PlainWidgets::Part("Amount", rect->transform(), {0, -40}, {170, 50}), 36)->set_text("+1");
   });
 }
 
@@ -88,16 +88,16 @@ void RegisterOfferRow() {
     element->hightWithFriends = ActiveRowHeight;
     element->hightWithoutFriends = RowHeight;
     element->iconMissionImage = engine::Handle<engine::ui::Image>(
-        Picture(*Part("Icon", rect->transform(), {-360, 20}, {150, 150}), nullptr, false));
+        PlainWidgets::Picture(*PlainWidgets::Part("Icon", rect->transform(), {-360, 20}, {150, 150}), nullptr, false));
     element->missionNameText =
-        engine::Handle<engine::Text>(White(*Part("Name", rect->transform(), {-50, 105}, {500, 60}), 44));
+        engine::Handle<engine::Text>(White(*PlainWidgets::Part("Name", rect->transform(), {-50, 105}, {500, 60}), 44));
     element->timerText =
-        engine::Handle<engine::Text>(White(*Part("Time", rect->transform(), {-50, 45}, {500, 56}), 40));
+        engine::Handle<engine::Text>(White(*PlainWidgets::Part("Time", rect->transform(), {-50, 45}, {500, 56}), 40));
 
-    auto* bar = Part("Progress", rect->transform(), {-70, -5}, {380, 30});
-    auto* frame = Part("Frame", bar->transform(), {0, 0}, {380, 30});
+    auto* bar = PlainWidgets::Part("Progress", rect->transform(), {-70, -5}, {380, 30});
+    auto* frame = PlainWidgets::Part("Frame", bar->transform(), {0, 0}, {380, 30});
     Sliced(*frame, "ui/bars/frame", engine::Color::white());
-    auto* fill = Part("Fill", bar->transform(), {0, 0}, {380, 30});
+    auto* fill = PlainWidgets::Part("Fill", bar->transform(), {0, 0}, {380, 30});
     fill->set_anchors({0, 0.5f}, {0, 0.5f});
     fill->set_pivot({0, 0.5f});
     fill->set_anchored_position({0, 0});
@@ -109,12 +109,12 @@ void RegisterOfferRow() {
     element->timerProgressBar = engine::Handle<ScalingProgressBar>(progress);
     bar->game_object()->set_active(false);
 
-    auto* complete = Part("Complete", rect->transform(), {-50, -5}, {500, 50});
+    auto* complete = PlainWidgets::Part("Complete", rect->transform(), {-50, -5}, {500, 50});
     Translated(*complete, "missionComplete", 38)->color = {0.5f, 1, 0.5f, 1};
     complete->game_object()->set_active(false);
     element->compliteText = complete->game_object()->handle();
 
-    auto* rewards = Part("Rewards", rect->transform(), {-50, -90}, {500, 130});
+    auto* rewards = PlainWidgets::Part("Rewards", rect->transform(), {-50, -90}, {500, 130});
     auto* row = rewards->game_object()->add_component<engine::HorizontalLayoutGroup>();
     row->child_alignment = engine::TextAnchor::MiddleCenter;
     row->spacing = 10;
@@ -146,12 +146,12 @@ void RegisterAsteroid() {
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_size({120, 120});
     auto* asteroid = root.add_component<AsteroidMinigame::Asteroid>();
-    auto* image = Part("Image", rect->transform(), {0, 0}, {120, 120});
-    asteroid->asteroidImage = engine::Handle<engine::ui::Image>(Picture(*image, "missions/rock-0", true));
+    auto* image = PlainWidgets::Part("Image", rect->transform(), {0, 0}, {120, 120});
+    asteroid->asteroidImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(*image, "missions/rock-0", true));
     for (const char* art : {"ui/popup/rays", "effects/glow"}) {
-      auto* burst =
-          Part(art == std::string("effects/glow") ? "Burst1" : "Burst0", rect->transform(), {0, 0}, {110, 110});
-      asteroid->explosionImages.emplace_back(Picture(*burst, art, false));
+      auto* burst = PlainWidgets::Part(art == std::string("effects/glow") ? "Burst1" : "Burst0", rect->transform(),
+                                       {0, 0}, {110, 110});
+      asteroid->explosionImages.emplace_back(PlainWidgets::Picture(*burst, art, false));
       burst->game_object()->set_active(false);
     }
     for (int k = 0; k < AsteroidMinigame::Asteroid::SpriteCount; ++k)
@@ -170,8 +170,9 @@ void RegisterBadge() {
     rect->set_size({220, 70});
     auto* badge = root.add_component<AsteroidMinigame::RewardObject>();
     badge->rewardImage = engine::Handle<engine::ui::Image>(
-        Picture(*Part("Icon", rect->transform(), {-70, 0}, {64, 64}), nullptr, false));
-    badge->rewardText = engine::Handle<engine::Text>(White(*Part("Amount", rect->transform(), {30, 0}, {160, 64}), 40));
+        PlainWidgets::Picture(*PlainWidgets::Part("Icon", rect->transform(), {-70, 0}, {64, 64}), nullptr, false));
+    badge->rewardText =
+        engine::Handle<engine::Text>(White(*PlainWidgets::Part("Amount", rect->transform(), {30, 0}, {160, 64}), 40));
     badge->rewardSprites = {ArtList::GetSprite("ui/currency/coin"), ArtList::GetSprite("ui/currency/diamond"),
                             ArtList::GetSprite("ui/icons/timer")};
   });
@@ -179,7 +180,7 @@ void RegisterBadge() {
 
 // The starfield with the rocket, the falling asteroids, the seconds badge and the play area taking the taps.
 void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
-  auto* space = Part("Space", active.transform(), {0, 230}, {920, 1000});
+  auto* space = PlainWidgets::Part("Space", active.transform(), {0, 230}, {920, 1000});
   space->game_object()->add_component<engine::RectMask>();
   Sliced(*space, "ui/popup/panel-inner", {0.05f, 0.04f, 0.12f, 1});
   auto* game = space->game_object()->add_component<AsteroidMinigame::AsteroidMinigameManager>();
@@ -191,7 +192,7 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
   const auto starfield = ArtList::GetSprite("missions/starfield");
   const auto backdrop = ArtList::GetSprite("ui/hud/space-background");
   for (const char* name : {"Stars", "StarsWrap"}) {
-    auto* stars = Part(name, space->transform(), {0, 0}, {920, 1000});
+    auto* stars = PlainWidgets::Part(name, space->transform(), {0, 0}, {920, 1000});
     stars->stretch();
     auto* image = stars->game_object()->add_component<engine::RawImage>();
     image->raycast_target = false;
@@ -202,7 +203,7 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
   if (starfield) popup.environmantFlyTexture2D = starfield->texture;
   if (backdrop) popup.environmantIdleTexture2D = backdrop->texture;
 
-  auto* play = Part("PlayArea", space->transform(), {0, 0}, {920, 1000});
+  auto* play = PlainWidgets::Part("PlayArea", space->transform(), {0, 0}, {920, 1000});
   play->stretch();
   auto* catcher = play->game_object()->add_component<engine::ui::Image>();
   catcher->color = {1, 1, 1, 0};
@@ -211,46 +212,49 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
     if (minigame) minigame->OnClick();
   });
 
-  auto* rocket = Part("Rocket", space->transform(), AsteroidMinigame::RocketAnimator::StandingAt, {400, 400});
+  auto* rocket =
+      PlainWidgets::Part("Rocket", space->transform(), AsteroidMinigame::RocketAnimator::StandingAt, {400, 400});
   auto* animator = rocket->game_object()->add_component<AsteroidMinigame::RocketAnimator>();
   animator->rocketTransform = engine::Handle<engine::RectTransform>(rocket);
-  auto* glow = Part("Glow", rocket->transform(), {0, 20}, {380, 380});
-  auto* glowImage = Picture(*glow, "effects/glow", false);
+  auto* glow = PlainWidgets::Part("Glow", rocket->transform(), {0, 20}, {380, 380});
+  auto* glowImage = PlainWidgets::Picture(*glow, "effects/glow", false);
   glowImage->color = {0.4f, 1, 0.4f, 1};
   glowImage->set_enabled(false);
   popup.boostGlowRocket = engine::Handle<engine::ui::Image>(glowImage);
   for (float x : {-28.f, 0.f, 28.f}) {
-    auto* fire = Part("Fire", rocket->transform(), {x, -50}, {34, 90});
+    auto* fire = PlainWidgets::Part("Fire", rocket->transform(), {x, -50}, {34, 90});
     fire->set_pivot({0.5f, 1});
-    auto* flame = Picture(*fire, "missions/flame", false);
+    auto* flame = PlainWidgets::Picture(*fire, "missions/flame", false);
     flame->preserve_aspect = false;
     fire->transform()->set_local_scale({0, 0, 0});
     animator->fireImages.emplace_back(flame);
   }
-  auto* body = Part("Image", rocket->transform(), {0, MissionPopup::IdleRocketY}, MissionPopup::idleRocketSize);
-  popup.rocketImage = engine::Handle<engine::ui::Image>(Picture(*body, "missions/rocket-idle", false));
+  auto* body =
+      PlainWidgets::Part("Image", rocket->transform(), {0, MissionPopup::IdleRocketY}, MissionPopup::idleRocketSize);
+  popup.rocketImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(*body, "missions/rocket-idle", false));
 
-  auto* asteroids = Part("Asteroids", space->transform(), {0, 0}, {920, 1000});
+  auto* asteroids = PlainWidgets::Part("Asteroids", space->transform(), {0, 0}, {920, 1000});
   game->asteroidContainer = engine::Handle<engine::RectTransform>(asteroids);
 
-  auto* hint = Part("TutorialMessage", space->transform(), {0, 420}, {820, 120});
+  auto* hint = PlainWidgets::Part("TutorialMessage", space->transform(), {0, 420}, {820, 120});
   Translated(*hint, "missionTapHint", 40);
   popup.tutorialMessage = hint->game_object()->handle();
 
-  auto* holder = Part("BadgeHolder", space->transform(), {0, -220}, {300, 80});
-  auto* badge = Part("TimerBadge", holder->transform(), {0, -320}, {220, 70});
+  auto* holder = PlainWidgets::Part("BadgeHolder", space->transform(), {0, -220}, {300, 80});
+  auto* badge = PlainWidgets::Part("TimerBadge", holder->transform(), {0, -320}, {220, 70});
   Sliced(*badge, "ui/hud/counter", engine::Color::white());
   auto* counter = badge->game_object()->add_component<AsteroidMinigame::TimerText>();
   counter->rect = engine::Handle<engine::RectTransform>(badge);
   counter->missionPopup = engine::Handle<MissionPopup>(&popup);
-  counter->timerText = engine::Handle<engine::Text>(White(*Part("Text", badge->transform(), {0, 0}, {220, 70}), 44));
+  counter->timerText =
+      engine::Handle<engine::Text>(White(*PlainWidgets::Part("Text", badge->transform(), {0, 0}, {220, 70}), 44));
   game->timerText = engine::Handle<AsteroidMinigame::TimerText>(counter);
 
   // For developers only: it logs the mission's timer.
-  auto* rocketDebug = Part("RocketAcceleration", space->transform(), {-390, -450}, {120, 80});
+  auto* rocketDebug = PlainWidgets::Part("RocketAcceleration", space->transform(), {-390, -450}, {120, 80});
   auto* debugBack = Sliced(*rocketDebug, "ui/hud/counter", {0.9f, 0.3f, 0.3f, 1});
   debugBack->raycast_target = true;
-  White(*Part("Text", rocketDebug->transform(), {0, 0}, {120, 80}), 34)->set_text("DEV");
+  White(*PlainWidgets::Part("Text", rocketDebug->transform(), {0, 0}, {120, 80}), 34)->set_text("DEV");
   auto* debug = rocketDebug->game_object()->add_component<AsteroidMinigame::RocketAcceleration>();
   auto* debugButton = rocketDebug->game_object()->add_component<engine::Button>();
   debugButton->target_graphic = engine::Handle<engine::Graphic>(debugBack);
@@ -264,7 +268,7 @@ void AddSpace(MissionPopup& popup, engine::RectTransform& active) {
 // The running mission's panel with the video and boost buttons, and the panel shown without a mission.
 void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
   engine::Handle<MissionPopup> self(&popup);
-  auto* panel = Part("ActivePanel", active.transform(), {0, 0}, {1000, 1640});
+  auto* panel = PlainWidgets::Part("ActivePanel", active.transform(), {0, 0}, {1000, 1640});
   popup.activeMissionPanel = panel->game_object()->handle();
   engine::GameObject* row = engine::Templates::instantiate(MissionPopup::OfferRowTemplate, panel->transform());
   row->set_name("Mission");
@@ -279,7 +283,7 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
       if (self) self->TakeRewards();
     });
 
-  auto* reduced = Part("ReducedTime", panel->transform(), {0, -235}, {600, 80});
+  auto* reduced = PlainWidgets::Part("ReducedTime", panel->transform(), {0, -235}, {600, 80});
   engine::Text* reducedText = White(*reduced, 52);
   reducedText->color = {1, 0.85f, 0.3f, 1};
   popup.reducedTimeText = engine::Handle<engine::Text>(reducedText);
@@ -289,7 +293,7 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
     if (self) self->Skip30Minutes();
   });
   skip->game_object()->set_name("Skip");
-  Picture(*Part("Video", skip->transform(), {-112, 0}, {64, 64}), "ui/icons/video", false);
+  PlainWidgets::Picture(*PlainWidgets::Part("Video", skip->transform(), {-112, 0}, {64, 64}), "ui/icons/video", false);
   popup.skipButton = skip->game_object()->handle();
   engine::Button* boost = PopupTemplates::AddButton(*panel, "missionBoost", {230, -690}, [self] {
     if (self) self->OpenMissionBoostPopup();
@@ -299,9 +303,9 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
   popup.boostButtonAnim = engine::Handle<ConversionButton>(boost->game_object()->add_component<ConversionButton>());
   boost->game_object()->set_active(false);
 
-  auto* none = Part("NoActivePanel", active.transform(), {0, 0}, {1000, 1640});
+  auto* none = PlainWidgets::Part("NoActivePanel", active.transform(), {0, 0}, {1000, 1640});
   popup.noActiveMissionPanel = none->game_object()->handle();
-  auto* text = Part("Text", none->transform(), {0, -430}, {880, 140});
+  auto* text = PlainWidgets::Part("Text", none->transform(), {0, -430}, {880, 140});
   Translated(*text, "missionNone", 44)->color = PopupTemplates::InkColor;
   PopupTemplates::AddButton(*none, "missionChoose", {0, -650},
                             [self] {
@@ -313,9 +317,9 @@ void AddPanels(MissionPopup& popup, engine::RectTransform& active) {
 
 void AddList(MissionPopup& popup, engine::RectTransform& window) {
   engine::Handle<MissionPopup> self(&popup);
-  auto* list = Part("List", window.transform(), {0, -40}, {1000, 1640});
+  auto* list = PlainWidgets::Part("List", window.transform(), {0, -40}, {1000, 1640});
   popup.listOfMissionsWindow = list->game_object()->handle();
-  auto* rows = Part("Rows", list->transform(), {0, 120}, {RowWidth, 1200});
+  auto* rows = PlainWidgets::Part("Rows", list->transform(), {0, 120}, {RowWidth, 1200});
   auto* stack = rows->game_object()->add_component<engine::VerticalLayoutGroup>();
   stack->child_alignment = engine::TextAnchor::UpperCenter;
   stack->spacing = 24;
@@ -339,7 +343,7 @@ void MissionPopup::RegisterTemplate() {
       MissionPopup>(TemplatePath, {1000, 1720}, [](MissionPopup& popup, engine::RectTransform& window) {
     PopupTemplates::AddText(window, "missionsTitle", {0, 790}, {760, 100}, 56);
     PopupTemplates::AddClose(popup, window, {430, 790});
-    auto* active = Part("Active", window.transform(), {0, -40}, {1000, 1640});
+    auto* active = PlainWidgets::Part("Active", window.transform(), {0, -40}, {1000, 1640});
     popup.activeMissionWindow = active->game_object()->handle();
     AddSpace(popup, *active);
     AddPanels(popup, *active);

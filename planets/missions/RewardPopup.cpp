@@ -9,7 +9,6 @@
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/Templates.h"
-#include "planets/SpaceMapParts.h"
 #include "planets/missions/MissionPayout.h"
 #include "ui/art/ArtList.h"
 #include "ui/helpers/PlainWidgets.h"
@@ -17,20 +16,19 @@
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
-using SpaceMapParts::Part;
 
 // A reward line: its picture over its "+amount", the boost mark at its corner.
 Rewards::RewardItem* AddLine(engine::Transform* parent, const char* name, engine::Vector2 at, float pictureSize) {
-  auto* rect = Part(name, parent, at, {pictureSize + 60, pictureSize + 110});
+  auto* rect = PlainWidgets::Part(name, parent, at, {pictureSize + 60, pictureSize + 110});
   auto* item = rect->game_object()->add_component<Rewards::RewardItem>();
-  auto* picture = Part("Picture", rect->transform(), {0, 40}, {pictureSize, pictureSize});
-  item->rewardImage = engine::Handle<engine::ui::Image>(SpaceMapParts::Picture(*picture, nullptr, false));
-  auto* count = Part("Count", rect->transform(), {0, -pictureSize / 2 - 10}, {pictureSize + 160, 80});
-  SpaceMapParts::Picture(*count, "ui/hud/counter", false)->preserve_aspect = false;
-  auto* label = Part("Text", count->transform(), {0, 0}, {pictureSize + 160, 80});
-  item->rewardCount = engine::Handle<engine::Text>(SpaceMapParts::Label(*label, 52, engine::Color::white()));
-  auto* boost = Part("Boost", rect->transform(), {pictureSize / 2, pictureSize / 2 + 20}, {90, 90});
-  SpaceMapParts::Picture(*boost, "ui/icons/x2", false);
+  auto* picture = PlainWidgets::Part("Picture", rect->transform(), {0, 40}, {pictureSize, pictureSize});
+  item->rewardImage = engine::Handle<engine::ui::Image>(PlainWidgets::Picture(*picture, nullptr, false));
+  auto* count = PlainWidgets::Part("Count", rect->transform(), {0, -pictureSize / 2 - 10}, {pictureSize + 160, 80});
+  PlainWidgets::Picture(*count, "ui/hud/counter", false)->preserve_aspect = false;
+  auto* label = PlainWidgets::Part("Text", count->transform(), {0, 0}, {pictureSize + 160, 80});
+  item->rewardCount = engine::Handle<engine::Text>(PlainWidgets::Label(*label, 52, engine::Color::white()));
+  auto* boost = PlainWidgets::Part("Boost", rect->transform(), {pictureSize / 2, pictureSize / 2 + 20}, {90, 90});
+  PlainWidgets::Picture(*boost, "ui/icons/x2", false);
   boost->game_object()->set_active(false);
   item->boostContainer = boost->game_object()->handle();
   return item;
@@ -44,36 +42,41 @@ TypeRace RaceOfLastMainPlanet() {
 
 void RewardPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
-  PopupTemplates::Register<RewardPopup>(TemplatePath, {860, 980}, [](RewardPopup& popup, engine::RectTransform& window) {
-    engine::Handle<RewardPopup> self(&popup);
-    PopupTemplates::AddText(window, "missionRewardTitle", {0, 390}, {780, 110}, 56);
+  PopupTemplates::Register<RewardPopup>(
+      TemplatePath, {860, 980}, [](RewardPopup& popup, engine::RectTransform& window) {
+        engine::Handle<RewardPopup> self(&popup);
+        PopupTemplates::AddText(window, "missionRewardTitle", {0, 390}, {780, 110}, 56);
 
-    auto* single = Part("Single", window.transform(), {0, 0}, {860, 980});
-    popup.singleView = single->game_object()->handle();
-    auto* rays = Part("Rays", single->transform(), {0, 80}, {520, 520});
-    SpaceMapParts::Picture(*rays, "ui/popup/rays", false)->color = {1, 0.9f, 0.5f, 0.6f};
-    popup.rewardItem = engine::Handle<Rewards::RewardItem>(AddLine(single->transform(), "Reward", {0, 60}, 240));
-    popup.counterText = engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*single, "Counter", {0, -190}, {300, 70}, 44));
-    PopupTemplates::AddButton(*single, "missionRewardNext", {0, -370}, [self] {
-      if (self) self->ShowNext();
-    })->game_object()->set_name("Next");
+        auto* single = PlainWidgets::Part("Single", window.transform(), {0, 0}, {860, 980});
+        popup.singleView = single->game_object()->handle();
+        auto* rays = PlainWidgets::Part("Rays", single->transform(), {0, 80}, {520, 520});
+        PlainWidgets::Picture(*rays, "ui/popup/rays", false)->color = {1, 0.9f, 0.5f, 0.6f};
+        popup.rewardItem = engine::Handle<Rewards::RewardItem>(AddLine(single->transform(), "Reward", {0, 60}, 240));
+        popup.counterText =
+            engine::Handle<engine::Text>(PopupTemplates::AddPlainText(*single, "Counter", {0, -190}, {300, 70}, 44));
+        PopupTemplates::AddButton(*single, "missionRewardNext", {0, -370},
+                                  [self] {
+                                    if (self) self->ShowNext();
+                                  })
+            ->game_object()
+            ->set_name("Next");
 
-    auto* grid = Part("Grid", window.transform(), {0, 0}, {860, 980});
-    popup.rewardsGrid = grid->game_object()->handle();
-    auto* first = Part("FirstRow", grid->transform(), {0, 150}, {860, 300});
-    popup.finalRewardItems.emplace_back(AddLine(first->transform(), "Slot0", {-190, 0}, 170));
-    popup.finalRewardItems.emplace_back(AddLine(first->transform(), "Slot1", {190, 0}, 170));
-    auto* second = Part("SecondRow", grid->transform(), {0, -150}, {860, 300});
-    popup.secondRewardsRow = second->game_object()->handle();
-    popup.finalRewardItems.emplace_back(AddLine(second->transform(), "Slot2", {0, 0}, 170));
-    grid->game_object()->set_active(false);
+        auto* grid = PlainWidgets::Part("Grid", window.transform(), {0, 0}, {860, 980});
+        popup.rewardsGrid = grid->game_object()->handle();
+        auto* first = PlainWidgets::Part("FirstRow", grid->transform(), {0, 150}, {860, 300});
+        popup.finalRewardItems.emplace_back(AddLine(first->transform(), "Slot0", {-190, 0}, 170));
+        popup.finalRewardItems.emplace_back(AddLine(first->transform(), "Slot1", {190, 0}, 170));
+        auto* second = PlainWidgets::Part("SecondRow", grid->transform(), {0, -150}, {860, 300});
+        popup.secondRewardsRow = second->game_object()->handle();
+        popup.finalRewardItems.emplace_back(AddLine(second->transform(), "Slot2", {0, 0}, 170));
+        grid->game_object()->set_active(false);
 
-    engine::Button* finish = PopupTemplates::AddOk(popup, window, {0, -370});
-    popup.finishButton = finish->game_object()->handle();
-    finish->game_object()->set_active(false);
-    popup.coinSprite = ArtList::GetSprite("ui/currency/coin");
-    popup.diamondSprite = ArtList::GetSprite("ui/currency/diamond");
-  });
+        engine::Button* finish = PopupTemplates::AddOk(popup, window, {0, -370});
+        popup.finishButton = finish->game_object()->handle();
+        finish->game_object()->set_active(false);
+        popup.coinSprite = ArtList::GetSprite("ui/currency/coin");
+        popup.diamondSprite = ArtList::GetSprite("ui/currency/diamond");
+      });
 }
 
 RewardPopup* RewardPopup::Open() {

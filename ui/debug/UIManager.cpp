@@ -21,11 +21,6 @@ namespace {
 const engine::Color kPanel{0.1f, 0.12f, 0.18f, 0.97f};
 constexpr const char* kButton = "ui/buttons/blue";
 
-engine::Text* Label(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 position,
-                    engine::Vector2 size, float fontSize) {
-  return PlainWidgets::Text(parent, name, text, position, size, fontSize);
-}
-
 void Button(engine::RectTransform& parent, const char* name, const std::string& text, engine::Vector2 position,
             engine::Vector2 size, std::function<void()> onClick) {
   PlainWidgets::Button(parent, name, text, position, size, kButton, std::move(onClick));
@@ -37,7 +32,7 @@ SaveNameField* NameField(engine::RectTransform& window, std::vector<std::string>
   rect->set_size({900, 110});
   rect->set_anchored_position({0, 20});
   auto* field = rect->game_object()->add_component<SaveNameField>();
-  field->label = engine::Handle<engine::Text>(Label(*rect, "Text", "", {0, 0}, {640, 110}, 44));
+  field->label = engine::Handle<engine::Text>(PlainWidgets::Text(*rect, "Text", "", {0, 0}, {640, 110}, 44));
   engine::Handle<SaveNameField> self(field);
   Button(*rect, "Previous", "<", {-390, 0}, {110, 110}, [self] {
     if (self) self->Step(-1);
@@ -72,7 +67,7 @@ engine::RectTransform* UIManager::Window(const char* name, float height) {
 CreateSavesPopup* UIManager::OpenCreatePopup() {
   engine::RectTransform* window = Window("CreateSavesPopup", 520);
   auto* popup = window->game_object()->transform().parent()->game_object()->add_component<CreateSavesPopup>();
-  Label(*window, "Title", "Save a snapshot as", {0, 180}, {900, 90}, 48);
+  PlainWidgets::Text(*window, "Title", "Save a snapshot as", {0, 180}, {900, 90}, 48);
   std::vector<std::string> names = SaveManagerLocalStorage::Names();
   names.insert(names.begin(), NextFreeName(names));
   popup->inputField = engine::Handle<SaveNameField>(NameField(*window, std::move(names)));
@@ -89,7 +84,7 @@ CreateSavesPopup* UIManager::OpenCreatePopup() {
 LoadSavesPopup* UIManager::OpenLoadPopup() {
   engine::RectTransform* window = Window("LoadSavesPopup", 520);
   auto* popup = window->game_object()->transform().parent()->game_object()->add_component<LoadSavesPopup>();
-  Label(*window, "Title", "Load the snapshot", {0, 180}, {900, 90}, 48);
+  PlainWidgets::Text(*window, "Title", "Load the snapshot", {0, 180}, {900, 90}, 48);
   popup->inputField = engine::Handle<SaveNameField>(NameField(*window, SaveManagerLocalStorage::Names()));
   engine::Handle<LoadSavesPopup> self(popup);
   Button(*window, "Yes", "Load", {-220, -170}, {340, 110}, [self] {
@@ -104,7 +99,7 @@ LoadSavesPopup* UIManager::OpenLoadPopup() {
 RewriteSavesPopup* UIManager::OpenRewritePopup() {
   engine::RectTransform* window = Window("RewriteSavesPopup", 440);
   auto* popup = window->game_object()->transform().parent()->game_object()->add_component<RewriteSavesPopup>();
-  Label(*window, "Title", "A snapshot of this name exists. Overwrite it?", {0, 90}, {900, 160}, 44);
+  PlainWidgets::Text(*window, "Title", "A snapshot of this name exists. Overwrite it?", {0, 90}, {900, 160}, 44);
   engine::Handle<RewriteSavesPopup> self(popup);
   Button(*window, "Yes", "Overwrite", {-220, -130}, {340, 110}, [self] {
     if (self) self->PressYes();
@@ -118,7 +113,7 @@ RewriteSavesPopup* UIManager::OpenRewritePopup() {
 SavesNotExistsPopup* UIManager::OpenNotExistsPopup() {
   engine::RectTransform* window = Window("SavesNotExistsPopup", 400);
   auto* popup = window->game_object()->transform().parent()->game_object()->add_component<SavesNotExistsPopup>();
-  Label(*window, "Title", "No snapshot has this name", {0, 70}, {900, 120}, 44);
+  PlainWidgets::Text(*window, "Title", "No snapshot has this name", {0, 70}, {900, 120}, 44);
   engine::Handle<SavesNotExistsPopup> self(popup);
   Button(*window, "Ok", "OK", {0, -110}, {340, 110}, [self] {
     if (self) self->PressOk();
@@ -129,8 +124,8 @@ SavesNotExistsPopup* UIManager::OpenNotExistsPopup() {
 SnapshotRefusedPopup* UIManager::OpenRefusedPopup(const std::string& reason) {
   engine::RectTransform* window = Window("SnapshotRefusedPopup", 480);
   auto* popup = window->game_object()->transform().parent()->game_object()->add_component<SnapshotRefusedPopup>();
-  Label(*window, "Title", "The snapshot was not loaded", {0, 140}, {900, 90}, 48);
-  Label(*window, "Reason", reason, {0, 30}, {900, 120}, 36);
+  PlainWidgets::Text(*window, "Title", "The snapshot was not loaded", {0, 140}, {900, 90}, 48);
+  PlainWidgets::Text(*window, "Reason", reason, {0, 30}, {900, 120}, 36);
   engine::Handle<SnapshotRefusedPopup> self(popup);
   Button(*window, "Ok", "OK", {0, -150}, {340, 110}, [self] {
     if (self) self->PressOk();

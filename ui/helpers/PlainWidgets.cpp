@@ -23,11 +23,40 @@ engine::Text* PlainWidgets::Text(engine::RectTransform& parent, const std::strin
 }
 
 engine::RectTransform* PlainWidgets::Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
-                                          engine::Vector2 size) {
+                                           engine::Vector2 size) {
   auto* rect = engine::RectTransform::create(name, parent.transform());
   rect->set_size(size);
   rect->set_anchored_position(position);
   return rect;
+}
+
+engine::RectTransform* PlainWidgets::Part(const char* name, engine::Transform* parent, engine::Vector2 position,
+                                          engine::Vector2 size) {
+  return Part(name, parent, {0.5f, 0.5f}, position, size);
+}
+
+engine::RectTransform* PlainWidgets::Part(const char* name, engine::Transform* parent, engine::Vector2 anchor,
+                                          engine::Vector2 position, engine::Vector2 size) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->set_anchors(anchor, anchor);
+  rect->set_size(size);
+  rect->set_anchored_position(position);
+  return rect;
+}
+
+engine::RectTransform* PlainWidgets::Stretched(const std::string& name, engine::Transform* parent) {
+  auto* rect = engine::RectTransform::create(name, parent);
+  rect->stretch();
+  return rect;
+}
+
+engine::ui::Image* PlainWidgets::Picture(engine::RectTransform& rect, const char* art, bool takesTouches, Fit fit) {
+  auto* image = rect.game_object()->add_component<engine::ui::Image>();
+  if (art) image->sprite = ArtList::GetSprite(art);
+  image->preserve_aspect = fit == Fit::Aspect;
+  if (fit == Fit::Sliced) image->type = engine::ui::Image::Type::Sliced;
+  image->raycast_target = takesTouches;
+  return image;
 }
 
 engine::Text* PlainWidgets::Label(engine::RectTransform& rect, float fontSize, engine::Color color) {

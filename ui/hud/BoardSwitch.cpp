@@ -9,18 +9,9 @@
 #include "ui/art/ArtList.h"
 #include "ui/helpers/ButtonSwitcher.h"
 #include "ui/helpers/FillImageBar.h"
+#include "ui/helpers/PlainWidgets.h"
 
-namespace {
-engine::ui::Image* Picture(engine::RectTransform& parent, const char* name, const char* art, engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  auto* image = rect->game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(art);
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  return image;
-}
-}  // namespace
+namespace {}  // namespace
 
 ButtonSwitcher* BoardSwitch::Build(engine::RectTransform& canvas, const char* name, const char* icon,
                                    engine::Vector2 anchoredPosition, std::function<void()> onClick) {
@@ -41,10 +32,10 @@ ButtonSwitcher* BoardSwitch::Build(engine::RectTransform& canvas, const char* na
   auto* bar = holder->game_object()->add_component<FillImageBar>();
   bar->imageFill = engine::Handle<engine::ui::Image>(fillImage);
   bar->SetFill(0);
-  Picture(*holder, "Icon", icon, {110, 110});
-  auto* on = Picture(*holder, "On", "ui/icons/check", {56, 56});
+  PlainWidgets::Picture(*PlainWidgets::Place(*holder, "Icon", {0, 0}, {110, 110}), icon);
+  auto* on = PlainWidgets::Picture(*PlainWidgets::Place(*holder, "On", {0, 0}, {56, 56}), "ui/icons/check");
   on->game_object()->get_component<engine::RectTransform>()->set_anchored_position({55, -55});
-  auto* off = Picture(*holder, "Off", "ui/icons/close", {56, 56});
+  auto* off = PlainWidgets::Picture(*PlainWidgets::Place(*holder, "Off", {0, 0}, {56, 56}), "ui/icons/close");
   off->game_object()->get_component<engine::RectTransform>()->set_anchored_position({55, -55});
 
   auto* switcher = holder->game_object()->add_component<ButtonSwitcher>();

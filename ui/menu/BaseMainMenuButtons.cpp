@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/hud/MoneyVisual.h"
 #include "ui/menu/MainMenuButtonMethods.h"
 #include "ui/widgets/AnimateButton.h"
@@ -23,30 +24,12 @@ using engine::Vector2;
 
 constexpr float kButtonSize = 190;
 
-engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_anchors(anchor, anchor);
-  rect->set_pivot({0.5f, 0.5f});
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
-}
-
-engine::ui::Image* Picture(engine::RectTransform& rect, const char* sprite) {
-  auto* image = rect.game_object()->add_component<engine::ui::Image>();
-  image->sprite = ArtList::GetSprite(sprite);
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  return image;
-}
-
 // The badge: a count or "!" on the small dot, and the red dot above it.
 UINotification* Badge(engine::Transform* parent) {
-  auto* rect = Part("Notification", parent, {1, 1}, {-28, -28}, {64, 64});
+  auto* rect = PlainWidgets::Part("Notification", parent, {1, 1}, {-28, -28}, {64, 64});
   auto* badge = rect->game_object()->add_component<UINotification>();
-  auto* low = Part("Low", rect->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
-  Picture(*low, "ui/badges/count");
+  auto* low = PlainWidgets::Part("Low", rect->transform(), {0.5f, 0.5f}, {0, 0}, {64, 64});
+  PlainWidgets::Picture(*low, "ui/badges/count");
   auto* label = engine::RectTransform::create("Text", low->transform());
   label->stretch();
   auto* text = label->game_object()->add_component<engine::Text>();
@@ -56,8 +39,8 @@ UINotification* Badge(engine::Transform* parent) {
   text->vertical_alignment = engine::TextVerticalAlign::Middle;
   text->raycast_target = false;
   low->game_object()->set_active(false);
-  auto* high = Part("High", rect->transform(), {0.5f, 0.5f}, {0, 0}, {52, 52});
-  Picture(*high, "ui/badges/dot");
+  auto* high = PlainWidgets::Part("High", rect->transform(), {0.5f, 0.5f}, {0, 0}, {52, 52});
+  PlainWidgets::Picture(*high, "ui/badges/dot");
   high->game_object()->set_active(false);
   badge->lowPriorityNotification = low->game_object()->handle();
   badge->hightPriorityNotification = high->game_object()->handle();
@@ -77,20 +60,20 @@ T* MenuButton(engine::Transform* parent, const char* name, const char* icon, Mai
   menuButton->spriteOfDisabledButton = ArtList::GetSprite("ui/buttons/menu-pressed");
   menuButton->spriteOfShineButton = ArtList::GetSprite("ui/buttons/menu");
 
-  auto* glow = Part("Glow", rect->transform(), {0.5f, 0.5f}, {0, 0}, {250, 250});
-  Picture(*glow, "ui/buttons/menu-glow");
+  auto* glow = PlainWidgets::Part("Glow", rect->transform(), {0.5f, 0.5f}, {0, 0}, {250, 250});
+  PlainWidgets::Picture(*glow, "ui/buttons/menu-glow");
   glow->game_object()->set_active(false);
   menuButton->glowObject = glow->game_object()->handle();
 
   // The body takes the touch and squashes; the button around it pulses.
-  auto* body = Part("Body", rect->transform(), {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
+  auto* body = PlainWidgets::Part("Body", rect->transform(), {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize});
   auto* back = body->game_object()->add_component<engine::ui::Image>();
   back->sprite = menuButton->spriteOfActivatedButton;
   menuButton->backImageOfButton = engine::Handle<engine::ui::Image>(back);
   body->game_object()->add_component<AnimateButton>();
-  Picture(*Part("Icon", body->transform(), {0.5f, 0.5f}, {0, 4}, {120, 120}), icon);
-  auto* lock = Part("Lock", body->transform(), {0, 0}, {40, 40}, {70, 70});
-  Picture(*lock, "ui/icons/lock");
+  PlainWidgets::Picture(*PlainWidgets::Part("Icon", body->transform(), {0.5f, 0.5f}, {0, 4}, {120, 120}), icon);
+  auto* lock = PlainWidgets::Part("Lock", body->transform(), {0, 0}, {40, 40}, {70, 70});
+  PlainWidgets::Picture(*lock, "ui/icons/lock");
   lock->game_object()->set_active(false);
   menuButton->lockImage = lock->game_object()->handle();
   menuButton->notification = engine::Handle<UINotification>(Badge(body->transform()));
@@ -116,17 +99,17 @@ void AddOffer(QuickBuyButton& button) {
   icon->game_object()->get_component<engine::RectTransform>()->set_anchored_position({0, 22});
   button.creatureImage = engine::Handle<engine::ui::Image>(image);
   // The price in the open planet's coins: their coin beside it, the two centred together under the creature.
-  auto* row = Part("PriceRow", body, {0.5f, 0}, {0, 34}, {200, 50});
+  auto* row = PlainWidgets::Part("PriceRow", body, {0.5f, 0}, {0, 34}, {200, 50});
   auto* layout = row->game_object()->add_component<engine::HorizontalLayoutGroup>();
   layout->child_alignment = engine::TextAnchor::MiddleCenter;
   layout->spacing = 2;
-  auto* coin = Part("PriceCoin", row->transform(), {0.5f, 0.5f}, {0, 0}, {32, 32});
+  auto* coin = PlainWidgets::Part("PriceCoin", row->transform(), {0.5f, 0.5f}, {0, 0}, {32, 32});
   engine::ui::Image* coinImage = coin->game_object()->add_component<engine::ui::Image>();
   coinImage->sprite = MoneyVisual::CurrentCoinSprite();
   coinImage->preserve_aspect = true;
   coinImage->raycast_target = false;
   CoinFromBundle::AddTo(*coinImage);
-  auto* price = Part("Price", row->transform(), {0.5f, 0.5f}, {0, 0}, {120, 50});
+  auto* price = PlainWidgets::Part("Price", row->transform(), {0.5f, 0.5f}, {0, 0}, {120, 50});
   price->game_object()->add_component<engine::ContentSizeFitter>()->horizontal_fit =
       engine::ContentSizeFitter::FitMode::PreferredSize;
   auto* text = price->game_object()->add_component<engine::Text>();

@@ -5,17 +5,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/Localizator.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/popups/PopupTemplates.h"
 
 namespace {
 // Owner key of the restore-failure handler.
 const char failureOwner = 0;
 
-engine::RectTransform* Part(engine::RectTransform& window, const char* name) {
-  auto* part = engine::RectTransform::create(name, window.transform());
-  part->stretch();
-  return part;
-}
 }  // namespace
 
 void ConfirmSaveLoadingPopup::RegisterTemplate() {
@@ -23,7 +19,7 @@ void ConfirmSaveLoadingPopup::RegisterTemplate() {
   PopupTemplates::Register<ConfirmSaveLoadingPopup>(
       TemplatePath, {860, 520}, [](ConfirmSaveLoadingPopup& popup, engine::RectTransform& window) {
         engine::Handle<ConfirmSaveLoadingPopup> self(&popup);
-        auto* dialog = Part(window, "Dialog");
+        auto* dialog = PlainWidgets::Stretched("Dialog", window.transform());
         PopupTemplates::AddText(*dialog, "cloudRestoreQuestion", {0, 90}, {800, 240}, 44);
         PopupTemplates::AddButton(*dialog, "cloudRestoreLoad", {-200, -170},
                                   [self] {
@@ -39,7 +35,7 @@ void ConfirmSaveLoadingPopup::RegisterTemplate() {
             ->set_name("No");
         popup.dialogWindow = dialog->game_object()->handle();
 
-        auto* waiting = Part(window, "Loading");
+        auto* waiting = PlainWidgets::Stretched("Loading", window.transform());
         auto* label = engine::RectTransform::create("LoadingText", waiting->transform());
         label->set_size({800, 160});
         auto* text = label->game_object()->add_component<engine::Text>();
@@ -51,7 +47,7 @@ void ConfirmSaveLoadingPopup::RegisterTemplate() {
         popup.loadingWindow = waiting->game_object()->handle();
         waiting->game_object()->set_active(false);
 
-        auto* failed = Part(window, "Failed");
+        auto* failed = PlainWidgets::Stretched("Failed", window.transform());
         PopupTemplates::AddText(*failed, "cloudRestoreFailed", {0, 90}, {800, 240}, 44);
         PopupTemplates::AddButton(*failed, "ok", {0, -170},
                                   [self] {

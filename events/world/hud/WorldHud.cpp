@@ -11,8 +11,8 @@
 #include "events/world/EventWorldController.h"
 #include "events/world/completion/CompliteEvolutionChecker.h"
 #include "events/world/widgets/ScoreInfo.h"
-#include "planets/SpaceMapParts.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/localization/LocalizeText.h"
 #include "ui/sound/TapSound.h"
 #include "ui/widgets/AnimateButton.h"
@@ -20,20 +20,9 @@
 namespace {
 
 using engine::Vector2;
-using SpaceMapParts::Label;
-using SpaceMapParts::Picture;
 
 const engine::Color kAmberColour{1, 0.8f, 0.3f, 1};
 
-// A part anchored at `anchor` of its parent, its centre `position` away from it.
-engine::RectTransform* Part(const char* name, engine::Transform* parent, Vector2 anchor, Vector2 position,
-                            Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_anchors(anchor, anchor);
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
-}
 engine::ui::Image* Panel(engine::RectTransform& rect) {
   auto* back = rect.game_object()->add_component<engine::ui::Image>();
   back->sprite = ArtList::GetSprite("ui/hud/counter");
@@ -54,17 +43,18 @@ engine::Button* Clickable(engine::GameObject& object, engine::ui::Image* image, 
 
 // The amber panel and, apart from it, the rate panel under it.
 AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root, engine::GameObject*& ratePanel) {
-  auto* panel = Part("Ambers", root, {0.5f, 1}, {0, -120}, {560, 120});
-  auto* glow = SpaceMapParts::Part("Glow", panel->transform(), {0, 0}, {700, 240});
-  auto* glowImage = Picture(*glow, "effects/glow", false);
+  auto* panel = PlainWidgets::Part("Ambers", root, {0.5f, 1}, {0, -120}, {560, 120});
+  auto* glow = PlainWidgets::Part("Glow", panel->transform(), {0, 0}, {700, 240});
+  auto* glowImage = PlainWidgets::Picture(*glow, "effects/glow", false);
   glowImage->preserve_aspect = false;
   glowImage->color = {1, 0.75f, 0.3f, 0};
   auto* back = Panel(*panel);
   auto* info = panel->game_object()->add_component<AmbersInfo>();
   info->glowBackGround = engine::Handle<engine::ui::Image>(glowImage);
-  Picture(*SpaceMapParts::Part("Icon", panel->transform(), {-215, 0}, {110, 110}), "ui/currency/amber", false);
-  info->nowAmberInfoText = engine::Handle<engine::Text>(
-      Label(*SpaceMapParts::Part("Amount", panel->transform(), {10, 0}, {330, 110}), 64, engine::Color::white()));
+  PlainWidgets::Picture(*PlainWidgets::Part("Icon", panel->transform(), {-215, 0}, {110, 110}), "ui/currency/amber",
+                        false);
+  info->nowAmberInfoText = engine::Handle<engine::Text>(PlainWidgets::Label(
+      *PlainWidgets::Part("Amount", panel->transform(), {10, 0}, {330, 110}), 64, engine::Color::white()));
   engine::Handle<WorldHud> self(&hud);
   auto openStore = [self] {
     if (self) self->OpenAmberStore();
@@ -73,24 +63,24 @@ AmbersInfo* AddAmberPanel(WorldHud& hud, engine::Transform* root, engine::GameOb
   // The amber held stays readable while the store is closed to the world; the plus hides instead.
   panelButton->disabled_color = panelButton->normal_color;
   info->storeButton2 = engine::Handle<engine::Button>(panelButton);
-  auto* plus = SpaceMapParts::Part("Store", panel->transform(), {240, 0}, {100, 100});
-  auto* plusImage = Picture(*plus, "ui/icons/plus", true);
+  auto* plus = PlainWidgets::Part("Store", panel->transform(), {240, 0}, {100, 100});
+  auto* plusImage = PlainWidgets::Picture(*plus, "ui/icons/plus", true);
   info->storeButton = engine::Handle<engine::Button>(Clickable(*plus->game_object(), plusImage, openStore));
   info->storePlus = plus->game_object()->handle();
 
-  auto* rate = Part("PerSecond", root, {0.5f, 1}, {0, -215}, {420, 60});
+  auto* rate = PlainWidgets::Part("PerSecond", root, {0.5f, 1}, {0, -215}, {420, 60});
   ratePanel = rate->game_object();
   Panel(*rate);
   info->ambersPerSecondInfoText = engine::Handle<engine::Text>(
-      Label(*SpaceMapParts::Part("Text", rate->transform(), {0, 0}, {400, 60}), 42, kAmberColour));
+      PlainWidgets::Label(*PlainWidgets::Part("Text", rate->transform(), {0, 0}, {400, 60}), 42, kAmberColour));
   return info;
 }
 
 BuyEggButton* AddEggButton(WorldHud& hud, engine::Transform* root) {
   // In the sky, above the tallest creature on the ground.
-  auto* button = Part("EggButton", root, {0.5f, 0}, {0, 900}, {280, 360});
-  auto* egg = SpaceMapParts::Part("Egg", button->transform(), {0, 40}, {260, 260});
-  auto* eggImage = Picture(*egg, "ui/buttons/menu", true);
+  auto* button = PlainWidgets::Part("EggButton", root, {0.5f, 0}, {0, 900}, {280, 360});
+  auto* egg = PlainWidgets::Part("Egg", button->transform(), {0, 40}, {260, 260});
+  auto* eggImage = PlainWidgets::Picture(*egg, "ui/buttons/menu", true);
   hud.eggImage = engine::Handle<engine::ui::Image>(eggImage);
   auto* buy = button->game_object()->add_component<BuyEggButton>();
   engine::Handle<BuyEggButton> handle(buy);
@@ -98,31 +88,33 @@ BuyEggButton* AddEggButton(WorldHud& hud, engine::Transform* root) {
     if (handle) handle->TryBuyEgg();
   });
   egg->game_object()->add_component<AnimateButton>();
-  auto* price = SpaceMapParts::Part("Price", button->transform(), {0, -130}, {280, 80});
+  auto* price = PlainWidgets::Part("Price", button->transform(), {0, -130}, {280, 80});
   Panel(*price);
-  Picture(*SpaceMapParts::Part("Icon", price->transform(), {-100, 0}, {64, 64}), "ui/currency/amber", false);
-  buy->priceText = engine::Handle<engine::Text>(
-      Label(*SpaceMapParts::Part("Text", price->transform(), {25, 0}, {190, 80}), 48, engine::Color::white()));
+  PlainWidgets::Picture(*PlainWidgets::Part("Icon", price->transform(), {-100, 0}, {64, 64}), "ui/currency/amber",
+                        false);
+  buy->priceText = engine::Handle<engine::Text>(PlainWidgets::Label(
+      *PlainWidgets::Part("Text", price->transform(), {25, 0}, {190, 80}), 48, engine::Color::white()));
   return buy;
 }
 
 // The evolution complete: its title where the amber was, the rebuild button where the egg button was.
 void AddFinishedPanels(WorldHud& hud, engine::Transform* root, std::function<void()> rebuild) {
-  auto* finished = Part("EvolutionFinished", root, {0.5f, 1}, {0, -160}, {680, 150});
+  auto* finished = PlainWidgets::Part("EvolutionFinished", root, {0.5f, 1}, {0, -160}, {680, 150});
   Panel(*finished);
-  auto* title = Label(*SpaceMapParts::Part("Title", finished->transform(), {0, 0}, {640, 130}), 60, kAmberColour);
+  auto* title =
+      PlainWidgets::Label(*PlainWidgets::Part("Title", finished->transform(), {0, 0}, {640, 130}), 60, kAmberColour);
   title->game_object()->add_component<LocalizeText>()->Id = "EventEndEvent.Title";
   finished->game_object()->set_active(false);
   hud.evolutionFinishedPanel = finished->game_object()->handle();
 
-  auto* button = Part("RebuildButton", root, {0.5f, 0}, {0, 880}, {460, 170});
+  auto* button = PlainWidgets::Part("RebuildButton", root, {0.5f, 0}, {0, 880}, {460, 170});
   auto* face = button->game_object()->add_component<engine::ui::Image>();
   face->sprite = ArtList::GetSprite("ui/buttons/green");
   face->type = engine::ui::Image::Type::Sliced;
   hud.rebuildButton = engine::Handle<engine::Button>(Clickable(*button->game_object(), face, std::move(rebuild)));
   button->game_object()->add_component<AnimateButton>();
-  auto* label =
-      Label(*SpaceMapParts::Part("Label", button->transform(), {0, 0}, {420, 150}), 64, engine::Color::white());
+  auto* label = PlainWidgets::Label(*PlainWidgets::Part("Label", button->transform(), {0, 0}, {420, 150}), 64,
+                                    engine::Color::white());
   label->game_object()->add_component<LocalizeText>()->Id = "EventWorldHud.Rebuild";
   button->game_object()->set_active(false);
 }
@@ -144,27 +136,28 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
     };
   };
 
-  auto* back = Part("CloseButton", root, {0, 1}, {110, -120}, {130, 130});
-  hud->closeButton = engine::Handle<engine::Button>(Clickable(
-      *back->game_object(), Picture(*back, "ui/icons/back", true), onController(&EventWorldController::ClosePlanet)));
-  auto* collection = Part("CollectionButton", root, {1, 1}, {-110, -120}, {130, 130});
-  hud->collectionButton = engine::Handle<engine::Button>(Clickable(*collection->game_object(),
-                                                                   Picture(*collection, "ui/icons/encyclopedia", true),
-                                                                   onController(&EventWorldController::OpenWiki)));
+  auto* back = PlainWidgets::Part("CloseButton", root, {0, 1}, {110, -120}, {130, 130});
+  hud->closeButton = engine::Handle<engine::Button>(Clickable(*back->game_object(),
+                                                              PlainWidgets::Picture(*back, "ui/icons/back", true),
+                                                              onController(&EventWorldController::ClosePlanet)));
+  auto* collection = PlainWidgets::Part("CollectionButton", root, {1, 1}, {-110, -120}, {130, 130});
+  hud->collectionButton = engine::Handle<engine::Button>(
+      Clickable(*collection->game_object(), PlainWidgets::Picture(*collection, "ui/icons/encyclopedia", true),
+                onController(&EventWorldController::OpenWiki)));
   if (traits && traits->StartPopupServesAllRoles) {
-    auto* info = Part("InfoButton", root, {1, 1}, {-110, -270}, {110, 110});
-    hud->infoButton =
-        engine::Handle<engine::Button>(Clickable(*info->game_object(), Picture(*info, "ui/icons/info", true),
-                                                 onController(&EventWorldController::OpenInfoPopup)));
+    auto* info = PlainWidgets::Part("InfoButton", root, {1, 1}, {-110, -270}, {110, 110});
+    hud->infoButton = engine::Handle<engine::Button>(Clickable(*info->game_object(),
+                                                               PlainWidgets::Picture(*info, "ui/icons/info", true),
+                                                               onController(&EventWorldController::OpenInfoPopup)));
   }
 
-  auto* gear = Part("SettingsButton", root, {0, 1}, {110, -270}, {110, 110});
-  hud->settingsButton =
-      engine::Handle<engine::Button>(Clickable(*gear->game_object(), Picture(*gear, "ui/icons/settings", true), [self] {
+  auto* gear = PlainWidgets::Part("SettingsButton", root, {0, 1}, {110, -270}, {110, 110});
+  hud->settingsButton = engine::Handle<engine::Button>(
+      Clickable(*gear->game_object(), PlainWidgets::Picture(*gear, "ui/icons/settings", true), [self] {
         if (self && self->settingsPanel) self->settingsPanel->game_object()->set_active(true);
       }));
 
-  auto* score = Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
+  auto* score = PlainWidgets::Part("Score", root, {0.5f, 1}, {0, ScorePanelY}, {700, 90});
   hud->scorePanel = score->game_object()->handle();
   ScoreProgressBar* bar = ScoreProgressBar::Create(*score, world, {0, 0});
   hud->scoreProgressBar = engine::Handle<ScoreProgressBar>(bar);
@@ -172,7 +165,7 @@ WorldHud* WorldHud::Build(engine::GameObject& hudObject, TypeGameEvent world) {
     // Beside the score text, which tells it every gain.
     auto* scoreText = bar->game_object()->get_component_in_children<ScoreInfo>(true);
     engine::GameObject& owner = scoreText ? *scoreText->game_object() : *score->game_object();
-    auto* texts = SpaceMapParts::Part("ScoreChanges", score->transform(), {0, -70}, {700, 80});
+    auto* texts = PlainWidgets::Part("ScoreChanges", score->transform(), {0, -70}, {700, 80});
     auto* manager = owner.add_component<ScoreChangedInfoManager>();
     manager->scoreInfoObjectParent = texts->game_object()->handle();
     manager->Init();
