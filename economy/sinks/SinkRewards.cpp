@@ -14,13 +14,6 @@
 #include "ui/GameHelper.h"
 #include "ui/art/ArtList.h"
 
-namespace {
-int OpenedCreatures() {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  return planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
-}
-}  // namespace
-
 SinkRewards::ChestReward SinkRewards::Of(int r, int n) {
   if (r <= CoinsUpTo) return {ChestReward::Kind::Coins, n};
   if (r <= DiamondsUpTo) return {ChestReward::Kind::Diamonds, n};
@@ -44,6 +37,11 @@ int SinkRewards::CreatureId(int draw, int maxId) { return std::max(0, std::min(m
 int SinkRewards::LowestCreatureId(int opened, int maxId) { return CreatureId(std::min(opened, maxId) - 4, maxId); }
 
 int SinkRewards::HighestCreatureId(int opened, int maxId) { return CreatureId(std::min(opened, maxId) - 2, maxId); }
+
+int SinkRewards::OpenedCreatures() {
+  PlanetItemWrapper* planet = CurrentPlanet();
+  return planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
+}
 
 int SinkRewards::DrawCreatureId() {
   const int maxId = GameHelper::GetMaxCreatureId();

@@ -34,6 +34,8 @@ class SinkRewards {
   static int CreatureId(int draw, int maxId);
   // Draws it for the current planet.
   static int DrawCreatureId();
+  // The creatures opened on the current planet; 0 without one.
+  static int OpenedCreatures();
   // The lowest and highest id the draw can give for that many opened creatures.
   static int LowestCreatureId(int opened, int maxId);
   static int HighestCreatureId(int opened, int maxId);

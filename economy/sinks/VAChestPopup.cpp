@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "economy/sinks/SinkRewards.h"
 #include "engine/core/Templates.h"
@@ -12,13 +11,6 @@
 #include "ui/art/ArtList.h"
 #include "ui/popups/PopupSystem.h"
 #include "ui/popups/PopupTemplates.h"
-
-namespace {
-int OpenedCreatures() {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  return planet ? planet->PlanetProgressData->GetNumberOpenedCreatures() : 0;
-}
-}  // namespace
 
 void VAChestPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -47,7 +39,7 @@ std::array<std::string, 3> VAChestPopup::OfferLines(double income, int maxId, in
 }
 
 void VAChestPopup::Show() {
-  ShowOffer(OfferLines(SinkRewards::Income(), GameHelper::GetMaxCreatureId(), OpenedCreatures()));
+  ShowOffer(OfferLines(SinkRewards::Income(), GameHelper::GetMaxCreatureId(), SinkRewards::OpenedCreatures()));
 }
 
 void VAChestPopup::GiveReward() {
