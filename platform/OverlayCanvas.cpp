@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "ui/helpers/PlainWidgets.h"
 
 namespace platform {
 
@@ -23,17 +24,8 @@ engine::RectTransform* OpenOverlayCanvas(const char* name, int sortingOrder, eng
 
 engine::Text* AddOverlayText(engine::Transform* parent, const char* name, const std::string& text,
                              engine::Vector2 position, engine::Vector2 size, float fontSize) {
-  auto* rect = engine::RectTransform::create(name, parent);
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* label = rect->game_object()->add_component<engine::Text>();
-  label->text = text;
-  label->font_size = fontSize;
-  label->color = engine::Color::white();
-  label->alignment = engine::TextAlign::Center;
-  label->vertical_alignment = engine::TextVerticalAlign::Middle;
-  label->raycast_target = false;
-  return label;
+  auto* box = parent->game_object()->get_component<engine::RectTransform>();
+  return PlainWidgets::Text(*box, name, text, position, size, fontSize);
 }
 
 engine::Button* AddOverlayButton(engine::Transform* parent, const char* name, const std::string& label,

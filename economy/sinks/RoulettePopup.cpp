@@ -29,20 +29,13 @@ constexpr float kIconSize = 72;
 constexpr float kIconOut = 24;
 constexpr float kPaysIn = 48;
 
-engine::ui::Image* Picture(engine::RectTransform& parent, const char* name, engine::Vector2 position,
-                           engine::Vector2 size, const char* art, engine::Color color = engine::Color::white()) {
-  engine::ui::Image* image = PopupTemplates::AddPicture(parent, name, position, size, art);
-  image->color = color;
-  return image;
-}
-
 // The wheel: sector r sits r tenths of a turn clockwise from the pointer at the top, so turning the wheel
 // clockwise by slot tenths brings sector (10 - slot) mod 10 under the pointer.
 engine::RectTransform* BuildWheel(engine::RectTransform& window, RoulettePopup& popup) {
   auto* wheel = engine::RectTransform::create("Wheel", window.transform());
   wheel->set_size({kWheelSize, kWheelSize});
   wheel->set_anchored_position(kWheelCentre);
-  Picture(*wheel, "Disc", {0, 0}, {kWheelSize, kWheelSize}, "ui/region/button-selected");
+  PopupTemplates::AddPicture(*wheel, "Disc", {0, 0}, {kWheelSize, kWheelSize}, "ui/region/button-selected");
   const float step = 360.f / RoulettePopup::Sectors;
   for (int r = 0; r < RoulettePopup::Sectors; ++r) {
     const float clockwise = step * static_cast<float>(r) * engine::math::kDeg2Rad;
@@ -51,15 +44,16 @@ engine::RectTransform* BuildWheel(engine::RectTransform& window, RoulettePopup& 
     sector->set_anchored_position({kSectorRadius * std::sin(clockwise), kSectorRadius * std::cos(clockwise)});
     sector->transform()->set_local_rotation_z(-step * static_cast<float>(r));
     const int pays = RoulettePopup::SectorMultipliers[static_cast<std::size_t>(r)];
-    Picture(*sector, "Spot", {0, 0}, {150, 150}, pays > 0 ? "ui/region/button-selected" : "ui/region/button");
+    PopupTemplates::AddPicture(*sector, "Spot", {0, 0}, {150, 150},
+                               pays > 0 ? "ui/region/button-selected" : "ui/region/button");
     // The label is drawn upright whatever the sector's turn: icon and label stand far enough apart along the
     // sector for the label to clear the icon at every angle.
-    Picture(*sector, "Icon", {0, kIconOut}, {kIconSize, kIconSize},
-            pays > 0 ? "ui/currency/diamond" : "ui/icons/close");
+    PopupTemplates::AddPicture(*sector, "Icon", {0, kIconOut}, {kIconSize, kIconSize},
+                               pays > 0 ? "ui/currency/diamond" : "ui/icons/close");
     if (pays > 0) PlainWidgets::Text(*sector, "Pays", "x" + std::to_string(pays), {0, -kPaysIn}, {150, 50}, 36);
     popup.rewardSprites.push_back(ArtList::GetSprite(pays > 0 ? "ui/currency/diamond" : "ui/icons/close"));
   }
-  Picture(*wheel, "Hub", {0, 0}, {130, 130}, "ui/currency/diamond");
+  PopupTemplates::AddPicture(*wheel, "Hub", {0, 0}, {130, 130}, "ui/currency/diamond");
   return wheel;
 }
 
@@ -76,18 +70,20 @@ void RoulettePopup::RegisterTemplate() {
         engine::Handle<RoulettePopup> self(&popup);
         PopupTemplates::AddText(window, "rouletteTitle", {0, 690}, {860, 110}, 60);
 
-        popup.wheelBacklight = engine::Handle<engine::RectTransform>(PlainWidgets::RectOf(
-            *Picture(window, "Backlight", kWheelCentre, {kWheelSize + 80, kWheelSize + 80}, "ui/popup/rays")));
-        engine::ui::Image* lights = Picture(window, "Lights", kWheelCentre, {kWheelSize + 150, kWheelSize + 150},
-                                            "effects/glow", {1, 0.85f, 0.3f, 1});
+        popup.wheelBacklight = engine::Handle<engine::RectTransform>(PlainWidgets::RectOf(*PopupTemplates::AddPicture(
+            window, "Backlight", kWheelCentre, {kWheelSize + 80, kWheelSize + 80}, "ui/popup/rays")));
+        engine::ui::Image* lights = PopupTemplates::AddPicture(window, "Lights", kWheelCentre,
+                                                               {kWheelSize + 150, kWheelSize + 150}, "effects/glow");
+        lights->color = {1, 0.85f, 0.3f, 1};
         lights->type = engine::ui::Image::Type::Filled;
         lights->fill_method = engine::ui::Image::FillMethod::Radial360;
         lights->fill_amount = 0;
         popup.lights = engine::Handle<engine::ui::Image>(lights);
         popup.wheel = engine::Handle<engine::RectTransform>(BuildWheel(window, popup));
         // The pointer over the top of the wheel.
-        Picture(window, "Pointer", {kWheelCentre.x, kWheelCentre.y + kWheelSize / 2 + 10}, {90, 90},
-                "ui/popup/tooltip-tail", {1, 0.35f, 0.3f, 1});
+        PopupTemplates::AddPicture(window, "Pointer", {kWheelCentre.x, kWheelCentre.y + kWheelSize / 2 + 10}, {90, 90},
+                                   "ui/popup/tooltip-tail")
+            ->color = {1, 0.35f, 0.3f, 1};
 
         RewardDisplay::Widgets reward = RewardDisplay::Build(window, kWheelCentre, {1, 1, 1, 0});
         popup.rewardBackground = reward.background;
@@ -114,7 +110,7 @@ void RoulettePopup::RegisterTemplate() {
         engine::Text* amount = PlainWidgets::Text(*bet, "Amount", "2", {-30, 0}, {200, 120}, 72);
         amount->color = PopupTemplates::InkColor;
         popup.betText = engine::Handle<engine::Text>(amount);
-        Picture(*bet, "Diamond", {80, 0}, {80, 80}, "ui/currency/diamond");
+        PopupTemplates::AddPicture(*bet, "Diamond", {80, 0}, {80, 80}, "ui/currency/diamond");
         popup.betGroup = bet->game_object()->handle();
         auto* freeLine = engine::RectTransform::create("FreeSpin", window.transform());
         freeLine->set_size({800, 130});

@@ -16,25 +16,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tutorial/PlainShape.h"
 #include "tutorial/TutorialHand.h"
 #include "ui/GuiController.h"
 #include "ui/Localizator.h"
 #include "ui/art/ArtList.h"
+#include "ui/helpers/PlainWidgets.h"
 #include "ui/menu/UsersPathMainMenuButtons.h"
 
 namespace {
 
 constexpr int kNarrativeCanvasOrder = 900;  // over the popups, under the hand
 constexpr const char* kTextKeyPrefix = "Tutorial.Narrative.";
-
-// A picture of the art list that takes no touches.
-engine::ui::Image* Picture(engine::Transform& parent, const char* name, const char* art, engine::Vector2 at,
-                           engine::Vector2 size) {
-  engine::ui::Image* image = PlainShape(parent, name, at, size, {1, 1, 1, 1});
-  image->sprite = ArtList::GetSprite(art);
-  return image;
-}
 
 }  // namespace
 
@@ -83,7 +75,8 @@ NarrativeTutorialController* NarrativeTutorialController::Build(TutorialHand* tu
   bubbleImage->type = engine::ui::Image::Type::Sliced;
   bubbleImage->raycast_target = false;
   // Its top reaches over the bubble's border, so the two read as one outline; the tip points at the guide's head.
-  Picture(*bubble->transform(), "Tail", "tutorial/speech-tail", {-285, -170}, {80, 80});
+  PlainWidgets::Picture(*PlainWidgets::Part("Tail", bubble->transform(), {-285, -170}, {80, 80}),
+                        "tutorial/speech-tail", false, PlainWidgets::Fit::Stretch);
   auto* textRect = engine::RectTransform::create("Message", bubble->transform());
   textRect->set_size({580, 240});
   auto* text = textRect->game_object()->add_component<engine::Text>();
