@@ -13,10 +13,7 @@
 
 engine::RectTransform* ShopRowParts::Node(const std::string& name, engine::RectTransform& parent,
                                           engine::Vector2 position, engine::Vector2 size) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  return rect;
+  return PlainWidgets::Place(parent, name.c_str(), position, size);
 }
 
 engine::Text* ShopRowParts::Label(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,
@@ -34,11 +31,7 @@ engine::Text* ShopRowParts::Label(engine::RectTransform& parent, const std::stri
 
 engine::ui::Image* ShopRowParts::Picture(engine::RectTransform& parent, const std::string& name,
                                          engine::Vector2 position, engine::Vector2 size, const char* art) {
-  auto* image = Node(name, parent, position, size)->game_object()->add_component<engine::ui::Image>();
-  image->preserve_aspect = true;
-  image->raycast_target = false;
-  if (art) image->sprite = ArtList::GetSprite(art);
-  return image;
+  return PlainWidgets::Picture(*Node(name, parent, position, size), art);
 }
 
 engine::Button* ShopRowParts::Button(engine::RectTransform& parent, const std::string& name, engine::Vector2 position,

@@ -1,5 +1,6 @@
 #include "economy/store/StoreElemLayout.h"
 
+#include "economy/ShopRowParts.h"
 #include "economy/sinks/VideoAdButton.h"
 #include "economy/store/FreeStoreElementAdditionalData.h"
 #include "economy/store/StoreElem.h"
@@ -13,22 +14,6 @@
 #include "ui/sound/TapSound.h"
 
 namespace {
-
-engine::Text* AddLabel(engine::RectTransform& parent, const char* name, engine::Vector2 position, engine::Vector2 size,
-                       float fontSize, engine::Color color, engine::TextAlign align = engine::TextAlign::Left) {
-  auto* rect = engine::RectTransform::create(name, parent.transform());
-  rect->set_size(size);
-  rect->set_anchored_position(position);
-  auto* text = rect->game_object()->add_component<engine::Text>();
-  text->font_size = fontSize;
-  // A longer translation shrinks a little rather than run out of its box.
-  text->min_font_size = fontSize * 0.6f;
-  text->color = color;
-  text->alignment = align;
-  text->vertical_alignment = engine::TextVerticalAlign::Middle;
-  text->raycast_target = false;
-  return text;
-}
 
 engine::GameObject* AddBuyButton(engine::RectTransform& parent, const char* name, const char* art,
                                  engine::Handle<StoreElem> tile, engine::Text** label) {
@@ -44,7 +29,8 @@ engine::GameObject* AddBuyButton(engine::RectTransform& parent, const char* name
   button->on_click.add([tile] {
     if (tile) tile->TryBuy();
   });
-  *label = AddLabel(*rect, "Price", {0, 0}, {260, 110}, 42, engine::Color::white(), engine::TextAlign::Center);
+  *label =
+      ShopRowParts::Label(*rect, "Price", {0, 0}, {260, 110}, 42, engine::Color::white(), engine::TextAlign::Center);
   return rect->game_object();
 }
 
@@ -73,14 +59,14 @@ StoreElem* StoreElemLayout::Create(engine::RectTransform& parent, const std::str
   image->preserve_aspect = true;
   image->raycast_target = false;
   tile->ico = engine::Handle<engine::ui::Image>(image);
-  tile->moneyVisual = engine::Handle<engine::Text>(
-      AddLabel(*rect, "Count", {-390, -62}, {160, 60}, 40, PopupTemplates::InkColor, engine::TextAlign::Center));
+  tile->moneyVisual = engine::Handle<engine::Text>(ShopRowParts::Label(
+      *rect, "Count", {-390, -62}, {160, 60}, 40, PopupTemplates::InkColor, engine::TextAlign::Center));
   // Title and description stop short of the buy button at the tile's right.
   // The title has room for two lines, so a long name ("Small pouch of diamonds") keeps about its neighbours' size.
-  tile->title =
-      engine::Handle<engine::Text>(AddLabel(*rect, "Title", {-55, 46}, {390, 88}, 42, PopupTemplates::InkColor));
-  tile->description =
-      engine::Handle<engine::Text>(AddLabel(*rect, "Description", {-55, -46}, {390, 84}, 30, {0.38f, 0.34f, 0.5f, 1}));
+  tile->title = engine::Handle<engine::Text>(
+      ShopRowParts::Label(*rect, "Title", {-55, 46}, {390, 88}, 42, PopupTemplates::InkColor));
+  tile->description = engine::Handle<engine::Text>(
+      ShopRowParts::Label(*rect, "Description", {-55, -46}, {390, 84}, 30, {0.38f, 0.34f, 0.5f, 1}));
 
   engine::Text* usableLabel = nullptr;
   engine::Text* unusableLabel = nullptr;
@@ -96,7 +82,7 @@ StoreElem* StoreElemLayout::Create(engine::RectTransform& parent, const std::str
     // A loaded video may still be out of reach: the placement's wait shows on the button.
     auto* buy = tile->buttonBuyAvailable->get_component<engine::RectTransform>();
     engine::Text* wait =
-        AddLabel(*buy, "Wait", {0, 0}, {260, 110}, 42, engine::Color::white(), engine::TextAlign::Center);
+        ShopRowParts::Label(*buy, "Wait", {0, 0}, {260, 110}, 42, engine::Color::white(), engine::TextAlign::Center);
     wait->game_object()->set_active(false);
     auto* video = buy->game_object()->add_component<VideoAdButton>();
     video->videoAdType = placement;
