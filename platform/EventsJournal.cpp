@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/FileWriter.h"
+#include "engine/core/Log.h"
 #include "engine/services/Platform.h"
 #include "platform/WholeFile.h"
 
