@@ -1,9 +1,12 @@
 #include "core/CurrentPlanet.h"
 
-#include "core/PlayerData.h"
+#include "core/PlayerDataState.h"
+#include "core/planets/PlanetItemWrapper.h"
+#include "core/planets/PlanetProgressDataWrapper.h"
+#include "core/wrappers/PlayerPlanetsDataWrapper.h"
 
 PlanetItemWrapper* CurrentPlanet() {
-  return PlayerData::DataPlanets ? PlayerData::DataPlanets->GetCurrentPlanet() : nullptr;
+  return PlayerDataState::DataPlanets ? PlayerDataState::DataPlanets->GetCurrentPlanet() : nullptr;
 }
 
 TypeRace CurrentRace() {
