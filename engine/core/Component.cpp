@@ -48,6 +48,12 @@ bool Component::is_active_and_enabled() const {
   return enabled_ && game_object_ && game_object_->active_in_hierarchy() && !destroying_;
 }
 
+void Component::keep(Subscription subscription) {
+  // Handlers their event dropped since (removed, cleared, or the event gone) need no keeping.
+  std::erase_if(subscriptions_, [](const Subscription& s) { return !s.active(); });
+  subscriptions_.push_back(std::move(subscription));
+}
+
 bool Component::clone_into(GameObject&) const { return false; }
 
 RoutineHandle Component::start_routine(Routine routine) {

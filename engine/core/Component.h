@@ -4,8 +4,10 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/ComponentKind.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -55,6 +57,13 @@ class Component : public Object {
   template <class T>
   T* as();
 
+  // A handler that lives as long as this component: it ends right after on_destroy (or with the component, if it
+  // never had one) and runs no more from then on, not even in a raise under way. Capturing `this` is safe.
+  template <class... Args>
+  void subscribe(Event<Args...>& event, typename Event<Args...>::Handler handler) {
+    keep(event.subscribe(std::move(handler)));
+  }
+
   RoutineHandle start_routine(Routine routine);
   void stop_routine(RoutineHandle handle);
   void stop_all_routines();
@@ -84,6 +93,10 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
 
+  void keep(Subscription subscription);
+  void end_subscriptions() { subscriptions_.clear(); }
+
+  std::vector<Subscription> subscriptions_;
   GameObject* game_object_ = nullptr;
   const detail::ComponentKind* kind_ = nullptr;  // set when attached
   std::uint8_t passes_ = 0;                      // the frame steps its class has its own code for (PassBits)

@@ -275,6 +275,7 @@ void World::destroy_now(GameObject* object) {
         c->awoken_ = false;
         guarded([&] { c->on_destroy(); });
       }
+      c->end_subscriptions();
     }
   }
 
@@ -322,6 +323,7 @@ void World::destroy_now(Component* component) {
     guarded([&] { component->on_destroy(); });
   }
   if (!self) return;  // its object went with it
+  component->end_subscriptions();
   RoutineScheduler::instance().stop_all(id);
   TreeStructure::changed();
   TreeChanges::changed(*go);

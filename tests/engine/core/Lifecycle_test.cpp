@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Templates.h"
@@ -353,6 +355,55 @@ TEST_F(LifecycleTest, HandlesToDestroyedObjectsTestAsAbsentEvenWhenTheSlotIsReus
   EXPECT_FALSE(ha == b->handle());
   EXPECT_TRUE(b->handle() == Handle<GameObject>(b));
   EXPECT_TRUE(Handle<GameObject>() == nullptr);
+}
+
+TEST_F(LifecycleTest, ComponentSubscriptionsEndWithTheirOwner) {
+  Event<> event;
+  auto listener = [&](const std::string& label) {
+    auto* r = GameObject::create(label)->add_component<Recorder>(label);
+    r->subscribe(event, [r] { note(r->label() + ".heard"); });
+    return r;
+  };
+  Recorder* queued = listener("queued");
+  Recorder* killed = nullptr;
+  // A handler before it destroys one outright: that one must not run later in the same raise.
+  event.add([&] {
+    if (killed) Object::destroy_immediate(std::exchange(killed, nullptr)->game_object());
+  });
+  killed = listener("killed");
+  listener("kept");
+  Object::destroy(queued->game_object());  // deferred: still listening until the frame ends
+  coretest::trace().clear();
+  event();
+  EXPECT_THAT(traced(".heard"), ElementsAre("queued.heard", "kept.heard"));
+  app.step();
+  coretest::trace().clear();
+  event();
+  EXPECT_THAT(traced(".heard"), ElementsAre("kept.heard"));
+  EXPECT_EQ(event.count(), 2u);
+}
+
+TEST_F(LifecycleTest, ASubscriptionEndsRightAfterItsOwnersOnDestroy) {
+  Event<> event;
+  GameObject* o = GameObject::create("o");
+  o->add_component<Recorder>("first")->subscribe(event, [] { note("first.heard"); });
+  // Destroyed after the first: its object is not gone yet, but the first's on_destroy has run.
+  o->add_component<Hook>()->on_destroyed = [&](Hook&) { event(); };
+  Object::destroy_immediate(o);
+  EXPECT_THAT(traced(".heard"), IsEmpty());
+}
+
+TEST_F(LifecycleTest, ASubscriptionOfAComponentThatNeverWokeEndsWithIt) {
+  Event<> event;
+  GameObject* sleeping = GameObject::create("sleeping");
+  sleeping->set_active(false);
+  int heard = 0;
+  sleeping->add_component<Hook>()->subscribe(event, [&] { ++heard; });
+  event();
+  Object::destroy_immediate(sleeping);
+  event();
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(event.empty());
 }
 
 TEST_F(LifecycleTest, InstanceIdsAreNeverReused) {
