@@ -66,7 +66,7 @@ engine::SpriteRenderer* BackGroundChangerScript::UnderSprite() const { return Pi
 void BackGroundChangerScript::Init() {
   if (!subscribed && PlayerData::DataPlanets) {
     subscribed = true;
-    PlayerData::DataPlanets->OnPlanetChanged.add(this, [this] { PlanetChangedHandler(); });
+    subscribe(PlayerData::DataPlanets->OnPlanetChanged, [this] { PlanetChangedHandler(); });
   }
   SetOrders(true);
   PlanetChangedHandler();
@@ -76,7 +76,6 @@ void BackGroundChangerScript::on_destroy() {
   if (changingSequence.is_active()) changingSequence.kill();
   changingSequence = {};
   BackGroundChangedEvent.clear();
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
 }
 
 void BackGroundChangerScript::PlanetChangedHandler() {

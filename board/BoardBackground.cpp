@@ -12,14 +12,9 @@
 
 void BoardBackground::start() {
   if (!followCurrentRegion) return;
-  engine::Handle<BoardBackground> self(this);
-  BoardScreenEvents::EndChangeRegionEvent.add(this, [self] {
-    if (self) self->Refresh();
-  });
+  subscribe(BoardScreenEvents::EndChangeRegionEvent, [this] { Refresh(); });
   Refresh();
 }
-
-void BoardBackground::on_destroy() { BoardScreenEvents::EndChangeRegionEvent.remove_all_of(this); }
 
 void BoardBackground::Refresh() {
   PlanetItemWrapper* planet = CurrentPlanet();

@@ -21,7 +21,6 @@ class BoardBackground : public engine::Component {
 
   void start() override;
   void late_update() override;
-  void on_destroy() override;
   void Refresh();
 
  private:

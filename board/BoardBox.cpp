@@ -8,10 +8,7 @@
 void BoardBox::Init() {
   if (BoardBoxRenderingLogic* rendering = storeBoxRenderingLogic.get()) {
     rendering->Init();
-    engine::Handle<BoardBox> self(this);
-    rendering->HidEvent.add(this, [self] {
-      if (self) self->HidEvent.invoke(self.get());
-    });
+    subscribe(rendering->HidEvent, [this] { HidEvent.invoke(this); });
   }
 }
 

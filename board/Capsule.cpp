@@ -15,10 +15,7 @@ constexpr float kLandingBounceTime = 0.49f;
 void Capsule::Init() {
   if (CapsuleRenderingLogic* rendering = capsuleRenderingLogic.get()) {
     rendering->Init();
-    engine::Handle<Capsule> self(this);
-    rendering->CapsuleHidEvent.add(this, [self] {
-      if (self) self->CapsuleHidEvent.invoke(self.get());
-    });
+    subscribe(rendering->CapsuleHidEvent, [this] { CapsuleHidEvent.invoke(this); });
   }
 }
 

@@ -53,24 +53,20 @@ Cat::~Cat() = default;
 void Cat::Init() {
   if (CatsRenderingLogic* rendering = catsRenderingLogic.get()) {
     rendering->Init();
-    engine::Handle<Cat> self(this);
-    rendering->ChangedPositionEvent.add(this, [self] {
-      if (!self || !self->savesCreatureItem) return;
-      self->savesCreatureItem->Position = std::make_shared<MyVector3>(self->transform()->local_position());
+    subscribe(rendering->ChangedPositionEvent, [this] {
+      if (!savesCreatureItem) return;
+      savesCreatureItem->Position = std::make_shared<MyVector3>(transform()->local_position());
     });
   }
   if (!collider)
     collider = engine::Handle<engine::CircleCollider2D>(game_object()->get_component<engine::CircleCollider2D>());
   if (TapDragLogic* drag = tapDragLogic.get()) {
     drag->Init();
-    engine::Handle<Cat> self(this);
-    drag->ClickEvent.add(this, [self] {
-      if (self) BoardCover::Play2D(self->catClickSound);
-    });
+    subscribe(drag->ClickEvent, [this] { BoardCover::Play2D(catClickSound); });
     // Where the player puts a creature down is where it stays, across a save.
-    drag->EndDragEvent.add(this, [self] {
-      if (!self || !self->savesCreatureItem) return;
-      self->savesCreatureItem->Position = std::make_shared<MyVector3>(self->transform()->local_position());
+    subscribe(drag->EndDragEvent, [this] {
+      if (!savesCreatureItem) return;
+      savesCreatureItem->Position = std::make_shared<MyVector3>(transform()->local_position());
     });
   }
 }
@@ -618,8 +614,4 @@ void Cat::on_destroy() {
   upgradeTween.kill();
   glaringTween.kill();
   DisposeCatAI();
-  if (TapDragLogic* drag = tapDragLogic.get()) {
-    drag->ClickEvent.remove_all_of(this);
-    drag->EndDragEvent.remove_all_of(this);
-  }
 }

@@ -138,9 +138,8 @@ Cat* CatController::CreateCat() {
     if (self) self->KillCat(gone);
   };
   cat->FindPairFunc = [self](Cat* whoAsks) { return self ? self->FindPairForCat(whoAsks) : nullptr; };
-  cat->MergeStartEvent.add(this, [self](Cat* first, Cat* second, engine::Vector3 position) {
-    if (self) self->MergeStartHandler(first, second, position);
-  });
+  subscribe(cat->MergeStartEvent,
+            [this](Cat* first, Cat* second, engine::Vector3 position) { MergeStartHandler(first, second, position); });
   poolCats.emplace_back(cat);
   return cat;
 }
@@ -282,11 +281,8 @@ void CatController::MergeStartHandler(Cat* catFirst, Cat* catSecond, engine::Vec
       if (last && PlayerData::DataAchievement) PlayerData::DataAchievement->SayAboutOpenedSuperCreature(race);
     }
   }
-  engine::Handle<CatController> self(this);
   engine::Handle<Cat> first(catFirst), second(catSecond);
-  catFirst->MergeEndEvent.add(this, [self, merged, first, second] {
-    if (self) self->MergeEnd(merged, first, second);
-  });
+  subscribe(catFirst->MergeEndEvent, [this, merged, first, second] { MergeEnd(merged, first, second); });
 }
 
 void CatController::MergeEnd(const std::shared_ptr<CreatureItem>& merged, engine::Handle<Cat> first,
@@ -320,7 +316,4 @@ void CatController::MergeEnd(const std::shared_ptr<CreatureItem>& merged, engine
   CatsMergedEvent.invoke(countMergedCats);
 }
 
-void CatController::on_destroy() {
-  CatsMergedEvent.clear();
-  for (Cat* cat : GetAllActiveCats()) cat->MergeEndEvent.remove_all_of(this);
-}
+void CatController::on_destroy() { CatsMergedEvent.clear(); }

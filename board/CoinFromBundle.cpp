@@ -23,16 +23,11 @@ CoinFromBundle* CoinFromBundle::AddTo(engine::ui::Image& image, std::string asse
 }
 
 void CoinFromBundle::awake() {
-  engine::Handle<CoinFromBundle> self(this);
   // The currency follows the open planet (0 on the space screen): its coin picture with it.
-  CurrencyChangeController::OnCurrencyChange.add(this, [self](int32_t idPlanet) {
-    if (self) self->Initialize(idPlanet);
-  });
+  subscribe(CurrencyChangeController::OnCurrencyChange, [this](int32_t idPlanet) { Initialize(idPlanet); });
 }
 
 void CoinFromBundle::start() { Initialize(CurrentPlanetId()); }
-
-void CoinFromBundle::on_destroy() { CurrencyChangeController::OnCurrencyChange.remove_all_of(this); }
 
 void CoinFromBundle::Initialize(int32_t idPlanet) {
   const auto picture = PlanetArt::CoinPicture(idPlanet, assetName, kCoinPixelsPerUnit);

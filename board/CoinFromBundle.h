@@ -29,7 +29,6 @@ class CoinFromBundle : public engine::Component {
   void awake() override;
   // After the references are set.
   void start() override;
-  void on_destroy() override;
   // A planet without that picture leaves the picture as it is.
   void Initialize(int32_t idPlanet);
 };

@@ -41,10 +41,7 @@ void CoinObjectScript::Init() {
     text->set_sorting_order(coinIcoSpriteRenderer->sorting_order());
   }
   if (!skipSpriteInitialization) {
-    engine::Handle<CoinObjectScript> self(this);
-    CurrencyChangeController::OnCurrencyChange.add(this, [self](int32_t currency) {
-      if (self) self->InitSprites(currency);
-    });
+    subscribe(CurrencyChangeController::OnCurrencyChange, [this](int32_t currency) { InitSprites(currency); });
   }
 }
 
@@ -150,5 +147,4 @@ void CoinObjectScript::SetX10ClickEffect() {
 void CoinObjectScript::on_destroy() {
   if (showing.is_active()) showing.kill();
   CoinShowedAction = nullptr;
-  CurrencyChangeController::OnCurrencyChange.remove_all_of(this);
 }

@@ -61,13 +61,13 @@ void GameController::start() {
   if (!createGameItemsLogic) Init();
   if (PlayerData::DataAchievement) PlayerData::DataAchievement->CreatureCollectionRefresh();
   if (PlayerData::DataResources)
-    PlayerData::DataResources->RemoveMoneyEvent.add(
-        this, [this](double value, TypeMoney type) { SpentMoneyHandler(value, type); });
+    subscribe(PlayerData::DataResources->RemoveMoneyEvent,
+              [this](double value, TypeMoney type) { SpentMoneyHandler(value, type); });
   changeRegionLogic->SetActiveRegion(0, true);
   addCoinsPerSecondTime = 1;
-  BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] { GameContinue(); });
+  subscribe(BoardScreenEvents::CloseSpaceScreenEvent, [this] { GameContinue(); });
   // Each accepted answer of the synchronised clock measures the absence again.
-  SynchronizedTime::GameContinueEvent.add(this, [this] { GameContinue(); });
+  subscribe(SynchronizedTime::GameContinueEvent, [this] { GameContinue(); });
   // A new save never gets the notice of what this version brought to older ones.
   if (PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get()) {
     if (PlayerData::GetCountSaves() == 0) statistics->GetData().IsUpdatePopupShowedVersion1p2 = true;
@@ -97,33 +97,33 @@ void GameController::StartGame() {
   started = true;
   if (CatController* cats = catController.get()) {
     cats->Init();
-    cats->CreatedNewCatEvent.add(this, [] {
+    subscribe(cats->CreatedNewCatEvent, [] {
       if (PlayerData::DataResources) PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
     });
   }
   if (CapsuleController* capsules = capsuleController.get()) {
     capsules->Init();
-    capsules->CapsuleOpenedEvent.add(this, [this](PlanetItemWrapper* planet, int index, engine::Vector3 position) {
+    subscribe(capsules->CapsuleOpenedEvent, [this](PlanetItemWrapper* planet, int index, engine::Vector3 position) {
       createGameItemsLogic->CreateCatFromCapsule(planet, index, position);
     });
   }
   if (StoreBoxesController* boxes = storeBoxController.get()) {
     boxes->Init();
-    boxes->StoreBoxOpenedEvent.add(this, [this](int index) { createGameItemsLogic->CreateCatFromStoreBox(index); });
+    subscribe(boxes->StoreBoxOpenedEvent, [this](int index) { createGameItemsLogic->CreateCatFromStoreBox(index); });
   }
   if (CreaturePackBoxController* packs = creaturePackBoxController.get())
-    packs->BoxOpenedEvent.add(this, [this](int index) { createGameItemsLogic->CreateCatFromCreaturePackBox(index); });
+    subscribe(packs->BoxOpenedEvent, [this](int index) { createGameItemsLogic->CreateCatFromCreaturePackBox(index); });
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
   BoardEvents::WaitingForPurchasesEvent.invoke();
-  BoardScreenEvents::StartChangeRegionEvent.add(
-      this, [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
-  BoardScreenEvents::EndChangeRegionEvent.add(this, [this] { changeRegionLogic->CompliteProcessOfChangingRegion(); });
+  subscribe(BoardScreenEvents::StartChangeRegionEvent,
+            [this](int region) { changeRegionLogic->StartChangeRegionHandler(region); });
+  subscribe(BoardScreenEvents::EndChangeRegionEvent, [this] { changeRegionLogic->CompliteProcessOfChangingRegion(); });
   if (PlayerData::DataPlanets)
-    PlayerData::DataPlanets->OnPlanetChanged.add(this, &CurrencyChangeController::HandleOpenedPlanet);
-  BoardScreenEvents::OpenSpaceScreenEvent.add(this, &CurrencyChangeController::HandleClosedPlanet);
+    subscribe(PlayerData::DataPlanets->OnPlanetChanged, &CurrencyChangeController::HandleOpenedPlanet);
+  subscribe(BoardScreenEvents::OpenSpaceScreenEvent, &CurrencyChangeController::HandleClosedPlanet);
   CurrencyChangeController::HandleOpenedPlanet();
-  CatController::CatsMergedEvent.add(this, [](int32_t) { BoardEvents::FirstRegionMayBeFullEvent.invoke(); });
-  BoardScreenEvents::EndChangeRegionEvent.add(this, [] { BoardEvents::FirstRegionMayBeFullEvent.invoke(); });
+  subscribe(CatController::CatsMergedEvent, [](int32_t) { BoardEvents::FirstRegionMayBeFullEvent.invoke(); });
+  subscribe(BoardScreenEvents::EndChangeRegionEvent, [] { BoardEvents::FirstRegionMayBeFullEvent.invoke(); });
   // The capsule timer lives in the planet's progress now; an old save's saved timer has no use.
   ITimeController& time = TimeController::Instance();
   if (auto timer = time.GetTimer(TypeTimer::CreateCapsuleTimer)) time.DestroyTimer(timer);
@@ -134,7 +134,7 @@ void GameController::StartGame() {
     PlayerData::DataStatistic->SubscribeNewSession();
   }
   if (BoardServices::CanStartNormalGame()) GameContinue();
-  time.OnUpdateEvent.add(this, [this] { OnUpdateTimeController(); });
+  subscribe(time.OnUpdateEvent, [this] { OnUpdateTimeController(); });
   BoardEvents::FirstRegionMayBeFullEvent.invoke();
   PlayerData::Save(true);
   BoardEvents::ComicsPageDueEvent.invoke(0);
@@ -249,22 +249,7 @@ void GameController::CheckShowedRegion() {
 
 void GameController::CallChangeRegionFinishedEvent() { ChangeRegionFinishedEvent.invoke(); }
 
-void GameController::on_destroy() {
-  LeaveBoardState();
-  if (PlayerData::DataResources) PlayerData::DataResources->RemoveMoneyEvent.remove_all_of(this);
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
-  BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);
-  BoardScreenEvents::EndChangeRegionEvent.remove_all_of(this);
-  BoardScreenEvents::OpenSpaceScreenEvent.remove_all_of(this);
-  BoardScreenEvents::CloseSpaceScreenEvent.remove_all_of(this);
-  SynchronizedTime::GameContinueEvent.remove_all_of(this);
-  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
-  CatController::CatsMergedEvent.remove_all_of(this);
-  if (CatController* cats = catController.get()) cats->CreatedNewCatEvent.remove_all_of(this);
-  if (CapsuleController* capsules = capsuleController.get()) capsules->CapsuleOpenedEvent.remove_all_of(this);
-  if (StoreBoxesController* boxes = storeBoxController.get()) boxes->StoreBoxOpenedEvent.remove_all_of(this);
-  if (CreaturePackBoxController* packs = creaturePackBoxController.get()) packs->BoxOpenedEvent.remove_all_of(this);
-}
+void GameController::on_destroy() { LeaveBoardState(); }
 
 void GameController::GameContinue() {
   if (state.IsGamePaused()) return;

@@ -27,21 +27,16 @@ void MutagenController::awake() { current = engine::Handle<MutagenController>(th
 void MutagenController::start() {
   if (Mutagen* flask = mutagenObject.get()) {
     flask->Init();
-    engine::Handle<MutagenController> self(this);
-    flask->MutagenWasUsedEvent.add(this, [self](Cat* creature) {
-      if (self) self->CreatureBecameMutant(creature);
-    });
+    subscribe(flask->MutagenWasUsedEvent, [this](Cat* creature) { CreatureBecameMutant(creature); });
   }
   PlanetItemWrapper* planet = CurrentPlanet();
   idPlanet = planet ? planet->GetIdPlanet() : 0;
   Refresh();
-  TimeController::Instance().OnUpdateEvent.add(this, [this] { Countdown(); });
+  subscribe(TimeController::Instance().OnUpdateEvent, [this] { Countdown(); });
   SetTimer();
 }
 
 void MutagenController::on_destroy() {
-  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
-  if (Mutagen* flask = mutagenObject.get()) flask->MutagenWasUsedEvent.remove_all_of(this);
   // The effect ends with the board: no record stays a mutant.
   if (mutantCatSaveData) mutantCatSaveData->IsMutant = false;
   if (current.get() == this) current = {};
