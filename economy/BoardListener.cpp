@@ -27,33 +27,33 @@ BoardListener* BoardListener::Build() {
 }
 
 void BoardListener::Listen() {
-  BoardEvents::BoardInitEvent.add(this, [] {
+  subscribe(BoardEvents::BoardInitEvent, [] {
     MegaTapController::LoadTimer();
     StrangeChestController::LoadTimer();
     BuyingCoinsDataBase::Current();
   });
-  BoardEvents::WaitingForPurchasesEvent.add(this, [this] { ListenToPurchases(); });
-  BoardEvents::CapsuleBoostTappedEvent.add(this, [] {
+  subscribe(BoardEvents::WaitingForPurchasesEvent, [this] { ListenToPurchases(); });
+  subscribe(BoardEvents::CapsuleBoostTappedEvent, [] {
     IPopupController* popups = PopupSystem::Instance();
     if (!popups) return;
     CapsuleProgressBoostPopup::RegisterTemplate();
     popups->OpenPopup<CapsuleProgressBoostPopup>();
     NewCurrencySinksHelper::OpenedCapsuleBoostPopup();
   });
-  BoardEvents::StrangeChestGoodsClosedEvent.add(this, &StrangeChestController::OpenStrangeChestPopup);
+  subscribe(BoardEvents::StrangeChestGoodsClosedEvent, &StrangeChestController::OpenStrangeChestPopup);
   // The experiment's chance first, then the mark.
-  BoardEvents::CreatureMayBeUpgradedEvent.add(this, [](float probability, Cat& creature) {
+  subscribe(BoardEvents::CreatureMayBeUpgradedEvent, [](float probability, Cat& creature) {
     SpaceAndDiamondHelper::ShowUpgradePopup(probability, &creature);
     UpgradeCreatureController::ShowUpgradeCreatureButton(&creature);
   });
-  BoardEvents::DoubleCoinsRanOutAwayEvent.add(this, &DoubleMoneyManager::TryOpenOfferContinueX2Popup);
-  BoardEvents::FreeCreatureOfferedEvent.add(this, [](int region, std::function<void(int)> reward) {
+  subscribe(BoardEvents::DoubleCoinsRanOutAwayEvent, &DoubleMoneyManager::TryOpenOfferContinueX2Popup);
+  subscribe(BoardEvents::FreeCreatureOfferedEvent, [](int region, std::function<void(int)> reward) {
     IPopupController* popups = PopupSystem::Instance();
     if (!popups) return;
     GoldBubbleFreeCreaturePopup::RegisterTemplate();
     popups->OpenPopup<GoldBubbleFreeCreaturePopup>()->SetData(region, std::move(reward));
   });
-  BoardEvents::RegionBubbleRechargingEvent.add(this, [](int region, bool canSkipTime) {
+  subscribe(BoardEvents::RegionBubbleRechargingEvent, [](int region, bool canSkipTime) {
     IPopupController* popups = PopupSystem::Instance();
     if (!popups) return;
     GoldBubbleInfoPopup::RegisterTemplate();
@@ -71,13 +71,5 @@ void BoardListener::ListenToPurchases() {
 }
 
 void BoardListener::on_destroy() {
-  BoardEvents::BoardInitEvent.remove_all_of(this);
-  BoardEvents::WaitingForPurchasesEvent.remove_all_of(this);
-  BoardEvents::CapsuleBoostTappedEvent.remove_all_of(this);
-  BoardEvents::StrangeChestGoodsClosedEvent.remove_all_of(this);
-  BoardEvents::CreatureMayBeUpgradedEvent.remove_all_of(this);
-  BoardEvents::DoubleCoinsRanOutAwayEvent.remove_all_of(this);
-  BoardEvents::FreeCreatureOfferedEvent.remove_all_of(this);
-  BoardEvents::RegionBubbleRechargingEvent.remove_all_of(this);
   if (purchasesToken) StoreController::Instance().BuyCompliteEvent.remove(std::exchange(purchasesToken, 0));
 }

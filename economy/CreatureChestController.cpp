@@ -14,7 +14,7 @@
 
 void CreatureChestController::awake() {
   instance = engine::Handle<CreatureChestController>(this);
-  if (chest) chest->ChestOpenedEvent.add(this, [this](int count) { OpenChest(count); });
+  if (chest) subscribe(chest->ChestOpenedEvent, [this](int count) { OpenChest(count); });
 }
 
 void CreatureChestController::start() {
@@ -27,7 +27,6 @@ void CreatureChestController::start() {
 }
 
 void CreatureChestController::on_destroy() {
-  if (chest) chest->ChestOpenedEvent.remove_all_of(this);
   if (instance.get() == this) instance.reset();
 }
 

@@ -90,19 +90,12 @@ DoubleCoinsInfoTimer* DoubleCoinsInfoTimer::Build(engine::Transform& mainWindow)
 
 void DoubleCoinsInfoTimer::start() {
   SetShown(false);
-  engine::Handle<DoubleCoinsInfoTimer> self(this);
-  TimeController::Instance().OnUpdateEvent.add(this, [self] {
-    if (self) self->Refresh();
-  });
+  subscribe(TimeController::Instance().OnUpdateEvent, [this] { Refresh(); });
   Refresh();
   if (!ExperimentOn()) {
     if (getObject) getObject->set_active(false);
     if (diamondsGlow) diamondsGlow->set_active(false);
   }
-}
-
-void DoubleCoinsInfoTimer::on_destroy() {
-  if (TimeController::IsInit()) TimeController::Instance().OnUpdateEvent.remove_all_of(this);
 }
 
 void DoubleCoinsInfoTimer::SetShown(bool value) {

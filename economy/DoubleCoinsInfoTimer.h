@@ -30,7 +30,6 @@ class DoubleCoinsInfoTimer : public engine::Component {
   TypeAdWarning typeAdWarning = TypeAdWarning::x2BenefitUpgrade;
 
   void start() override;
-  void on_destroy() override;
 
   void Refresh();
   // The widget's button.

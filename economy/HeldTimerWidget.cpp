@@ -6,11 +6,9 @@
 
 void HeldTimerWidget::start() {
   game_object()->set_active(false);
-  TimeController::Instance().OnUpdateEvent.add(this, [this] { Refresh(); });
+  subscribe(TimeController::Instance().OnUpdateEvent, [this] { Refresh(); });
   Refresh();
 }
-
-void HeldTimerWidget::on_destroy() { TimeController::Instance().OnUpdateEvent.remove_all_of(this); }
 
 void HeldTimerWidget::Refresh() {
   if (!IsOn()) {

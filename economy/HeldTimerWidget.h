@@ -11,7 +11,6 @@ class HeldTimerWidget : public engine::Component {
   engine::Handle<engine::Text> timeText;
 
   void start() override;
-  void on_destroy() override;
   void Refresh();
 
  protected:

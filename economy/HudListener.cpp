@@ -23,11 +23,11 @@ HudListener* HudListener::Build() {
 }
 
 void HudListener::Listen() {
-  GuiEvents::CreatureStoreTappedEvent.add(this, [] { CreatureStorePopup::Open(); });
-  GuiEvents::BoostersStoreTappedEvent.add(this, [] {
+  subscribe(GuiEvents::CreatureStoreTappedEvent, [] { CreatureStorePopup::Open(); });
+  subscribe(GuiEvents::BoostersStoreTappedEvent, [] {
     if (StoreDiamondPopup* store = OpenStoreFromHud()) store->OpenToBoosters();
   });
-  GuiEvents::StoreCounterTappedEvent.add(this, [](bool toCoins) {
+  subscribe(GuiEvents::StoreCounterTappedEvent, [](bool toCoins) {
     StoreDiamondPopup* store = OpenStoreFromHud();
     if (!store) return;
     if (toCoins)
@@ -35,12 +35,5 @@ void HudListener::Listen() {
     else
       store->OpenToDiamonds();
   });
-  GuiEvents::RestorePurchasesTappedEvent.add(this, [] { StoreController::Instance().RestorePurchases(); });
-}
-
-void HudListener::on_destroy() {
-  GuiEvents::CreatureStoreTappedEvent.remove_all_of(this);
-  GuiEvents::BoostersStoreTappedEvent.remove_all_of(this);
-  GuiEvents::StoreCounterTappedEvent.remove_all_of(this);
-  GuiEvents::RestorePurchasesTappedEvent.remove_all_of(this);
+  subscribe(GuiEvents::RestorePurchasesTappedEvent, [] { StoreController::Instance().RestorePurchases(); });
 }

@@ -11,8 +11,6 @@ class HudListener : public engine::Component {
  public:
   static HudListener* Build();
 
-  void on_destroy() override;
-
  private:
   void Listen();
 };

@@ -59,23 +59,17 @@ void ImprovementsController::awake() {
   current = this;
   PlanetItemWrapper* planet = CurrentPlanet();
   if (planet && planet->PlanetProgressData) {
-    subscribedPlanetId = planet->GetIdPlanet();
-    planet->PlanetProgressData->OpenedNewCreatureEvent.add(this, [this](int) {
+    subscribe(planet->PlanetProgressData->OpenedNewCreatureEvent, [this](int) {
       if (PlanetItemWrapper* now = CurrentPlanet()) CheckUpgrades(*now);
     });
   }
-  CatController::CatsMergedEvent.add(this, [this](int32_t) {
+  subscribe(CatController::CatsMergedEvent, [this](int32_t) {
     if (PlanetItemWrapper* now = CurrentPlanet()) TryAddMerge(*now);
   });
   if (planet) CheckUpgrades(*planet);
 }
 
 void ImprovementsController::on_destroy() {
-  CatController::CatsMergedEvent.remove_all_of(this);
-  // Looked up again: the wrapper we subscribed on may have been dropped since.
-  if (PlayerData::DataPlanets && subscribedPlanetId >= 0)
-    if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanet(subscribedPlanetId))
-      if (planet->PlanetProgressData) planet->PlanetProgressData->OpenedNewCreatureEvent.remove_all_of(this);
   if (current == this) current = nullptr;
 }
 

@@ -58,5 +58,4 @@ class ImprovementsController : public engine::Component {
   static inline ImprovementsController* current = nullptr;
 
   bool willShowAttention = false;
-  int32_t subscribedPlanetId = -1;  // the planet whose new-creature event we listen to
 };

@@ -50,10 +50,7 @@ void X2VideoPopup::CheckAds() {
   }
   SetVideoButton(false);
   if (!wait) return;
-  engine::Handle<X2VideoPopup> self(this);
-  wait->OnAdsLoadedEvent.add(this, [self] {
-    if (self) self->SetVideoButton(true);
-  });
+  subscribe(wait->OnAdsLoadedEvent, [this] { SetVideoButton(true); });
 }
 
 void X2VideoPopup::SetVideoButton(bool ready) {

@@ -23,13 +23,8 @@ void AbstractOfferPurchaseTab::Attach() {
   attached = true;
   tabButtonScript = engine::Handle<TabButtonSpript>(game_object()->get_component<TabButtonSpript>());
   if (tabButtonScript) {
-    engine::Handle<AbstractOfferPurchaseTab> self(this);
-    tabButtonScript->TabOpenedEvent.add([self] {
-      if (self) self->ShownHandler();
-    });
-    tabButtonScript->TabHiddenEvent.add([self] {
-      if (self) self->HiddenHandler();
-    });
+    subscribe(tabButtonScript->TabOpenedEvent, [this] { ShownHandler(); });
+    subscribe(tabButtonScript->TabHiddenEvent, [this] { HiddenHandler(); });
   }
   if (ches) ches->transform()->set_local_scale({0, 0, 0});
   if (timer) timer->transform()->set_local_scale({0, 0, 0});

@@ -14,16 +14,13 @@ void CoinsShopContainer::Init(StoreDiamondPopup* popup) {
   shopElements.clear();
   if (!containerTransform) return;
   CoinsShopElement::RegisterTemplate();
-  engine::Handle<CoinsShopContainer> self(this);
   for (const BuyingCoinsDBItem& offer : BuyingCoinsDataBase::Current().All) {
     engine::GameObject* copy =
         engine::Templates::instantiate(CoinsShopElement::TemplatePath, containerTransform->transform());
     auto* element = copy ? copy->get_component<CoinsShopElement>() : nullptr;
     if (!element) continue;
     copy->set_name("CoinsOffer " + offer.ShopNameKey);
-    element->OnClicked.add([self](CoinsShopElement* clicked) {
-      if (self) self->TryBuyGoods(clicked);
-    });
+    subscribe(element->OnClicked, [this](CoinsShopElement* clicked) { TryBuyGoods(clicked); });
     element->SetData(offer);
     shopElements.emplace_back(element);
   }

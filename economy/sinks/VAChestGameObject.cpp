@@ -37,8 +37,8 @@ void VAChestGameObject::start() {
   Land();
   engine::Handle<VAChestGameObject> self(this);
   if (GuiController* gui = GuiController::Instance())
-    gui->EndChangeRegionEvent.add(this, [self] {
-      if (self && self->rendererWatcher && self->rendererWatcher->isVisible) self->ResetChest();
+    subscribe(gui->EndChangeRegionEvent, [this] {
+      if (rendererWatcher && rendererWatcher->isVisible) ResetChest();
     });
   if (PlayerData::DataStatistic && PlayerData::DataStatistic->GetNowSession() > 1) {
     delayTime = FirstDelaySeconds;
@@ -84,5 +84,4 @@ void VAChestGameObject::OpenOffer() { VAChestPopup::Open(); }
 void VAChestGameObject::on_destroy() {
   FlyingVideoChest::on_destroy();
   CatController::CatsMergedEvent.remove_all_of(this);
-  if (GuiController* gui = GuiController::Instance()) gui->EndChangeRegionEvent.remove_all_of(this);
 }

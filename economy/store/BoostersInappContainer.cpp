@@ -33,10 +33,7 @@ BoostersInappContainer::PackOffer BoostersInappContainer::GetPackOffer() {
 void BoostersInappContainer::Init() {
   if (IPopupController* popups = PopupSystem::Instance(); popups && !subscribed) {
     subscribed = true;
-    engine::Handle<BoostersInappContainer> self(this);
-    popups->OnAmountActivePopupsChangingEvent().add(this, [self] {
-      if (self) self->Refresh();
-    });
+    subscribe(popups->OnAmountActivePopupsChangingEvent(), [this] { Refresh(); });
   }
   PlayerStatisticData* statistics = PlayerData::DataStatistic ? &PlayerData::DataStatistic->GetData() : nullptr;
   if (RefreshMegaTap() && statistics && !statistics->FirstSeenMegaTapInStore) {
@@ -98,9 +95,4 @@ void BoostersInappContainer::RefreshNoAds() {
 void BoostersInappContainer::Refresh() {
   RefreshNoAds();
   RefreshCreaturesPack();
-}
-
-void BoostersInappContainer::on_destroy() {
-  if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }

@@ -51,8 +51,6 @@ class BoostersInappContainer : public engine::Component {
   // On every change of the number of open popups: the no-ads tile, then the pack tile; markers and flags stay.
   void Refresh();
 
-  void on_destroy() override;
-
  private:
   bool subscribed = false;
 };

@@ -34,10 +34,7 @@ bool SaleInappsContainer::IsOfferSaleRunning() {
 void SaleInappsContainer::Init() {
   if (IPopupController* popups = PopupSystem::Instance(); popups && !subscribed) {
     subscribed = true;
-    engine::Handle<SaleInappsContainer> self(this);
-    popups->OnAmountActivePopupsChangingEvent().add(this, [self] {
-      if (self) self->Relayout();
-    });
+    subscribe(popups->OnAmountActivePopupsChangingEvent(), [this] { Relayout(); });
   }
   PlayerStatisticData* statistics = PlayerData::DataStatistic ? &PlayerData::DataStatistic->GetData() : nullptr;
   activeStoreElements.clear();
@@ -81,9 +78,4 @@ void SaleInappsContainer::Relayout() {
   if (RefreshOfferStoreElement()) activeStoreElements.push_back(offerStoreElement);
   if (RefreshStrangeChestStoreElement()) activeStoreElements.push_back(strangeChestStoreElement);
   game_object()->set_active(!activeStoreElements.empty());
-}
-
-void SaleInappsContainer::on_destroy() {
-  if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }

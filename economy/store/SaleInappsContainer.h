@@ -33,8 +33,6 @@ class SaleInappsContainer : public engine::Component {
   void Relayout();
   const std::vector<engine::Handle<StoreElem>>& GetActiveStoreElements() const { return activeStoreElements; }
 
-  void on_destroy() override;
-
  private:
   std::vector<engine::Handle<StoreElem>> activeStoreElements;
   bool subscribed = false;

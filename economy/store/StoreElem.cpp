@@ -138,7 +138,7 @@ void StoreElem::start() {
     saleCheckRunning = true;
     start_routine(CheckSale());
     // The row's own words for a product off sale follow the language.
-    Localizator::OnLanguageChanged.add(this, [this] {
+    subscribe(Localizator::OnLanguageChanged, [this] {
       if (StoreController::Instance().IsInitialized()) RefreshText();
     });
   }
@@ -233,6 +233,5 @@ void StoreElem::on_destroy() {
   IStoreLogic& store = StoreController::Instance();
   if (completeToken) store.BuyCompliteEvent.remove(std::exchange(completeToken, 0));
   if (reInitToken) store.InitedEvent.remove(std::exchange(reInitToken, 0));
-  Localizator::OnLanguageChanged.remove_all_of(this);
   item = nullptr;
 }
