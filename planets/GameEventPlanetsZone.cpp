@@ -82,11 +82,10 @@ void GameEventPlanetsZone::ClickPlanet(IGameEventPlanet& planet) {
     case TypeGameEventPlanetState::NoData: {
       NoDataPopup* popup = Open<NoDataPopup>();
       if (!popup) return;
-      engine::Handle<GameEventPlanetsZone> self(this);
       engine::Handle<engine::GameObject> alive = planet.GetGameObject()->handle();
       IGameEventPlanet* target = &planet;
-      popup->YesEvent.add([self, alive, target] {
-        if (self && alive) self->ReloadSchedule(*target);
+      subscribe(popup->YesEvent, [this, alive, target] {
+        if (alive) ReloadSchedule(*target);
       });
       return;
     }

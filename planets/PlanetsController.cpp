@@ -26,7 +26,7 @@ void PlanetsController::Initialize(std::function<void(int)> selected) {
       anchorPositions.push_back(anchor ? anchor->anchored_position() : engine::Vector2{});
     }
   }
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetCreated.add(this, [this] { RefreshPlanets(); });
+  if (PlayerData::DataPlanets) subscribe(PlayerData::DataPlanets->OnPlanetCreated, [this] { RefreshPlanets(); });
   planetButtons.clear();
 }
 
@@ -121,8 +121,4 @@ engine::Vector2 PlanetsController::GetPlanetPosition(int idPlanet) const {
   if (!button) return {};
   const engine::Vector3 p = button->transform()->position();
   return {p.x, p.y};
-}
-
-void PlanetsController::on_destroy() {
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetCreated.remove_all_of(this);
 }

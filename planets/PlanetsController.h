@@ -35,8 +35,6 @@ class PlanetsController : public engine::Component {
   // Buyable once the player owns at least as many planets (reward planets count) as its id.
   static bool IsBuyable(int idPlanet);
 
-  void on_destroy() override;
-
  private:
   void CreateButton(int idPlanet);
 

@@ -154,7 +154,7 @@ void SpaceMap::FinishOpening(bool unloadPlanet) {
     return;
   }
   awaitingRelease = true;
-  ResourcesManager::PlanetResourcesUnloadedEvent.add(this, [this] { PlanetReleased(); });
+  released = ResourcesManager::PlanetResourcesUnloadedEvent.subscribe([this] { PlanetReleased(); });
   ResourcesManager::UnloadOldPlanetResources();
   // Nothing of the planet was open to release: it is released already.
   if (!ResourcesManager::IsUnloadingPlanet()) PlanetReleased();
@@ -163,7 +163,7 @@ void SpaceMap::FinishOpening(bool unloadPlanet) {
 void SpaceMap::PlanetReleased() {
   if (!awaitingRelease) return;
   awaitingRelease = false;
-  ResourcesManager::PlanetResourcesUnloadedEvent.remove_all_of(this);
+  released.reset();
   engine::Handle<SpaceMap> self(this);
   start_routine(AfterRealSeconds(WaitStep, [self] {
     if (!self) return;
@@ -242,9 +242,9 @@ void SpaceMap::SelectPlanet(int id) {
   idSelectedPlanet = id;
   const bool rewardPlanet = PlanetsDB::Current().IsEventRewardPlanet(id);
   awaitingPlanet = true;
-  ResourcesManager::PlanetResourcesLoadedEvent.add(this, [this] { PlanetLoaded(); });
+  planetLoaded = ResourcesManager::PlanetResourcesLoadedEvent.subscribe([this] { PlanetLoaded(); });
   // Only a downloaded planet can fail; a main planet's own bundles are waited for.
-  if (rewardPlanet) ResourcesManager::FailedLoadingEvent.add(this, [this] { PlanetFailed(); });
+  if (rewardPlanet) planetFailed = ResourcesManager::FailedLoadingEvent.subscribe([this] { PlanetFailed(); });
   ResourcesManager::LoadNewPlanetResources(id);
   // Everything was open already: no answer will come.
   if (awaitingPlanet && !ResourcesManager::IsSomethingLoading()) PlanetLoaded();
@@ -284,8 +284,8 @@ void SpaceMap::MakePlanetCurrent() {
 }
 
 void SpaceMap::StopListeningToResources() {
-  ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
-  ResourcesManager::FailedLoadingEvent.remove_all_of(this);
+  planetLoaded.reset();
+  planetFailed.reset();
 }
 
 void SpaceMap::Close() {
@@ -365,17 +365,13 @@ void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
 void SpaceMap::ListenToPopups() {
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) return;
-  popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
-  popups->OnAmountActivePopupsChangingEvent().add(this, [this] {
+  popupsChanging = popups->OnAmountActivePopupsChangingEvent().subscribe([this] {
     IPopupController* now = PopupSystem::Instance();
     if (mapObject && mapObject->active_self() && now && now->GetAmountActivePopups() == 0) Refresh();
   });
 }
 
-void SpaceMap::StopListeningToPopups() {
-  if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
-}
+void SpaceMap::StopListeningToPopups() { popupsChanging.reset(); }
 
 void SpaceMap::StartStationPulse() {
   if (!spaceStation) return;
@@ -460,9 +456,6 @@ void SpaceMap::OpenEventsCalendar() {
 
 void SpaceMap::on_destroy() {
   BackPressHandler::RemoveCloser(this);
-  StopListeningToResources();
-  ResourcesManager::PlanetResourcesUnloadedEvent.remove_all_of(this);
-  StopListeningToPopups();
   if (IPopupController* popups = PopupSystem::Instance())
     popups->OnAmountActivePopupsChangingEvent().remove_all_of(&sinksOwner);
   stationPulse.kill();

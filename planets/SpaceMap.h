@@ -132,4 +132,7 @@ class SpaceMap : public engine::Component, public ISpaceMap {
   engine::Tween stationPulse;
   engine::Tween arrowBlink;
   engine::Tween stationPulseRestart;
+  engine::Subscription released, planetLoaded, planetFailed;
+  // While the map is open: it refreshes once the last popup closes.
+  engine::Subscription popupsChanging;
 };

@@ -86,11 +86,9 @@ void MissionPopup::Initializing() {
   NarrativeSteps::ShowStep(NarrativeSteps::Step::MissionLaunch, NarrativeSteps::StepDelay);
   ActivateMinigame(flying);
   CheckMissionBoostUI();
-  engine::Handle<MissionPopup> self(this);
-  NoEvent.add(this, [self] {
-    if (!self) return;
+  subscribe(NoEvent, [this] {
     if (GuiController* gui = GuiController::Instance()) gui->EnableSpaceCanvas();
-    if (self->asteroidMinigame) self->asteroidMinigame->ExitWithActiveMission();
+    if (asteroidMinigame) asteroidMinigame->ExitWithActiveMission();
   });
 }
 

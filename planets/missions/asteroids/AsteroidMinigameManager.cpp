@@ -49,7 +49,7 @@ void AsteroidMinigameManager::StartGame() {
     SetRemoteSettings();
   } else if (!waitsForRemoteSettings) {
     waitsForRemoteSettings = true;
-    remote.updated_event.add(this, [this] { SetRemoteSettings(); });
+    subscribe(remote.updated_event, [this] { SetRemoteSettings(); });
   }
   // Started while already on screen (a mission started in the open popup): the enabling has passed.
   StartRoutine();
@@ -159,8 +159,8 @@ void AsteroidMinigameManager::AddAsteroid() {
   asteroid->SetBorders(xBorderCoordinate, yBorderCoordinate, xMaxBorderCoordinate);
   asteroid->Init();
   // The pay first, then the tap it also counts as.
-  asteroid->OnClickEvent.add(this, [this](Asteroid* tapped) { GiveReward(tapped); });
-  asteroid->OnClickEvent.add(this, [this](Asteroid* tapped) { OnClickAsteroid(tapped); });
+  subscribe(asteroid->OnClickEvent, [this](Asteroid* tapped) { GiveReward(tapped); });
+  subscribe(asteroid->OnClickEvent, [this](Asteroid* tapped) { OnClickAsteroid(tapped); });
   asteroid->MakeActive(false);
   asterodPool.emplace_back(asteroid);
 }
@@ -207,12 +207,6 @@ void AsteroidMinigameManager::SetScrollOffset(float offset) {
     rect->set_size_delta({0, 0});
     rect->set_anchored_position({0, 0});
   }
-}
-
-void AsteroidMinigameManager::on_destroy() {
-  engine::RemoteSettings::instance().updated_event.remove_all_of(this);
-  for (auto& asteroid : asterodPool)
-    if (asteroid) asteroid->OnClickEvent.remove_all_of(this);
 }
 
 }  // namespace AsteroidMinigame

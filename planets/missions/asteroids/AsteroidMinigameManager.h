@@ -78,7 +78,6 @@ class AsteroidMinigameManager : public engine::Component {
 
   void on_enable() override;
   void fixed_update() override;
-  void on_destroy() override;
 
  private:
   engine::Routine RunGame();
