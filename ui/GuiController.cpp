@@ -44,24 +44,24 @@ void GuiController::Init() {
   if (mainGameWindow) mainGameWindow->Init();
   ListenToTheBoard();
   if (PlayerData::DataPlanets) {
-    PlayerData::DataPlanets->OnPlanetStartChanging.add(this, [this] { PlanetStartChangingHandler(); });
+    subscribe(PlayerData::DataPlanets->OnPlanetStartChanging, [this] { PlanetStartChangingHandler(); });
     PlanetFinishChangingHandler();
-    PlayerData::DataPlanets->OnPlanetChanged.add(this, [this] { PlanetFinishChangingHandler(); });
+    subscribe(PlayerData::DataPlanets->OnPlanetChanged, [this] { PlanetFinishChangingHandler(); });
   }
   if (mainGameWindow) mainGameWindow->ChooseRegionSuccessEvent.add(this, [this](int id) { StartChangeRegion(id); });
   if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().add(this, [this] { GlareHandler(); });
+    subscribe(popups->OnAmountActivePopupsChangingEvent(), [this] { GlareHandler(); });
   if (backGroundChangerScript) backGroundChangerScript->Init();
   if (ResourcesManager::IsSomethingLoading()) {
-    ResourcesManager::PlanetResourcesLoadedEvent.add(this, [this] {
-      ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
+    resourcesLoaded = ResourcesManager::PlanetResourcesLoadedEvent.subscribe([this] {
+      resourcesLoaded.reset();
       ShowFirstBackground();
     });
   } else {
     ShowFirstBackground();
   }
   // After the popup controller's own answer, which subscribed in the loading scene.
-  BackPressHandler::BackPressEvent.add(this, [this] { BackPressHandler(); });
+  subscribe(BackPressHandler::BackPressEvent, [this] { BackPressHandler(); });
   if (engine::Templates::has(ISpaceMap::TemplatePath)) {
     engine::GameObject* map = engine::Templates::instantiate(ISpaceMap::TemplatePath);
     if (map) map->set_name("SpaceMap");
@@ -69,24 +69,24 @@ void GuiController::Init() {
     spaceMap = map ? map->get_component<ISpaceMap>() : nullptr;
     if (spaceMap) {
       spaceMap->Init();
-      spaceMap->OnCloseEvent().add(this, [this] {
+      subscribe(spaceMap->OnCloseEvent(), [this] {
         OnCloseSpaceScreenEvent.invoke();
         DisableSpaceCanvas();
       });
-      spaceMap->OnOpenEvent().add(this, [this] { OnOpenSpaceScreenEvent.invoke(); });
+      subscribe(spaceMap->OnOpenEvent(), [this] { OnOpenSpaceScreenEvent.invoke(); });
     } else {
       engine::Log::error("GuiController: the space map template has no space map");
     }
   }
   if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().add(this, [this] { BlockHandler(); });
+    subscribe(popups->OnAmountActivePopupsChangingEvent(), [this] { BlockHandler(); });
 }
 
 void GuiController::start() {
   if (GameController* game = GameController::Instance())
-    game->ChangeRegionFinishedEvent.add(this, [this] { RefreshMenuBadges(); });
+    subscribe(game->ChangeRegionFinishedEvent, [this] { RefreshMenuBadges(); });
   // A region reached for the first time: its reward is given; the new age is presented.
-  GameController::NewAgeReachedEvent.add(this, [](int region) {
+  subscribe(GameController::NewAgeReachedEvent, [](int region) {
     if (IPopupController* popups = PopupSystem::Instance()) popups->OpenPopup<NewAgePopup>()->SetAgeInfo(region);
   });
   if (PlayerData::DataPlanets) RefreshMenuBadges();
@@ -124,33 +124,18 @@ void GuiController::TellTheBoard() {
 
 // What the board tells the interface.
 void GuiController::ListenToTheBoard() {
-  BoardEvents::NoRoomForCreatureEvent.add(this, &NoRoomPopup::Open);
-  BoardEvents::MainCanvasBlockedEvent.add(
-      this, [this](bool value, bool canClickGameObjects) { SetBlockOfMainCanvas(value, canClickGameObjects); });
-  BoardEvents::GoodsBoughtEvent.add(
-      this, [this](int count, TypeMoney typeMoney, const std::string& id, std::function<void()> closed) {
-        OpenTakeDiamondGoods(count, typeMoney, id, std::move(closed), true);
-      });
-  BoardEvents::BranchChoiceRegionReachedEvent.add(this, &NarrativeSteps::TryBranchChoice);
-  BoardEvents::UpdateNoticeDueEvent.add(this, [] { UpdateInfoController{}; });
+  subscribe(BoardEvents::NoRoomForCreatureEvent, &NoRoomPopup::Open);
+  subscribe(BoardEvents::MainCanvasBlockedEvent,
+            [this](bool value, bool canClickGameObjects) { SetBlockOfMainCanvas(value, canClickGameObjects); });
+  subscribe(BoardEvents::GoodsBoughtEvent,
+            [this](int count, TypeMoney typeMoney, const std::string& id, std::function<void()> closed) {
+              OpenTakeDiamondGoods(count, typeMoney, id, std::move(closed), true);
+            });
+  subscribe(BoardEvents::BranchChoiceRegionReachedEvent, &NarrativeSteps::TryBranchChoice);
+  subscribe(BoardEvents::UpdateNoticeDueEvent, [] { UpdateInfoController{}; });
 }
 
 void GuiController::on_destroy() {
-  BoardEvents::NoRoomForCreatureEvent.remove_all_of(this);
-  BoardEvents::MainCanvasBlockedEvent.remove_all_of(this);
-  BoardEvents::GoodsBoughtEvent.remove_all_of(this);
-  BoardEvents::BranchChoiceRegionReachedEvent.remove_all_of(this);
-  BoardEvents::UpdateNoticeDueEvent.remove_all_of(this);
-  if (GameController* game = GameController::Instance()) game->ChangeRegionFinishedEvent.remove_all_of(this);
-  GameController::NewAgeReachedEvent.remove_all_of(this);
-  BackPressHandler::BackPressEvent.remove_all_of(this);
-  ResourcesManager::PlanetResourcesLoadedEvent.remove_all_of(this);
-  if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
-  if (spaceMap && spaceMapObject) {
-    spaceMap->OnCloseEvent().remove_all_of(this);
-    spaceMap->OnOpenEvent().remove_all_of(this);
-  }
   DropPlanetHandlers();
   StartChangeRegionEvent.clear();
   EndChangeRegionEvent.clear();
@@ -163,8 +148,6 @@ void GuiController::on_destroy() {
 void GuiController::DropPlanetHandlers() {
   // The planets outlive the scene: handlers left on them would call a destroyed controller.
   if (!PlayerData::DataPlanets) return;
-  PlayerData::DataPlanets->OnPlanetStartChanging.remove_all_of(this);
-  PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
   if (PlanetItemWrapper* planet = CurrentPlanet()) {
     planet->PlanetProgressData->OpenedNewCreatureEvent.remove_all_of(this);
     planet->PlanetLevelData->LevelUpEvent.remove_all_of(this);
@@ -273,10 +256,7 @@ void GuiController::OpenMissionPopup() {
   const auto& open = GuiServices::Get().OpenMissionPopup;
   BasePopup* popup = open ? open() : nullptr;
   if (!popup) return;
-  engine::Handle<GuiController> self(this);
-  popup->OpenedEvent.add([self] {
-    if (self) self->DisableSpaceCanvas();
-  });
+  subscribe(popup->OpenedEvent, [this] { DisableSpaceCanvas(); });
 }
 
 void GuiController::SetActiveTopBar(bool value) {

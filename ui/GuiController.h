@@ -108,4 +108,6 @@ class GuiController : public engine::Component {
   engine::Handle<engine::GameObject> spaceMapObject;
   std::unique_ptr<UsersPathMainMenuButtons> usersPathMainMenuButtons;
   bool inited = false;
+  // Once: the first background waits for the planet's art.
+  engine::Subscription resourcesLoaded;
 };

@@ -12,15 +12,15 @@
 void MainGameWindow::Init() {
   if (offerPurchaseTab) offerPurchaseTab->Init();
   // What the board tells the region row.
-  BoardEvents::FirstRegionMayBeFullEvent.add(this, [this] {
+  subscribe(BoardEvents::FirstRegionMayBeFullEvent, [this] {
     if (RegionButtonsController* row = regionButtonsController.get()) row->CheckFullOfTheFirstRegion();
   });
-  BoardEvents::StoreBoxesChangedEvent.add(this, [this] { RefreshRegionStoreBoxNotify(); });
-  BoardEvents::RegionSwitchingAllowedEvent.add(this, [this](bool value) { SetCanClickOnRegionButtons(value); });
-  BoardEvents::RegionButtonsTakeTouchesEvent.add(this, [this](bool value) {
+  subscribe(BoardEvents::StoreBoxesChangedEvent, [this] { RefreshRegionStoreBoxNotify(); });
+  subscribe(BoardEvents::RegionSwitchingAllowedEvent, [this](bool value) { SetCanClickOnRegionButtons(value); });
+  subscribe(BoardEvents::RegionButtonsTakeTouchesEvent, [this](bool value) {
     if (RegionButtonsController* row = regionButtonsController.get()) row->SetRaycastButtonsContainer(value);
   });
-  BoardEvents::RegionVisitedEvent.add(this, [this](int region) {
+  subscribe(BoardEvents::RegionVisitedEvent, [this](int region) {
     RegionButtonsController* row = regionButtonsController.get();
     if (!row || region < 0 || region >= static_cast<int>(row->GetRegionButtons().size())) return;
     if (RegionButton* button = row->GetRegionButtons()[static_cast<std::size_t>(region)].get())
@@ -33,10 +33,7 @@ void MainGameWindow::start() {
   engine::RectTransform::force_update_canvases();
   RefreshRegionButtons();
   if (GameController* game = GameController::Instance()) {
-    engine::Handle<MainGameWindow> self(this);
-    game->ChangeRegionFinishedEvent.add([self] {
-      if (self) self->RefreshRegionButtons();
-    });
+    subscribe(game->ChangeRegionFinishedEvent, [this] { RefreshRegionButtons(); });
   }
 }
 
@@ -128,11 +125,6 @@ engine::GameObject* MainGameWindow::RegionButtonObject(int index) const {
 }
 
 void MainGameWindow::on_destroy() {
-  BoardEvents::FirstRegionMayBeFullEvent.remove_all_of(this);
-  BoardEvents::StoreBoxesChangedEvent.remove_all_of(this);
-  BoardEvents::RegionSwitchingAllowedEvent.remove_all_of(this);
-  BoardEvents::RegionButtonsTakeTouchesEvent.remove_all_of(this);
-  BoardEvents::RegionVisitedEvent.remove_all_of(this);
   ChooseRegionFailedEvent.clear();
   ChooseRegionSuccessEvent.clear();
 }

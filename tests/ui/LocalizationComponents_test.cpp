@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/headless/HeadlessApp.h"
@@ -78,6 +79,30 @@ TEST_F(LocalizationComponents, LocalizeTextFillsOnEnableAndFollowsLanguageChange
   engine::Object::destroy_immediate(o);
   EXPECT_EQ(Localizator::OnLanguageChanged.count(), before - 1);
   Localizator::ChangeLanguage(L::Russian);  // must not reach the dead component
+}
+
+TEST_F(LocalizationComponents, ALabelWhoseLocalizerIsRemovedDuringALanguageChangeKeepsItsText) {
+  // Heard before the labels: the change takes one label's localizer away outright.
+  LocalizeText* doomed = nullptr;
+  const engine::Subscription listening = Localizator::OnLanguageChanged.subscribe([&] {
+    if (doomed) engine::Object::destroy_immediate(std::exchange(doomed, nullptr));
+  });
+  auto label = [&](const char* name) {
+    engine::GameObject* o = Sleeping(name);
+    auto* text = o->add_component<engine::Text>();
+    o->add_component<LocalizeText>()->Id = "play";
+    o->set_active(true);
+    return text;
+  };
+  engine::Text* dropped = label("dropped");
+  engine::Text* kept = label("kept");
+  doomed = dropped->game_object()->get_component<LocalizeText>();
+  const std::size_t before = Localizator::OnLanguageChanged.count();
+
+  Localizator::ChangeLanguage(L::Russian);
+  EXPECT_EQ(dropped->text, "play");
+  EXPECT_EQ(kept->text, "играть");
+  EXPECT_EQ(Localizator::OnLanguageChanged.count(), before - 1);
 }
 
 TEST_F(LocalizationComponents, LocalizeTextWithoutTextElementDoesNothing) {

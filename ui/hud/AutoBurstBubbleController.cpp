@@ -78,18 +78,14 @@ void AutoBurstBubbleController::start() {
     autoBurstBubbleFillStatus =
         engine::Handle<FillImageBar>(autoBurstBubbleButton->game_object()->get_component<FillImageBar>());
   instance = engine::Handle<AutoBurstBubbleController>(this);
-  BoardScreenEvents::StartChangeRegionEvent.add(this, [this](int) { StartChangeRegionHandler(); });
-  TimeController::Instance().OnUpdateEvent.add(this, [this] { TimerTillBurstBubble(); });
+  subscribe(BoardScreenEvents::StartChangeRegionEvent, [this](int) { StartChangeRegionHandler(); });
+  subscribe(TimeController::Instance().OnUpdateEvent, [this] { TimerTillBurstBubble(); });
   SetTimerToNewValue();
   started = true;
   Refresh(false);
 }
 
-void AutoBurstBubbleController::on_destroy() {
-  burstSequences.kill();
-  BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);
-  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
-}
+void AutoBurstBubbleController::on_destroy() { burstSequences.kill(); }
 
 ImprovementDataItemWrapper* AutoBurstBubbleController::ImprovementData() const {
   PlanetItemWrapper* planet = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanet(idPlanet) : nullptr;

@@ -91,29 +91,19 @@ void MagnetController::start() {
   if (magnetButton)
     magnetFillStatus = engine::Handle<FillImageBar>(magnetButton->game_object()->get_component<FillImageBar>());
   instance = engine::Handle<MagnetController>(this);
-  BoardScreenEvents::StartChangeRegionEvent.add(this, [this](int) { RegionOrPlanetChangeHandler(false); });
-  PlayerData::DataPlanets->OnPlanetStartChanging.add(this, [this] { RegionOrPlanetChangeHandler(true); });
-  BoardScreenEvents::CloseSpaceScreenEvent.add(this, [this] {
+  subscribe(BoardScreenEvents::StartChangeRegionEvent, [this](int) { RegionOrPlanetChangeHandler(false); });
+  subscribe(PlayerData::DataPlanets->OnPlanetStartChanging, [this] { RegionOrPlanetChangeHandler(true); });
+  subscribe(BoardScreenEvents::CloseSpaceScreenEvent, [this] {
     if (IsGliding()) ShowMagnet(true);
   });
-  TimeController::Instance().OnUpdateEvent.add(this, [this] { TimerTillMagnet(); });
-  PlayerData::DataPlanets->OnPlanetChanged.add(this, [] { Refresh(true); });
-  PlayerData::DataPlanets->OnPlanetCreated.add(this, [this] { RefreshNumberOfTimers(); });
+  subscribe(TimeController::Instance().OnUpdateEvent, [this] { TimerTillMagnet(); });
+  subscribe(PlayerData::DataPlanets->OnPlanetChanged, [] { Refresh(true); });
+  subscribe(PlayerData::DataPlanets->OnPlanetCreated, [this] { RefreshNumberOfTimers(); });
   started = true;
   Refresh(false);
 }
 
-void MagnetController::on_destroy() {
-  StopMergingProcess();
-  BoardScreenEvents::StartChangeRegionEvent.remove_all_of(this);
-  BoardScreenEvents::CloseSpaceScreenEvent.remove_all_of(this);
-  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
-  if (PlayerData::DataPlanets) {
-    PlayerData::DataPlanets->OnPlanetStartChanging.remove_all_of(this);
-    PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
-    PlayerData::DataPlanets->OnPlanetCreated.remove_all_of(this);
-  }
-}
+void MagnetController::on_destroy() { StopMergingProcess(); }
 
 ImprovementDataItemWrapper* MagnetController::GetImprovementDataOfPlanetData(int indexPlanet) {
   PlanetItemWrapper* planet = PlanetAt(indexPlanet);

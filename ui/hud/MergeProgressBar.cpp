@@ -10,10 +10,8 @@
 
 void MergeProgressBar::start() {
   if (!PlayerData::DataPlanets) return;
-  PlayerData::DataPlanets->OnPlanetStartChanging.add(this, [this] {
-    if (PlanetItemWrapper* planet = CurrentPlanet()) planet->PlanetLevelData->ProgresChangeEvent.remove_all_of(this);
-  });
-  PlayerData::DataPlanets->OnPlanetChanged.add(this, [this] {
+  subscribe(PlayerData::DataPlanets->OnPlanetStartChanging, [this] { progressChange.reset(); });
+  subscribe(PlayerData::DataPlanets->OnPlanetChanged, [this] {
     Subscribe();
     UpdateValue();
   });
@@ -24,24 +22,11 @@ void MergeProgressBar::start() {
 void MergeProgressBar::Subscribe() {
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
-  // One subscription per planet, also when the same planet comes back.
-  planet->PlanetLevelData->ProgresChangeEvent.remove_all_of(this);
-  planet->PlanetLevelData->ProgresChangeEvent.add(this, [this] { UpdateValue(); });
-  subscribed = true;
-}
-
-void MergeProgressBar::Unsubscribe() {
-  // The planets outlive the scene.
-  if (!PlayerData::DataPlanets || !subscribed) return;
-  PlayerData::DataPlanets->OnPlanetStartChanging.remove_all_of(this);
-  PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
-  for (int i = 0; i < PlayerData::DataPlanets->GetNumberOfPlanets(); ++i)
-    if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(i))
-      planet->PlanetLevelData->ProgresChangeEvent.remove_all_of(this);
+  // One subscription, also when the same planet comes back.
+  progressChange = planet->PlanetLevelData->ProgresChangeEvent.subscribe([this] { UpdateValue(); });
 }
 
 void MergeProgressBar::on_destroy() {
-  Unsubscribe();
   scheduledTooltip.kill();
   loopScaleSequence.kill();
   if (progressGlow) engine::TweenManager::instance().kill_target(progressGlow->transform().instance_id());

@@ -56,11 +56,11 @@ class MergeProgressBar : public engine::Component {
 
  private:
   void Subscribe();
-  void Unsubscribe();
 
   engine::Vector3 defaultScale{0, 0, 0};
   bool canceled = true;
   engine::Sequence loopScaleSequence;
   engine::Tween scheduledTooltip;
-  bool subscribed = false;
+  // On the current planet's progress.
+  engine::Subscription progressChange;
 };

@@ -18,15 +18,12 @@ bool IsSpaceMapClosed() {
 
 void MergeScaleController::start() {
   Refresh();
-  if (GuiController* gui = GuiController::Instance()) gui->EndChangeRegionEvent.add(this, [] { Refresh(); });
+  if (GuiController* gui = GuiController::Instance()) subscribe(gui->EndChangeRegionEvent, [] { Refresh(); });
   if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().add(this, [] { Refresh(); });
+    subscribe(popups->OnAmountActivePopupsChangingEvent(), [] { Refresh(); });
 }
 
 void MergeScaleController::on_destroy() {
-  if (GuiController* gui = GuiController::Instance()) gui->EndChangeRegionEvent.remove_all_of(this);
-  if (IPopupController* popups = PopupSystem::Instance())
-    popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
   if (PlayerData::DataPlanets)
     for (int i = 0; i < PlayerData::DataPlanets->GetNumberOfPlanets(); ++i)
       if (PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanetByIndex(i))

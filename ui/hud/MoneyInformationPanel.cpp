@@ -19,35 +19,22 @@ bool IsEventRewardPlanet(int planetId) { return PlanetsDB::Current().IsEventRewa
 void MoneyInformationPanel::start() {
   PlayerResourcesDataWrapper* money = PlayerData::DataResources.get();
   if (!money) return;
-  subscribed = true;
-  money->CoinsPerSecond().CoinsPerSecondChangedEvent.add(this, [this] { RefreshCoinsPerSecond(); });
-  CurrencyChangeController::OnCurrencyChange.add(this, [this](int32_t id) {
+  subscribe(money->CoinsPerSecond().CoinsPerSecondChangedEvent, [this] { RefreshCoinsPerSecond(); });
+  subscribe(CurrencyChangeController::OnCurrencyChange, [this](int32_t id) {
     RefreshCoinsPerSecond(id);
     RefreshNowCoins(id);
   });
-  money->AddMoneyEvent.add(this, [this](double count, TypeMoney type) { MoneyChanged(count, type); });
-  money->RemoveMoneyEvent.add(this, [this](double count, TypeMoney type) { MoneyChanged(count, type); });
+  subscribe(money->AddMoneyEvent, [this](double count, TypeMoney type) { MoneyChanged(count, type); });
+  subscribe(money->RemoveMoneyEvent, [this](double count, TypeMoney type) { MoneyChanged(count, type); });
   if (GuiController* gui = GuiController::Instance())
     if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons())
-      menu->OnRefresh.add(this, [this] { RefreshShopNotification(); });
+      subscribe(menu->OnRefresh, [this] { RefreshShopNotification(); });
   // A booster ends when the clock completes its timer: the income loses its colour then.
-  TimeController::Instance().TimerStatusChangedEvent.add(this, [this](TimerObject&) { RefreshCoinsPerSecond(-1); });
+  subscribe(TimeController::Instance().TimerStatusChangedEvent, [this](TimerObject&) { RefreshCoinsPerSecond(-1); });
   RefreshNowCoins();
   RefreshNowDiamonds();
   RefreshCoinsPerSecond(-1);
   RefreshShopNotification();
-}
-
-void MoneyInformationPanel::on_destroy() {
-  if (!subscribed || !PlayerData::DataResources) return;
-  PlayerResourcesDataWrapper& money = *PlayerData::DataResources;
-  money.CoinsPerSecond().CoinsPerSecondChangedEvent.remove_all_of(this);
-  money.AddMoneyEvent.remove_all_of(this);
-  money.RemoveMoneyEvent.remove_all_of(this);
-  CurrencyChangeController::OnCurrencyChange.remove_all_of(this);
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->OnRefresh.remove_all_of(this);
-  if (TimeController::IsInit()) TimeController::Instance().TimerStatusChangedEvent.remove_all_of(this);
 }
 
 void MoneyInformationPanel::RefreshNowCoins() {

@@ -23,7 +23,6 @@ class MoneyInformationPanel : public engine::Component {
   engine::Handle<UINotification> notification;
 
   void start() override;
-  void on_destroy() override;
 
   void RefreshNowCoins();
   void RefreshNowCoins(int /*id*/) { RefreshNowCoins(); }
@@ -35,7 +34,4 @@ class MoneyInformationPanel : public engine::Component {
 
   // Whole coins first, then shortened: 1 234.9 shows as 1.23K.
   static std::string IncomeText(double income);
-
- private:
-  bool subscribed = false;
 };

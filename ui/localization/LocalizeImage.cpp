@@ -55,7 +55,5 @@ void LocalizeImage::RemoveLanguage(Language language) {
 }
 
 void LocalizeImage::awake() {
-  Localizator::OnLanguageChanged.add(this, [this] { UpdateImage(); });
+  subscribe(Localizator::OnLanguageChanged, [this] { UpdateImage(); });
 }
-
-void LocalizeImage::on_destroy() { Localizator::OnLanguageChanged.remove_all_of(this); }

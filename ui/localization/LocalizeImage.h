@@ -41,7 +41,6 @@ class LocalizeImage : public engine::Component {
 
   void awake() override;
   void on_enable() override { UpdateImage(); }
-  void on_destroy() override;
 
  private:
   std::vector<Language> mLanguagesInternal;

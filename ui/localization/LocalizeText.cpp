@@ -26,7 +26,5 @@ void LocalizeText::SetColor(engine::Color color) {
 }
 
 void LocalizeText::awake() {
-  Localizator::OnLanguageChanged.add(this, [this] { UpdateText(); });
+  subscribe(Localizator::OnLanguageChanged, [this] { UpdateText(); });
 }
-
-void LocalizeText::on_destroy() { Localizator::OnLanguageChanged.remove_all_of(this); }

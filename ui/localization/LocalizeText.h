@@ -30,7 +30,6 @@ class LocalizeText : public engine::Component {
 
   void awake() override;
   void on_enable() override { UpdateText(); }
-  void on_destroy() override;
 
  private:
   engine::Handle<engine::Text> mText;

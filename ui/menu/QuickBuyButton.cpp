@@ -91,25 +91,19 @@ void QuickBuyButton::start() {
     const auto check = [self](double amount, TypeMoney type) {
       if (self) self->CheckButtonState(amount, type);
     };
-    money->AddMoneyEvent.add(this, check);
-    money->RemoveMoneyEvent.add(this, check);
+    subscribe(money->AddMoneyEvent, check);
+    subscribe(money->RemoveMoneyEvent, check);
   }
   const auto refresh = [self] {
     if (self) self->RefreshPrice();
   };
-  if (GuiController* gui = GuiController::Instance()) gui->EndChangeRegionEvent.add(this, refresh);
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.add(this, refresh);
+  if (GuiController* gui = GuiController::Instance()) subscribe(gui->EndChangeRegionEvent, refresh);
+  if (PlayerData::DataPlanets) subscribe(PlayerData::DataPlanets->OnPlanetChanged, refresh);
   CheckButtonState(PlayerData::DataResources ? PlayerData::DataResources->Coins() : 0, TypeMoney::Coin);
   RefreshPrice();
 }
 
 void QuickBuyButton::on_destroy() {
   // The money and the planets outlive the scene.
-  if (PlayerResourcesDataWrapper* money = PlayerData::DataResources.get()) {
-    money->AddMoneyEvent.remove_all_of(this);
-    money->RemoveMoneyEvent.remove_all_of(this);
-  }
-  if (GuiController* gui = GuiController::Instance()) gui->EndChangeRegionEvent.remove_all_of(this);
-  if (PlayerData::DataPlanets) PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
   MainMenuButton::on_destroy();
 }

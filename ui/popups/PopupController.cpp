@@ -18,15 +18,10 @@ void PopupController::Init() {
   holder->set_active(false);
   templateHolder = holder->handle();
   prefabsManager = std::make_unique<PrefabsOfPopupsManager>(std::move(catalogue), &holder->transform());
-  BackPressHandler::BackPressEvent.add(this, [this] { OnBackPress(); });
+  subscribe(BackPressHandler::BackPressEvent, [this] { OnBackPress(); });
   auto* lonely = game_object()->add_component<LonelyPopupManager>();
   lonelyPopupsManager = engine::Handle<LonelyPopupManager>(lonely);
   lonely->Init(prefabsManager.get(), this);
-}
-
-void PopupController::on_destroy() {
-  // Only at the end of the process in the game; tests make a new controller per engine.
-  BackPressHandler::BackPressEvent.remove_all_of(this);
 }
 
 void PopupController::RegisterPopups(const std::vector<BasePopup*>& popups) {

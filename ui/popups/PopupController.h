@@ -50,8 +50,6 @@ class PopupController : public engine::Component, public IPopupController, publi
   std::vector<BasePopup*> ActivePopups() const;
   void OnBackPress();
 
-  void on_destroy() override;
-
  private:
   engine::Routine ShowAfterTwoFrameEnds(engine::Handle<BasePopup> popup);
   void ClosedPopupHandler(BasePopup* popup);

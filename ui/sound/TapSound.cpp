@@ -6,9 +6,5 @@
 
 void TapSound::awake() {
   if (auto* button = game_object()->get_component<engine::Button>())
-    button->on_click.add(this, [] { TapSourceSingleton::PlayTap(); });
-}
-
-void TapSound::on_destroy() {
-  if (auto* button = game_object()->get_component<engine::Button>()) button->on_click.remove_all_of(this);
+    subscribe(button->on_click, [] { TapSourceSingleton::PlayTap(); });
 }

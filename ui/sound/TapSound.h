@@ -8,5 +8,4 @@ class TapSound : public engine::Component {
 
  public:
   void awake() override;
-  void on_destroy() override;
 };
