@@ -7,11 +7,9 @@ void AssetBundleImage::awake() {
   if (EventAssetsDB::Current()) {
     Initialize();
   } else {
-    EventAssetsDB::OnInitialized.add(this, [this] { Initialize(); });
+    subscribe(EventAssetsDB::OnInitialized, [this] { Initialize(); });
   }
 }
-
-void AssetBundleImage::on_destroy() { EventAssetsDB::OnInitialized.remove_all_of(this); }
 
 void AssetBundleImage::Initialize() {
   engine::Log::info("Initializing image");

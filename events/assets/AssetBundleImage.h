@@ -18,7 +18,6 @@ class AssetBundleImage : public engine::Component {
   std::string assetName;
 
   void awake() override;
-  void on_destroy() override;
   // Applies the current art's picture; a name it lacks leaves the picture as it was.
   void Initialize();
 };

@@ -73,13 +73,10 @@ EventsCalendarPopup* EventsCalendarPopup::Open(std::function<void()> scrollToEve
 }
 
 void EventsCalendarPopup::SetData(std::function<void()> scrollToEventPlanet) {
-  engine::Handle<EventsCalendarPopup> self(this);
   for (const auto& item : eventItems) {
     if (!item) continue;
     item->Init();
-    item->JoinToEventEvent.add([self] {
-      if (self) self->Close();
-    });
+    subscribe(item->JoinToEventEvent, [this] { Close(); });
     item->JoinToEventEvent.add([scrollToEventPlanet] {
       if (scrollToEventPlanet) scrollToEventPlanet();
     });

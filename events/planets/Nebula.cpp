@@ -83,10 +83,7 @@ void Nebula::ClickNebula() {
   }
   if (!announcement) return;
   // Its confirmation shows where the world is entered.
-  engine::Handle<Nebula> self(this);
-  announcement->YesEvent.add([self] {
-    if (self) self->ScrollMapToEventPlanet();
-  });
+  subscribe(announcement->YesEvent, [this] { ScrollMapToEventPlanet(); });
 }
 
 void Nebula::ScrollMapToEventPlanet() {

@@ -102,20 +102,12 @@ void EventWorldController::StartEvent() {
     };
   };
   subscribedData->GetAmberPerSecond()->Calculate();
-  // Guarded by handles: a controller whose world was never opened was never woken, so it hears no on_destroy.
+  // Guarded by a handle: a controller whose world was never opened was never woken, so it hears no on_destroy.
   engine::Handle<EventWorldController> self(this);
-  TimeController::Instance().OnUpdateEvent.add(this, [self] {
-    if (self) self->OnUpdateTimeController();
-  });
-  subscribedData->OnNewEvolutionOfCreaturesEvent.add(this, [self](int id) {
-    if (self) self->OpenNewCreature(id);
-  });
-  if (GuiController* gui = GuiController::Instance()) {
-    gui->OnCloseSpaceScreenEvent.remove_all_of(this);
-    gui->OnCloseSpaceScreenEvent.add(this, [self] {
-      if (self) self->OpenAmberBox();
-    });
-  }
+  ticker = TimeController::Instance().OnUpdateEvent.subscribe([this] { OnUpdateTimeController(); });
+  newEvolution = subscribedData->OnNewEvolutionOfCreaturesEvent.subscribe([this](int id) { OpenNewCreature(id); });
+  if (GuiController* gui = GuiController::Instance())
+    spaceClosed = gui->OnCloseSpaceScreenEvent.subscribe([this] { OpenAmberBox(); });
   rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
   if (auto* offers = game_object()->get_component<EventOfferPurchasesController>()) offers->Init();
@@ -167,8 +159,8 @@ void EventWorldController::StartEvent() {
 void EventWorldController::EndEvent() {
   if (!ticking) return;
   ticking = false;
-  TimeController::Instance().OnUpdateEvent.remove_all_of(this);
-  if (EventDataWrapper* data = Data()) data->OnNewEvolutionOfCreaturesEvent.remove_all_of(this);
+  ticker.reset();
+  newEvolution.reset();
 }
 
 void EventWorldController::OnUpdateTimeController() {
@@ -345,12 +337,10 @@ void EventWorldController::OpenPlanet(std::function<void()> callback) {
   BasePopup* popup = popups->OpenPopup(question);
   if (!popup) return;
   if (auto* start = dynamic_cast<EventStartEventPopup*>(popup)) start->SetVisibleButtons(false);
-  engine::Handle<EventWorldController> self(this);
   // Closing it any other way leaves the world closed.
-  popup->YesEvent.add([self, callback = std::move(callback)] {
-    if (!self) return;
-    self->JoinSeason();
-    self->DownloadAndOpen(callback);
+  subscribe(popup->YesEvent, [this, callback = std::move(callback)] {
+    JoinSeason();
+    DownloadAndOpen(callback);
   });
 }
 
@@ -506,7 +496,6 @@ void EventWorldController::on_destroy() {
   BackPressHandler::RemoveCloser(this);
   EndEvent();
   StopWaitingForPopups();
-  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   if (GuiController* gui = GuiController::Instance()) {
     gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
     gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);

@@ -137,6 +137,8 @@ class EventWorldController : public EventController, public IRewardSeasonManager
   // The wrapper the handlers were given to, so they are taken back from that one alone.
   EventDataWrapper* subscribedData = nullptr;
   bool ticking = false;
+  // While the world runs; the space screen's close for as long as it lives.
+  engine::Subscription ticker, newEvolution, spaceClosed;
   bool amberBoxWaiting = false;
   std::shared_ptr<RewardSeasonManager> rewardSeasonManager;
   std::unique_ptr<GameElementsController> gameElementsController;

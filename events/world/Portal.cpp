@@ -18,14 +18,6 @@ namespace {
 // Below every creature, above the background.
 constexpr int kPortalOrder = -1000;
 constexpr float kPixelsPerUnit = 190;
-
-// Whether the planet is still one of the player's (a reloaded save makes new ones).
-bool IsLive(PlanetItemWrapper* planet) {
-  if (!planet || !PlayerData::DataPlanets) return false;
-  for (int i = 0; i < PlayerData::DataPlanets->GetNumberOfPlanets(); ++i)
-    if (PlayerData::DataPlanets->GetPlanetByIndex(i) == planet) return true;
-  return false;
-}
 }  // namespace
 
 Portal* Portal::Create(TypeGameEvent world) {
@@ -41,8 +33,8 @@ Portal* Portal::Create(TypeGameEvent world) {
   sprite->set_sorting_order(kPortalOrder);
   portal->data = GameEventSystem::GetGameEventDataAs<EventDataWrapper>(world);
   if (PlayerData::DataPlanets) {
-    PlayerData::DataPlanets->OnPlanetStartChanging.add(portal, [portal] { portal->StartPlanetChanging(); });
-    PlayerData::DataPlanets->OnPlanetChanged.add(portal, [portal] { portal->EndPlanetChanging(); });
+    portal->subscribe(PlayerData::DataPlanets->OnPlanetStartChanging, [portal] { portal->StartPlanetChanging(); });
+    portal->subscribe(PlayerData::DataPlanets->OnPlanetChanged, [portal] { portal->EndPlanetChanging(); });
   }
   portal->EndPlanetChanging();
   // It always starts hidden.
@@ -56,24 +48,19 @@ EventDataWrapper* Portal::Data() const {
 }
 
 void Portal::EndPlanetChanging() {
-  if (IsLive(planet)) {
-    planet->OnRegionChanged.remove_all_of(this);
-    planet->OnStartRegionChanging.remove_all_of(this);
-  }
-  planet = CurrentPlanet();
+  regionChanged.reset();
+  regionChanging.reset();
+  PlanetItemWrapper* planet = CurrentPlanet();
   if (planet) {
-    planet->OnRegionChanged.add(this, [this] { CheckPortalVisible(); });
-    planet->OnStartRegionChanging.add(this, [this] { SwitchOff(); });
+    regionChanged = planet->OnRegionChanged.subscribe([this] { CheckPortalVisible(); });
+    regionChanging = planet->OnStartRegionChanging.subscribe([this] { SwitchOff(); });
   }
   CheckPortalVisible();
 }
 
 void Portal::StartPlanetChanging() {
-  if (IsLive(planet)) {
-    planet->OnRegionChanged.remove_all_of(this);
-    planet->OnStartRegionChanging.remove_all_of(this);
-  }
-  planet = nullptr;
+  regionChanged.reset();
+  regionChanging.reset();
   SwitchOff();
 }
 
@@ -124,16 +111,4 @@ void Portal::CheckMergeWithTeleport(engine::GameObject& released) {
   const engine::Vector2 at = CatsLifeZone::GetRandomVector2();
   world->AddNewCreature(std::make_shared<WorldCreatureItem>(WorldCreatureItem{0, MyVector3(at.x, at.y, 0)}));
   world->AddAmountOfFirstCreatures();
-}
-
-void Portal::on_destroy() {
-  if (PlayerData::DataPlanets) {
-    PlayerData::DataPlanets->OnPlanetStartChanging.remove_all_of(this);
-    PlayerData::DataPlanets->OnPlanetChanged.remove_all_of(this);
-  }
-  if (IsLive(planet)) {
-    planet->OnRegionChanged.remove_all_of(this);
-    planet->OnStartRegionChanging.remove_all_of(this);
-  }
-  planet = nullptr;
 }

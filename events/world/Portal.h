@@ -6,7 +6,6 @@
 #include "events/traits/TypeGameEvent.h"
 
 class EventDataWrapper;
-class PlanetItemWrapper;
 
 // The event world's portal on the main board, shown on the first planet's second region while the world runs and
 // fewer than 128 first creatures were brought in: a creature of level 7 let go on it leaves the main board and
@@ -35,7 +34,6 @@ class Portal : public engine::Component {
 
   void fixed_update() override;
   void on_disable() override { lastSelectedObject.reset(); }
-  void on_destroy() override;
 
  private:
   void StartPlanetChanging();
@@ -44,7 +42,7 @@ class Portal : public engine::Component {
 
   TypeGameEvent type = TypeGameEvent::WorldOfRaptors;
   EventDataWrapper* data = nullptr;
-  // The planet whose region events it follows.
-  PlanetItemWrapper* planet = nullptr;
+  // On the region events of the planet it stands on.
+  engine::Subscription regionChanged, regionChanging;
   engine::Handle<engine::GameObject> lastSelectedObject;
 };

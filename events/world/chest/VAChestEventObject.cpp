@@ -17,7 +17,7 @@ void VAChestEventObject::start() {
   Land();
   countOfUse = 0;
   if (GuiController* gui = GuiController::Instance())
-    gui->OnOpenSpaceScreenEvent.add(this, [this] { CancelAnimatedChest(); });
+    subscribe(gui->OnOpenSpaceScreenEvent, [this] { CancelAnimatedChest(); });
 }
 
 void VAChestEventObject::ShowChest() {
@@ -34,7 +34,4 @@ void VAChestEventObject::CancelAnimatedChest() {
 
 void VAChestEventObject::OpenOffer() { VAChestEventPopup::Open(typeGameEvent); }
 
-void VAChestEventObject::on_destroy() {
-  FlyingVideoChest::on_destroy();
-  if (GuiController* gui = GuiController::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(this);
-}
+void VAChestEventObject::on_destroy() { FlyingVideoChest::on_destroy(); }

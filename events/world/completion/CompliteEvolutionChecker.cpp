@@ -20,14 +20,11 @@ EventDataWrapper* CompliteEvolutionChecker::Data() const {
 
 void CompliteEvolutionChecker::awake() {
   data = GameEventSystem::IsLoaded() ? GameEventSystem::GetGameEventDataAs<EventDataWrapper>(type) : nullptr;
-  if (data) data->OnAmountGameItemsChangedEvent.add(this, [this] { CheckEvolution(); });
+  if (data) subscribe(data->OnAmountGameItemsChangedEvent, [this] { CheckEvolution(); });
   RefreshUI();
 }
 
-void CompliteEvolutionChecker::on_destroy() {
-  if (EventDataWrapper* world = Data()) world->OnAmountGameItemsChangedEvent.remove_all_of(this);
-  data = nullptr;
-}
+void CompliteEvolutionChecker::on_destroy() { data = nullptr; }
 
 void CompliteEvolutionChecker::RefreshUI() {
   EventDataWrapper* world = Data();

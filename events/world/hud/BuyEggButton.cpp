@@ -13,27 +13,19 @@ EventDataWrapper* BuyEggButton::Data() const {
 
 void BuyEggButton::Init(EventDataWrapper* worldData, std::function<void(double)> successCallback,
                         std::function<void()> chestCallback) {
-  if (EventDataWrapper* old = Data()) {
-    old->OnAddAmbersEvent.remove_all_of(this);
-    old->OnRemoveAmbersEvent.remove_all_of(this);
-    old->OnEvolutionStartedAgainEvent.remove_all_of(this);
-  }
+  ambersAdded.reset();
+  ambersRemoved.reset();
+  evolutionRestarted.reset();
   nextPrice = SDouble(0);
   data = worldData;
   if (data) type = data->GetTypeGameEvent();
   successBoughtCallback = std::move(successCallback);
   vAChestCallback = std::move(chestCallback);
   if (!data) return;
-  // Guarded: the button of a world never opened was never woken and hears no on_destroy.
-  engine::Handle<BuyEggButton> self(this);
-  auto changed = [self](double delta) {
-    if (self) self->AmberAmountChanged(delta);
-  };
-  data->OnAddAmbersEvent.add(this, changed);
-  data->OnRemoveAmbersEvent.add(this, changed);
-  data->OnEvolutionStartedAgainEvent.add(this, [self] {
-    if (self) self->SetNewPrice();
-  });
+  auto changed = [this](double delta) { AmberAmountChanged(delta); };
+  ambersAdded = data->OnAddAmbersEvent.subscribe(changed);
+  ambersRemoved = data->OnRemoveAmbersEvent.subscribe(changed);
+  evolutionRestarted = data->OnEvolutionStartedAgainEvent.subscribe([this] { SetNewPrice(); });
   SetNewPrice();
 }
 
@@ -60,13 +52,4 @@ void BuyEggButton::TryBuyEgg() {
   SetNewPrice();
   // The next egg is out of reach: the reward chest is offered.
   if (Data() && nextPrice->Value() > Data()->Amber() && vAChestCallback) vAChestCallback();
-}
-
-void BuyEggButton::on_destroy() {
-  if (EventDataWrapper* world = Data()) {
-    world->OnAddAmbersEvent.remove_all_of(this);
-    world->OnRemoveAmbersEvent.remove_all_of(this);
-    world->OnEvolutionStartedAgainEvent.remove_all_of(this);
-  }
-  data = nullptr;
 }

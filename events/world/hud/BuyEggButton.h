@@ -33,7 +33,6 @@ class BuyEggButton : public engine::Component {
   double GetNextPrice() const { return nextPrice ? nextPrice->Value() : 0; }
 
   void on_enable() override { Refresh(); }
-  void on_destroy() override;
 
  private:
   EventDataWrapper* Data() const;
@@ -43,4 +42,6 @@ class BuyEggButton : public engine::Component {
   std::optional<SDouble> nextPrice;
   std::function<void(double)> successBoughtCallback;
   std::function<void()> vAChestCallback;
+  // On the world it was given last.
+  engine::Subscription ambersAdded, ambersRemoved, evolutionRestarted;
 };

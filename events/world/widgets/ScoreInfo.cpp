@@ -28,7 +28,7 @@ void ScoreInfo::start() {
   }
   data = GameEventSystem::GetGameEventData(typeGameEventOfScore);
   ShowScore();
-  if (data) data->OnScoreChangedEvent.add(this, [this](double delta) { SayAboutChagedScore(delta); });
+  if (data) subscribe(data->OnScoreChangedEvent, [this](double delta) { SayAboutChagedScore(delta); });
 }
 
 void ScoreInfo::SayAboutChagedScore(double deltaValue) {
@@ -45,7 +45,4 @@ void ScoreInfo::ShowScore() {
   if (nowScoreInfoText && now) nowScoreInfoText->set_text(GameHelper::FormatPrice(now->GetScoreInfo(), true));
 }
 
-void ScoreInfo::on_destroy() {
-  if (BaseGameEventDataWrapper* now = Data()) now->OnScoreChangedEvent.remove_all_of(this);
-  data = nullptr;
-}
+void ScoreInfo::on_destroy() { data = nullptr; }
