@@ -47,12 +47,9 @@ bool ComicsController::IsShowing() const { return canvas && canvas->enabled(); }
 
 void ComicsController::Init() {
   instance = engine::Handle<ComicsController>(this);
-  BoardEvents::ComicsStateDueEvent.remove_all_of(this);
-  BoardEvents::ComicsPageDueEvent.remove_all_of(this);
-  BoardEvents::ComicsStateDueEvent.add(this, &GameStoryComicsHelper::InitializeComics);
-  BoardEvents::ComicsPageDueEvent.add(this, [this](int page) { ShowComicsPage(page); });
-  GuiEvents::SpaceScreenShownEvent.remove_all_of(this);
-  GuiEvents::SpaceScreenShownEvent.add(this, [this] { ShowComicsPage(1); });
+  stateDue = BoardEvents::ComicsStateDueEvent.subscribe(&GameStoryComicsHelper::InitializeComics);
+  pageDue = BoardEvents::ComicsPageDueEvent.subscribe([this](int page) { ShowComicsPage(page); });
+  spaceShown = GuiEvents::SpaceScreenShownEvent.subscribe([this] { ShowComicsPage(1); });
 }
 
 void ComicsController::ShowComicsPage(int page) {
@@ -85,7 +82,7 @@ void ComicsController::PageFinished(int page) {
   TrySpaceStep();
   if (waitingForSpaceStep)
     if (IPopupController* popups = PopupSystem::Instance())
-      popups->OnAmountActivePopupsChangingEvent().add(this, [this] { TrySpaceStep(); });
+      popupsChanging = popups->OnAmountActivePopupsChangingEvent().subscribe([this] { TrySpaceStep(); });
 }
 
 void ComicsController::TrySpaceStep() {
@@ -94,17 +91,8 @@ void ComicsController::TrySpaceStep() {
     waitingForSpaceStep = true;
     return;
   }
-  if (popups && waitingForSpaceStep) popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
+  popupsChanging.reset();
   waitingForSpaceStep = false;
   if (NarrativeTutorialController* narrative = NarrativeTutorialController::Instance())
     narrative->ShowStep(NarrativeStep::SpaceOpened, {}, {}, NarrativeDelay);
-}
-
-void ComicsController::on_destroy() {
-  BoardEvents::ComicsStateDueEvent.remove_all_of(this);
-  BoardEvents::ComicsPageDueEvent.remove_all_of(this);
-  GuiEvents::SpaceScreenShownEvent.remove_all_of(this);
-  if (waitingForSpaceStep)
-    if (IPopupController* popups = PopupSystem::Instance())
-      popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
 }

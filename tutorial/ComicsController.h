@@ -32,8 +32,6 @@ class ComicsController : public engine::Component {
   ComicsPage* Page(int page) const;
   bool IsShowing() const;
 
-  void on_destroy() override;
-
  private:
   void PageFinished(int page);
   void TrySpaceStep();
@@ -44,4 +42,7 @@ class ComicsController : public engine::Component {
   engine::Handle<engine::CanvasScaler> canvasScaler;
   engine::Handle<engine::GraphicRaycaster> graphicRaycaster;
   bool waitingForSpaceStep = false;
+  engine::Subscription stateDue, pageDue, spaceShown;
+  // While the space step waits for the popups to close.
+  engine::Subscription popupsChanging;
 };

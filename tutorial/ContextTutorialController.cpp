@@ -39,14 +39,11 @@ engine::RectTransform* EggIndicator() {
 
 void ContextTutorialController::start() {
   instance = engine::Handle<ContextTutorialController>(this);
-  UpgradeShopElement::FirstRegionBubbleShopClosedEvent.add(
-      this, [this](BasePopup* shop) { FirstStartBubbleIndicatorTap(shop); });
+  subscribe(UpgradeShopElement::FirstRegionBubbleShopClosedEvent,
+            [this](BasePopup* shop) { FirstStartBubbleIndicatorTap(shop); });
 }
 
-void ContextTutorialController::on_destroy() {
-  UpgradeShopElement::FirstRegionBubbleShopClosedEvent.remove_all_of(this);
-  GoldBubbleIndicator::OnClickedActive.remove_all_of(this);
-}
+void ContextTutorialController::on_destroy() { GoldBubbleIndicator::OnClickedActive.remove_all_of(this); }
 
 bool ContextTutorialController::Blocked() const {
   if (ScenarioBase::AnyPopupOpen() || SpaceMapOpen()) return true;
