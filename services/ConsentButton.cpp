@@ -15,10 +15,7 @@ void ConsentButton::Attach(engine::GameObject& button) {
 
 void ConsentButton::awake() {
   if (auto* button = game_object()->get_component<engine::Button>()) {
-    engine::Handle<ConsentButton> self(this);
-    button->on_click.add([self] {
-      if (self) self->ShowConsentDialog();
-    });
+    subscribe(button->on_click, [this] { ShowConsentDialog(); });
   }
   game_object()->set_active(PolicyChecker::IsEuUser());
 }

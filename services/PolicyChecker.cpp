@@ -52,13 +52,12 @@ void PolicyChecker::start() {
   CanShowPersonalizedAds = true;
   instance = engine::Handle<PolicyChecker>(this);
   engine::SceneManager::dont_destroy_on_load(game_object());
-  GuiEvents::ConsentButtonBuiltEvent.add(this, &ConsentButton::Attach);
+  subscribe(GuiEvents::ConsentButtonBuiltEvent, &ConsentButton::Attach);
   ShowDialog(false, [this](bool allowed) { OnFirstAnswer(allowed); });
 }
 
 void PolicyChecker::on_destroy() {
   Unsubscribe();
-  GuiEvents::ConsentButtonBuiltEvent.remove_all_of(this);
   if (instance.get() == this) instance = {};
 }
 

@@ -15,19 +15,14 @@ constexpr const char* ClassName = "MediationNetwork";
 }  // namespace
 
 void MediationNetwork::Unsubscribe() {
-  for (auto* e : {&MediationSdk::InterstitialLoadedEvent, &MediationSdk::InterstitialExpiredEvent,
-                  &MediationSdk::InterstitialDismissedEvent, &MediationSdk::RewardedLoadedEvent,
-                  &MediationSdk::RewardedExpiredEvent, &MediationSdk::RewardedClosedEvent})
-    e->remove_all_of(this);
-  MediationSdk::InterstitialFailedEvent.remove_all_of(this);
-  MediationSdk::RewardedFailedEvent.remove_all_of(this);
-  MediationSdk::RewardedReceivedRewardEvent.remove_all_of(this);
-  MediationSdk::ImpressionEvent.remove_all_of(this);
+  for (engine::Subscription* s :
+       {&impression, &interstitialFailed, &interstitialLoaded, &interstitialExpired, &interstitialDismissed,
+        &rewardedFailed, &rewardedLoaded, &rewardedExpired, &rewardedClosed, &rewardedReceived})
+    s->reset();
 }
 
 void MediationNetwork::OnInitInterstitial() {
-  MediationSdk::ImpressionEvent.remove_all_of(this);
-  MediationSdk::ImpressionEvent.add(this, &MediationNetwork::OnImpression);
+  impression = MediationSdk::ImpressionEvent.subscribe(&MediationNetwork::OnImpression);
   interstitialAdUnit = QorvexaIDChecker::GetTokenByType(TokenType::Mediation_interstitial);
   isInterstitialEnabled = !interstitialAdUnit.empty();
   isInterstitialLoading = false;
@@ -36,25 +31,22 @@ void MediationNetwork::OnInitInterstitial() {
 
 void MediationNetwork::OnBeginLoadInterstitial() {
   if (!isInterstitialEnabled) return;
-  MediationSdk::InterstitialFailedEvent.remove_all_of(this);
-  MediationSdk::InterstitialFailedEvent.add(this, [this](const std::string& unit, const std::string& error) {
-    if (unit != interstitialAdUnit) return;
-    isInterstitialLoading = false;
-    RetryLater(&MediationNetwork::LoadInterstitial);
-    engine::Log::infof("{} interstitial ads failed to load... {}", ClassName, error);
-  });
-  MediationSdk::InterstitialLoadedEvent.remove_all_of(this);
-  MediationSdk::InterstitialLoadedEvent.add(this, [this](const std::string& unit) {
+  interstitialFailed =
+      MediationSdk::InterstitialFailedEvent.subscribe([this](const std::string& unit, const std::string& error) {
+        if (unit != interstitialAdUnit) return;
+        isInterstitialLoading = false;
+        RetryLater(&MediationNetwork::LoadInterstitial);
+        engine::Log::infof("{} interstitial ads failed to load... {}", ClassName, error);
+      });
+  interstitialLoaded = MediationSdk::InterstitialLoadedEvent.subscribe([this](const std::string& unit) {
     if (unit != interstitialAdUnit) return;
     isInterstitialLoaded = true;
     isInterstitialLoading = false;
   });
-  MediationSdk::InterstitialExpiredEvent.remove_all_of(this);
-  MediationSdk::InterstitialExpiredEvent.add(this, [this](const std::string& unit) {
+  interstitialExpired = MediationSdk::InterstitialExpiredEvent.subscribe([this](const std::string& unit) {
     if (unit == interstitialAdUnit) LoadInterstitial();
   });
-  MediationSdk::InterstitialDismissedEvent.remove_all_of(this);
-  MediationSdk::InterstitialDismissedEvent.add(this, [this](const std::string& unit) {
+  interstitialDismissed = MediationSdk::InterstitialDismissedEvent.subscribe([this](const std::string& unit) {
     if (unit == interstitialAdUnit) LoadInterstitial();
   });
   LoadInterstitial();
@@ -82,35 +74,32 @@ void MediationNetwork::OnInitRewarded(std::function<void()> complete, std::funct
 
 void MediationNetwork::OnBeginLoadRewarded() {
   if (!isRewardedEnabled) return;
-  MediationSdk::RewardedFailedEvent.remove_all_of(this);
-  MediationSdk::RewardedFailedEvent.add(this, [this](const std::string& unit, const std::string& error) {
-    if (unit != rewardedAdUnit) return;
-    isRewardedLoading = false;
-    RetryLater(&MediationNetwork::LoadRewarded);
-    engine::Log::infof("{} rewarded ads failed to load... {}", ClassName, error);
-  });
-  MediationSdk::RewardedLoadedEvent.remove_all_of(this);
-  MediationSdk::RewardedLoadedEvent.add(this, [this](const std::string& unit) {
+  rewardedFailed =
+      MediationSdk::RewardedFailedEvent.subscribe([this](const std::string& unit, const std::string& error) {
+        if (unit != rewardedAdUnit) return;
+        isRewardedLoading = false;
+        RetryLater(&MediationNetwork::LoadRewarded);
+        engine::Log::infof("{} rewarded ads failed to load... {}", ClassName, error);
+      });
+  rewardedLoaded = MediationSdk::RewardedLoadedEvent.subscribe([this](const std::string& unit) {
     if (unit != rewardedAdUnit) return;
     isRewardedLoaded = true;
     isRewardedLoading = false;
   });
-  MediationSdk::RewardedExpiredEvent.remove_all_of(this);
-  MediationSdk::RewardedExpiredEvent.add(this, [this](const std::string& unit) {
+  rewardedExpired = MediationSdk::RewardedExpiredEvent.subscribe([this](const std::string& unit) {
     if (unit == rewardedAdUnit) LoadRewarded();
   });
-  MediationSdk::RewardedClosedEvent.remove_all_of(this);
-  MediationSdk::RewardedClosedEvent.add(this, [this](const std::string& unit) {
+  rewardedClosed = MediationSdk::RewardedClosedEvent.subscribe([this](const std::string& unit) {
     if (unit != rewardedAdUnit) return;
     if (onClose) onClose();
     LoadRewarded();
   });
-  MediationSdk::RewardedReceivedRewardEvent.remove_all_of(this);
-  MediationSdk::RewardedReceivedRewardEvent.add(this, [this](const std::string& unit, const std::string&, int) {
-    if (unit != rewardedAdUnit) return;
-    engine::Log::infof("{} rewarded shown...", ClassName);
-    if (onComplete) onComplete();
-  });
+  rewardedReceived =
+      MediationSdk::RewardedReceivedRewardEvent.subscribe([this](const std::string& unit, const std::string&, int) {
+        if (unit != rewardedAdUnit) return;
+        engine::Log::infof("{} rewarded shown...", ClassName);
+        if (onComplete) onComplete();
+      });
   LoadRewarded();
 }
 

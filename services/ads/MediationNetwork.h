@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "services/ads/INetworkInterstitial.h"
 #include "services/ads/INetworkRewarded.h"
 #include "services/ads/ImpressionData.h"
@@ -18,8 +19,6 @@ class MediationNetwork : public NetworkSingleton,
                          public std::enable_shared_from_this<MediationNetwork> {
  public:
   static constexpr float RetrySeconds = 30;
-
-  ~MediationNetwork() override { Unsubscribe(); }
 
   void OnInitInterstitial() override;
   void OnBeginLoadInterstitial() override;
@@ -56,6 +55,9 @@ class MediationNetwork : public NetworkSingleton,
   bool isRewardedLoading = false;
   std::function<void()> onComplete;
   std::function<void()> onClose;
+  // Each set again when its load begins; all end with Unsubscribe or with this network.
+  engine::Subscription impression, interstitialFailed, interstitialLoaded, interstitialExpired, interstitialDismissed,
+      rewardedFailed, rewardedLoaded, rewardedExpired, rewardedClosed, rewardedReceived;
 
  protected:
   INetworkInterstitial* ServedInterstitial() override { return this; }
