@@ -18,12 +18,10 @@
 #include "ui/popups/PopupSystem.h"
 
 void SceneLoading::awake() {
-  counter.TextChangedEvent.add(this, [this](const std::string& text) {
+  subscribe(counter.TextChangedEvent, [this](const std::string& text) {
     if (loadingText) loadingText->set_text(text);
   });
 }
-
-void SceneLoading::on_destroy() { counter.TextChangedEvent.remove_all_of(this); }
 
 void SceneLoading::start() {
   counter.timer = counter.FakeTimeLoad();

@@ -19,7 +19,6 @@ class SceneLoading : public engine::Component {
 
   void awake() override;
   void start() override;
-  void on_destroy() override;
 
   // The widget the percentage line goes to; may be absent.
   engine::Handle<engine::Text> loadingText;
