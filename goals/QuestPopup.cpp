@@ -340,10 +340,7 @@ void QuestPopup::FinishRewarding() {
 
 void QuestPopup::GiveChest() {
   if (VAChestPopup* chest = VAChestPopup::Open()) {
-    engine::Handle<QuestPopup> self(this);
-    chest->ClosedEvent.add([self](BasePopup*) {
-      if (self) self->ShowRewardGround(false, 0);
-    });
+    subscribe(chest->ClosedEvent, [this](BasePopup*) { ShowRewardGround(false, 0); });
     chest->GiveReward();
   }
   giveChest = false;

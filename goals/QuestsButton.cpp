@@ -58,11 +58,6 @@ QuestsButton* QuestsButton::Build(engine::Transform& parent) {
 
 void QuestsButton::start() { Initialize(); }
 
-void QuestsButton::on_destroy() {
-  if (GuiController* gui = GuiController::Instance()) gui->EndChangeRegionEvent.remove_all_of(this);
-  QuestsHelper::OnQuestProgressChanged.remove_all_of(this);
-}
-
 void QuestsButton::Initialize() {
   PlanetItemWrapper* first = PlayerData::DataPlanets ? PlayerData::DataPlanets->GetPlanet(0) : nullptr;
   active = QuestsHelper::IsExperimentActive() && first &&
@@ -72,16 +67,11 @@ void QuestsButton::Initialize() {
   GuiController* gui = GuiController::Instance();
   if (!active) {
     // Asked again after every region change until it holds.
-    if (gui && !watchingRegions) {
-      watchingRegions = true;
-      gui->EndChangeRegionEvent.add(this, [this] { Initialize(); });
-    }
+    if (gui && !regionsWatch) regionsWatch = gui->EndChangeRegionEvent.subscribe([this] { Initialize(); });
     return;
   }
-  if (gui) gui->EndChangeRegionEvent.remove_all_of(this);
-  watchingRegions = false;
-  QuestsHelper::OnQuestProgressChanged.remove_all_of(this);
-  QuestsHelper::OnQuestProgressChanged.add(this, [this] { Refresh(); });
+  regionsWatch.reset();
+  questProgress = QuestsHelper::OnQuestProgressChanged.subscribe([this] { Refresh(); });
   Refresh();
 }
 

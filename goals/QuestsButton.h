@@ -36,9 +36,10 @@ class QuestsButton : public engine::Component {
   void OpenQuests();
 
   void start() override;
-  void on_destroy() override;
 
  private:
   bool active = false;
-  bool watchingRegions = false;
+  // Asks again after each region change while it does not hold.
+  engine::Subscription regionsWatch;
+  engine::Subscription questProgress;
 };

@@ -195,10 +195,7 @@ void FriendListPopup::GenerateFriendsPanels(const std::vector<PlayerPtr>& player
         });
     createdItems.push_back(handle);
     if (PlayerData::DataResources) PlayerData::DataResources->AddFriend(player->GetID());
-    engine::Handle<FriendListPopup> self(this);
-    row->OnFriendAdded.add([self](const std::string& id) {
-      if (self) self->HandlePlayerSelected(id);
-    });
+    subscribe(row->OnFriendAdded, [this](const std::string& id) { HandlePlayerSelected(id); });
   }
   const int count = PlayerData::DataResources ? PlayerData::DataResources->GetNumberOfFriends() : 0;
   if (countFriendText) countFriendText->text = fmt::format("{}", count);
