@@ -138,6 +138,10 @@ void PlayerData::SetTimeOfFirstSave(double value) {
 
 void PlayerData::Destroy() {
   ResourcesManager::UnloadOldPlanetResources();
+  DestroyWrappers();
+}
+
+void PlayerData::DestroyWrappers() {
   DataStatistic.reset();
   DataProgress.reset();
   DataResources.reset();
@@ -160,7 +164,9 @@ void PlayerData::ClearSaves() {
 void PlayerData::ClearAllSaves() { SaveController::DeleteAll(); }
 
 void PlayerData::Reset() {
-  Destroy();
+  // The resources manager puts its own bundles back. Unloading them from here depended on which of the two
+  // joined first: reset after it, the unload made its loading controller again, an object no scene would end.
+  DestroyWrappers();
   saveManager.reset();
   isInited = false;
   failed = false;

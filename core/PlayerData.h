@@ -71,6 +71,7 @@ class PlayerData : public PlayerDataState {
 
  private:
   static void InitWrappers();
+  static void DestroyWrappers();
   static void RunSaveMigrators();
   static void Fail(std::string_view message);
 
