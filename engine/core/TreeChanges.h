@@ -24,6 +24,10 @@ class TreeChanges {
   static void moved(GameObject& object) {
     if (listener_ && !placing_) listener_(&object);
   }
+  // The draw order may have changed (a renderer's sorting layer or order) while sizes and places stay; a change
+  // above moves the draw order too.
+  static std::uint64_t order_generation() { return order_generation_; }
+  static void reordered() { ++order_generation_; }
   // Anything may have changed.
   static void changed_everywhere() {
     ++generation_;
@@ -42,8 +46,9 @@ class TreeChanges {
   };
 
  private:
-  // ProcessState: the generation only grows, and the listener is a plain function of the ui; nothing to reset.
+  // ProcessState: the generations only grow, and the listener is a plain function of the ui; nothing to reset.
   static inline std::uint64_t generation_ = 1;
+  static inline std::uint64_t order_generation_ = 1;
   static inline Listener listener_ = nullptr;
   static inline int placing_ = 0;
 };

@@ -39,6 +39,12 @@ class RenderSystem {
   // empty = none, so the image is only the background.
   static void set_offscreen_factory(OffscreenFactory factory);
 
+  // The sorted draw order is kept from frame to frame while nothing it depends on changed (on by default); off,
+  // every build gathers and sorts it anew.
+  static void set_keep_draw_order(bool keep);
+  // How many times the draw order was gathered and sorted for frames so far.
+  static std::uint64_t draw_order_builds();
+
   // Enabled renderers on active objects in draw order, as seen through no particular camera.
   static std::vector<Renderer2D*> sorted_renderers();
   // Place of the object's front-most renderer (on it or below it) in the draw order,

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 
@@ -16,9 +17,17 @@ class DrawList;
 class Renderer2D : public Component {
  public:
   const std::string& sorting_layer() const { return sorting_layer_; }
-  void set_sorting_layer(std::string name) { sorting_layer_ = std::move(name); }
+  void set_sorting_layer(std::string name) {
+    if (name == sorting_layer_) return;
+    sorting_layer_ = std::move(name);
+    TreeChanges::reordered();
+  }
   std::int32_t sorting_order() const { return sorting_order_; }
-  void set_sorting_order(std::int32_t order) { sorting_order_ = order; }
+  void set_sorting_order(std::int32_t order) {
+    if (order == sorting_order_) return;
+    sorting_order_ = order;
+    TreeChanges::reordered();
+  }
 
   // Appends this renderer's items in screen pixels as seen through `camera`, with every
   // alpha multiplied by `inherited_alpha` (sorting groups).

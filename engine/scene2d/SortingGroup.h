@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 
@@ -20,9 +21,17 @@ class SortingGroup : public Component {
   float alpha() const { return alpha_; }
   void set_alpha(float alpha) { alpha_ = alpha; }
   const std::string& sorting_layer() const { return sorting_layer_; }
-  void set_sorting_layer(std::string name) { sorting_layer_ = std::move(name); }
+  void set_sorting_layer(std::string name) {
+    if (name == sorting_layer_) return;
+    sorting_layer_ = std::move(name);
+    TreeChanges::reordered();
+  }
   std::int32_t sorting_order() const { return sorting_order_; }
-  void set_sorting_order(std::int32_t order) { sorting_order_ = order; }
+  void set_sorting_order(std::int32_t order) {
+    if (order == sorting_order_) return;
+    sorting_order_ = order;
+    TreeChanges::reordered();
+  }
 
  private:
   float alpha_ = 1;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,7 @@ int SortingLayers::add(std::string_view name) {
   int i = find(name);
   if (i >= 0) return i;
   state().names.emplace_back(name);
+  TreeChanges::reordered();
   return static_cast<int>(state().names.size()) - 1;
 }
 
@@ -45,6 +47,9 @@ bool SortingLayers::has(std::string_view name) { return find(name) >= 0; }
 
 const std::vector<std::string>& SortingLayers::names() { return state().names; }
 
-void SortingLayers::reset() { state() = LayerState{}; }
+void SortingLayers::reset() {
+  state() = LayerState{};
+  TreeChanges::reordered();
+}
 
 }  // namespace engine
