@@ -12,8 +12,9 @@
 //   driven by hand so nothing waits for the display; median_ms is the main thread's median frame in its own CPU
 //   time, longest_ms its longest, wall_median_ms and wall_longest_ms the same on the wall clock (waits for the
 //   driver's threads included); save_longest_ms the longest frame that saved and save_ratio that over the median
-//   (at most 2 when the save never stalls a frame); target_ratio = median / 1.5 ms. The autosave is written on a
-//   thread of its own, as in the game's window.
+//   (at most 2 when the save never stalls a frame); target_ratio = median / 1.5 ms; orders_sorted_per_frame how
+//   often the draw order had to be gathered and sorted again (it is kept while the tree stands). The autosave is
+//   written on a thread of its own, as in the game's window.
 // The memory over ten hours is memory_bench's: a process of its own, so no peak of these shows in it.
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -28,6 +29,7 @@
 #include "Medians.h"
 #include "SavesSince.h"
 #include "core/save/SaveWriter.h"
+#include "engine/scene2d/RenderSystem.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -159,6 +161,7 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
       std::vector<double> frames, busy;
       double saving = 0;  // the longest frame that saved
       const SavesSince saves;
+      const std::uint64_t orders_before = engine::RenderSystem::draw_order_builds();
       for (auto _ : state) {
         now += 1.0 / 60;
         const auto start = benchtiming::Clock::now();
@@ -178,6 +181,9 @@ void BM_WindowFrameOnTheFullBoard(benchmark::State& state) {
       state.counters["save_longest_ms"] = saving;
       state.counters["save_ratio"] = median > 0 ? saving / median : 0;
       state.counters["target_ratio"] = median / kFrameTargetMs;
+      state.counters["orders_sorted_per_frame"] =
+          frames.empty() ? 0
+                         : double(engine::RenderSystem::draw_order_builds() - orders_before) / double(frames.size());
       state.SetLabel(BenchGame::Measured(BenchGame::kFullBoard, saves.Count(), renderer));
     }
     BenchGame::Leave(app);

@@ -46,11 +46,14 @@ void build_scene() {
   }
 }
 
-void BM_BuildDrawList500Sprites100Texts(benchmark::State& state) {
+// `kept`: the sorted draw order kept while the scene stands, as a frame has it; otherwise gathered and sorted anew
+// for every build.
+void BuildDrawList(benchmark::State& state, bool kept) {
   Log::set_echo(false);
   HeadlessApp app;
   build_scene();
   app.step();
+  RenderSystem::set_keep_draw_order(kept);
   DrawList list;
   for (auto _ : state) {
     list.clear();
@@ -58,8 +61,14 @@ void BM_BuildDrawList500Sprites100Texts(benchmark::State& state) {
     benchmark::DoNotOptimize(list.size());
   }
   state.counters["items"] = double(list.size());
+  RenderSystem::set_keep_draw_order(true);
   SortingLayers::reset();
 }
+
+void BM_BuildDrawList500Sprites100Texts(benchmark::State& state) { BuildDrawList(state, true); }
 BENCHMARK(BM_BuildDrawList500Sprites100Texts)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildDrawList500Sprites100TextsOrderGatheredEachTime(benchmark::State& state) { BuildDrawList(state, false); }
+BENCHMARK(BM_BuildDrawList500Sprites100TextsOrderGatheredEachTime)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
