@@ -26,6 +26,11 @@ Box meet(const Box& a, const Box& b) {
   return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
 }
 
+// A hole smaller than this is not worth the extra pieces.
+constexpr double kLeastHole = 64 * 64;
+
+bool whole_pixel(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
+
 bool whole_turns(float degrees) {
   float turns = degrees / 360.f;
   return std::fabs(turns - std::round(turns)) < 1e-6f;
@@ -56,10 +61,25 @@ Rect DrawCuller::quad_bounds(const QuadItem& q, const Rect& part) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+std::vector<Rect> DrawCuller::drawn_round(const Rect& box, const Rect& hole) {
+  const Box b = box_of(box), h = meet(box_of(hole), b);
+  if (h.empty()) return {box};
+  std::vector<Rect> out;
+  auto add = [&](Box p) {
+    if (!p.empty()) out.push_back({p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0});
+  };
+  add({b.x0, b.y0, b.x1, h.y0});
+  add({b.x0, h.y1, b.x1, b.y1});
+  add({b.x0, h.y0, h.x0, h.y1});
+  add({h.x1, h.y0, b.x1, h.y1});
+  return out;
+}
+
 DrawCuller::Result DrawCuller::cull(const DrawList& list, Vector2 frame_size) const {
   const auto& items = list.items();
   Result result;
   result.drawn.assign(items.size(), true);
+  result.hole.assign(items.size(), Rect{});
   const Box frame{0, 0, frame_size.x, frame_size.y};
 
   // Each item's clip, from the pushes before it.
@@ -99,6 +119,20 @@ DrawCuller::Result DrawCuller::cull(const DrawList& list, Vector2 frame_size) co
     if (smallest->area() < b.area()) *smallest = b;
   };
 
+  // The whole pixels of a later cover inside a one-colour item's box, the most of them: the pixels round them are
+  // rasterised the same whether the item is drawn whole or in pieces that meet on whole pixels.
+  auto hole_in = [&](const Box& b) -> Rect {
+    if (!whole_pixel(b.x0) || !whole_pixel(b.y0) || !whole_pixel(b.x1) || !whole_pixel(b.y1)) return {};
+    Box best{};
+    for (const Box& c : covers) {
+      Box m = meet(b, c);
+      m = {std::ceil(m.x0), std::ceil(m.y0), std::floor(m.x1), std::floor(m.y1)};
+      if (m.area() > best.area()) best = m;
+    }
+    if (best.area() < kLeastHole) return {};
+    return {best.x0, best.y0, best.x1 - best.x0, best.y1 - best.y0};
+  };
+
   for (std::size_t n = items.size(); n-- > 0;) {
     const DrawItem& item = items[n];
     const Box& clip = clip_of[n];
@@ -106,17 +140,21 @@ DrawCuller::Result DrawCuller::cull(const DrawList& list, Vector2 frame_size) co
     bool shows = false;  // draws something at all
     bool exact = true;   // `bounds` holds every pixel it can touch
     bool covers_all = false;
+    bool flat = false;  // one colour over every pixel of `bounds`
     if (auto* q = std::get_if<QuadItem>(&item)) {
       int a = alpha_byte(q->color.a);
       const Rect part = part_ ? part_(*q) : Rect{0, 0, 1, 1};
       bounds = box_of(quad_bounds(*q, part));
       shows = a > 0 && part.width > 0 && part.height > 0;
       covers_all = a == 255 && whole_turns(q->rotation) && opaque_ && opaque_(*q);
+      flat =
+          q->rotation == 0 && part.x == 0 && part.y == 0 && part.width == 1 && part.height == 1 && flat_ && flat_(*q);
     } else if (auto* r = std::get_if<RectItem>(&item)) {
       int a = alpha_byte(r->color.a);
       bounds = box_of(r->rect);
       shows = a > 0;
       covers_all = a == 255;
+      flat = true;
     } else if (auto* c = std::get_if<CircleItem>(&item)) {
       bounds = Box{c->center.x - c->radius, c->center.y - c->radius, c->center.x + c->radius, c->center.y + c->radius};
       shows = alpha_byte(c->color.a) > 0 && c->radius > 0;
@@ -142,7 +180,12 @@ DrawCuller::Result DrawCuller::cull(const DrawList& list, Vector2 frame_size) co
         continue;
       }
     }
-    result.filled_pixels += area;
+    double filled = area;
+    if (flat && !covers.empty()) {
+      result.hole[n] = hole_in(bounds);
+      filled -= meet(box_of(result.hole[n]), clip).area();
+    }
+    result.filled_pixels += filled;
     if (covers_all) add_cover(meet(bounds, clip));
   }
   for (const Box& c : covers)

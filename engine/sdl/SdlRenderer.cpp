@@ -55,6 +55,7 @@ struct TextureArea {
   bool packed = false;
   Rect opaque_core{};  // the picture's pixels at full alpha, inset from its edges (OpaqueCore)
   Rect visible{};      // the box round its pixels that are not clear (ArtBounds); zero size: none
+  bool flat = false;   // every pixel the same colour
   bool art_known = false;
 };
 
@@ -62,6 +63,9 @@ struct TextureArea {
 void learn_art(TextureArea& area, const Image& image) {
   area.opaque_core = OpaqueCore::find(image);
   area.visible = ArtBounds::visible(image);
+  const auto& bytes = image.bytes();
+  area.flat = bytes.size() >= 4;
+  for (std::size_t i = 4; area.flat && i < bytes.size(); ++i) area.flat = bytes[i] == bytes[i % 4];
   area.art_known = true;
 }
 
@@ -588,6 +592,11 @@ struct SdlRenderer::Impl {
           const auto part =
               area && std::fabs(turns - std::round(turns)) < 1e-6f ? visible_part(*area, q) : std::nullopt;
           return part ? part->local : Rect{0, 0, 1, 1};
+        },
+        [&](const QuadItem& q) {
+          bool missing = false;
+          const TextureArea* area = texture_for(q.texture, missing);
+          return missing || !q.texture.valid() || (area && area->art_known && area->flat);
         });
     DrawCuller::Result seen = culler.cull(list, {float(frame_width), float(frame_height)});
     if (seen.covers_frame)
@@ -600,7 +609,10 @@ struct SdlRenderer::Impl {
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (seen.drawn[i]) {
         ++coverage.drawn;
-        std::visit([&](const auto& item) { draw(item); }, items[i]);
+        if (seen.hole[i].width > 0)
+          draw_round(items[i], seen.hole[i]);
+        else
+          std::visit([&](const auto& item) { draw(item); }, items[i]);
       } else if (auto* q = std::get_if<QuadItem>(&items[i])) {
         // Still loaded and kept warm: its size is reported and its cache entry lives as if it were drawn.
         bool missing = false;
@@ -608,6 +620,21 @@ struct SdlRenderer::Impl {
       }
     }
     flush();
+  }
+
+  // A one-colour rect or unturned quad drawn in the pieces round `hole`: pixels an opaque item paints later.
+  void draw_round(const DrawItem& item, const Rect& hole) {
+    if (auto* r = std::get_if<RectItem>(&item)) {
+      for (const Rect& piece : DrawCuller::drawn_round(r->rect, hole)) draw(RectItem{piece, r->color});
+    } else if (auto* q = std::get_if<QuadItem>(&item)) {
+      for (const Rect& piece : DrawCuller::drawn_round(DrawCuller::quad_bounds(*q), hole)) {
+        QuadItem p = *q;
+        p.center = {piece.x + piece.width / 2, piece.y + piece.height / 2};
+        p.size = {piece.width, piece.height};
+        p.flip_x = p.flip_y = false;
+        draw(p);
+      }
+    }
   }
 
   void apply_clip() {

@@ -108,6 +108,69 @@ TEST(DrawCullerTest, CountsThePixelsDrawnAndThePixelsAllItemsWouldFill) {
   EXPECT_DOUBLE_EQ(r.filled_pixels, 16000.0);
 }
 
+TEST(DrawCullerTest, AOneColourItemIsDrawnRoundTheWholePixelsALaterOpaqueItemPaints) {
+  static const Texture one_colour = Texture::from_image(Image(4, 4, Rgba8{0, 0, 0, 128}));
+  const DrawCuller flat_culler([](const QuadItem&) { return false; }, [](const TextItem& t) { return t.box; }, {},
+                               [](const QuadItem& q) { return q.texture == one_colour; });
+  auto shade = [](Vector2 center, Vector2 size, float rotation = 0) {
+    QuadItem q = quad(center, size, Color{1, 1, 1, 0.85f}, rotation);
+    q.texture = one_colour;
+    return q;
+  };
+  const Rect frame{0, 0, 100, 160};
+  const RectItem panel{{10.5f, 20, 80, 100}, Color::black()};
+  const Rect inside{12, 21, 77, 98};  // the panel less a pixel all round, on whole pixels
+  struct HoleCase {
+    const char* name;
+    std::vector<DrawItem> items;
+    Rect hole;  // of the first item
+  };
+  const HoleCase cases[] = {
+      {"a shade of one colour under a panel", {shade({50, 80}, {100, 160}), panel}, inside},
+      {"a translucent rect under a panel", {RectItem{frame, Color{0, 0, 0, 0.5f}}, panel}, inside},
+      {"a panel under a panel", {RectItem{frame, Color::white()}, panel}, inside},
+      {"a shade in part under a panel", {shade({30, 80}, {60, 160}), panel}, {12, 21, 48, 98}},
+      {"a shade after the panel", {panel, shade({50, 80}, {100, 160})}, {}},
+      {"a shade at a fraction of a pixel", {shade({50.3f, 80}, {100, 160}), panel}, {}},
+      {"a turned shade", {shade({50, 80}, {100, 160}, 90), panel}, {}},
+      {"a picture of many colours", {picture({50, 80}, {100, 160}, 0.5f), panel}, {}},
+      {"a panel too small to be worth it",
+       {shade({50, 80}, {100, 160}), RectItem{{10, 20, 40, 100}, Color::black()}},
+       {}},
+  };
+  for (const HoleCase& c : cases) {
+    DrawList list;
+    for (const auto& item : c.items) list.add(item);
+    DrawCuller::Result r = flat_culler.cull(list, kFrame);
+    EXPECT_EQ(r.hole[0], c.hole) << c.name;
+    EXPECT_TRUE(r.drawn[0]) << c.name;
+    double whole = 0;
+    for (const auto& item : c.items)
+      if (auto* q = std::get_if<QuadItem>(&item))
+        whole += double(DrawCuller::quad_bounds(*q).width) * DrawCuller::quad_bounds(*q).height;
+      else if (auto* rect = std::get_if<RectItem>(&item))
+        whole += double(rect->rect.width) * rect->rect.height;
+    if (c.hole.width == 0) continue;
+    EXPECT_DOUBLE_EQ(r.filled_pixels, whole - double(c.hole.width) * c.hole.height) << c.name;
+  }
+}
+
+TEST(DrawCullerTest, ThePiecesRoundAHoleMeetOnItsEdgesAndFillTheRest) {
+  const std::vector<Rect> pieces = DrawCuller::drawn_round({0, 0, 100, 160}, {12, 21, 77, 98});
+  ASSERT_EQ(pieces.size(), 4u);
+  double area = 0;
+  for (const Rect& p : pieces) {
+    area += double(p.width) * p.height;
+    for (const Rect& o : pieces)
+      if (&o != &p) {
+        EXPECT_TRUE(p.x >= o.x_max() || o.x >= p.x_max() || p.y >= o.y_max() || o.y >= p.y_max()) << "no overlap";
+      }
+  }
+  EXPECT_DOUBLE_EQ(area, 100.0 * 160 - 77.0 * 98);
+  // A hole reaching an edge leaves no empty piece.
+  EXPECT_EQ(DrawCuller::drawn_round({0, 0, 100, 160}, {0, 0, 100, 80}).size(), 1u);
+}
+
 TEST(DrawCullerTest, ARotatedQuadIsBoundedByItsTurnedCorners) {
   Rect b = DrawCuller::quad_bounds(quad({50, 50}, {20, 20}, Color::white(), 45));
   EXPECT_NEAR(b.width, 28.28f, 0.01f);

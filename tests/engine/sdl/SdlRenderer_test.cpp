@@ -398,6 +398,7 @@ TEST_P(SdlRendererTest, LeavingOutHiddenItemsKeepsEveryPixel) {
   Image holed = stripes;
   holed.set_pixel(50, 80, {0, 0, 0, 0});
   const Texture see_through = Texture::from_image(holed);
+  const Texture shade = Texture::from_image(Image(4, 4, Rgba8{20, 10, 40, 200}));
   auto text = [](const char* s, Rect box) {
     TextItem t;
     t.text = s;
@@ -476,6 +477,24 @@ TEST_P(SdlRendererTest, LeavingOutHiddenItemsKeepsEveryPixel) {
          l.add_quad(QuadItem{.texture = opaque, .center = {130, 80}, .size = {40, 40}, .rotation = 30});
          l.add_quad(QuadItem{.center = {50, 80}, .size = {40, 40}, .color = Color{1, 0, 0, 0}});
          l.add_text(text("gone", {200, 10, 60, 30}));
+       },
+       true},
+      {"a shade of one colour under a panel",
+       [&](DrawList& l) {
+         board(l);
+         l.add_quad(QuadItem{.texture = shade, .center = {50, 80}, .size = {100, 160}, .color = Color{1, 1, 1, 0.85f}});
+         l.add_rect({0, 0, 100, 160}, Color{0.1f, 0.2f, 0.3f, 0.4f});
+         l.add_rect({10, 20.5f, 81, 120}, Color{0.2f, 0.3f, 0.4f, 1});
+         l.add_quad(QuadItem{.texture = opaque, .center = {50, 80}, .size = {30, 30}});
+       },
+       true},
+      {"a shade in a clip, part under a panel",
+       [&](DrawList& l) {
+         board(l);
+         l.push_clip({5, 5, 70, 140});
+         l.add_quad(QuadItem{.texture = shade, .center = {40, 80}, .size = {80, 160}});
+         l.pop_clip();
+         l.add_quad(QuadItem{.texture = opaque, .center = {55, 85}, .size = {90, 150}});
        },
        true},
       {"inside a clip",
