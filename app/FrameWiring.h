@@ -56,7 +56,8 @@ inline engine::NullAudioDevice& headless_audio() {
 
 // Headless: the default 540 x 960 screen, the null audio device on the loop's clock, and
 // the frames `renderer` asks for drawn into it (with its font metrics, so text lays out as
-// it will be drawn). With no renderer no frame is built; layout still runs each frame.
+// it will be drawn). With no renderer no frame is built; a frame not drawn lays out only
+// when something reads a laid-out position (a script, a tap), before it reads it.
 inline void wire_headless(engine::Application& app, engine::IRenderer* renderer) {
   engine::EventSystem::instance().reset();
   engine::Display::set_renderer(renderer);
@@ -65,6 +66,7 @@ inline void wire_headless(engine::Application& app, engine::IRenderer* renderer)
   engine::AudioSystem::set_device(&headless_audio());
   engine::AudioSystem::install(app);
   engine::EventSystem::instance().install(app);
+  engine::RenderSystem::set_lazy_layout(true);
   app.set_render_hook([] { engine::RenderSystem::render(); });
 }
 
@@ -85,6 +87,7 @@ inline void wire_window(engine::Application& app, engine::SdlBackend& backend) {
     for (const engine::InputEvent& e : backend.input_events()) engine::EventSystem::instance().queue(e);
   });
   engine::EventSystem::instance().install(app);
+  engine::RenderSystem::set_lazy_layout(false);
   app.set_render_hook([] { engine::RenderSystem::render(); });
 }
 

@@ -27,6 +27,7 @@ Transform::Affine Transform::local_matrix() const {
 }
 
 Transform::Affine Transform::world_matrix() const {
+  settle_chain();
   Affine m = local_matrix();
   for (const Transform* p = parent_; p; p = p->parent_) {
     Affine l = p->local_matrix();
@@ -38,6 +39,7 @@ Transform::Affine Transform::world_matrix() const {
 }
 
 Vector3 Transform::position() const {
+  settle_chain();
   if (!parent_) return local_position_;
   return parent_->world_matrix().apply(local_position_);
 }
@@ -47,12 +49,14 @@ void Transform::set_position(Vector3 world) {
 }
 
 Vector3 Transform::lossy_scale() const {
+  settle_chain();
   Vector3 s = local_scale_;
   for (const Transform* p = parent_; p; p = p->parent_) s = Vector3::scale(s, p->local_scale_);
   return s;
 }
 
 float Transform::rotation_z() const {
+  settle_chain();
   float r = local_euler_.z;
   for (const Transform* p = parent_; p; p = p->parent_) r += p->local_euler_.z;
   return r;

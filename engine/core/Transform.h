@@ -32,7 +32,10 @@ class Transform final : public Component {
   // A direct child by name, or a path "a/b/c" through children.
   Transform* find(std::string_view path) const;
 
-  Vector3 local_position() const { return local_position_; }
+  Vector3 local_position() const {
+    if (laid_out_) TreeChanges::settle();
+    return local_position_;
+  }
   void set_local_position(Vector3 p) {
     if (placed_by_layout_ && p != local_position_) note_move();
     local_position_ = p;
@@ -40,13 +43,22 @@ class Transform final : public Component {
   Vector3 position() const;
   void set_position(Vector3 world);
 
-  Vector3 local_scale() const { return local_scale_; }
+  Vector3 local_scale() const {
+    if (laid_out_) TreeChanges::settle();
+    return local_scale_;
+  }
   void set_local_scale(Vector3 s) { local_scale_ = s; }
   Vector3 lossy_scale() const;
 
-  Vector3 local_euler_angles() const { return local_euler_; }
+  Vector3 local_euler_angles() const {
+    if (laid_out_) TreeChanges::settle();
+    return local_euler_;
+  }
   void set_local_euler_angles(Vector3 degrees) { local_euler_ = degrees; }
-  float local_rotation_z() const { return local_euler_.z; }
+  float local_rotation_z() const {
+    if (laid_out_) TreeChanges::settle();
+    return local_euler_.z;
+  }
   void set_local_rotation_z(float degrees) { local_euler_.z = degrees; }
   float rotation_z() const;
   void set_rotation_z(float degrees);
@@ -61,6 +73,8 @@ class Transform final : public Component {
   // Set by a layout that places this object (a layout group's child): a move from elsewhere is undone by the next
   // layout, so it has to tell the layout to run.
   void set_placed_by_layout(bool placed) { placed_by_layout_ = placed; }
+  // Set once a layout pass has placed this object: reading where it or anything under it stands runs a pass owed.
+  void set_laid_out() { laid_out_ = true; }
 
  private:
   friend class GameObject;
@@ -74,6 +88,15 @@ class Transform final : public Component {
   Affine local_matrix() const;
   Affine world_matrix() const;
   void detach_child(Transform* child);
+  // A layout pass owed runs before a read through a laid-out transform here or above.
+  void settle_chain() const {
+    if (!TreeChanges::layout_owed()) return;
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->laid_out_) {
+        TreeChanges::settle();
+        return;
+      }
+  }
   void note_move() {
     if (!TreeChanges::placing()) TreeChanges::moved(*game_object());
   }
@@ -84,6 +107,7 @@ class Transform final : public Component {
   Vector3 local_euler_{};
   Vector3 local_scale_{1, 1, 1};
   bool placed_by_layout_ = false;
+  bool laid_out_ = false;
 };
 
 }  // namespace engine

@@ -35,6 +35,21 @@ class TreeChanges {
   }
   static void set_listener(Listener listener) { listener_ = listener; }
 
+  // Layout left for later: a frame that draws nothing lays nothing out, and what the pass would place is placed
+  // before anything reads it (a laid-out transform or a rect, a hit-test, the next frame drawn).
+  using Settle = void (*)();
+  static void set_settle(Settle settle) { settle_ = settle; }
+  static void owe_layout() { owed_ = settle_ != nullptr; }
+  static bool layout_owed() { return owed_; }
+  // The pass runs now if one is owed.
+  static void settle() {
+    if (!owed_) return;
+    owed_ = false;
+    settle_();
+  }
+  // A full pass ran: nothing is owed.
+  static void laid_out() { owed_ = false; }
+
   // A layout pass writes positions it derives: moves while one runs are its own.
   static bool placing() { return placing_ > 0; }
   class Placing {
@@ -51,6 +66,10 @@ class TreeChanges {
   static inline std::uint64_t order_generation_ = 1;
   static inline Listener listener_ = nullptr;
   static inline int placing_ = 0;
+  // ProcessState: owed only between a frame that drew nothing and the next read; the settle is a plain function of
+  // the render system.
+  static inline bool owed_ = false;
+  static inline Settle settle_ = nullptr;
 };
 
 }  // namespace engine

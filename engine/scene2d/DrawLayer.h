@@ -26,7 +26,8 @@ class DrawLayer {
   // Index in SortingLayers, and the order within it.
   virtual int layer_sorting_layer() const = 0;
   virtual std::int32_t layer_sorting_order() const = 0;
-  // Places the layer's contents for the current screen; runs every frame, drawn or not.
+  // Places the layer's contents for the current screen; runs every frame (with lazy layout, every frame drawn
+  // and before a read of what it places on frames not drawn).
   virtual void layout_layer() = 0;
   // Appends the layer's items as laid out.
   virtual void emit_layer(DrawList& out) const = 0;

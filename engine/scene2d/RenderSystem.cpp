@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 #include "engine/render/Display.h"
 #include "engine/render/NullRenderer.h"
@@ -230,15 +231,37 @@ void RenderSystem::build(DrawList& out, Vector2 screen_size) {
 }
 
 void RenderSystem::layout() {
+  TreeChanges::laid_out();
   for (DrawLayer* l : DrawLayer::joined())
     if (l->layer_visible()) World::guarded([&] { l->layout_layer(); });
 }
 
+namespace {
+bool& lazy_layout() {
+  // ProcessState: set by the frame wiring each time it joins a loop to its backend.
+  static bool lazy = false;
+  return lazy;
+}
+}  // namespace
+
+void RenderSystem::set_lazy_layout(bool lazy) {
+  lazy_layout() = lazy;
+  if (!lazy) TreeChanges::settle();
+}
+
 void RenderSystem::render() {
-  layout();
+  TreeChanges::set_settle(&RenderSystem::layout);
   IRenderer* renderer = Display::renderer();
   // Nobody would see the frame: building it would be wasted.
-  if (!renderer || !renderer->wants_frame()) return;
+  if (!renderer || !renderer->wants_frame()) {
+    // Laid out when something reads what the pass places, if anything does.
+    if (lazy_layout())
+      TreeChanges::owe_layout();
+    else
+      layout();
+    return;
+  }
+  layout();
   Vector2 size = Display::screen_size();
   Camera* camera = Camera::main();
   DrawList list;

@@ -29,9 +29,12 @@ class RenderSystem {
   static void build(DrawList& out, Vector2 screen_size);
   // The frame's layout pass: every visible layer places its contents for the screen.
   static void layout();
-  // One frame: the layout pass, then, only when Display::renderer() is set and wants the
-  // frame, the draw list built and drawn into it, cleared to the main camera's background.
+  // One frame: the layout pass, then, only when Display::renderer() is set and wants the frame, the draw list built
+  // and drawn into it, cleared to the main camera's background. With lazy layout a frame not drawn owes its layout
+  // pass instead, which runs before anything reads a laid-out transform or rect (TreeChanges::settle).
   static void render();
+  // Headless runs that draw only now and then (off by default).
+  static void set_lazy_layout(bool lazy);
   // The world and the camera canvases seen through `camera`, drawn off-screen at
   // width x height. An image in the background colour if no off-screen renderer exists.
   static Image render_to_image(Camera& camera, int width, int height);

@@ -229,6 +229,7 @@ void Canvas::place_root() {
     t->set_local_scale({f, f, 1});
   }
   t->set_local_rotation_z(0);
+  t->set_laid_out();
   keep_parts();
   if (RectTransform* rt = rect_transform_) {
     // Divided only when the pixels or the factor moved: the same inputs give the same size.

@@ -13,6 +13,7 @@ RectTransform* RectTransform::create(std::string name, Transform* parent) {
 }
 
 Vector2 RectTransform::anchored_position() const {
+  TreeChanges::settle();
   if (!applied_ || !game_object()) return anchored_position_;
   return anchored_position_ + (transform()->local_position().xy() - applied_position_);
 }
@@ -59,6 +60,7 @@ Rect RectTransform::rect_in(Rect p) const {
 }
 
 Rect RectTransform::rect() const {
+  TreeChanges::settle();
   const std::uint64_t now = TreeChanges::generation();
   if (rect_generation_ == now) return rect_;
   auto* own_canvas = game_object() ? game_object()->get_component<Canvas>() : nullptr;
@@ -97,6 +99,7 @@ void RectTransform::place_transform(Rect parent) {
   if (applied_) anchored_position_ += lp.xy() - applied_position_;
   Vector2 target = anchor_point_in(parent);
   t->set_local_position({target.x, target.y, lp.z});
+  t->set_laid_out();
   applied_position_ = target;
   applied_ = true;
 }
@@ -146,6 +149,7 @@ void RectTransform::world_corners(Vector3 out[4]) const {
 }
 
 void RectTransform::current_world_corners(Vector3 out[4]) const {
+  TreeChanges::settle();
   Rect r = rect();
   const Transform* t = transform();
   out[0] = t->transform_point({r.x, r.y, 0});
@@ -166,6 +170,8 @@ Rect RectTransform::screen_rect() const {
   }
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
+
+void RectTransform::awake() { transform()->set_laid_out(); }
 
 void RectTransform::force_update_canvases() {
   auto canvases = Canvas::all_active();  // a copy: layout may not change it, but be safe

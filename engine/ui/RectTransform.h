@@ -24,11 +24,24 @@ class RectTransform : public Component {
   // A new object with a RectTransform under `parent` (its transform may be null).
   static RectTransform* create(std::string name, Transform* parent = nullptr);
 
-  Vector2 anchor_min() const { return anchor_min_; }
-  Vector2 anchor_max() const { return anchor_max_; }
-  Vector2 pivot() const { return pivot_; }
+  // A layout pass owed runs before any of these is read: the pass sets them.
+  Vector2 anchor_min() const {
+    TreeChanges::settle();
+    return anchor_min_;
+  }
+  Vector2 anchor_max() const {
+    TreeChanges::settle();
+    return anchor_max_;
+  }
+  Vector2 pivot() const {
+    TreeChanges::settle();
+    return pivot_;
+  }
   Vector2 anchored_position() const;
-  Vector2 size_delta() const { return size_delta_; }
+  Vector2 size_delta() const {
+    TreeChanges::settle();
+    return size_delta_;
+  }
   void set_anchor_min(Vector2 v) { reshape(anchor_min_, v); }
   void set_anchor_max(Vector2 v) { reshape(anchor_max_, v); }
   void set_anchors(Vector2 min, Vector2 max) {
@@ -65,6 +78,9 @@ class RectTransform : public Component {
 
   // Layout pass of every active canvas.
   static void force_update_canvases();
+
+  // From now on a layout pass places this object's transform.
+  void awake() override;
 
   // Places the Transform from the parent's rect now (no layout groups).
   void apply_to_transform();
