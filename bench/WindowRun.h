@@ -9,7 +9,7 @@
 #include "BenchGame.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
 
 // The game in a window, as the executable plays it, on a BenchGame's services (started by the caller): SDL's
 // off-screen video driver unless SDL_VIDEODRIVER names another (x11 under a real or virtual display), the frame

@@ -32,8 +32,8 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
-#include "ui/hud/AutoBurstBubbleController.h"
-#include "ui/hud/MagnetController.h"
+#include "screens/hud/AutoBurstBubbleController.h"
+#include "screens/hud/MagnetController.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/services/Config.h"
 #include "engine/services/Services.h"
-#include "ui/GuiController.h"
+#include "screens/GuiController.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "BenchGame.h"
 #include "WindowRun.h"
 #include "economy/store/StoreDiamondPopup.h"
-#include "ui/GuiController.h"
-#include "ui/popups/NewLevelPopup.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/popups/NewLevelPopup.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeCreatureController.h"
 #include "engine/core/GameObject.h"
+#include "kit/popups/PopupSystem.h"
 #include "services/ads/DoubleMoneyManager.h"
-#include "ui/popups/PopupSystem.h"
 
 BoardListener* BoardListener::Build() {
   auto* listener = engine::GameObject::create("BoardListener")->add_component<BoardListener>();

@@ -5,7 +5,7 @@
 #include "core/time/TimeController.h"
 #include "economy/BoostersController.h"
 #include "engine/core/GameObject.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 std::string BoosterIndicator::TimeText(double secondsLeft) {
   if (secondsLeft <= 3600) return GameHelper::GetTimeStringMinutesSeconds(secondsLeft, true);

@@ -17,10 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/GuiController.h"
-#include "ui/MainGameWindow.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "screens/GuiController.h"
+#include "screens/MainGameWindow.h"
 
 namespace {
 

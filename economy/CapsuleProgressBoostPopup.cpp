@@ -4,7 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 void CapsuleProgressBoostPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // Offers the capsule-progress boost: 30 s of capsules twice as fast, free once a day, else for 2 diamonds.
 // Declining it (its close button, the back key) holds the offer back for a while.

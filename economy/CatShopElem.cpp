@@ -14,10 +14,10 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "economy/CreaturesChest.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
+#include "kit/GameHelper.h"
+#include "screens/GuiController.h"
 
 void CreatureChestController::awake() {
   instance = engine::Handle<CreatureChestController>(this);

@@ -7,7 +7,7 @@
 #include "economy/store/StoreSpecials.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 namespace {
 constexpr int PackPlanetIndex = 0;

@@ -13,8 +13,8 @@
 #include "engine/core/ProcessState.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/helpers/GOStack.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/helpers/GOStack.h"
+#include "kit/popups/BasePopup.h"
 
 // The creature store: the current planet's creatures for coins, the last of three or more for diamonds, one row
 // for a video, a hint which creature to take for diamonds, the creature chest, and a gift of coins at the first

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 
 void CreaturesChest::Show(int count) {
   creatureCount = count;

@@ -10,12 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/DoubleMoneyManager.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/GameHelper.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/PlayerData.h"
 #include "economy/ImprovementsController.h"
 #include "engine/core/Log.h"
-#include "ui/popups/GiveBackLostMoneyPopup.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/GiveBackLostMoneyPopup.h"
+#include "kit/popups/PopupSystem.h"
 
 void GiveBackLostMoneyManager::Restore() {
   SaveManagerBase* manager = PlayerData::GetSaveManager();

@@ -8,8 +8,8 @@
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "kit/popups/PopupTemplates.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/popups/PopupTemplates.h"
 
 void GoldBubbleFreeCreaturePopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The region's bubbles are used up: its first creature for a rewarded video.
 class GoldBubbleFreeCreaturePopup : public PlainPopup {

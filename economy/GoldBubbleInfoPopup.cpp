@@ -6,10 +6,10 @@
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupTemplates.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 PlanetCapsulesDataWrapper* Bubbles(int idPlanet) {

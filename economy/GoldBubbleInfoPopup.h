@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The region's bubbles recharge: the time left, and in the experiment a rewarded video that brings the recharge
 // half an hour sooner. It closes by itself when the recharge comes.

@@ -2,7 +2,7 @@
 
 #include "core/time/TimeController.h"
 #include "engine/core/GameObject.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 void HeldTimerWidget::start() {
   game_object()->set_active(false);

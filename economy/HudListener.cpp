@@ -4,8 +4,8 @@
 #include "economy/StoreController.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
-#include "ui/GuiEvents.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/GuiEvents.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 StoreDiamondPopup* OpenStoreFromHud() {

@@ -9,8 +9,8 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 void NoDiamondsPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

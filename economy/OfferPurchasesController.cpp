@@ -8,9 +8,9 @@
 #include "economy/StoreController.h"
 #include "economy/offers/FirstOfferPurchasePopup.h"
 #include "economy/offers/FirstOfferPurchaseTab.h"
-#include "ui/GuiController.h"
-#include "ui/popups/ILonelyPopupsManager.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/ILonelyPopupsManager.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/hud/MoneyVisual.h"
-#include "ui/sound/TapSound.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/sound/TapSound.h"
+#include "screens/hud/MoneyVisual.h"
 
 engine::RectTransform* ShopRowParts::Node(const std::string& name, engine::RectTransform& parent,
                                           engine::Vector2 position, engine::Vector2 size) {

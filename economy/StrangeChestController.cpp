@@ -16,8 +16,8 @@
 #include "economy/StrangeChestRewardPopup.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 
 namespace {
 bool IsSpaceMapClosed() {

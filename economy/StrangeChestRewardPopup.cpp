@@ -10,12 +10,12 @@
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/TimeLeft.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/TimeLeft.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
 
 void StrangeChestRewardPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // What the strange chest brought, one row at a time: the next button steps through the rows under a "1/N"
 // counter; after the last one the counter hides and the finish button shows.

@@ -25,13 +25,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/hud/MagnetController.h"
-#include "ui/hud/MergeScaleController.h"
-#include "ui/hud/MoneyVisual.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/hud/MagnetController.h"
+#include "screens/hud/MergeScaleController.h"
+#include "screens/hud/MoneyVisual.h"
 
 namespace {
 

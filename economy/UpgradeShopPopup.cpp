@@ -15,16 +15,16 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/DoubleCoinsPopup.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
+#include "screens/hud/MoneyVisual.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/DoubleMoneyManager.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/hud/MoneyVisual.h"
-#include "ui/popups/DoubleCoinsPopup.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The upgrades shop: the current planet's improvement levels for coins or diamonds, one row per kind, and a video
 // for twenty minutes of double income.

@@ -4,9 +4,9 @@
 
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
 #include "services/ads/WaitAdsButton.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
 
 engine::RectTransform* X2VideoPopup::AddX2Buttons(X2VideoPopup& popup, engine::RectTransform& window,
                                                   engine::Vector2 position, std::function<void()> onX2) {

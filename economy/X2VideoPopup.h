@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 class WaitAdsButton;
 

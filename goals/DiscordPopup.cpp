@@ -3,7 +3,7 @@
 #include "core/links/LinkList.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Platform.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 void DiscordPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

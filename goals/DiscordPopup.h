@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The invitation to the players' community chat, shown once; opened without data.
 class DiscordPopup : public PlainPopup {

@@ -14,14 +14,14 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "goals/QuestsHelper.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/effects/StaticBlur.h"
-#include "ui/helpers/FormatText.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/effects/StaticBlur.h"
+#include "kit/helpers/FormatText.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
 
 namespace {
 

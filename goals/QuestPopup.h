@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The current quest with its progress and reward, go-to or collect, and the six stars of the pack; while the next
 // pack waits, its countdown and a video that skips it. The sixth collected quest opens a free reward chest.

@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "goals/QuestPopup.h"
 #include "goals/QuestsHelper.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
 #include "engine/core/Templates.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/SpaceMapParts.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
 
 void BuyPlanetPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

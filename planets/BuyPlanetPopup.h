@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // Offers a planet not bought yet for its price in coins; the buy button works only while the player has them.
 class BuyPlanetPopup : public BasePopup {

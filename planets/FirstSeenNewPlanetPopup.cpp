@@ -6,12 +6,12 @@
 #include "core/planets/PlanetsDB.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "engine/core/Templates.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/SpaceMapParts.h"
 #include "planets/SpaceMapServices.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The introduction of an event reward planet the player has just reached: its picture and name. Until it closes
 // the planet earns nothing.

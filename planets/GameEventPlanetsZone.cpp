@@ -5,11 +5,11 @@
 
 #include "core/time/SynchronizedTime.h"
 #include "engine/core/Log.h"
+#include "kit/popups/NoInternetPopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
-#include "ui/popups/NoInternetPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 template <class T>

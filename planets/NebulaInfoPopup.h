@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // What the nebula on the map is: its template carries the text.
 class NebulaInfoPopup : public PlainPopup {

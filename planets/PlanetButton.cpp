@@ -12,15 +12,15 @@
 #include "engine/core/Templates.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
 #include "planets/PlanetButtonTapHandler.h"
 #include "planets/SpaceMapLayout.h"
 #include "planets/SpaceMapParts.h"
 #include "planets/SpaceMapServices.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
+#include "screens/GuiController.h"
 
 using engine::Vector2;
 using SpaceMapParts::SetUniformScale;

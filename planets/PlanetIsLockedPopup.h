@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // A planet whose turn has not come: the planets before it are to be bought first.
 class PlanetIsLockedPopup : public PlainPopup {

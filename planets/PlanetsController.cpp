@@ -6,10 +6,10 @@
 #include "core/planets/PlanetsDB.h"
 #include "economy/Balance.h"
 #include "engine/core/Templates.h"
+#include "kit/Localizator.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/BuyPlanetPopup.h"
 #include "planets/PlanetIsLockedPopup.h"
-#include "ui/Localizator.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 std::string PlanetName(int idPlanet) { return Localizator::Translate("planet_name_" + std::to_string(idPlanet + 1)); }

@@ -11,15 +11,15 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "kit/GameHelper.h"
+#include "kit/helpers/TimeLeft.h"
+#include "kit/popups/BackPressHandler.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/NebulaInfoPopup.h"
 #include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/helpers/TimeLeft.h"
-#include "ui/hud/TopPanelInfo.h"
-#include "ui/popups/BackPressHandler.h"
-#include "ui/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/hud/TopPanelInfo.h"
 
 namespace {
 

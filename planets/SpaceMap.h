@@ -16,11 +16,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "kit/ISpaceMap.h"
+#include "kit/widgets/MainMenuButton.h"
 #include "planets/GameEventPlanetsZone.h"
 #include "planets/PlanetsController.h"
 #include "planets/ZoomAnimation.h"
-#include "ui/ISpaceMap.h"
-#include "ui/menu/MainMenuButton.h"
 
 // The space map: every planet on a scrollable map above the main game, bought and visited from here, with the
 // space station, the event worlds' corner and the diamond sinks' ships. It opens by zooming out of the planet and

@@ -1,8 +1,8 @@
 #include "planets/SpaceMapParts.h"
 
 #include "engine/core/GameObject.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace SpaceMapParts {
 

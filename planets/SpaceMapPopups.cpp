@@ -2,17 +2,17 @@
 
 #include "core/time/TimeController.h"
 #include "engine/core/Templates.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/BuyPlanetPopup.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
 #include "planets/NebulaInfoPopup.h"
 #include "planets/PlanetIsLockedPopup.h"
 #include "planets/SpaceMapParts.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/art/ArtList.h"
+#include "kit/art/ArtList.h"
 
 void SpaceParticles::MakePool() {
   if (!stars.empty()) return;

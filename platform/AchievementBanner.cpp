@@ -12,13 +12,13 @@
 #include "events/framework/EventController.h"
 #include "events/framework/GameEventSystem.h"
 #include "goals/achievements/AchievementDataBase.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/localization/TranslatedFormat.h"
+#include "kit/popups/BasePopup.h"
+#include "kit/popups/PopupController.h"
+#include "kit/popups/PopupSystem.h"
 #include "platform/OverlayCanvas.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/TranslatedFormat.h"
-#include "ui/popups/BasePopup.h"
-#include "ui/popups/PopupController.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace platform {
 

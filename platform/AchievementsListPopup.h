@@ -8,7 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 namespace platform {
 

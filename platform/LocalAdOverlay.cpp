@@ -13,9 +13,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
 #include "platform/OverlayCanvas.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/share/IShareSheet.h"
+#include "screens/share/IShareSheet.h"
 
 namespace platform {
 

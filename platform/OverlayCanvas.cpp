@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "ui/helpers/PlainWidgets.h"
+#include "kit/helpers/PlainWidgets.h"
 
 namespace platform {
 

@@ -9,12 +9,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Localizator.h"
+#include "kit/helpers/FormatText.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 #include "platform/GamesServicesStandIn.h"
-#include "ui/Localizator.h"
-#include "ui/helpers/FormatText.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace platform {
 

@@ -10,7 +10,7 @@
 #include "platform/PngCodec.h"
 #include "platform/SocialNetworkRoute.h"
 #include "platform/WebCalls.h"
-#include "ui/share/IShareSheet.h"
+#include "screens/share/IShareSheet.h"
 
 namespace platform {
 

@@ -13,11 +13,11 @@
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Preferences.h"
+#include "kit/GuiEvents.h"
 #include "services/ConsentButton.h"
 #include "services/IConsentLibrary.h"
 #include "services/ads/IMediationSdk.h"
 #include "services/ads/QorvexaIDChecker.h"
-#include "ui/GuiEvents.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "kit/GuiEvents.h"
 #include "services/AdsBehaviour.h"
 #include "services/PolicyChecker.h"
 #include "services/ads/AdNetworkSdkAdapter.h"
@@ -19,7 +20,6 @@
 #include "services/ads/QorvexaNativeWrapper.h"
 #include "services/ads/QorvexaRewardedWrapper.h"
 #include "services/analytics/AttributionController.h"
-#include "ui/GuiEvents.h"
 
 QorvexaPlugin::QorvexaPlugin() = default;
 QorvexaPlugin::~QorvexaPlugin() = default;

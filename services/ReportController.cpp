@@ -17,10 +17,10 @@
 #include "engine/core/ProcessState.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
+#include "kit/GuiEvents.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/ReportPopup.h"
 #include "services/ReportDeliveryText.h"
-#include "ui/GuiEvents.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/ReportPopup.h"
 
 namespace {
 // Forgotten between tests with the rest of the game's process-wide state.

@@ -1,8 +1,8 @@
 #include "services/ReportDeliveryText.h"
 
-#include "ui/Localizator.h"
-#include "ui/helpers/PathLines.h"
-#include "ui/localization/TranslatedFormat.h"
+#include "kit/Localizator.h"
+#include "kit/helpers/PathLines.h"
+#include "kit/localization/TranslatedFormat.h"
 
 std::string ReportDeliveryText::Of(const ReportController::Delivery& delivery) {
   if (delivery.Opened) return Localizator::Translate("reportSceneMailReady");

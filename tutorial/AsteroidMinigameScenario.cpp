@@ -3,9 +3,9 @@
 #include "core/PlayerData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/missions/MissionPopup.h"
 #include "tutorial/TutorialHand.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

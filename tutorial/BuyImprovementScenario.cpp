@@ -2,8 +2,8 @@
 
 #include "core/PlayerData.h"
 #include "core/data/TypeMoney.h"
-#include "ui/GuiController.h"
-#include "ui/menu/UsersPathMainMenuButtons.h"
+#include "screens/GuiController.h"
+#include "screens/menu/UsersPathMainMenuButtons.h"
 
 bool BuyImprovementScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {

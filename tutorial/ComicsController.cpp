@@ -9,13 +9,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/GuiEvents.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/sound/MainMusicController.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/story/IntroComicsPage.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "tutorial/story/SecondComicsPage.h"
-#include "ui/GuiEvents.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/sound/MainMusicController.h"
 
 namespace {
 constexpr int kComicsCanvasOrder = 800;  // over the popups, under the story character and the hand

@@ -10,12 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/GuiController.h"
+#include "screens/MainGameWindow.h"
 #include "tutorial/ScenarioBase.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/TutorialServices.h"
-#include "ui/GuiController.h"
-#include "ui/MainGameWindow.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/MainGameWindow.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/story/NarrativeTutorialController.h"
-#include "ui/GuiController.h"
-#include "ui/MainGameWindow.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tutorial/RateUsScenario.h"
 
 #include "board/CatController.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 bool RateUsScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {

@@ -7,7 +7,7 @@
 #include "board/GameController.h"
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "core/PlayerData.h"
 #include "core/data/TypeMoney.h"
 #include "engine/core/Transform.h"
+#include "screens/GuiController.h"
+#include "screens/menu/MainMenuButtonsController.h"
+#include "screens/menu/QuickBuyButton.h"
 #include "tutorial/TutorialHand.h"
-#include "ui/GuiController.h"
-#include "ui/menu/MainMenuButtonsController.h"
-#include "ui/menu/QuickBuyButton.h"
 
 namespace {
 

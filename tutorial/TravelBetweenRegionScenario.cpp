@@ -1,6 +1,6 @@
 #include "tutorial/TravelBetweenRegionScenario.h"
 
-#include "ui/GuiController.h"
+#include "screens/GuiController.h"
 
 bool TravelBetweenRegionScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {

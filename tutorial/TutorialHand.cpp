@@ -18,8 +18,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/art/ArtList.h"
 #include "tutorial/PlainShape.h"
-#include "ui/art/ArtList.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "board/GameController.h"
 #include "engine/tween/Tweens.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
+#include "kit/GameHelper.h"
+#include "screens/GuiController.h"
 
 bool UsingMagnetScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {

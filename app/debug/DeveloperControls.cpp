@@ -29,14 +29,14 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/GameEventSystemData.h"
 #include "events/world/EventWorldController.h"
+#include "kit/debug/SaveLoader.h"
+#include "kit/debug/UIManager.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/BackPressHandler.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/settings/CloudSavesFlow.h"
 #include "services/ads/OfferContinueX2Popup.h"
 #include "services/debug/TestIntertitialLogic.h"
-#include "ui/debug/SaveLoader.h"
-#include "ui/debug/UIManager.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/BackPressHandler.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/settings/CloudSavesFlow.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "goals/SocialNetworkModel.h"
+#include "kit/sound/MainMusicController.h"
+#include "kit/sound/TapSourceSingleton.h"
 #include "platform/InstallReferrerStandIn.h"
 #include "services/ReportController.h"
-#include "ui/sound/MainMusicController.h"
-#include "ui/sound/TapSourceSingleton.h"
 
 void InitSceneScript::awake() {
   // The engine has no quality tiers, frame-rate cap or sleep timeout to set.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "ui/Localizator.h"
+#include "kit/Localizator.h"
 
 LoadingCounter::LoadingCounter(float fakeTimeLoad) : timer(fakeTimeLoad), fakeTimeLoad(fakeTimeLoad) {
   if (!(fakeTimeLoad > 0)) throw std::logic_error("LoadingCounter: fakeTimeLoad must be positive");

@@ -7,14 +7,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/art/ArtList.h"
-#include "ui/effects/ImageAlphaChanging.h"
-#include "ui/effects/PositionYCycleChanging.h"
-#include "ui/effects/SlowUIRotator.h"
-#include "ui/effects/SlowUITileAnimator.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/screen/ScreenRelatedScaleSize.h"
-#include "ui/widgets/CopyTextScript.h"
+#include "kit/art/ArtList.h"
+#include "kit/effects/ImageAlphaChanging.h"
+#include "kit/effects/PositionYCycleChanging.h"
+#include "kit/effects/SlowUIRotator.h"
+#include "kit/effects/SlowUITileAnimator.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/screen/ScreenRelatedScaleSize.h"
+#include "kit/widgets/CopyTextScript.h"
 
 namespace {
 

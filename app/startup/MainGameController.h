@@ -12,9 +12,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/ProcessState.h"
+#include "screens/GuiController.h"
 #include "tutorial/ComicsController.h"
 #include "tutorial/TutorialController.h"
-#include "ui/GuiController.h"
 
 // Brings the main scene's controllers up in a fixed order, marks the game active before the first frame,
 // saves when the game loses focus and when it pauses, and leaves the local notifications behind when it goes to

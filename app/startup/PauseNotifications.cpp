@@ -8,8 +8,8 @@
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
 #include "events/framework/WorldRows.h"
+#include "kit/Localizator.h"
 #include "services/notifications/LocalNotification.h"
-#include "ui/Localizator.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 #include "services/ReportController.h"
 #include "services/ReportDeliveryText.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
 
 ReportSceneScript* ReportSceneScript::Build() {
   auto* canvas = engine::RectTransform::create("ReportCanvas");

@@ -6,7 +6,7 @@
 #include "core/settings/MusicAndSoundSettings.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "ui/sound/MainMusicController.h"
+#include "kit/sound/MainMusicController.h"
 
 void SceneLoader::start() {
   start_routine(StartLoading());

@@ -10,12 +10,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/Platform.h"
 #include "engine/services/RemoteSettings.h"
+#include "kit/popups/MustUpdatePopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "services/AdsBehaviour.h"
 #include "services/QorvexaLocator.h"
 #include "services/analytics/AnalyticsSdkLoader.h"
 #include "services/analytics/AttributionController.h"
-#include "ui/popups/MustUpdatePopup.h"
-#include "ui/popups/PopupSystem.h"
 
 void SceneLoading::awake() {
   subscribe(counter.TextChangedEvent, [this](const std::string& text) {

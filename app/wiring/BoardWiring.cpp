@@ -17,16 +17,16 @@
 #include "economy/StartCollectPopup.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "events/framework/GameEventSystem.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/MainGameWindow.h"
+#include "screens/hud/MergeScaleController.h"
+#include "screens/popups/ChooseWayController.h"
+#include "screens/popups/StartCollectFailedPopup.h"
 #include "services/QorvexaLocator.h"
 #include "services/QorvexaPlugin.h"
 #include "tutorial/TutorialController.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/MainGameWindow.h"
-#include "ui/hud/MergeScaleController.h"
-#include "ui/popups/ChooseWayController.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/StartCollectFailedPopup.h"
 
 namespace app {
 

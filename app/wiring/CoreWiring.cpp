@@ -20,12 +20,12 @@
 #include "events/framework/GameEventSystem.h"
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
+#include "kit/popups/DownloadingAssetsPopupOpener.h"
 #include "services/AdsBehaviour.h"
 #include "services/ExperimentsSystem.h"
 #include "services/ReportController.h"
 #include "services/analytics/Analytics.h"
 #include "tutorial/TutorialController.h"
-#include "ui/popups/DownloadingAssetsPopupOpener.h"
 
 namespace app::CoreWiring {
 

@@ -9,11 +9,11 @@
 #include "economy/StrangeChestController.h"
 #include "economy/UpgradeShopPopup.h"
 #include "events/world/EventWorldController.h"
+#include "kit/GuiServices.h"
 #include "planets/missions/MissionPopup.h"
+#include "screens/HudServices.h"
 #include "services/AdsBehaviour.h"
 #include "services/QorvexaLocator.h"
-#include "ui/GuiServices.h"
-#include "ui/HudServices.h"
 
 namespace app::GuiWiring {
 

@@ -44,6 +44,7 @@
 #include "platform/SocialNetworkStandIn.h"
 #include "platform/SocialPurchaseLogStandIn.h"
 #include "platform/TimestampRoute.h"
+#include "screens/share/IShareSheet.h"
 #include "services/IConsentLibrary.h"
 #include "services/ReportController.h"
 #include "services/ads/IMediationSdk.h"
@@ -53,7 +54,6 @@
 #include "services/analytics/AttributionController.h"
 #include "services/notifications/LocalNotification.h"
 #include "services/platform/ReferrerReceiver.h"
-#include "ui/share/IShareSheet.h"
 
 namespace app::PlatformServicesWiring {
 

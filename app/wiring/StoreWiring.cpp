@@ -5,7 +5,7 @@
 #include "economy/store/StoreServices.h"
 #include "events/world/store/EventStoreContainer.h"
 #include "goals/DiscordPopup.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace app::StoreWiring {
 

@@ -5,9 +5,9 @@
 #include "app/wiring/LayerWirings.h"
 #include "core/planets/PlanetResourceDataWrapper.h"
 #include "events/framework/GameEventSystem.h"
+#include "kit/NarrativeSteps.h"
 #include "tutorial/TutorialServices.h"
 #include "tutorial/story/NarrativeTutorialController.h"
-#include "ui/NarrativeSteps.h"
 
 namespace app::TutorialWiring {
 

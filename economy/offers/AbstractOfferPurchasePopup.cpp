@@ -3,7 +3,7 @@
 #include "core/time/TimeController.h"
 #include "economy/StoreController.h"
 #include "economy/store/StoreElem.h"
-#include "ui/Localizator.h"
+#include "kit/Localizator.h"
 
 void AbstractOfferPurchasePopup::Initializing() {
   if (offerPurchasesElem) offerPurchasesElem->Init();

@@ -7,8 +7,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
-#include "ui/helpers/TimeLeft.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/helpers/TimeLeft.h"
+#include "kit/popups/BasePopup.h"
 
 class StoreElem;
 

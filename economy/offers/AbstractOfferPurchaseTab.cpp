@@ -5,10 +5,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
 
 std::string AbstractOfferPurchaseTab::TimerString(double secondsLeft) {
   const TimeLeft left(secondsLeft);

@@ -8,7 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/TabButtonSpript.h"
+#include "kit/widgets/TabButtonSpript.h"
 
 // Base of a timed offer's side tab: from the tab's first show it counts the offer's time down (hours, minutes and
 // seconds under a day, days and hours from a day), hides while the space map is open, and ends the offer when its

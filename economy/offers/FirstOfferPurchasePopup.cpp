@@ -12,10 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/popups/ScalingAnimationBehaviourPopup.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupTemplates.h"
+#include "kit/popups/ScalingAnimationBehaviourPopup.h"
+#include "screens/GuiController.h"
 
 void FirstOfferPurchasePopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -5,8 +5,8 @@
 #include "economy/offers/FirstOfferPurchasePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "ui/MainGameWindow.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/MainGameWindow.h"
 
 FirstOfferPurchaseTab* FirstOfferPurchaseTab::AddTo(MainGameWindow& window) {
   TabButtonSpript* tabScript = window.offerPurchaseTab.get();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "ui/popups/BaseAnimationBehaviourPopup.h"
+#include "kit/popups/BaseAnimationBehaviourPopup.h"
 
 class AbstractOfferPurchasePopup;
 

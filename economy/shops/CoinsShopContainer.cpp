@@ -7,7 +7,7 @@
 #include "economy/store/StoreDiamondPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 void CoinsShopContainer::Init(StoreDiamondPopup* popup) {
   storeDiamondPopup = engine::Handle<StoreDiamondPopup>(popup);

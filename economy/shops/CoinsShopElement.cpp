@@ -8,12 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/sound/TapSound.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
+#include "kit/sound/TapSound.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/MoneyVisual.h"
+#include "screens/hud/MoneyVisual.h"
 
 // One offer of the coins shop: minutes of the current income for a price in diamonds. The amount follows the
 // income; a tap is taken once until the bought highlight has faded.

@@ -5,8 +5,8 @@
 #include "economy/NewCurrencySinksHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 
 void MissionBoostPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // Boosts the running mission for 3 diamonds (a simple mission) or 5 (a rare one); the missions popup opens it,
 // counts the opening and sets the handler it raises after a purchase.

@@ -5,10 +5,10 @@
 #include "economy/store/StoreElemLayout.h"
 #include "economy/store/TakeRewardsPopup.h"
 #include "engine/ui/Image.h"
-#include "ui/GameHelper.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 
 RewardStoreLootBox* RewardStoreLootBox::Build(engine::RectTransform& parent, engine::Vector2 position) {
   auto* tile = engine::RectTransform::create("LootBox", parent.transform());

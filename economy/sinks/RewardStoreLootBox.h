@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/RewardItem.h"
+#include "kit/widgets/RewardItem.h"
 
 struct TimerObject;
 

@@ -13,11 +13,11 @@
 #include "engine/services/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 constexpr const char* kLoseKey = "Experiment.New.Currency.Sinks.LoseText.SpaceStoreShip";

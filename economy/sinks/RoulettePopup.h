@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The wheel of fortune of the diamond sinks: the player stakes 2 to 10 diamonds and wins back the stake once,
 // twice or three times, or nothing. One spin a day is free (staked at 1) and the very first spin lands on the

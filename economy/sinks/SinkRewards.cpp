@@ -11,8 +11,8 @@
 #include "core/PlayerData.h"
 #include "core/wrappers/QuestProgress.h"
 #include "engine/services/Random.h"
-#include "ui/GameHelper.h"
-#include "ui/art/ArtList.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
 
 SinkRewards::ChestReward SinkRewards::Of(int r, int n) {
   if (r <= CoinsUpTo) return {ChestReward::Kind::Coins, n};

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/Sprite.h"
-#include "ui/hud/RewardItem.h"
+#include "kit/widgets/RewardItem.h"
 
 // What the reward chest, the store's loot box and the space store ship pay out of, and the roll the chest and
 // the loot box share: coins worth one to five minutes of income (r 0 to 74), one to three diamonds (75 to 89) or

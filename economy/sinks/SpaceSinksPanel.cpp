@@ -7,10 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/sound/TapSound.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
+#include "kit/sound/TapSound.h"
 
 SpaceSinksPanel* SpaceSinksPanel::Build(engine::RectTransform& parent, engine::RectTransform& rouletteParent,
                                         engine::Vector2 roulettePosition) {

@@ -18,13 +18,13 @@
 #include "economy/sinks/SinkRewards.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Random.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/hud/MoneyVisual.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/hud/MoneyVisual.h"
 
 namespace {
 constexpr const char* kCreatureKey = "Experiment.New.Currency.Sinks.CreatureText.SpaceStoreShip";

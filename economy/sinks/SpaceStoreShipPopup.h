@@ -12,7 +12,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The trading ship's offer: 5 diamonds for a random reward (coins worth four or six minutes of income, a creature
 // in a store box, or a creature chest of 3 or 5), the first trade free and always six minutes of income. One

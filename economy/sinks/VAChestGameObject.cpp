@@ -7,8 +7,8 @@
 #include "economy/sinks/VAChestPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Random.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
-#include "ui/GuiController.h"
 
 namespace {
 double Now() { return TimeController::Instance().GetCurrentTime(); }

@@ -2,7 +2,7 @@
 
 #include "economy/sinks/FlyingVideoChest.h"
 #include "engine/core/Handle.h"
-#include "ui/effects/VisibleOfRendererWatcher.h"
+#include "kit/effects/VisibleOfRendererWatcher.h"
 
 // The chest with an engine flame that flies across the board every three to five minutes; a tap (or the start
 // of a drag) opens its offer of a random reward for a video. In the first session it waits until the board

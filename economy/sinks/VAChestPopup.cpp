@@ -6,11 +6,11 @@
 #include "core/PlayerData.h"
 #include "economy/sinks/SinkRewards.h"
 #include "engine/core/Templates.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 void VAChestPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

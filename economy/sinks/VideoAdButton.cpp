@@ -1,7 +1,7 @@
 #include "economy/sinks/VideoAdButton.h"
 
 #include "core/PlayerData.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 std::string VideoAdButton::TimerString(double seconds) {
   return seconds > HourFormAbove ? GameHelper::GetTimeStringLikeTimer(seconds, false, true)

@@ -1,8 +1,8 @@
 #include "economy/sinks/VideoChestPopup.h"
 
 #include "economy/sinks/RewardDisplay.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 
 engine::ui::Image* VideoChestPopup::Fill(VideoChestPopup& popup, engine::RectTransform& window,
                                          const std::array<std::optional<engine::Sprite>, 3>& icons) {

@@ -4,11 +4,11 @@
 
 #include "core/PlayerData.h"
 #include "engine/ui/Image.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
 
 VideoOfferButtons::Buttons VideoOfferButtons::Build(engine::RectTransform& parent, engine::Vector2 position,
                                                     std::function<void()> onVideo) {

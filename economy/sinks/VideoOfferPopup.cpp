@@ -4,7 +4,7 @@
 
 #include "core/PlayerData.h"
 #include "economy/sinks/VideoOfferButtons.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 engine::RectTransform* VideoOfferPopup::AddRegion(engine::RectTransform& window, const char* name) {
   return VideoOfferButtons::Region(window, name);

@@ -7,8 +7,8 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/popups/BasePopup.h"
 #include "services/ads/WaitAdsButton.h"
-#include "ui/popups/BasePopup.h"
 
 // A popup that gives a prize for a rewarded video (the reward chests' offers, the creature upgrade's): the offer
 // region with the video button, the waiting button in its place until a video is loaded and a close button, and

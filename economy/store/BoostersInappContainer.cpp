@@ -3,7 +3,7 @@
 #include "core/PlayerData.h"
 #include "economy/store/StoreElem.h"
 #include "engine/core/GameObject.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
 
 bool BoostersInappContainer::IsMegaTapOffered() {
   return PlayerData::DataStatistic && PlayerData::DataStatistic->GetNowSession() > 1;

@@ -2,8 +2,8 @@
 
 #include "board/CoinFromBundle.h"
 #include "engine/core/Templates.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 void NoCoinsPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // Says the player lacks the coins for what they tried to buy. Its buttons only close it: the shop that opened it
 // attaches its own yes and no actions (the shops open themselves again).

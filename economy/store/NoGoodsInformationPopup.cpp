@@ -2,9 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "ui/Localizator.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/Localizator.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
 
 void NoGoodsInformationPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // A translated message from a store tile that cannot buy now; its OK closes it.
 class NoGoodsInformationPopup : public PlainPopup {

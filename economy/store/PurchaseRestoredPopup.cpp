@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 void PurchaseRestoredPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

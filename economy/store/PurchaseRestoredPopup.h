@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // Says the purchases are restored; its OK closes it.
 class PurchaseRestoredPopup : public PlainPopup {

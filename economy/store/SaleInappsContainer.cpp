@@ -4,8 +4,8 @@
 #include "core/time/TimeController.h"
 #include "economy/store/StoreElem.h"
 #include "engine/core/GameObject.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 

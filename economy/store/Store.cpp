@@ -14,8 +14,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/services/Preferences.h"
+#include "kit/popups/PopupSystem.h"
 #include "services/analytics/Analytics.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "economy/store/StoreElem.h"
 #include "economy/store/StoreServices.h"
 #include "engine/core/Templates.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/GuiController.h"
 
 void StoreDiamondPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

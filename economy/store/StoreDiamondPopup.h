@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 class StoreElem;
 class BoostersInappContainer;

@@ -16,9 +16,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/art/ArtList.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 

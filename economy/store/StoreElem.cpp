@@ -12,12 +12,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 // Owner key of the shared end handler.

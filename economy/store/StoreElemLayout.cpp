@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/sound/TapSound.h"
+#include "kit/art/ArtList.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
+#include "kit/sound/TapSound.h"
 
 namespace {
 

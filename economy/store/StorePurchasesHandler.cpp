@@ -3,7 +3,7 @@
 #include "core/PlayerData.h"
 #include "core/store/StoreItems.h"
 #include "economy/store/StoreSpecials.h"
-#include "ui/screen/UIHeightCorrector.h"
+#include "kit/screen/UIHeightCorrector.h"
 
 namespace {
 bool IsRow(const std::string& id, const char* nameKey) {

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/tween/TransformTweens.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 void TakeRewardsPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

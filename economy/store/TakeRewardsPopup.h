@@ -6,8 +6,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/hud/RewardItem.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
+#include "kit/widgets/RewardItem.h"
 
 // Shows a list of rewards one after the other: its next button changes the picture and the amount with a short
 // shrink and fade, and closes the popup after the last one.

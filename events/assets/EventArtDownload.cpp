@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/GameEventDB.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
-#include "ui/popups/NoInternetPopup.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
+#include "kit/popups/NoInternetPopup.h"
+#include "kit/popups/PopupSystem.h"
 
 bool EventArtDownload::Start(TypeGameEvent type, std::function<void()> loaded) {
   IPopupController* popups = PopupSystem::Instance();

@@ -3,8 +3,8 @@
 #include "core/time/TimeController.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
 
 namespace {
 double Now() { return TimeController::Instance().GetCurrentTime(); }

@@ -9,8 +9,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 

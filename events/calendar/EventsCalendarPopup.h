@@ -5,7 +5,7 @@
 
 #include "engine/core/Handle.h"
 #include "events/calendar/EventCalendarItem.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The space map's calendar of the event worlds: a card per world, those whose season comes first on top.
 class EventsCalendarPopup : public PlainPopup {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/WorldRows.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/PopupSystem.h"
 
 void EventLeaderboardPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

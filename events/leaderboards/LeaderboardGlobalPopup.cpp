@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "events/leaderboards/LeaderboardsPopup.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <utility>
 
-#include "ui/art/ArtList.h"
+#include "kit/art/ArtList.h"
 
 void LeaderboardItemUI::Apply(engine::ui::Image& image, const Look& look) {
   image.sprite = ArtList::GetSprite(look.Art);

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/WorldRows.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
 
 int32_t LeaderboardRewardsContainer::RewardPlanetOf(TypeGameEvent typeEvent) {
   if (const WorldTraits* traits = WorldRows::Of(typeEvent)) return traits->RewardPlanetId;

@@ -12,10 +12,10 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/GameEventSystemEvents.h"
 #include "events/framework/WorldRows.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Text.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "events/leaderboards/LeaderboardItemUI.h"
 #include "events/leaderboards/LeaderboardRewardsContainer.h"
 #include "goals/leaderboards/ILeaderboardData.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The leaderboard screen: the all-events board (global tab) and the current season's (event tab). It runs the
 // loader of the tab it opens on at once and the other once the first has loaded, then shows the best rows with

@@ -9,8 +9,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "goals/leaderboards/ILeaderboardData.h"
-#include "ui/popups/BasePopup.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/BasePopup.h"
+#include "kit/popups/PopupTemplates.h"
 
 // A popup of one board: its loading panel until the data has loaded (looked at once, then every second, for as
 // long as it is open), then the best rows with the player's own row merged in, and the player's row below them

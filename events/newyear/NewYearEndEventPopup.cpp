@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "events/newyear/NewYearShare.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/popups/BackPressHandler.h"
+#include "kit/popups/BackPressHandler.h"
 
 namespace {
 

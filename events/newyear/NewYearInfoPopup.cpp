@@ -4,7 +4,7 @@
 #include "engine/core/Templates.h"
 #include "events/newyear/NewYearShare.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 void NewYearInfoPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // A new-year event's information, with a share button (no reward for it).
 class NewYearInfoPopup : public PlainPopup {

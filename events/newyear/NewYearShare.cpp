@@ -2,8 +2,8 @@
 
 #include "core/links/LinkList.h"
 #include "engine/services/Config.h"
-#include "ui/Localizator.h"
-#include "ui/helpers/FormatText.h"
+#include "kit/Localizator.h"
+#include "kit/helpers/FormatText.h"
 
 namespace NewYearShare {
 

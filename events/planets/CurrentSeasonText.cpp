@@ -2,7 +2,7 @@
 
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/SeasonData.h"
-#include "ui/localization/TranslatedFormat.h"
+#include "kit/localization/TranslatedFormat.h"
 
 void CurrentSeasonText::on_enable() {
   if (!seasonText) return;

@@ -17,12 +17,12 @@
 #include "events/planets/Nebula.h"
 #include "events/planets/SeasonSoonText.h"
 #include "events/world/completion/ConversionButtonManager.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/sound/TapSound.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapLayout.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/sound/TapSound.h"
 
 namespace {
 

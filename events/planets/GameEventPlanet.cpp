@@ -7,9 +7,9 @@
 #include "events/planets/GameEventPlanetMoon.h"
 #include "events/world/EventWorldController.h"
 #include "goals/leaderboards/LeaderboardsManager.h"
+#include "kit/sound/TapSourceSingleton.h"
 #include "planets/PlanetButtonTapHandler.h"
 #include "planets/SpaceMapServices.h"
-#include "ui/sound/TapSourceSingleton.h"
 
 TypeGameEventPlanetState GameEventPlanet::GetState() const {
   for (std::size_t i = 0; i < states.size(); ++i)

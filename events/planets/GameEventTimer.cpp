@@ -5,8 +5,8 @@
 
 #include "core/time/TimeController.h"
 #include "events/framework/GameEventSystem.h"
-#include "ui/Localizator.h"
-#include "ui/helpers/FormatText.h"
+#include "kit/Localizator.h"
+#include "kit/helpers/FormatText.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/info/EventRewardPlanetLockedPopup.h"
+#include "kit/art/ArtList.h"
 #include "planets/PlanetButton.h"
 #include "planets/SpaceMap.h"
-#include "ui/art/ArtList.h"
 
 int Nebula::RewardPlanetOf(TypeGameEvent type) {
   const PlanetsDB& planets = PlanetsDB::Current();

@@ -1,7 +1,7 @@
 #include "events/planets/SeasonSoonText.h"
 
 #include "events/framework/GameEventSystem.h"
-#include "ui/localization/TranslatedFormat.h"
+#include "kit/localization/TranslatedFormat.h"
 
 void SeasonSoonText::on_enable() {
   const ISeasonManager* manager = GameEventSystem::GetSeasonManager(gameEvent);

@@ -34,12 +34,12 @@
 #include "events/world/popups/EventSeasonPopups.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
-#include "ui/GuiController.h"
-#include "ui/popups/BackPressHandler.h"
-#include "ui/popups/ILonelyPopupsManager.h"
-#include "ui/popups/NoRoomPopup.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/StartCollectFailedPopup.h"
+#include "kit/popups/BackPressHandler.h"
+#include "kit/popups/ILonelyPopupsManager.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/popups/NoRoomPopup.h"
+#include "screens/popups/StartCollectFailedPopup.h"
 
 namespace {
 // The top level pays no new-level reward.

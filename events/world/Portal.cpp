@@ -12,7 +12,7 @@
 #include "engine/scene2d/SpriteRenderer.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
-#include "ui/widgets/MyStandaloneInputModule.h"
+#include "kit/widgets/MyStandaloneInputModule.h"
 
 namespace {
 // Below every creature, above the background.

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/resources/Resources.h"
-#include "ui/Localizator.h"
+#include "kit/Localizator.h"
 
 std::string_view TypeAchievementName(TypeAchievement type) {
   static constexpr std::array<std::string_view, NumberOfAchievementTypes> names = {

@@ -1,6 +1,6 @@
 #include "goals/social/FriendListItem.h"
 
-#include "ui/Localizator.h"
+#include "kit/Localizator.h"
 
 void FriendListItem::SetLoading() {
   if (friendName) friendName->text = Localizator::Translate("loading");

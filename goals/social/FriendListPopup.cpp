@@ -10,9 +10,9 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 

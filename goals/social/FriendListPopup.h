@@ -12,7 +12,7 @@
 #include "goals/SocialNetworkModel.h"
 #include "goals/social/FriendListItem.h"
 #include "goals/social/ShareInvitePopup.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The social network's friends: log in, the player's own profile and every friend who plays, each friend
 // recorded once in the save (each adds 1 % to the income), and the invitation panel.

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "goals/social/FriendListPopup.h"
-#include "ui/GuiEvents.h"
+#include "kit/GuiEvents.h"
 
 FriendsListener* FriendsListener::Build() {
   auto* listener = engine::GameObject::create("FriendsListener")->add_component<FriendsListener>();

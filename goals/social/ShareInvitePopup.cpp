@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "goals/SocialNetworkModel.h"
-#include "ui/Localizator.h"
-#include "ui/popups/BackPressHandler.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/Localizator.h"
+#include "kit/popups/BackPressHandler.h"
+#include "kit/popups/BasePopup.h"
 
 void ShareInvitePopup::Show() {
   // The back key closes the panel as its Back button does, before it closes the friends popup.

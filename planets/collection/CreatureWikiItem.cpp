@@ -1,9 +1,9 @@
 #include "planets/collection/CreatureWikiItem.h"
 
 #include "core/PlayerData.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/collection/MainGameWikiDetailData.h"
 #include "planets/collection/WikiDetailPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 void CreatureWikiItem::SetActive(bool value) {
   WikiItem::SetActive(value);

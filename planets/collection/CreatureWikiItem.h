@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
+#include "kit/widgets/RewardIcon.h"
 #include "planets/collection/CreatureFromAssetBundle.h"
 #include "planets/collection/CreatureGlow.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
 #include "planets/collection/WikiItem.h"
-#include "ui/hud/RewardIcon.h"
 
 // A creature cell of the collection: a question mark until the player has opened the creature in the cell's
 // race, then its picture; a creature opened since the last look glows with a diamond that is collected when the

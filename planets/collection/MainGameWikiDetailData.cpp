@@ -4,8 +4,8 @@
 
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
+#include "kit/Localizator.h"
 #include "planets/collection/MainGameWikiRewardData.h"
-#include "ui/Localizator.h"
 
 MainGameWikiDetailData::MainGameWikiDetailData(int idCreature, ::TypeRace typeRace)
     : CreatureIndex(idCreature), TypeRace(typeRace) {

@@ -1,6 +1,6 @@
 #include "planets/collection/RegionWikiItem.h"
 
-#include "ui/region/RegionName.h"
+#include "kit/widgets/RegionName.h"
 
 void RegionWikiItem::Init() {
   WikiItem::Init();

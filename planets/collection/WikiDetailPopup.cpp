@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
 
 void WikiDetailPopup::Show() {
   if (creatureImage) creatureImage->color.a = 1;

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/popups/PlainPopup.h"
 #include "planets/collection/IWikiDetailData.h"
-#include "ui/popups/PlainPopup.h"
 
 // The card of one collection creature: its picture (a default one when it has none), name, size and description.
 class WikiDetailPopup : public PlainPopup {

@@ -8,11 +8,11 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "ui/GuiController.h"
-#include "ui/GuiEvents.h"
-#include "ui/menu/UsersPathMainMenuButtons.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/settings/SettingsPopup.h"
+#include "kit/GuiEvents.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/settings/SettingsPopup.h"
+#include "screens/GuiController.h"
+#include "screens/menu/UsersPathMainMenuButtons.h"
 
 WikiPopup* WikiPopup::Open() {
   IPopupController* popups = PopupSystem::Instance();

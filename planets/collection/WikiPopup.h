@@ -11,9 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "kit/popups/BasePopup.h"
 #include "planets/collection/CreatureWikiItem.h"
 #include "planets/collection/WikiItem.h"
-#include "ui/popups/BasePopup.h"
 
 // The creature collection: a scrolling tree of every creature in every race, opened cell by cell (one a frame)
 // from the player's collection, with the count of opened cells. A cell with a waiting diamond pays it a moment

@@ -11,11 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
 #include "planets/collection/RegionWikiItem.h"
 #include "planets/collection/WikiPopup.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/time/TimeController.h"
 #include "engine/core/Log.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
 
 namespace {
 std::string_view TypeName(MissionType type) {

@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/effects/ScalingProgressBar.h"
 #include "planets/missions/MissionRewards.h"
-#include "ui/effects/ScalingProgressBar.h"
 
 // One offered mission of the list, or the panel of the running one: its name, icon, duration and rewards, and
 // while it runs its countdown and the button that takes the rewards once the timer is done.

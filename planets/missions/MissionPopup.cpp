@@ -14,16 +14,16 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "kit/GameHelper.h"
+#include "kit/NarrativeSteps.h"
+#include "kit/popups/BackPressHandler.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/missions/MissionPayout.h"
 #include "planets/missions/MissionTweens.h"
 #include "planets/missions/RewardPopup.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/NarrativeSteps.h"
-#include "ui/popups/BackPressHandler.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 std::shared_ptr<TimerObject> MissionTimer() { return TimeController::Instance().GetTimer(TypeTimer::MissionTimer); }

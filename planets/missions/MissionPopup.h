@@ -18,11 +18,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/popups/BasePopup.h"
 #include "planets/missions/MissionElement.h"
 #include "planets/missions/MissionOffers.h"
 #include "planets/missions/RocketStateSprites.h"
 #include "planets/missions/asteroids/AsteroidMinigameManager.h"
-#include "ui/popups/BasePopup.h"
 
 class RewardPopup;
 

@@ -8,14 +8,14 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/missions/CreatureMissionReward.h"
 #include "planets/missions/MissionPopup.h"
 #include "planets/missions/MoneyMissionReward.h"
 #include "planets/missions/asteroids/RocketAcceleration.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "planets/missions/MoneyMissionReward.h"
 
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 void MoneyMissionReward::Init(TypeMoney /*typeMoney*/, double amount, bool isBoost) {
   value = amount;

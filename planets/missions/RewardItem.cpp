@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 namespace Rewards {
 

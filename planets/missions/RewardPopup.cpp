@@ -9,11 +9,11 @@
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/Templates.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/missions/MissionPayout.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

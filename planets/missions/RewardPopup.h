@@ -9,8 +9,8 @@
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "kit/popups/PlainPopup.h"
 #include "planets/missions/RewardItem.h"
-#include "ui/popups/PlainPopup.h"
 
 // A finished mission's rewards, one at a time and then all together. They are paid already: it only shows them.
 class RewardPopup : public PlainPopup {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Templates.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 void AdsWarningPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // Warns, the first time a placement is used, that a video will be shown.
 class AdsWarningPopup : public BasePopup {

@@ -5,11 +5,11 @@
 #include "core/settings/CurrencyChangeController.h"
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/time/TimeController.h"
+#include "kit/popups/DoubleCoinsPopup.h"
+#include "kit/popups/ILonelyPopupsManager.h"
+#include "kit/popups/PopupSystem.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/OfferContinueX2Popup.h"
-#include "ui/popups/DoubleCoinsPopup.h"
-#include "ui/popups/ILonelyPopupsManager.h"
-#include "ui/popups/PopupSystem.h"
 
 void DoubleMoneyManager::TryOpenOfferContinueX2Popup() {
   IPopupController* popups = PopupSystem::Instance();

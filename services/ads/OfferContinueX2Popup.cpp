@@ -2,10 +2,10 @@
 
 #include "core/PlayerData.h"
 #include "engine/core/Templates.h"
+#include "kit/popups/PopupTemplates.h"
 #include "services/ads/AdsAnimationButton.h"
 #include "services/ads/DoubleMoneyManager.h"
 #include "services/ads/RewardedPlacement.h"
-#include "ui/popups/PopupTemplates.h"
 
 void OfferContinueX2Popup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

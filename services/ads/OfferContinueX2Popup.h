@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/TypeAdWarning.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // Offered when a double-coins period ends: a video buys another 20 minutes of double coins.
 class OfferContinueX2Popup : public PlainPopup {

@@ -1,10 +1,10 @@
 #include "services/ads/RewardedPlacement.h"
 
 #include "core/PlayerData.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 RewardedPlacement::Result RewardedPlacement::Press() const {
   IQorvexa* plugin = QorvexaLocator::getPlugin();

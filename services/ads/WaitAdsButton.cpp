@@ -1,8 +1,8 @@
 #include "services/ads/WaitAdsButton.h"
 
 #include "engine/core/GameObject.h"
+#include "kit/Localizator.h"
 #include "services/QorvexaLocator.h"
-#include "ui/Localizator.h"
 
 bool WaitAdsButton::IsAdsLoaded() const {
   IQorvexa* plugin = QorvexaLocator::getPlugin();

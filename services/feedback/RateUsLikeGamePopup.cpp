@@ -1,9 +1,9 @@
 #include "services/feedback/RateUsLikeGamePopup.h"
 
+#include "kit/popups/PopupSystem.h"
 #include "services/feedback/RateUsQuestion.h"
 #include "services/feedback/RateUsRatePopup.h"
 #include "services/feedback/RateUsSendFeedbackPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 void RateUsLikeGamePopup::RegisterTemplate() {
   RegisterRateUsQuestion<RateUsLikeGamePopup>("rateUsLikeGame", "yes", "no");

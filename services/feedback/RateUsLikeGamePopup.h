@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The rate-us question: does the player like the game? Yes leads on to the store's rating, no to the feedback.
 class RateUsLikeGamePopup : public BasePopup {

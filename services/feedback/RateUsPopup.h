@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // The one-step rate-us question: yes records the agreement and opens the store page, no records the refusal.
 class RateUsPopup : public BasePopup {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Templates.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 // The rate-us popups are one question with a yes and a no; their answers are the popups' own.
 template <class P>

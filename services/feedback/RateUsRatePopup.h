@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 // Asks for a rating: yes opens the game's store page.
 class RateUsRatePopup : public BasePopup {

@@ -2,10 +2,10 @@
 
 #include "core/save/SaveController.h"
 #include "engine/ui/Image.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTemplates.h"
 #include "services/ReportController.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTemplates.h"
 
 void RateUsSendFeedbackPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

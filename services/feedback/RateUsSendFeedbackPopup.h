@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Handle.h"
-#include "ui/popups/BasePopup.h"
-#include "ui/widgets/TextInputField.h"
+#include "kit/popups/BasePopup.h"
+#include "kit/widgets/TextInputField.h"
 
 // Asks what to improve: the player's text goes to the makers by mail with the last log lines and the save. The
 // popup stays open after sending; its cross closes it.

@@ -25,12 +25,12 @@
 #include "goals/AchievementController.h"
 #include "goals/QuestsHelper.h"
 #include "goals/SocialNetworkModel.h"
+#include "kit/Localizator.h"
+#include "kit/popups/BackPressHandler.h"
+#include "kit/sound/MainMusicController.h"
 #include "services/PolicyChecker.h"
 #include "services/ReportController.h"
 #include "services/analytics/AnaliticsSettings.h"
-#include "ui/Localizator.h"
-#include "ui/popups/BackPressHandler.h"
-#include "ui/sound/MainMusicController.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "engine/resources/AssetPath.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/SdlImageCodec.h"
-#include "ui/art/ArtList.h"
+#include "kit/art/ArtList.h"
 
 namespace {
 

@@ -30,19 +30,19 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/ConfirmSaveLoadingPopup.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
+#include "kit/popups/GiveBackLostMoneyPopup.h"
+#include "kit/popups/QuitPopup.h"
+#include "kit/sound/MainMusicController.h"
+#include "kit/sound/MusicTracks.h"
+#include "kit/sound/TapSourceSingleton.h"
 #include "platform/SavedGamesSelectPopup.h"
+#include "screens/popups/ChooseSavePopup.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "tests/support/BoardOnScreen.h"
 #include "tests/support/GameDriver.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/ChooseSavePopup.h"
-#include "ui/popups/ConfirmSaveLoadingPopup.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
-#include "ui/popups/GiveBackLostMoneyPopup.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
-#include "ui/popups/QuitPopup.h"
-#include "ui/sound/MainMusicController.h"
-#include "ui/sound/MusicTracks.h"
-#include "ui/sound/TapSourceSingleton.h"
 
 namespace {
 
@@ -103,7 +103,7 @@ std::vector<std::pair<std::string, std::string>> GameSources() {
   std::vector<std::pair<std::string, std::string>> out;
   const fs::path root(GLIMMORA_SOURCE_DIR);
   for (const char* folder :
-       {"board", "core", "ui", "services", "economy", "planets", "tutorial", "goals", "events", "platform", "app"})
+       {"board", "core", "kit", "screens", "services", "economy", "planets", "tutorial", "goals", "events", "platform", "app"})
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
       const auto ext = entry.path().extension();
       if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;

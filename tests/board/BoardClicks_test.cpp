@@ -17,9 +17,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
+#include "screens/popups/NoRoomPopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
-#include "ui/popups/NoRoomPopup.h"
 
 namespace {
 

@@ -26,11 +26,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "kit/popups/QuitPopup.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
-#include "ui/popups/QuitPopup.h"
 
 namespace {
 

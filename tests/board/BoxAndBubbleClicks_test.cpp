@@ -18,12 +18,12 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/ui/Text.h"
+#include "screens/hud/AutoBurstBubbleController.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
-#include "ui/hud/AutoBurstBubbleController.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace {
 

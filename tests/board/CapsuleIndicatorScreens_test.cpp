@@ -8,10 +8,10 @@
 #include "board/GameController.h"
 #include "board/IndicatorProgress.h"
 #include "engine/ui/Image.h"
+#include "kit/Localizator.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/Localizator.h"
 
 namespace {
 

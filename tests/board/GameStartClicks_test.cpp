@@ -6,9 +6,9 @@
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
 #include "economy/StoreController.h"
+#include "kit/popups/UpdatePopup.h"
+#include "screens/popups/TakeDiamondGoodsPopup.h"
 #include "support/GameDriver.h"
-#include "ui/popups/TakeDiamondGoodsPopup.h"
-#include "ui/popups/UpdatePopup.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "engine/core/Templates.h"
 #include "engine/scene2d/Camera.h"
 #include "engine/scene2d/ParticleEmitter.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/MainGameWindow.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GuiController.h"
-#include "ui/MainGameWindow.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -27,15 +27,15 @@
 #include "economy/store/StoreElem.h"
 #include "economy/store/StoreSpecials.h"
 #include "engine/ui/Text.h"
+#include "kit/popups/PopupSystem.h"
 #include "platform/LocalPurchaseDialog.h"
+#include "screens/GuiController.h"
+#include "screens/hud/MoneyInformationPanel.h"
+#include "screens/hud/TopPanelInfo.h"
+#include "screens/popups/TakeDiamondGoodsPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
-#include "ui/GuiController.h"
-#include "ui/hud/MoneyInformationPanel.h"
-#include "ui/hud/TopPanelInfo.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
 

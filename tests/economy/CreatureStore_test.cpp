@@ -20,12 +20,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/popups/NoRoomPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/popups/NoRoomPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include "economy/DoubleCoinsInfoTimer.h"
 #include "economy/UpgradeShopPopup.h"
 #include "engine/services/Config.h"
+#include "kit/popups/CreditsPopup.h"
+#include "kit/popups/DoubleCoinsPopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "platform/LocalAdOverlay.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
 #include "services/ads/OfferContinueX2Popup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GuiController.h"
-#include "ui/popups/CreditsPopup.h"
-#include "ui/popups/DoubleCoinsPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

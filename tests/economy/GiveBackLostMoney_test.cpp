@@ -6,9 +6,9 @@
 #include "core/cloud/CloudRestoreRefund.h"
 #include "core/save/SaveController.h"
 #include "engine/ui/Text.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/GiveBackLostMoneyPopup.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/GiveBackLostMoneyPopup.h"
 
 namespace {
 

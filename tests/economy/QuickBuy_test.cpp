@@ -7,12 +7,12 @@
 
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
+#include "kit/GameHelper.h"
+#include "screens/GuiController.h"
+#include "screens/menu/BaseMainMenuButtons.h"
+#include "screens/menu/QuickBuyButton.h"
+#include "screens/popups/NoRoomPopup.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/menu/BaseMainMenuButtons.h"
-#include "ui/menu/QuickBuyButton.h"
-#include "ui/popups/NoRoomPopup.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
 #include "goals/DiscordPopup.h"
+#include "kit/GameHelper.h"
+#include "screens/popups/StartCollectFailedPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/StartCollectFailedPopup.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include "economy/UpgradeShopPopup.h"
 #include "economy/store/NoCoinsPopup.h"
 #include "engine/core/Log.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/helpers/ButtonSwitcher.h"
+#include "kit/popups/DoubleCoinsPopup.h"
+#include "screens/GuiController.h"
+#include "screens/hud/MagnetController.h"
+#include "screens/hud/MoneyVisual.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/helpers/ButtonSwitcher.h"
-#include "ui/hud/MagnetController.h"
-#include "ui/hud/MoneyVisual.h"
-#include "ui/popups/DoubleCoinsPopup.h"
 
 namespace {
 

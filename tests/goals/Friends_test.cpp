@@ -8,18 +8,18 @@
 
 #include "core/PlayerData.h"
 #include "core/wrappers/CoinsPerSecond.h"
-#include "engine/services/Config.h"
 #include "engine/core/Object.h"
+#include "engine/services/Config.h"
 #include "goals/SocialNetworkModel.h"
 #include "goals/social/FriendListPopup.h"
+#include "kit/popups/PopupTestSupport.h"
+#include "kit/settings/SettingsPopup.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/SocialNetworkRoute.h"
 #include "platform/SocialNetworkStandIn.h"
+#include "screens/share/IShareSheet.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/popups/PopupTestSupport.h"
-#include "ui/settings/SettingsPopup.h"
-#include "ui/share/IShareSheet.h"
 
 namespace {
 

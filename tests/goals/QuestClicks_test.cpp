@@ -15,13 +15,13 @@
 #include "goals/QuestPopup.h"
 #include "goals/QuestsButton.h"
 #include "goals/QuestsHelper.h"
+#include "kit/GuiServices.h"
+#include "kit/Localizator.h"
+#include "kit/effects/StaticBlur.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/GuiController.h"
-#include "ui/GuiServices.h"
-#include "ui/Localizator.h"
-#include "ui/effects/StaticBlur.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include "core/resources/CreaturesResourcesManager.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/core/Time.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/collection/CreatureFromAssetBundle.h"
 #include "planets/collection/MainGameWikiDetailData.h"
 #include "planets/collection/RegionWikiItem.h"
 #include "planets/collection/WikiDetailPopup.h"
 #include "planets/collection/WikiPopup.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -28,16 +28,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
+#include "screens/GuiController.h"
+#include "screens/hud/TopPanelInfo.h"
+#include "screens/menu/BaseMainMenuButtons.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
-#include "ui/GuiController.h"
-#include "ui/hud/TopPanelInfo.h"
-#include "ui/menu/BaseMainMenuButtons.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

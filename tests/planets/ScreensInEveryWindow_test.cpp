@@ -28,15 +28,15 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
 #include "events/world/popups/EventSeasonPopups.h"
+#include "kit/popups/PopupController.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
+#include "screens/GuiController.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupController.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

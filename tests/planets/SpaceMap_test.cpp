@@ -30,6 +30,10 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
 #include "events/world/popups/EventSeasonPopups.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/popups/NoInternetPopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/BuyPlanetPopup.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
@@ -39,14 +43,10 @@
 #include "planets/SpaceMapServices.h"
 #include "planets/SpaceResizer.h"
 #include "planets/missions/MissionPopup.h"
+#include "screens/GuiController.h"
+#include "screens/menu/BaseMainMenuButtons.h"
 #include "support/GameDriver.h"
 #include "support/PlayerState.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/menu/BaseMainMenuButtons.h"
-#include "ui/popups/NoInternetPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

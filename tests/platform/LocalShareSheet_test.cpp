@@ -16,8 +16,8 @@
 #include "engine/services/Platform.h"
 #include "platform/LocalShareSheet.h"
 #include "platform/ShareDialog.h"
+#include "screens/share/ShareController.h"
 #include "support/TempFolder.h"
-#include "ui/share/ShareController.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "kit/Localizator.h"
 #include "platform/ConsentDialog.h"
 #include "platform/LocalAdOverlay.h"
 #include "services/QorvexaLocator.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/Localizator.h"
 
 namespace {
 

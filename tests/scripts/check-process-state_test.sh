@@ -8,8 +8,8 @@ source "$here/ScriptCases.sh"
 
 run "a facade that never joins fails with file and line" 1 "core/Wallet.h:4: static state outside engine::ProcessState" \
   core/Wallet.h $'#pragma once\nclass Wallet {\n public:\n  static inline int Coins = 0;\n};'
-run "a function-local static in a .cpp counts too" 1 "ui/Menu.cpp:3: static state" \
-  ui/Menu.cpp $'int& Count() {\n  // kept across calls\n  static int count = 0;\n  return count;\n}'
+run "a function-local static in a .cpp counts too" 1 "screens/Menu.cpp:3: static state" \
+  screens/Menu.cpp $'int& Count() {\n  // kept across calls\n  static int count = 0;\n  return count;\n}'
 run "a join in the .cpp beside the header covers it" 0 "" \
   core/Wallet.h $'#pragma once\nclass Wallet {\n public:\n  static int Coins;\n  static void Reset();\n};' \
   core/Wallet.cpp $'const bool joined = engine::ProcessState::join("Wallet", &Wallet::Reset);'

@@ -5,9 +5,9 @@
 
 #include "core/PlayerData.h"
 #include "core/TutorialState.h"
+#include "kit/GuiServices.h"
 #include "services/AdsBehaviour.h"
 #include "support/GameDriver.h"
-#include "ui/GuiServices.h"
 
 namespace {
 

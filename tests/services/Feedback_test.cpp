@@ -18,15 +18,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "goals/DiscordPopup.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/ReportPopup.h"
+#include "kit/settings/SettingsPopup.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
 #include "services/feedback/RateUsPopup.h"
 #include "services/feedback/RateUsRatePopup.h"
 #include "services/feedback/RateUsSendFeedbackPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/ReportPopup.h"
-#include "ui/settings/SettingsPopup.h"
 
 namespace {
 

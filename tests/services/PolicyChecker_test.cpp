@@ -11,6 +11,7 @@
 #include "engine/services/Config.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Button.h"
+#include "kit/settings/SettingsPopup.h"
 #include "platform/ConsentDialog.h"
 #include "platform/ConsentLibraryStandIn.h"
 #include "platform/LocalMediationSdk.h"
@@ -18,7 +19,6 @@
 #include "services/PolicyChecker.h"
 #include "services/QorvexaPlugin.h"
 #include "support/GameDriver.h"
-#include "ui/settings/SettingsPopup.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "support/GameDriver.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace gametest {
 

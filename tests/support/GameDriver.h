@@ -36,9 +36,9 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Random.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/popups/PopupSystem.h"
 #include "platform/ConsentLibraryStandIn.h"
 #include "services/QorvexaPlugin.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace gametest {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/PlayerData.h"
+#include "screens/hud/MergeScaleController.h"
 #include "support/GameDriver.h"
-#include "ui/hud/MergeScaleController.h"
 
 namespace gametest {
 

@@ -8,11 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Localizator.h"
 #include "tutorial/GameStoryComicsHelper.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/story/ComicsPage.h"
 #include "tutorial/story/NarrativeTutorialController.h"
-#include "ui/Localizator.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "core/time/TimeController.h"
 #include "economy/UpgradeShopElement.h"
 #include "economy/UpgradeShopPopup.h"
+#include "screens/MainGameWindow.h"
+#include "screens/menu/QuickBuyButton.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
 #include "tutorial/ContextTutorialController.h"
 #include "tutorial/TapTeachingScenario.h"
-#include "ui/MainGameWindow.h"
-#include "ui/menu/QuickBuyButton.h"
 
 namespace {
 

@@ -21,6 +21,12 @@
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/Camera.h"
+#include "kit/Localizator.h"
+#include "kit/sound/MainMusicController.h"
+#include "screens/GuiController.h"
+#include "screens/menu/MainMenuButtonsController.h"
+#include "screens/menu/QuickBuyButton.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -30,12 +36,6 @@
 #include "tutorial/TutorialHand.h"
 #include "tutorial/story/ComicsPage.h"
 #include "tutorial/story/NarrativeTutorialController.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/menu/MainMenuButtonsController.h"
-#include "ui/menu/QuickBuyButton.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
-#include "ui/sound/MainMusicController.h"
 
 namespace {
 

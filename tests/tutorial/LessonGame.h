@@ -12,12 +12,12 @@
 #include "core/PlayerData.h"
 #include "core/data/SaveData.h"
 #include "core/save/SaveController.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/QuitPopup.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHand.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/QuitPopup.h"
 
 namespace lessons {
 

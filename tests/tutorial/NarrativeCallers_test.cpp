@@ -10,11 +10,11 @@
 #include "core/PlayerData.h"
 #include "core/data/CreatureItem.h"
 #include "engine/services/Config.h"
+#include "kit/Localizator.h"
+#include "kit/NarrativeSteps.h"
 #include "planets/SpaceMapServices.h"
 #include "support/GameDriver.h"
 #include "tutorial/story/NarrativeTutorialController.h"
-#include "ui/Localizator.h"
-#include "ui/NarrativeSteps.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/PlayerData.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/Localizator.h"
 #include "tutorial/TutorialHand.h"
-#include "ui/Localizator.h"
 
 namespace {
 

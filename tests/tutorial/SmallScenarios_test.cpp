@@ -7,14 +7,14 @@
 
 #include "LessonGame.h"
 #include "core/data/TypeMoney.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/ReportPopup.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
 #include "tutorial/BuyImprovementScenario.h"
 #include "tutorial/RateUsScenario.h"
 #include "tutorial/UsingMagnetScenario.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/ReportPopup.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/Localizator.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "tutorial/ComicsController.h"
@@ -25,8 +27,6 @@
 #include "tutorial/story/IntroComicsPage.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 #include "tutorial/story/SecondComicsPage.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
 
 namespace {
 

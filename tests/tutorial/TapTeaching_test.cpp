@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "LessonGame.h"
+#include "screens/menu/QuickBuyButton.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
 #include "tutorial/TapTeachingScenario.h"
-#include "ui/menu/QuickBuyButton.h"
 
 namespace {
 

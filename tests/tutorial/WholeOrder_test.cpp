@@ -5,9 +5,9 @@
 #include "LessonGame.h"
 #include "planets/missions/MissionPopup.h"
 #include "platform/LocalAdOverlay.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
 #include "support/BoardOnScreen.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace {
 

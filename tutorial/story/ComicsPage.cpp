@@ -10,9 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
 #include "tutorial/PlainShape.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
 
 namespace {
 

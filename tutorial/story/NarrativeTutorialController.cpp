@@ -16,12 +16,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "screens/GuiController.h"
+#include "screens/menu/UsersPathMainMenuButtons.h"
 #include "tutorial/TutorialHand.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/menu/UsersPathMainMenuButtons.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "board/CoinObjectScript.h"
 #include "engine/core/GameObject.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 CoinObjectScript* CreatureAmberGeneratorLogic::GenerateAmber(engine::Vector3 minimum, engine::Vector3 maximum,
                                                              double value, bool isX2Effect) {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "events/world/chest/VAChestEventPopup.h"
-#include "ui/GuiController.h"
+#include "screens/GuiController.h"
 
 VAChestEventObject* VAChestEventObject::Build(engine::Transform& parent, TypeGameEvent type) {
   engine::GameObject* object = engine::GameObject::create("VAChestEvent", &parent);

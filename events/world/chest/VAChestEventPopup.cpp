@@ -12,12 +12,12 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/EventWorldController.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/hud/RewardObjectsAnimation.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/hud/RewardObjectsAnimation.h"
 
 void VAChestEventPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

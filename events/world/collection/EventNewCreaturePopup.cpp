@@ -7,8 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "events/assets/EventAssetsDB.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/GameHelper.h"
-#include "ui/art/ArtList.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
 
 void EventNewCreaturePopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

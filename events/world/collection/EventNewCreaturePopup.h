@@ -6,8 +6,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
-#include "ui/region/CreatureScrollItem.h"
+#include "kit/popups/PlainPopup.h"
+#include "kit/widgets/CreatureScrollItem.h"
 
 // A merge reached a new level in an event world: the creature, the amber paid for it and the strip of levels with
 // the new one lit.

@@ -4,9 +4,9 @@
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "engine/core/Templates.h"
-#include "ui/GuiEvents.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/GuiEvents.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 void EventRewardPlanetCollectionPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

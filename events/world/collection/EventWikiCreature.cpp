@@ -3,8 +3,8 @@
 #include "events/assets/EventAssetsDB.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/collection/EventWikiDetailData.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/collection/WikiDetailPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 void EventWikiCreature::SetCreatureData(const EventCreatureDBItem& item) {
   data = item;

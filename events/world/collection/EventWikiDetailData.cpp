@@ -4,7 +4,7 @@
 
 #include "events/assets/EventAssetsDB.h"
 #include "events/traits/WorldTraits.h"
-#include "ui/Localizator.h"
+#include "kit/Localizator.h"
 
 EventWikiDetailData::EventWikiDetailData(const WorldTraits& traits, int id, const EventCreatureDBItem& creatureDBItem,
                                          bool isOpened) {

@@ -11,9 +11,9 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/popups/EventPopupParts.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/collection/WikiLineItem.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

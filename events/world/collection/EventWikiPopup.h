@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
 #include "events/world/collection/EventWikiCreature.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // An event world's creature collection: a cell per level, those discovered in any season shown, and "n/8".
 class EventWikiPopup : public PlainPopup {

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/BasePopup.h"
-#include "ui/share/ShareCardPart.h"
+#include "kit/popups/BasePopup.h"
+#include "screens/share/ShareCardPart.h"
 
 struct WorldTraits;
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/Sprite.h"
-#include "ui/popups/INoRoomData.h"
+#include "kit/popups/INoRoomData.h"
 
 // What the no-room popup shows for a world's full board: the skin of one of the world's creature levels.
 class EventNoRoomData : public INoRoomData {

@@ -2,7 +2,7 @@
 
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 EventDataWrapper* AmbersInfo::Data() const {
   if (!data || !GameEventSystem::IsLoaded()) return nullptr;

@@ -4,7 +4,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/world/Balance.h"
 #include "events/world/EventDataWrapper.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 EventDataWrapper* BuyEggButton::Data() const {
   if (!data || !GameEventSystem::IsLoaded()) return nullptr;

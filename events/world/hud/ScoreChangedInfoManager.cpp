@@ -4,7 +4,7 @@
 
 #include "engine/core/Templates.h"
 #include "events/world/hud/ScoreValueChangedInfoObject.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 void ScoreChangedInfoManager::Init() {
   if (!pool.empty()) return;

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
 #include "events/framework/IResourceValueChangedInfoObject.h"
-#include "ui/hud/MoneyChangingInfo.h"
+#include "kit/widgets/MoneyChangingInfo.h"
 
 // One "+" score text under a world's score panel: it sinks 50 units and fades out over a second, then hides, which
 // gives it back to its pool.

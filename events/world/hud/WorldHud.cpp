@@ -11,11 +11,11 @@
 #include "events/world/EventWorldController.h"
 #include "events/world/completion/CompliteEvolutionChecker.h"
 #include "events/world/widgets/ScoreInfo.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/sound/TapSound.h"
-#include "ui/widgets/AnimateButton.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/sound/TapSound.h"
+#include "kit/widgets/AnimateButton.h"
 
 namespace {
 

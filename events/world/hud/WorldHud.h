@@ -12,7 +12,7 @@
 #include "events/world/hud/UICorrector.h"
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
-#include "ui/settings/SettingsController.h"
+#include "kit/settings/SettingsController.h"
 
 class CompliteEvolutionChecker;
 class EventDataWrapper;

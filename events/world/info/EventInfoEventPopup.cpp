@@ -8,9 +8,9 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/Localizator.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/Localizator.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 void EventInfoEventPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // A world's information with a share button: the picture goes out with the store links.
 class EventInfoEventPopup : public PlainPopup {

@@ -1,7 +1,7 @@
 #include "events/world/info/EventInfoPopups.h"
 
 #include "engine/core/Templates.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 

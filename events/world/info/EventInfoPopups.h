@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The event worlds' popups that have no behaviour of their own: their openers decide what their buttons do.
 

@@ -8,11 +8,11 @@
 #include "events/framework/ISeasonManager.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/FormatText.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/FormatText.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 

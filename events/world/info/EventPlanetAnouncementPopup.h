@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The reward planet announced while the season's score is still short of it: the planet's name and the score
 // it needs.

@@ -4,7 +4,7 @@
 
 #include "engine/core/Templates.h"
 #include "events/world/Balance.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/popups/PopupTemplates.h"
 
 void EventResetPlanetPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

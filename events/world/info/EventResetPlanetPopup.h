@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // Asks before the world's evolution starts again: what a restart gives.
 class EventResetPlanetPopup : public PlainPopup {

@@ -3,8 +3,8 @@
 #include "engine/core/Templates.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
 
 void EventRewardPlanetLockedPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // The reward planet of a world whose season is not running: which world it belongs to.
 class EventRewardPlanetLockedPopup : public PlainPopup {

@@ -13,9 +13,9 @@
 #include "events/world/offers/EventFirstOfferPopup.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/offers/EventSecondOfferPopup.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/popups/ScalingAnimationBehaviourPopup.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupTemplates.h"
+#include "kit/popups/ScalingAnimationBehaviourPopup.h"
 
 template <class T>
 void EventOfferPopup::Register(const char* path, const char* titleKey, const char* textKey, const char* nameKey) {

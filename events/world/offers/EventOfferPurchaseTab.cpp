@@ -9,11 +9,11 @@
 #include "events/world/offers/EventFirstOfferPopup.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/offers/EventSecondOfferPopup.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/sound/TapSound.h"
+#include "kit/art/ArtList.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "kit/sound/TapSound.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "events/world/offers/EventFirstOfferPopup.h"
 #include "events/world/offers/EventOfferPurchaseTab.h"
 #include "events/world/offers/EventSecondOfferPopup.h"
-#include "ui/popups/ILonelyPopupsManager.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/popups/ILonelyPopupsManager.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 

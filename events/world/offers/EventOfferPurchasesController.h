@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ProcessState.h"
 #include "events/traits/WorldTraits.h"
-#include "ui/hud/TabButtonSpript.h"
+#include "kit/widgets/TabButtonSpript.h"
 
 class EventDataWrapper;
 class BasePopup;

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "events/framework/WorldRows.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/localization/LocalizeText.h"
-#include "ui/share/ShareManager.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/localization/LocalizeText.h"
+#include "screens/share/ShareManager.h"
 
 namespace EventPopupParts {
 

@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 
 // The pieces the event worlds' popups are built of in code.
 namespace EventPopupParts {

@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/PlainPopup.h"
-#include "ui/popups/PopupType.h"
+#include "kit/popups/PlainPopup.h"
+#include "kit/popups/PopupType.h"
 
 // A world's season popups. Their texts and buttons come from their templates (the world's text keys); their
 // openers decide what Yes does. Each world's popup of a role bears a full name of its own (its PopupType is

@@ -9,14 +9,14 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/popups/EventPopupParts.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/FormatText.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/hud/RewardObjectsAnimation.h"
 #include "services/ads/RewardedPlacement.h"
 #include "services/ads/WaitAdsButton.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/FormatText.h"
-#include "ui/hud/RewardObjectsAnimation.h"
-#include "ui/popups/PopupTemplates.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/PopupType.h"
+#include "kit/popups/PopupType.h"
 
 class EventDataWrapper;
 

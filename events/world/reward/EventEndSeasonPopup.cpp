@@ -18,11 +18,11 @@
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/reward/EndEventResults.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/PopupTemplates.h"
-#include "ui/share/ShareManager.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/PopupTemplates.h"
+#include "screens/share/ShareManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
 #include "events/world/reward/IEventResults.h"
-#include "ui/popups/BasePopup.h"
+#include "kit/popups/BasePopup.h"
 
 struct WorldTraits;
 

@@ -13,9 +13,9 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/WorldRows.h"
 #include "events/world/EventDataWrapper.h"
-#include "ui/art/ArtList.h"
-#include "ui/helpers/PlainWidgets.h"
-#include "ui/popups/PopupTemplates.h"
+#include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
+#include "kit/popups/PopupTemplates.h"
 
 namespace {
 

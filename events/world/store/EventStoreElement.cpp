@@ -4,7 +4,7 @@
 
 #include "events/framework/GameEventSystem.h"
 #include "events/world/EventDataWrapper.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 double EventStoreElement::AmberValue() const {
   if (!GameEventSystem::IsLoaded()) return 0;

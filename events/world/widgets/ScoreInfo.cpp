@@ -5,7 +5,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/IResourceValueChangedSiren.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 ScoreInfo* ScoreInfo::Create(engine::RectTransform& rect, TypeGameEvent type, float fontSize) {
   auto* info = rect.game_object()->add_component<ScoreInfo>();

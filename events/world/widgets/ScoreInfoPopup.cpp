@@ -5,7 +5,7 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
 #include "events/world/popups/EventPopupParts.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 void ScoreInfoPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

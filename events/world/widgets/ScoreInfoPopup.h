@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/Text.h"
 #include "events/traits/TypeGameEvent.h"
-#include "ui/popups/PlainPopup.h"
+#include "kit/popups/PlainPopup.h"
 
 // How long the world's running season still lasts, counting down while open.
 class ScoreInfoPopup : public PlainPopup {

@@ -12,8 +12,8 @@
 #include "events/world/popups/EventPopupParts.h"
 #include "events/world/widgets/ScoreInfo.h"
 #include "events/world/widgets/ScoreInfoPopup.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
 
 ScoreProgressBar* ScoreProgressBar::Create(engine::RectTransform& parent, TypeGameEvent type,
                                            engine::Vector2 position) {

@@ -7,11 +7,11 @@
 #include "engine/ui/Button.h"
 #include "events/world/popups/EventPopupParts.h"
 #include "events/world/widgets/X2ClickPopup.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/hud/TabButtonSpript.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/GameHelper.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/widgets/TabButtonSpript.h"
+#include "screens/GuiController.h"
 
 namespace {
 

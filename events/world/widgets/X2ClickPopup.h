@@ -3,8 +3,8 @@
 #include "core/data/TypeAdWarning.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "kit/popups/PlainPopup.h"
 #include "services/ads/WaitAdsButton.h"
-#include "ui/popups/PlainPopup.h"
 
 // Offers the tap boost for a rewarded video: 90 s of four-fold taps, then a pause before the next offer.
 class X2ClickPopup : public PlainPopup {

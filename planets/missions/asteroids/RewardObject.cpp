@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 namespace AsteroidMinigame {
 

@@ -24,8 +24,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "ui/screen/ScreenRelatedScaleSize.h"
-#include "ui/sound/MainMusicController.h"
+#include "kit/screen/ScreenRelatedScaleSize.h"
+#include "kit/sound/MainMusicController.h"
 
 namespace {
 

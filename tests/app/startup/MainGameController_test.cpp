@@ -15,9 +15,9 @@
 #include "economy/BoostersController.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "screens/GuiController.h"
 #include "services/notifications/LocalNotification.h"
 #include "support/GameDriver.h"
-#include "ui/GuiController.h"
 
 namespace {
 

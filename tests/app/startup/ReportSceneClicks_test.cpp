@@ -4,12 +4,12 @@
 #include "app/startup/ReportSceneScript.h"
 #include "core/save/SaveController.h"
 #include "engine/core/Base64.h"
+#include "kit/Localizator.h"
+#include "kit/localization/TranslatedFormat.h"
 #include "services/ReportController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/Localizator.h"
-#include "ui/localization/TranslatedFormat.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "engine/services/Config.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Text.h"
-#include "ui/Localizator.h"
-#include "ui/popups/MustUpdatePopup.h"
-#include "ui/popups/PopupSystem.h"
+#include "kit/Localizator.h"
+#include "kit/popups/MustUpdatePopup.h"
+#include "kit/popups/PopupSystem.h"
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

@@ -13,8 +13,8 @@
 #include "engine/net/TestHttpServer.h"
 #include "engine/services/Config.h"
 #include "engine/services/Preferences.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
-#include "ui/popups/NoInternetPopup.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
+#include "kit/popups/NoInternetPopup.h"
 
 namespace resourcestest {
 namespace {

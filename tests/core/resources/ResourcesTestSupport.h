@@ -9,14 +9,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/planets/PlanetsDB.h"
 #include "core/resources/AssetBundleLoadingController.h"
 #include "core/resources/ResourcesManager.h"
 #include "engine/resources/AssetBundle.h"
 #include "engine/resources/AssetBundleCache.h"
 #include "engine/resources/Resources.h"
-#include "core/planets/PlanetsDB.h"
+#include "kit/popups/PopupTestSupport.h"
 #include "platform/RemoteBundlesRoute.h"
-#include "ui/popups/PopupTestSupport.h"
 
 namespace resourcestest {
 

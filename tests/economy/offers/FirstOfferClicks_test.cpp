@@ -20,11 +20,11 @@
 #include "economy/store/StoreElem.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "platform/LocalPurchaseDialog.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaPlugin.h"
 #include "services/ads/IAdNetwork.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GuiController.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "core/time/TimeController.h"
 #include "economy/offers/FirstOfferPurchasePopup.h"
 #include "engine/scene2d/Camera.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
+#include "screens/MainGameWindow.h"
 #include "support/GameDriver.h"
-#include "ui/GuiController.h"
-#include "ui/MainGameWindow.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "core/PlayerData.h"
 #include "core/time/TimeController.h"
 #include "economy/sinks/VideoAdButton.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/AdsLockedPopup.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/popups/AdsLockedPopup.h"
 
 namespace {
 

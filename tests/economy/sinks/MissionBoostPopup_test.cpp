@@ -10,9 +10,9 @@
 #include "economy/NoDiamondsPopup.h"
 #include "economy/sinks/MissionBoostPopup.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "kit/popups/PopupSystem.h"
 #include "support/GameDriver.h"
 #include "support/PlayerState.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
 #include "support/PlayerState.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
 
 namespace {
 

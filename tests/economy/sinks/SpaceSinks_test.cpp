@@ -17,12 +17,12 @@
 #include "economy/sinks/SpaceStoreShipPopup.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Random.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/NebulaInfoPopup.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/TakeRewardsPopup.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
 #include "support/PlayerState.h"
-#include "ui/GameHelper.h"
-#include "ui/Localizator.h"
 
 namespace {
 

@@ -14,15 +14,15 @@
 #include "economy/store/StoreElem.h"
 #include "engine/services/Config.h"
 #include "engine/ui/Text.h"
+#include "kit/Localizator.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "platform/LocalPurchasingService.h"
 #include "platform/WholeFile.h"
+#include "screens/GuiController.h"
+#include "screens/popups/TakeDiamondGoodsPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
 

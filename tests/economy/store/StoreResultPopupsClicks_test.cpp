@@ -7,8 +7,8 @@
 #include "economy/store/NoCoinsPopup.h"
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/TakeRewardsPopup.h"
+#include "kit/art/ArtList.h"
 #include "support/GameDriver.h"
-#include "ui/art/ArtList.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "economy/store/StoreDiamondPopup.h"
 #include "economy/store/StoreElem.h"
 #include "engine/sdl/SdlImageCodec.h"
+#include "kit/GameHelper.h"
 #include "platform/LocalPurchaseDialog.h"
+#include "screens/popups/TakeDiamondGoodsPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/TakeDiamondGoodsPopup.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "economy/shops/CoinsShopElement.h"
 #include "economy/store/BoostersInappContainer.h"
 #include "economy/store/SaleInappsContainer.h"
-#include "ui/GameHelper.h"
+#include "kit/GameHelper.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include "events/framework/WorldRows.h"
 #include "events/leaderboards/LeaderboardRewardsContainer.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
+#include "kit/ISpaceMap.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapServices.h"
 #include "platform/GamesLeaderboardsRoute.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GuiController.h"
-#include "ui/ISpaceMap.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
 
 namespace {
 

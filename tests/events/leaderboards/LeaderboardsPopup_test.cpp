@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/time/TimeController.h"
-#include "engine/ui/Slider.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Slider.h"
 #include "events/framework/EventController.h"
 #include "events/framework/GameEventDB.h"
 #include "events/framework/GameEventSystem.h"
@@ -15,8 +15,8 @@
 #include "events/framework/SeasonManagersController.h"
 #include "events/leaderboards/LeaderboardsPopup.h"
 #include "goals/leaderboards/LeaderboardData.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupTestSupport.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupTestSupport.h"
 
 namespace {
 

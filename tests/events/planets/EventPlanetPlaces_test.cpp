@@ -17,14 +17,14 @@
 #include "events/planets/GameEventPlanetMoon.h"
 #include "events/planets/Nebula.h"
 #include "events/world/EventDataWrapper.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
 
 // The crown and moons of the worlds' planets on the space map: the places the player reached in earlier seasons.
 namespace {

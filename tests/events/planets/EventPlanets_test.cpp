@@ -31,15 +31,15 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/info/EventRewardPlanetLockedPopup.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/SpaceMap.h"
 #include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/GuiController.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/PopupSystem.h"
 
 // The event worlds' planets and nebulas on the space map of the running game.
 namespace {

@@ -15,17 +15,17 @@
 #include "events/world/WorldOnScreen.h"
 #include "events/world/WorldTypes.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/AdsLockedPopup.h"
+#include "kit/popups/NoInternetPopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
+#include "screens/GuiController.h"
+#include "screens/popups/StartCollectFailedPopup.h"
 #include "services/ads/AdsWarningPopup.h"
 #include "services/ads/WaitAdsButton.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/popups/AdsLockedPopup.h"
-#include "ui/popups/NoInternetPopup.h"
-#include "ui/popups/PopupSystem.h"
-#include "ui/popups/StartCollectFailedPopup.h"
 
 // An event world's amber box as the player meets it: time away fills it, closing the space map with the world
 // open pays it, through its popup from a minute on.

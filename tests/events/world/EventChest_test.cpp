@@ -17,11 +17,11 @@
 #include "events/world/WorldTypes.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/popups/PopupSystem.h"
 
 // The reward chest of an event world: its flights, its tap and the prize its video pays.
 namespace {

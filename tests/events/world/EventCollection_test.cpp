@@ -17,13 +17,13 @@
 #include "events/world/collection/EventRewardPlanetCollectionPopup.h"
 #include "events/world/collection/EventWikiDetailData.h"
 #include "events/world/collection/EventWikiPopup.h"
+#include "kit/GameHelper.h"
+#include "kit/GuiEvents.h"
+#include "kit/Localizator.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/collection/WikiDetailPopup.h"
 #include "planets/collection/WikiPopup.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiEvents.h"
-#include "ui/Localizator.h"
-#include "ui/popups/PopupSystem.h"
 
 // An event world's collection and its new-level popup, with the world's own art made current.
 namespace {

@@ -21,10 +21,10 @@
 #include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/info/EventResetPlanetPopup.h"
 #include "events/world/info/EventRewardPlanetLockedPopup.h"
+#include "kit/Localizator.h"
+#include "kit/helpers/FormatText.h"
+#include "kit/popups/PopupSystem.h"
 #include "support/GameDriver.h"
-#include "ui/Localizator.h"
-#include "ui/helpers/FormatText.h"
-#include "ui/popups/PopupSystem.h"
 
 // The event worlds' information popups and the new-year popups: their texts and what their share buttons pay.
 namespace {

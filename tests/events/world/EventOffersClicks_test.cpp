@@ -22,9 +22,9 @@
 #include "events/world/offers/EventOfferPurchaseTab.h"
 #include "events/world/offers/EventOfferPurchasesController.h"
 #include "events/world/offers/EventSecondOfferPopup.h"
+#include "kit/GameHelper.h"
 #include "platform/LocalPurchaseDialog.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
 
 namespace {
 

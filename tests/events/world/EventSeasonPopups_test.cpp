@@ -10,8 +10,8 @@
 #include "engine/core/Templates.h"
 #include "engine/services/Config.h"
 #include "events/framework/WorldRows.h"
-#include "ui/popups/LonelyPopupManager.h"
-#include "ui/popups/NoRoomPopup.h"
+#include "kit/popups/LonelyPopupManager.h"
+#include "screens/popups/NoRoomPopup.h"
 
 // A world's start and ends-soon popups, queued by its controller when it starts: at once or at the next opening of
 // the space map, one request per world and role, and each flag set only when its popup really opens.

@@ -11,8 +11,8 @@
 #include "events/world/WorldGameTest.h"
 #include "events/world/store/EventStoreContainer.h"
 #include "events/world/store/EventStoreElement.h"
+#include "kit/GameHelper.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
 
 namespace {
 

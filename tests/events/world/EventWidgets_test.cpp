@@ -19,12 +19,12 @@
 #include "events/world/widgets/ScoreProgressBar.h"
 #include "events/world/widgets/X2ClickIndicator.h"
 #include "events/world/widgets/X2ClickPopup.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/widgets/TabButtonSpript.h"
+#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/hud/TabButtonSpript.h"
-#include "ui/popups/PopupSystem.h"
 
 // A world's score bar and tap-boost tab on a HUD of their own under the world's controller, played through the
 // real input path.

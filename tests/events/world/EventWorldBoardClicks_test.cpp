@@ -14,10 +14,10 @@
 #include "events/world/board/CreatureRenderingLogic.h"
 #include "events/world/completion/ConversionButtonManager.h"
 #include "events/world/hud/WorldHud.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
+#include "kit/popups/NoInternetPopup.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
-#include "ui/popups/NoInternetPopup.h"
 
 // A world played by hand: chosen on the space map, joined, its art downloaded, its eggs hatched and its creatures
 // tapped and merged by clicks, and left by its close button.

@@ -10,12 +10,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/ui/RectTransform.h"
 #include "events/planets/GameEventPlanet.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
+#include "kit/widgets/MainMenuButton.h"
 #include "planets/GameEventPlanetsZone.h"
+#include "screens/menu/BaseMainMenuButtons.h"
+#include "screens/menu/MainMenuButtonsController.h"
 #include "support/KeepShot.h"
-#include "ui/menu/BaseMainMenuButtons.h"
-#include "ui/menu/MainMenuButton.h"
-#include "ui/menu/MainMenuButtonsController.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
 
 // The whole way into an event world and back as a player takes it, every step a click or a drag at a screen point:
 // the main board's map button, the world's planet, the join question, the art's download, the eggs, a merge, an

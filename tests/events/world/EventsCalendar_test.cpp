@@ -15,13 +15,13 @@
 #include "events/calendar/EventsCalendarPopup.h"
 #include "events/framework/GameEventSystem.h"
 #include "events/world/WorldOnScreen.h"
+#include "kit/GameHelper.h"
+#include "kit/Localizator.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/EventCornerPopups.h"
 #include "planets/SpaceMap.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
-#include "ui/GameHelper.h"
-#include "ui/GuiController.h"
-#include "ui/Localizator.h"
-#include "ui/popups/PopupSystem.h"
 
 // The space map's events calendar and next-season popup with schedules fixed relative to the game's clock.
 namespace {

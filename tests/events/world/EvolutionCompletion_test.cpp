@@ -21,10 +21,10 @@
 #include "events/world/completion/CompliteEvolutionChecker.h"
 #include "events/world/completion/ConversionButtonManager.h"
 #include "events/world/completion/EventEndEventPopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/popups/PopupSystem.h"
 
 // The top level of a world reached: the HUD's panels switch, the first completion ever pays 10 diamonds (and 10
 // into the safe) and every completion of an evolution opens its popup once.

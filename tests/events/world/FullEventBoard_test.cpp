@@ -14,9 +14,9 @@
 #include "events/world/WorldTypes.h"
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
+#include "kit/Localizator.h"
+#include "screens/popups/NoRoomPopup.h"
 #include "support/LayoutCheck.h"
-#include "ui/Localizator.h"
-#include "ui/popups/NoRoomPopup.h"
 
 // A world's board of 16 items, the most an egg purchase fills: the egg button opens the no-room popup with the
 // world's first creature, while the reward chest's egg prize is laid all the same.

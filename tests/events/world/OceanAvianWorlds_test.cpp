@@ -27,8 +27,8 @@
 #include "engine/ui/Text.h"
 #include "events/calendar/EventCalendarItem.h"
 #include "events/calendar/EventsCalendarPopup.h"
-#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/framework/WorldRows.h"
+#include "events/planets/BugHideEventPlanetAnalytic.h"
 #include "events/planets/GameEventPlanet.h"
 #include "events/planets/Nebula.h"
 #include "events/world/WorldOnScreen.h"
@@ -39,10 +39,10 @@
 #include "events/world/info/EventPlanetAnouncementPopup.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
 #include "events/world/store/EventStoreContainer.h"
+#include "kit/Localizator.h"
 #include "planets/collection/GameEventWikiOpeningButton.h"
 #include "planets/collection/WikiPopup.h"
 #include "support/KeepShot.h"
-#include "ui/Localizator.h"
 
 // The Ocean and Avian worlds in the running game, both their seasons running: opened from their planets, played on
 // their boards, their art, amber boxes, join questions and collections.

@@ -17,11 +17,11 @@
 #include "events/framework/SeasonManagersController.h"
 #include "events/world/EventDataWrapper.h"
 #include "events/world/Portal.h"
+#include "kit/popups/PopupSystem.h"
+#include "screens/GuiController.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 // The WorldOfRaptors portal on the main board's second region of the first planet.
 namespace {

@@ -23,14 +23,14 @@
 #include "events/framework/GameEventSystem.h"
 #include "events/framework/ISeasonManager.h"
 #include "events/world/popups/EventSeasonPopups.h"
+#include "kit/popups/NoInternetPopup.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/PlanetsController.h"
 #include "planets/SpaceMap.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/GuiController.h"
-#include "ui/popups/NoInternetPopup.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace {
 

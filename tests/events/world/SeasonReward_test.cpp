@@ -37,13 +37,13 @@
 #include "events/world/reward/EndEventResults.h"
 #include "events/world/reward/EventEndSeasonPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
+#include "kit/Localizator.h"
+#include "kit/art/ArtList.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
 #include "planets/SpaceMapServices.h"
 #include "platform/ShareDialog.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/Localizator.h"
-#include "ui/art/ArtList.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
 
 // A finished season paid out in the running game: the score posted, then the player's place read back, the
 // diamonds by tier and the reward planet, the save, the planet's callback and the end-season popup.

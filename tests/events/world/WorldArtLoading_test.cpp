@@ -16,9 +16,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "events/framework/GameEventDB.h"
+#include "kit/popups/DownloadingAssetsPopup.h"
+#include "kit/popups/NoInternetPopup.h"
 #include "support/KeepShot.h"
-#include "ui/popups/DownloadingAssetsPopup.h"
-#include "ui/popups/NoInternetPopup.h"
 
 // A world's art on its way from a content host: the world waits behind its download and shows only once every
 // picture it draws is there, never the renderer's missing-picture magenta.

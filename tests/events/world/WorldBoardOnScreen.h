@@ -26,11 +26,11 @@
 #include "events/world/board/GameElementsController.h"
 #include "events/world/collection/EventNewCreaturePopup.h"
 #include "events/world/popups/EventSeasonPopups.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/SpaceMap.h"
+#include "screens/GuiController.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace worldboard {
 

@@ -16,9 +16,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene2d/TextMesh.h"
+#include "screens/hud/MagnetController.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "support/KeepShot.h"
-#include "ui/hud/MagnetController.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace {
 

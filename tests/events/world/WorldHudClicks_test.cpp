@@ -13,9 +13,9 @@
 #include "events/world/info/EventResetPlanetPopup.h"
 #include "events/world/widgets/ScoreInfoPopup.h"
 #include "events/world/widgets/X2ClickPopup.h"
+#include "kit/widgets/TabButtonSpript.h"
+#include "screens/hud/RewardObjectsAnimation.h"
 #include "support/KeepShot.h"
-#include "ui/hud/RewardObjectsAnimation.h"
-#include "ui/hud/TabButtonSpript.h"
 
 // The world's HUD on its screen, used as a player uses it: every button tapped at its place on the screen.
 namespace {

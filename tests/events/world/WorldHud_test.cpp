@@ -15,10 +15,10 @@
 #include "events/world/EventDataWrapper.h"
 #include "events/world/hud/ScoreValueChangedInfoObject.h"
 #include "events/world/hud/WorldHud.h"
+#include "kit/GameHelper.h"
+#include "kit/popups/PopupSystem.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
-#include "ui/popups/PopupSystem.h"
 
 // A world's head-up display in the running game, built under a screen of its own as the world screen gives it its
 // "Hud" object.

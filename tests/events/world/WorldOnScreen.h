@@ -8,8 +8,8 @@
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Random.h"
 #include "events/framework/GameEventSystem.h"
+#include "kit/popups/PopupSystem.h"
 #include "support/GameDriver.h"
-#include "ui/popups/PopupSystem.h"
 
 // The running game as the event worlds' screens tests meet it.
 namespace worldscreen {

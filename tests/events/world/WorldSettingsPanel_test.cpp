@@ -7,9 +7,9 @@
 #include "core/settings/MusicAndSoundSettings.h"
 #include "core/sound/SoundController.h"
 #include "engine/audio/AudioSource.h"
+#include "kit/popups/QuitPopup.h"
+#include "kit/settings/SettingsController.h"
 #include "support/KeepShot.h"
-#include "ui/popups/QuitPopup.h"
-#include "ui/settings/SettingsController.h"
 
 namespace {
 

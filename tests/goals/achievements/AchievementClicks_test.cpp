@@ -12,13 +12,13 @@
 #include "economy/sinks/VAChestGameObject.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "goals/achievements/AchievementDataBase.h"
+#include "kit/settings/SettingsPopup.h"
 #include "platform/AchievementBanner.h"
 #include "platform/AchievementsListPopup.h"
 #include "platform/GamesAchievementsRoute.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
-#include "ui/settings/SettingsPopup.h"
 
 namespace {
 

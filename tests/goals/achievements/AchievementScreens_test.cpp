@@ -12,14 +12,14 @@
 #include "engine/ui/Text.h"
 #include "goals/AchievementController.h"
 #include "goals/achievements/AchievementDataBase.h"
+#include "kit/Localizator.h"
+#include "kit/localization/TranslatedFormat.h"
+#include "kit/settings/SettingsPopup.h"
 #include "platform/AchievementBanner.h"
 #include "platform/AchievementsListPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"
-#include "ui/Localizator.h"
-#include "ui/localization/TranslatedFormat.h"
-#include "ui/settings/SettingsPopup.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "engine/core/CoreTestSupport.h"
 #include "engine/services/Random.h"
 #include "engine/services/RemoteSettings.h"
+#include "kit/GameHelper.h"
 #include "planets/missions/MissionsFixture.h"
 #include "support/KeepShot.h"
-#include "ui/GameHelper.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "core/PlayerData.h"
 #include "economy/NewCurrencySinksHelper.h"
 #include "economy/sinks/MissionBoostPopup.h"
+#include "kit/GameHelper.h"
 #include "planets/missions/MissionsFixture.h"
-#include "ui/GameHelper.h"
 
 namespace {
 

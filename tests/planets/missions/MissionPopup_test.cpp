@@ -13,11 +13,11 @@
 #include "engine/core/CoreTestSupport.h"
 #include "engine/core/Time.h"
 #include "engine/json/Json.h"
+#include "kit/GameHelper.h"
 #include "planets/SpaceMap.h"
 #include "planets/missions/MissionOffers.h"
 #include "planets/missions/MissionsFixture.h"
 #include "services/QorvexaLocator.h"
-#include "ui/GameHelper.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SdlImageCodec.h"
 #include "engine/services/Config.h"
+#include "kit/popups/PopupSystem.h"
 #include "planets/missions/MissionPopup.h"
 #include "planets/missions/RewardPopup.h"
+#include "screens/GuiController.h"
 #include "support/GameDriver.h"
-#include "ui/GuiController.h"
-#include "ui/popups/PopupSystem.h"
 
 namespace missiontest {
 

@@ -9,8 +9,8 @@
 #include "board/CreaturesDB.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
+#include "kit/GameHelper.h"
 #include "planets/missions/MissionsFixture.h"
-#include "ui/GameHelper.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "core/data/TypeTimer.h"
 #include "core/time/TimeController.h"
 #include "engine/services/Config.h"
+#include "kit/popups/CreditsPopup.h"
+#include "kit/popups/DoubleCoinsPopup.h"
 #include "platform/LocalAdOverlay.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsAnimationButton.h"
@@ -14,8 +16,6 @@
 #include "services/ads/OfferContinueX2Popup.h"
 #include "services/ads/RewardedPlacement.h"
 #include "support/GameDriver.h"
-#include "ui/popups/CreditsPopup.h"
-#include "ui/popups/DoubleCoinsPopup.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/PlayerData.h"
 #include "platform/EventsJournal.h"
+#include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "support/GameDriver.h"
-#include "ui/popups/NewCreatureIsOpenedPopup.h"
 
 namespace {
 

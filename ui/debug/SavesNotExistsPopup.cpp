@@ -1,5 +1,0 @@
-#include "ui/debug/SavesNotExistsPopup.h"
-
-#include "engine/core/GameObject.h"
-
-void SavesNotExistsPopup::PressOk() { engine::Object::destroy(game_object()); }

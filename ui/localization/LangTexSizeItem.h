@@ -1,8 +1,0 @@
-#pragma once
-
-#include "ui/localization/Language.h"
-
-struct LangTexSizeItem {
-  ::Language Language = ::Language::English;
-  int Size = 0;
-};

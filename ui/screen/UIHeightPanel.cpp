@@ -1,9 +1,0 @@
-#include "ui/screen/UIHeightPanel.h"
-
-#include "engine/core/GameObject.h"
-#include "ui/screen/UIHeightCorrector.h"
-
-void UIHeightPanel::on_enable() {
-  if (!rect) rect = engine::Handle<engine::RectTransform>(game_object()->get_component<engine::RectTransform>());
-  if (rect) UIHeightCorrector::CorrectPanelSize(*rect);
-}

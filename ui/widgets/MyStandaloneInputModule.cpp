@@ -1,7 +1,0 @@
-#include "ui/widgets/MyStandaloneInputModule.h"
-
-#include "engine/input/EventSystem.h"
-
-engine::GameObject* MyStandaloneInputModule::CurrentPressedObject() const {
-  return engine::EventSystem::instance().current_pressed().get();
-}
