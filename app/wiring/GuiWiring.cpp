@@ -10,8 +10,10 @@
 #include "economy/UpgradeShopPopup.h"
 #include "events/world/EventWorldController.h"
 #include "kit/GuiServices.h"
+#include "kit/popups/PopupTemplates.h"
 #include "planets/missions/MissionPopup.h"
 #include "screens/HudServices.h"
+#include "screens/popups/MainScreenPopups.h"
 #include "services/AdsBehaviour.h"
 #include "services/QorvexaLocator.h"
 
@@ -52,6 +54,7 @@ void ConnectGui() {
 }  // namespace
 
 void Connect() {
+  PopupTemplates::AddTemplates(&MainScreenPopups::RegisterTemplates);
   ConnectGui();
   ConnectHud();
 }

@@ -8,4 +8,5 @@ class CreditsPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/CreditsPopup";
+  static void RegisterTemplate();
 };

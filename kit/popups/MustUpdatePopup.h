@@ -8,6 +8,7 @@ class MustUpdatePopup : public BasePopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/MustUpdatePopup";
+  static void RegisterTemplate();
 
   // The update button: opens the game's store page from the link table. The popup stays open.
   void UpdateApp();

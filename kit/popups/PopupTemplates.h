@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -29,8 +30,11 @@ class PopupTemplates {
   // White letters on the light green of a button or a bar read only with this dark rim.
   static constexpr engine::Color GreenRim{0.04f, 0.26f, 0.08f, 0.9f};
 
-  // The controller's template and every popup template of the game.
+  // The controller's template, then each layer's popup templates it was given.
   static void RegisterAll();
+  // A layer above the kit gives the function that registers its popups' templates; the same function twice counts
+  // once.
+  static void AddTemplates(void (*registerTemplates)());
 
   template <class T>
   using Filler = std::function<void(T& popup, engine::RectTransform& window)>;
@@ -42,6 +46,16 @@ class PopupTemplates {
       T* popup = root.add_component<T>();
       popup->windowRectTransform = engine::Handle<engine::RectTransform>(window);
       if (fill) fill(*popup, *window);
+    });
+  }
+
+  // A window with a title and one OK button that answers Yes; a longer text gets a taller box.
+  template <class T>
+  static void RegisterNotice(const char* path, const char* titleKey, float textHeight = 200) {
+    const float height = textHeight + 260;
+    Register<T>(path, {800, height}, [titleKey, textHeight, height](T& popup, engine::RectTransform& window) {
+      AddText(window, titleKey, {0, height / 2 - 50 - textHeight / 2}, {740, textHeight}, 48);
+      AddOk(popup, window, {0, -height / 2 + 90});
     });
   }
 
@@ -68,4 +82,7 @@ class PopupTemplates {
  private:
   static engine::RectTransform* MakeFrame(engine::GameObject& root, engine::Vector2 windowSize);
   static void RegisterController();
+
+  // ProcessState: wiring; app/ gives the same functions again after a reset.
+  static inline std::vector<void (*)()> layersTemplates;
 };

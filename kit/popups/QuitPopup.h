@@ -8,6 +8,7 @@ class QuitPopup : public BasePopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/QuitPopup";
+  static void RegisterTemplate();
 
  protected:
   void Initializing() override {}

@@ -8,4 +8,5 @@ class SpaceLockedPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/SpaceLockedPopup";
+  static void RegisterTemplate();
 };

@@ -17,6 +17,7 @@ class NewAgePopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/NewAgePopup";
+  static void RegisterTemplate();
   static constexpr const char* OpenNewAgeSound = "new_age";
 
   engine::Handle<engine::Text> nameOfAge;

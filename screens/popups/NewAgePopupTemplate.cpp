@@ -4,6 +4,7 @@
 
 #include "board/GameController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupTemplates.h"
@@ -111,4 +112,9 @@ void NewAgePopup::BuildTemplate(NewAgePopup& popup, engine::RectTransform& windo
                             })
       ->game_object()
       ->set_name("Ok");
+}
+
+void NewAgePopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<NewAgePopup>(TemplatePath, {860, 1120}, &BuildTemplate);
 }

@@ -22,6 +22,7 @@ class NewCreatureIsOpenedPopup : public BasePopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/NewCreatureIsOpenedPopup";
+  static void RegisterTemplate();
   static constexpr int CreaturesInStrip = 6;
   static constexpr const char* OpenSound = "new_creature";
 

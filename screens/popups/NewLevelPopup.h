@@ -14,6 +14,7 @@ class NewLevelPopup : public BasePopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/NewLevelPopup";
+  static void RegisterTemplate();
 
   ShareCardPart share;
   engine::Handle<engine::ui::Image> planetImage;

@@ -1,6 +1,7 @@
 // The planet-level popup's window: the level-up page (planet, level, bonus before and after, the share button
 // with the card's preview, OK) and the share page (the big card, share with its reward, back).
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "kit/popups/PopupTemplates.h"
 #include "screens/popups/NewLevelPopup.h"
@@ -52,4 +53,9 @@ void NewLevelPopup::BuildTemplate(NewLevelPopup& popup, engine::RectTransform& w
   const Vector2 confirmMark{190, -window.size().y / 2 + 190};
   popup.coinRewardObjectConfirm = Mark(*sharePage, "CoinMark", confirmMark, "ui/currency/coin");
   popup.diamondRewardObjectConfirm = Mark(*sharePage, "DiamondMark", confirmMark, "ui/currency/diamond");
+}
+
+void NewLevelPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<NewLevelPopup>(TemplatePath, {800, 1000}, &BuildTemplate);
 }

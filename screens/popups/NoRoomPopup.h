@@ -14,6 +14,7 @@ class NoRoomPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/NoRoomPopup";
+  static void RegisterTemplate();
   static constexpr int Capacity = 16;
 
   std::vector<engine::Handle<engine::ui::Image>> catImages;

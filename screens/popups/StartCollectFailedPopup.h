@@ -10,6 +10,7 @@ class StartCollectFailedPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/StartCollectFailedPopup";
+  static void RegisterTemplate();
 
   // Opens it; onClosed runs at its close, or at once without a popup system.
   static void Open(std::function<void()> onClosed);

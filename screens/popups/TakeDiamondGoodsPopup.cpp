@@ -12,11 +12,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "kit/GameHelper.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
+#include "kit/localization/LocalizeText.h"
+#include "kit/popups/PopupTemplates.h"
+
+void TakeDiamondGoodsPopup::RegisterTemplate() {
+  if (engine::Templates::has(TemplatePath)) return;
+  PopupTemplates::Register<TakeDiamondGoodsPopup>(
+      TemplatePath, {800, 680}, [](TakeDiamondGoodsPopup& popup, engine::RectTransform& window) {
+        PopupTemplates::AddText(window, "takeGoodsTitle", {0, 240}, {740, 120}, 52);
+        auto* glow = PopupTemplates::AddPicture(window, "Glow", {0, 50}, {420, 420});
+        glow->sprite = ArtList::GetSprite("ui/popup/rays");
+        popup.glowImage =
+            engine::Handle<engine::RectTransform>(glow->game_object()->get_component<engine::RectTransform>());
+        popup.goodsImage =
+            engine::Handle<engine::ui::Image>(PopupTemplates::AddPicture(window, "Goods", {0, 50}, {220, 220}));
+        auto* count = PopupTemplates::AddText(window, "", {0, -110}, {740, 90}, 52);
+        count->game_object()->remove_component(count->game_object()->get_component<LocalizeText>());
+        popup.countText = engine::Handle<engine::Text>(count);
+        PopupTemplates::AddYesNo(popup, window, "take", "close", -250);
+      });
+}
 
 void TakeDiamondGoodsPopup::SetCoinsGoods(const std::string& idKey) {
   goodsKey = idKey;

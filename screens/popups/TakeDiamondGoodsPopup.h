@@ -16,6 +16,7 @@ class TakeDiamondGoodsPopup : public PlainPopup {
 
  public:
   static constexpr const char* TemplatePath = "Popups/TakeDiamondGoodsPopup";
+  static void RegisterTemplate();
   static constexpr float GlowTurnSeconds = 3;
   static constexpr float CountDownSeconds = 0.25f;
   static constexpr float CoinStackPixels = 200;
