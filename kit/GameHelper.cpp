@@ -9,7 +9,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "board/CreaturesDB.h"
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/data/PlanetItem.h"
@@ -17,6 +16,7 @@
 #include "core/data/TypeCoins.h"
 #include "core/planets/PlanetItemWrapper.h"
 #include "core/planets/PlanetsDB.h"
+#include "core/planets/RaceTree.h"
 #include "core/planets/RegionItems.h"
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/time/TimerText.h"
@@ -228,8 +228,7 @@ int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
 bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) { return RegionItems::IsFull(idRegion, indexPlanet); }
 
 int GameHelper::GetMaxCreatureId() {
-  const TypeRace race = CurrentRace();
-  return CreaturesDB::GetMaxCreature(race);
+  return RaceTree::GetMaxCreature(CurrentRace());
 }
 
 bool GameHelper::DoesPlanetUseRemoteBundles(int planetId) {
