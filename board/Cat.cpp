@@ -25,6 +25,7 @@
 #include "engine/input/CircleCollider2D.h"
 #include "engine/scene2d/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "kit/popups/PopupSystem.h"
 
 namespace {
 // Creature 12 is the last of the four event races; it stands out at the size of the main races' last creature.
@@ -384,7 +385,7 @@ void Cat::OnClickHandler() {
   }
   if (catAI) catAI->StartGiveCoinAnimate(true);
   CatClickEvent.invoke();
-  if (isReadyForUpgrade && CatServices::AmountActivePopups() == 0) {
+  if (isReadyForUpgrade && PopupSystem::AmountActivePopups() == 0) {
     engine::Handle<Cat> self(this);
     CatServices::OpenUpgradeCreaturePopup(*this, [self] {
       if (self) self->SetCanUpgradeCreature(false);

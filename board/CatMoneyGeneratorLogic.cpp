@@ -9,6 +9,7 @@
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/wrappers/CoinsPerSecond.h"
 #include "engine/services/Random.h"
+#include "kit/GameHelper.h"
 
 namespace {
 constexpr float kAboveTop = 0.1f;
@@ -45,12 +46,12 @@ void CatMoneyGeneratorLogic::GenerateCoin(engine::Vector3 minimum, engine::Vecto
   const engine::Vector3 at = GetSpawnPoint(minimum, maximum);
   if (tap && CatServices::IsMegaTapActive()) {
     const double value = amount * MegaTapFactor;
-    coin->Show(at, value, "+" + CatServices::FormatPrice(value), true, false);
+    coin->Show(at, value, "+" + GameHelper::FormatPrice(value, true), true, false);
     coin->SetX10ClickEffect();
     return;
   }
   const double value = IsX2Effect ? amount * 2 : amount;
-  coin->Show(at, value, "+" + CatServices::FormatPrice(value), DoubleCoinsTimer::Current() != nullptr, false);
+  coin->Show(at, value, "+" + GameHelper::FormatPrice(value, true), DoubleCoinsTimer::Current() != nullptr, false);
   if (IsX2Effect) coin->SetX2ClickEffect();
 }
 

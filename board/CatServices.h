@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -17,12 +16,8 @@ class CatServices {
   struct Answers {
     // Neutral: the map is closed (the board is on screen).
     std::function<bool()> IsSpaceMapClosed;
-    // Popups open now. Neutral: none.
-    std::function<int()> AmountActivePopups;
     // The mega tap runs: tap coins are worth ten. Neutral: no.
     std::function<bool()> IsMegaTapActive;
-    // A coin amount as the money texts write it. Neutral: the whole number.
-    std::function<std::string(double)> FormatPrice;
     // A creature's coins per second on that planet, after the planet's own scaling. Neutral: unchanged.
     std::function<double(int planetId, double coinPerSecond)> ScaleCreatureIncome;
     // World position of a region's button, where a creature of that region flies. Neutral: none (it fades where
@@ -41,9 +36,7 @@ class CatServices {
   static void Set(Answers plugged) { answers = std::move(plugged); }
 
   static bool IsSpaceMapClosed() { return !answers.IsSpaceMapClosed || answers.IsSpaceMapClosed(); }
-  static int AmountActivePopups() { return answers.AmountActivePopups ? answers.AmountActivePopups() : 0; }
   static bool IsMegaTapActive() { return answers.IsMegaTapActive && answers.IsMegaTapActive(); }
-  static std::string FormatPrice(double value);
   static double ScaleCreatureIncome(int planetId, double coinPerSecond) {
     return answers.ScaleCreatureIncome ? answers.ScaleCreatureIncome(planetId, coinPerSecond) : coinPerSecond;
   }

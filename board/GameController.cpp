@@ -28,6 +28,7 @@
 #include "core/wrappers/QuestProgress.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "kit/popups/PopupSystem.h"
 
 GameController::GameController() = default;
 GameController::~GameController() { LeaveBoardState(); }
@@ -310,7 +311,7 @@ void GameController::FillMoneyBoxes(double savedSyncTime, double timeOfAbsenceIn
         0.0,
         std::min(AutoCollectMoneyController::GetFullTime(i) - box->GetTimeOfWorkingMoneyBox(), timeOfAbsenceInSec));
     const double coins = moneyBox.CountMoneyInMoneyBox(id, savedSyncTime, seconds);
-    if (PlayerData::IsRewardShowing || MoneyBoxServices::AmountActivePopups() != 0) continue;
+    if (PlayerData::IsRewardShowing || PopupSystem::AmountActivePopups() != 0) continue;
     box->AddTimeOfWorking(seconds);
     box->AddCoins(coins);
   }
@@ -319,7 +320,7 @@ void GameController::FillMoneyBoxes(double savedSyncTime, double timeOfAbsenceIn
 void GameController::PayOrOfferMoneyBox() {
   PlayerResourcesDataWrapper* resources = PlayerData::DataResources.get();
   MoneyBoxDataWrapper* box = resources ? resources->MoneyBox() : nullptr;
-  if (!box || PlayerData::IsRewardShowing || MoneyBoxServices::AmountActivePopups() != 0) {
+  if (!box || PlayerData::IsRewardShowing || PopupSystem::AmountActivePopups() != 0) {
     // The box keeps what it holds for a later pass.
     SetPauseGame(false);
     PlayerData::IsRewardShowing = false;

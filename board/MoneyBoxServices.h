@@ -9,8 +9,6 @@
 class MoneyBoxServices {
  public:
   struct Answers {
-    // Popups open now: boxes fill and pay only while none is. Neutral: none.
-    std::function<int()> AmountActivePopups;
     // The clock is not synchronised: the popup that says the box cannot be collected; onClosed runs when it has
     // closed. Neutral: no popup, closed at once.
     std::function<void(std::function<void()> onClosed)> OpenCollectFailedPopup;
@@ -21,7 +19,6 @@ class MoneyBoxServices {
 
   static void Set(Answers plugged) { answers = std::move(plugged); }
 
-  static int AmountActivePopups() { return answers.AmountActivePopups ? answers.AmountActivePopups() : 0; }
   static void OpenCollectFailedPopup(std::function<void()> onClosed) {
     if (answers.OpenCollectFailedPopup)
       answers.OpenCollectFailedPopup(std::move(onClosed));

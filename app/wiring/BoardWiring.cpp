@@ -17,8 +17,6 @@
 #include "economy/StartCollectPopup.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "events/framework/GameEventSystem.h"
-#include "kit/GameHelper.h"
-#include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
 #include "screens/MainGameWindow.h"
 #include "screens/hud/MergeScaleController.h"
@@ -35,11 +33,6 @@ namespace {
 MainGameWindow* MainWindow() {
   const GuiController* gui = GuiController::Instance();
   return gui ? gui->GetMainGameWindow() : nullptr;
-}
-
-int AmountActivePopups() {
-  const IPopupController* popups = PopupSystem::Instance();
-  return popups ? popups->GetAmountActivePopups() : 0;
 }
 
 void ConnectBoard() {
@@ -63,9 +56,7 @@ void ConnectCreatures() {
             const GuiController* gui = GuiController::Instance();
             return !gui || gui->IsSpaceMapClosed();
           },
-      .AmountActivePopups = &AmountActivePopups,
       .IsMegaTapActive = &MegaTapController::IsActive,
-      .FormatPrice = [](double value) { return GameHelper::FormatPrice(value, true); },
       .ScaleCreatureIncome = &Balance::ScaleCreatureIncome,
       .RegionButtonPosition = [](int region) -> std::optional<engine::Vector3> {
         const MainGameWindow* window = MainWindow();
@@ -99,7 +90,6 @@ void ConnectRegionSwitch() {
 // Offline earnings: the popups and the lonely queue answer the board.
 void ConnectMoneyBox() {
   MoneyBoxServices::Set({
-      .AmountActivePopups = &AmountActivePopups,
       .OpenCollectFailedPopup = &StartCollectFailedPopup::Open,
       .OfferMoneyBox = [] { StartCollectPopup::QueueOffer(&GameEventSystem::AnyEventsControllerIsActive); },
   });

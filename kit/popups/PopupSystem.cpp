@@ -13,6 +13,8 @@ IPopupController* PopupSystem::Instance() { return popupController.get(); }
 
 PopupController* PopupSystem::Controller() { return popupController.get(); }
 
+int PopupSystem::AmountActivePopups() { return popupController ? popupController->GetAmountActivePopups() : 0; }
+
 void PopupSystem::Init() {
   engine::Log::info("LOADING: PopupSystem");
   if (popupController) return;

@@ -13,6 +13,8 @@ class PopupSystem {
   // Null before Init.
   static IPopupController* Instance();
   static PopupController* Controller();
+  // Popups open now; none before the controller is made.
+  static int AmountActivePopups();
 
   // Path of the controller's template.
   static constexpr const char* TemplatePath = "PopupSystem";

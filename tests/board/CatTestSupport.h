@@ -24,7 +24,6 @@ class CatTest : public BoardTest {
     answers.CanMergeScaleBeShowed = [this] { return mergeScaleShown; };
     answers.MergeBarPosition = [] { return engine::Vector3{0, 4, 0}; };
     answers.IsMegaTapActive = [this] { return megaTap; };
-    answers.FormatPrice = [](double value) { return std::to_string(static_cast<long long>(value)); };
     CatServices::Set(answers);
     BoardEvents::NoRoomForCreatureEvent.add(this, [this](int id) { noRoom.push_back(id); });
   }

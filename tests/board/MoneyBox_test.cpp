@@ -12,6 +12,9 @@
 #include "board/MoneyBoxServices.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/time/SynchronizedTime.h"
+#include "kit/popups/PopupController.h"
+#include "kit/popups/PopupSystem.h"
+#include "kit/popups/QuitPopup.h"
 
 namespace {
 
@@ -25,7 +28,6 @@ class MoneyBoxTest : public BoardTest {
     StartBoard();
     game->SetPauseGame(false);
     MoneyBoxServices::Set({
-        .AmountActivePopups = [this] { return openPopups; },
         .OpenCollectFailedPopup = [this](std::function<void()> onClosed) { closeFailedPopup = std::move(onClosed); },
         .OfferMoneyBox = [this] { ++offers; },
     });
@@ -61,7 +63,6 @@ class MoneyBoxTest : public BoardTest {
     game->GameContinue();
   }
 
-  int openPopups = 0;
   int offers = 0;
   int continueOffers = 0;
   double amber = 0;
@@ -227,13 +228,14 @@ TEST_F(MoneyBoxTest, WithoutASynchronisedClockTheBoardWaitsBehindTheFailedPopup)
 TEST_F(MoneyBoxTest, AnOpenPopupOrAVideoCountsTheAbsenceAwayWithoutFillingTheBox) {
   BuyMoneyBox(Planet(), 0);
   game->SetPauseGame(false);
-  openPopups = 1;
+  PopupSystem::Init();
+  ASSERT_TRUE(PopupSystem::Instance()->OpenPopup<QuitPopup>());
   AwayFor(3600);
   EXPECT_EQ(Box().GetCoinsInMoneyBox(), 0);
   EXPECT_EQ(offers, 0);
   EXPECT_EQ(PlayerData::GetSyncTimeOfLastSave(), kSaved + 3600);
 
-  openPopups = 0;
+  PopupSystem::Controller()->Reset();
   PlayerData::IsRewardShowing = true;
   AwayFor(3600);
   EXPECT_EQ(Box().GetCoinsInMoneyBox(), 0);
