@@ -10,7 +10,7 @@ class GameObject;
 // What the interface tells the layers above it: taps on the HUD's shop buttons and the settings' buttons, the
 // space screen come up, a spot where an interstitial comes, the issue report sent. Each listener subscribes in
 // its own Init (or as its listener object is built) and leaves when it is destroyed; with nobody listening
-// nothing happens. What the interface asks stays in GuiServices and HudServices.
+// nothing happens. What the interface asks stays in GuiServices.
 class GuiEvents {
  public:
   // The bottom menu's creature store button.

@@ -1,18 +1,11 @@
-// The ui asks (the HUD's badges and prices, whether an interstitial is ready, the GUI's screens); the services,
-// the economy, the planets and the event worlds answer. What the ui only tells (GuiEvents) its listeners hear
-// themselves.
+// The interface kit asks (whether an interstitial is ready, the shops and windows the screens open); the services,
+// the economy and the planets answer. The kit is given the main screens' popups to register. What the kit only
+// tells (GuiEvents) its listeners hear themselves.
 #include "app/wiring/LayerWirings.h"
-#include "economy/Balance.h"
-#include "economy/BoostersController.h"
-#include "economy/CreaturePackController.h"
-#include "economy/MegaTapController.h"
-#include "economy/StrangeChestController.h"
 #include "economy/UpgradeShopPopup.h"
-#include "events/world/EventWorldController.h"
 #include "kit/GuiServices.h"
 #include "kit/popups/PopupTemplates.h"
 #include "planets/missions/MissionPopup.h"
-#include "screens/HudServices.h"
 #include "screens/popups/MainScreenPopups.h"
 #include "services/AdsBehaviour.h"
 #include "services/QorvexaLocator.h"
@@ -20,27 +13,6 @@
 namespace app::GuiWiring {
 
 namespace {
-
-void ConnectHud() {
-  HudServices::Set({
-      .UpgradePrice = &Balance::GetUpgradePrice,
-      .OptimalCreatureId = [](int idPlanet) { return Balance::GetOptimalCreatureId(idPlanet); },
-      .CreaturePrice = &Balance::GetCreaturePrice,
-      .UpgradeShopSeenNotifications = [] { return UpgradeShopPopup::HasSeenNotifications; },
-      .StoreHasNews =
-          [] {
-            return StrangeChestController::IsChestFirstAppearedInStore() ||
-                   MegaTapController::IsChestFirstAppearedInStore() ||
-                   CreaturePackController::IsCreaturePackAppearedInStore();
-          },
-      .IsMoney2xActive =
-          [] {
-            const BoostersController* boosters = BoostersController::Instance();
-            return boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
-          },
-      .AmberGlow = [](int world) { return EventWorldController::RunningAmberGlow(static_cast<TypeGameEvent>(world)); },
-  });
-}
 
 void ConnectGui() {
   GuiServices::Set({
@@ -56,7 +28,6 @@ void ConnectGui() {
 void Connect() {
   PopupTemplates::AddTemplates(&MainScreenPopups::RegisterTemplates);
   ConnectGui();
-  ConnectHud();
 }
 
 }  // namespace app::GuiWiring

@@ -6,9 +6,12 @@
 #include "core/planets/PlanetsDB.h"
 #include "core/settings/CurrencyChangeController.h"
 #include "core/time/TimeController.h"
+#include "economy/BoostersController.h"
+#include "economy/CreaturePackController.h"
+#include "economy/MegaTapController.h"
+#include "economy/StrangeChestController.h"
 #include "kit/GameHelper.h"
 #include "screens/GuiController.h"
-#include "screens/HudServices.h"
 
 namespace {
 
@@ -55,8 +58,9 @@ void MoneyInformationPanel::RefreshCoinsPerSecond(int planetId) {
   if (planetId >= 0 && IsEventRewardPlanet(planetId) && PlayerData::DataPlanets)
     income = money->CoinsPerSecond()[PlayerData::DataPlanets->GetIndexOfCurrentPlanet()];
   coinsPerSecondInfoText->set_text(IncomeText(income));
-  const auto& boosted = HudServices::Get().IsMoney2xActive;
-  coinsPerSecondInfoText->color = boosted && boosted() ? BoostedIncomeColor : engine::Color::white();
+  const BoostersController* boosters = BoostersController::Instance();
+  const bool boosted = boosters && boosters->IsBoosterActive(TypeBooster::Money2xTimer);
+  coinsPerSecondInfoText->color = boosted ? BoostedIncomeColor : engine::Color::white();
 }
 
 void MoneyInformationPanel::RefreshShopNotification() {
@@ -71,7 +75,9 @@ void MoneyInformationPanel::RefreshShopNotification() {
   if (std::shared_ptr<TimerObject> offer =
           TimeController::Instance().GetTimer(TypeTimer::OfferPurchaseNoAdsAnd60DiamondsInStore))
     news = PlayerData::DataStatistic && !PlayerData::DataStatistic->GetData().FirstSeenOfferInStore && !offer->IsDone;
-  if (const auto& store = HudServices::Get().StoreHasNews; !news && store) news = store();
+  // The store's own news: the strange chest, the mega tap, a creature pack.
+  news = news || StrangeChestController::IsChestFirstAppearedInStore() ||
+         MegaTapController::IsChestFirstAppearedInStore() || CreaturePackController::IsCreaturePackAppearedInStore();
   notification->SetPriority(news ? PriorityNotification::High : PriorityNotification::Off);
 }
 

@@ -5,9 +5,9 @@
 #include "engine/services/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "events/world/EventWorldController.h"
 #include "kit/art/ArtList.h"
 #include "screens/GuiController.h"
-#include "screens/HudServices.h"
 #include "screens/hud/MoneyVisual.h"
 
 namespace {
@@ -72,10 +72,8 @@ engine::Vector3 RewardObjectsAnimation::Target() const {
 }
 
 engine::ui::Image* RewardObjectsAnimation::Glow() const {
-  if (typeReward == TypeReward::Amber) {
-    const auto& amber = HudServices::Get().AmberGlow;
-    return amber ? amber(typeGameEvent) : nullptr;
-  }
+  if (typeReward == TypeReward::Amber)
+    return EventWorldController::RunningAmberGlow(static_cast<TypeGameEvent>(typeGameEvent));
   MainGameWindow* window = Window();
   if (!window) return nullptr;
   return typeReward == TypeReward::Diamond ? window->GetDiamondsGlowBackGround() : window->GetCoinsGlowBackGround();

@@ -7,26 +7,24 @@
 #include "board/GameController.h"
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
+#include "economy/Balance.h"
 #include "kit/GameHelper.h"
 #include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
-#include "screens/HudServices.h"
 #include "screens/popups/NoRoomData.h"
 #include "screens/popups/NoRoomPopup.h"
 
 int QuickBuyButton::OptimalCreature() {
   PlanetItemWrapper* planet = CurrentPlanet();
-  const auto& optimal = HudServices::Get().OptimalCreatureId;
-  return planet && optimal ? optimal(planet->GetIdPlanet()) : 0;
+  return planet ? Balance::GetOptimalCreatureId(planet->GetIdPlanet()) : 0;
 }
 
 double QuickBuyButton::GetCurrentPrice() const {
   PlanetItemWrapper* planet = CurrentPlanet();
-  const auto& price = HudServices::Get().CreaturePrice;
-  // Unanswered, nothing is for sale.
-  if (!planet || !price) return std::numeric_limits<double>::infinity();
-  return price(planet->GetIdPlanet(), creatureIndex,
-               planet->PlanetProgressData->GetCountOfBoughtCreature(creatureIndex, TypeMoney::Coin));
+  // Without a planet nothing is for sale.
+  if (!planet) return std::numeric_limits<double>::infinity();
+  return Balance::GetCreaturePrice(planet->GetIdPlanet(), creatureIndex,
+                                   planet->PlanetProgressData->GetCountOfBoughtCreature(creatureIndex, TypeMoney::Coin));
 }
 
 void QuickBuyButton::RefreshPrice() {

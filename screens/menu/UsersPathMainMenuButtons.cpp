@@ -13,9 +13,10 @@
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/time/TimeController.h"
+#include "economy/Balance.h"
+#include "economy/UpgradeShopPopup.h"
 #include "engine/core/GameObject.h"
 #include "screens/GuiController.h"
-#include "screens/HudServices.h"
 
 namespace {
 
@@ -29,11 +30,6 @@ int OpenedOnPlanetZero() {
 
 SpaceAndDiamondModel* SpaceAndDiamond() {
   return ExperimentsState::GetExperimentData<SpaceAndDiamondModel>(Experiment::SpaceAndDiamond);
-}
-
-double UpgradePrice(int idPlanet, const ImprovementLevelInfo& level) {
-  const auto& price = HudServices::Get().UpgradePrice;
-  return price ? price(idPlanet, level) : static_cast<double>(level.Price);
 }
 
 const char owner = 0;
@@ -157,14 +153,13 @@ void UsersPathMainMenuButtons::CheckUpgradesStore() {
     if (next > catalogue.GetMaxLevel(type)) continue;
     if (const ImprovementLevelInfo* level = catalogue.GetImprovementLevelInfo(type, next))
       if (PlayerData::DataResources && PlayerData::DataResources->IsEnoughtMoneyForRemove(
-                                           UpgradePrice(planet->GetIdPlanet(), *level), level->TypeMoney))
+                                           Balance::GetUpgradePrice(planet->GetIdPlanet(), *level), level->TypeMoney))
         ++affordable;
     if (!improvement->IsShowed()) ++unseen;
   }
-  const auto& seen = HudServices::Get().UpgradeShopSeenNotifications;
   if (unseen > 0)
     button->SetNotificationState(P::High, "");
-  else if (affordable > 0 && affordable != (seen ? seen() : 0))
+  else if (affordable > 0 && affordable != UpgradeShopPopup::HasSeenNotifications)
     button->SetNotificationState(P::Low, std::to_string(affordable));
 }
 

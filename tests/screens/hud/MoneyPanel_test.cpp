@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "core/PlayerData.h"
+#include "core/data/SaveData.h"
+#include "core/data/TimerObject.h"
 #include "core/planets/PlanetsDB.h"
+#include "core/save/SaveController.h"
+#include "economy/TypeBooster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "kit/GameHelper.h"
 #include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
-#include "screens/HudServices.h"
 #include "screens/hud/CoinsFromMoneyBoxInfo.h"
 #include "screens/hud/MoneyInformationPanel.h"
 #include "screens/hud/RewardObjectsAnimation.h"
@@ -20,8 +25,12 @@ using gametest::GameDriver;
 
 class MoneyPanelTest : public ::testing::Test {
  protected:
-  MoneyPanelTest() {
+  // The game started on a new player, or on that save.
+  explicit MoneyPanelTest(const std::optional<SaveData>& save = std::nullopt) {
     engine::Log::set_echo(false);
+    if (save) {
+      EXPECT_TRUE(SaveController::SavePrefData("Data", *save));
+    }
     EXPECT_TRUE(game.StartGame());
     engine::GameObject* bar = game.Find("TopBarCanvas/TopBar");
     panel = bar ? bar->get_component<MoneyInformationPanel>() : nullptr;
@@ -48,28 +57,47 @@ TEST_F(MoneyPanelTest, TheCountersFollowTheMoneysEventsOnly) {
   EXPECT_EQ(panel->diamondsInfoText->text, " " + GameHelper::FormatPrice(money.Diamonds()));
 }
 
-TEST_F(MoneyPanelTest, TheIncomeIsFlooredThenShortenedAndYellowUnderTheBooster) {
+TEST_F(MoneyPanelTest, TheIncomeIsFlooredThenShortenedAndWhiteWithoutTheBooster) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(MoneyInformationPanel::IncomeText(1234.9), "1.23K");
   EXPECT_EQ(MoneyInformationPanel::IncomeText(999.9), "999") << "floored before it is rounded";
-  bool boosted = false;
-  HudServiceAnswers answers = HudServices::Get();
-  answers.IsMoney2xActive = [&] { return boosted; };
-  HudServices::Set(answers);
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
   EXPECT_EQ(Income(),
             MoneyInformationPanel::IncomeText(static_cast<double>(PlayerData::DataResources->CoinsPerSecond())));
   EXPECT_EQ(panel->coinsPerSecondInfoText->color, engine::Color::white());
-  boosted = true;
+}
+
+// A player who saved with the x2 coins booster running long after now.
+SaveData BoostedSave() {
+  SaveData save;
+  save.SaveCount = 7;
+  save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = true;
+  save.StatisticData.IsUpdatePopupShowedVersion1p2 = true;
+  save.LastSaveSynchronized = 1e9;
+  auto booster = std::make_shared<TimerObject>();
+  booster->Initialize(TypeTimer::BoosterTimer, 1e9 - 100, 1e11, {static_cast<int32_t>(TypeBooster::Money2xTimer)});
+  save.TimersData.Timers.push_back(booster);
+  return save;
+}
+
+class BoostedMoneyPanelTest : public MoneyPanelTest {
+ protected:
+  BoostedMoneyPanelTest() : MoneyPanelTest(BoostedSave()) {}
+};
+
+TEST_F(BoostedMoneyPanelTest, TheIncomeIsYellowWhileTheBoosterRuns) {
+  ASSERT_NE(panel, nullptr);
   PlayerData::DataResources->CoinsPerSecond().CalculateCoinsPerSecond();
   EXPECT_EQ(panel->coinsPerSecondInfoText->color, MoneyInformationPanel::BoostedIncomeColor);
 }
 
 TEST_F(MoneyPanelTest, OnAnEventRewardPlanetTheShopBadgeIsOff) {
   ASSERT_NE(panel, nullptr);
-  HudServiceAnswers answers = HudServices::Get();
-  answers.StoreHasNews = [] { return true; };
-  HudServices::Set(answers);
+  // The strange chest is new in the store: four regions open, a second session.
+  PlayerData::DataStatistic->GetData().Session = 2;
+  PlanetProgressDataWrapper& progress = *PlayerData::DataPlanets->GetPlanetByIndex(0)->PlanetProgressData;
+  for (int id = progress.GetNumberOpenedCreatures(); id < 19; ++id)
+    progress.AddNewCreatureInRegion(id / PlanetProgressDataWrapper::CreaturesInRegion, id);
   panel->RefreshShopNotification();
   EXPECT_EQ(panel->notification->Shown(), PriorityNotification::High);
   int rewardPlanet = -1;

@@ -10,13 +10,13 @@
 #include "core/planets/ImprovementsDB.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/save/HistorySaveData.h"
+#include "economy/UpgradeShopPopup.h"
 #include "kit/GuiEvents.h"
 #include "kit/GuiServices.h"
 #include "kit/settings/SettingsPopup.h"
 #include "kit/widgets/UINotification.h"
 #include "platform/SavedGamesSelectPopup.h"
 #include "screens/GuiController.h"
-#include "screens/HudServices.h"
 #include "screens/menu/BaseMainMenuButtons.h"
 #include "support/GameDriver.h"
 
@@ -212,11 +212,9 @@ class UpgradesBadgeTest : public MainMenuTest {
     allowed = record.AllowedUpgrades;
     // Nothing is affordable to begin with.
     for (TypeImprovement type : allowed) Improvement(type).GetData().IsAccessible = false;
-    HudServiceAnswers answers = HudServices::Get();
-    answers.UpgradeShopSeenNotifications = [this] { return seenLastTime; };
-    answers.UpgradePrice = [](int, const ImprovementLevelInfo&) { return 10.0; };
-    HudServices::Set(answers);
-    PlayerData::DataResources->AddMoney(1000, TypeMoney::Coin, false);
+    // Money for any level's price, in coins or diamonds.
+    PlayerData::DataResources->AddMoney(1e30, TypeMoney::Coin, false);
+    PlayerData::DataResources->AddMoney(1e9, TypeMoney::Diamond, false);
   }
   ImprovementDataItemWrapper& Improvement(TypeImprovement type) {
     return *Planet().PlanetProgressData->PlanetImprovementsData->GetImprovementData(type);
@@ -231,14 +229,13 @@ class UpgradesBadgeTest : public MainMenuTest {
   MainMenuButton* Button() { return menu->GetUpgradesStoreButton(); }
 
   std::vector<TypeImprovement> allowed;
-  int seenLastTime = 0;
 };
 
 TEST_F(UpgradesBadgeTest, TwoSeenLastTimeGiveNoBadgeAndAThirdGivesLowThree) {
   ASSERT_GE(allowed.size(), 3u);
   MakeAffordable(allowed[0]);
   MakeAffordable(allowed[1]);
-  seenLastTime = 2;
+  UpgradeShopPopup::HasSeenNotifications = 2;
   Refresh();
   EXPECT_EQ(Badge(Button()), P::Off);
   MakeAffordable(allowed[2]);
