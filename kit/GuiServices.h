@@ -3,17 +3,13 @@
 #include <functional>
 #include <utility>
 
-class BasePopup;
-
-// What the interface asks of the layers above it: the ads and the shops and windows they own. app/ plugs the
-// answers in (app::ConnectGameLayers); nothing plugged in: no ad is loaded, nothing opens. What it only tells
-// (an interstitial is due, a button was tapped) is in GuiEvents.
+// What the kit's paced interstitial spots ask of the ads above it. app/ plugs the answers in
+// (app::ConnectGameLayers); nothing plugged in: no ad is loaded. What it only tells (an interstitial is due, a
+// button was tapped) is in GuiEvents.
 struct GuiServiceAnswers {
   std::function<bool()> IsInterstitialLoaded;
   // The interstitial pacing's cool-down has run out.
   std::function<bool()> CanShowInterstitial;
-  std::function<BasePopup*()> OpenUpgradeShop;
-  std::function<BasePopup*()> OpenMissionPopup;
 };
 
 class GuiServices {

@@ -9,6 +9,7 @@
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
+#include "economy/UpgradeShopPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -21,6 +22,7 @@
 #include "kit/popups/BackPressHandler.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/QuitPopup.h"
+#include "planets/missions/MissionPopup.h"
 #include "screens/hud/MergeScaleController.h"
 #include "screens/popups/NewAgePopup.h"
 #include "screens/popups/NewCreatureIsOpenedPopup.h"
@@ -247,14 +249,13 @@ void GuiController::OpenUpgradesStorePopup() {
   PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get();
   // Never at the first opening.
   if (statistics && statistics->CountOpenedUpgradeShop() > 0) GuiServices::TryShowPacedInterstitial();
-  if (const auto& open = GuiServices::Get().OpenUpgradeShop) open();
+  UpgradeShopPopup::Open();
   if (statistics) statistics->SetCountOpenedUpgradeShop(statistics->CountOpenedUpgradeShop() + 1);
   RefreshMenuBadges();
 }
 
 void GuiController::OpenMissionPopup() {
-  const auto& open = GuiServices::Get().OpenMissionPopup;
-  BasePopup* popup = open ? open() : nullptr;
+  MissionPopup* popup = MissionPopup::Open();
   if (!popup) return;
   subscribe(popup->OpenedEvent, [this] { DisableSpaceCanvas(); });
 }

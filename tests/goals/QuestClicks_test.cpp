@@ -15,9 +15,9 @@
 #include "goals/QuestPopup.h"
 #include "goals/QuestsButton.h"
 #include "goals/QuestsHelper.h"
-#include "kit/GuiServices.h"
 #include "kit/Localizator.h"
 #include "kit/effects/StaticBlur.h"
+#include "planets/missions/MissionPopup.h"
 #include "screens/GuiController.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -156,13 +156,6 @@ TEST_F(QuestClicksTest, TheRewardStandsOnAFrostedStillOfTheBoardBehindTheWindow)
 
 TEST_F(QuestClicksTest, GoToLeadsWhereTheQuestIsDone) {
   MeetTheButton();
-  int missionPopups = 0;
-  GuiServiceAnswers answers = GuiServices::Get();
-  answers.OpenMissionPopup = [&missionPopups]() -> BasePopup* {
-    ++missionPopups;
-    return nullptr;
-  };
-  GuiServices::Set(answers);
   struct Case {
     QuestType type;
     std::function<bool()> arrived;
@@ -173,7 +166,7 @@ TEST_F(QuestClicksTest, GoToLeadsWhereTheQuestIsDone) {
       {QuestType::GetCreatures, [&] { return PlayerData::DataPlanets->GetCurrentPlanet()->GetIdCurrentRegion() == 0; }},
       {QuestType::TapCreature, [&] { return game.Popup<QuestPopup>() == nullptr; }},
       // Last: the space screen stays open.
-      {QuestType::FinishMissions, [&] { return missionPopups == 1; }},
+      {QuestType::FinishMissions, [&] { return game.Popup<MissionPopup>() != nullptr; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));

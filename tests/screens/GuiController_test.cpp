@@ -213,10 +213,7 @@ TEST_F(GuiControllerTest, TheGoodsPopupReplaysTheArrivalAndNeverMakesMoney) {
 TEST_F(GuiControllerTest, PacedInterstitialRules) {
   bool loaded = true, pacing = true;
   int shown = 0;
-  GuiServices::Set({.IsInterstitialLoaded = [&] { return loaded; },
-                    .CanShowInterstitial = [&] { return pacing; },
-                    .OpenUpgradeShop = {},
-                    .OpenMissionPopup = {}});
+  GuiServices::Set({.IsInterstitialLoaded = [&] { return loaded; }, .CanShowInterstitial = [&] { return pacing; }});
   GuiEvents::InterstitialDueEvent.add([&](bool hard) { shown += hard ? 100 : 1; });
   OpenSecondRegion();
   MainGameWindow& window = *gui->GetMainGameWindow();

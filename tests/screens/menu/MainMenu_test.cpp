@@ -12,7 +12,6 @@
 #include "core/save/HistorySaveData.h"
 #include "economy/UpgradeShopPopup.h"
 #include "kit/GuiEvents.h"
-#include "kit/GuiServices.h"
 #include "kit/settings/SettingsPopup.h"
 #include "kit/widgets/UINotification.h"
 #include "platform/SavedGamesSelectPopup.h"
@@ -148,18 +147,11 @@ TEST_F(MainMenuTest, AClickOnTheStoreButtonStopsItsGlowOnceTheShopCounts) {
 }
 
 TEST_F(MainMenuTest, AClickOnTheUpgradesButtonOpensTheShopAndCountsIt) {
-  int opened = 0;
-  GuiServiceAnswers answers = GuiServices::Get();
-  answers.OpenUpgradeShop = [&]() -> BasePopup* {
-    ++opened;
-    return nullptr;
-  };
-  GuiServices::Set(answers);
   OpenCreatures(7);
   PlayerData::DataStatistic->SetCountChangeRegions(1);
   Refresh();
   ASSERT_TRUE(game.Click(game.Find("MainMenuButtons/Upgrades")));
-  EXPECT_EQ(opened, 1);
+  EXPECT_NE(game.Popup<UpgradeShopPopup>(), nullptr);
   EXPECT_EQ(PlayerData::DataStatistic->CountOpenedUpgradeShop(), 1);
   EXPECT_FALSE(menu->GetUpgradesStoreButton()->IsImportant()) << "the opening refreshed the badges";
 }
