@@ -17,10 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "kit/art/ArtList.h"
 #include "kit/helpers/PlainWidgets.h"
-#include "screens/GuiController.h"
-#include "screens/MainGameWindow.h"
 
 namespace {
 
@@ -48,8 +48,7 @@ engine::RectTransform* TimerBadge(engine::Transform* parent, const char* name, c
   return rect;
 }
 
-void BuildTimers(MainGameWindow& window) {
-  engine::Transform* parent = window.transform();
+void BuildTimers(engine::Transform* parent) {
   engine::Text* time = nullptr;
   auto* booster = TimerBadge(parent, "BoosterIndicator", "ui/icons/income", "x2", -570, &time);
   // The highlight over the widget stays transparent; it only shows when a booster is offered.
@@ -71,8 +70,8 @@ void BuildTimers(MainGameWindow& window) {
       engine::Handle<engine::Text>(time);
 }
 
-CreaturePackController* BuildPackBar(MainGameWindow& window) {
-  auto* bar = PlainWidgets::Part("CreaturePackBar", window.transform(), {0.5f, 0}, {0, 470}, {620, 70});
+CreaturePackController* BuildPackBar(engine::Transform* window) {
+  auto* bar = PlainWidgets::Part("CreaturePackBar", window, {0.5f, 0}, {0, 470}, {620, 70});
   auto* frame = PlainWidgets::Part("Frame", bar->transform(), {0.5f, 0.5f}, {0, 0}, {620, 56});
   PlainWidgets::Picture(*frame, "ui/bars/frame", false, PlainWidgets::Fit::Sliced);
   auto* fillArea = PlainWidgets::Part("FillArea", bar->transform(), {0.5f, 0.5f}, {0, 0}, {600, 44});
@@ -121,11 +120,11 @@ CreatureChestController* BuildChest() {
 
 }  // namespace
 
-BoostersLayout::Parts BoostersLayout::Build(GuiController& gui) {
+BoostersLayout::Parts BoostersLayout::Build(IMainScreen& gui) {
   Parts parts;
-  if (MainGameWindow* window = gui.GetMainGameWindow()) {
-    BuildTimers(*window);
-    parts.packs = BuildPackBar(*window);
+  if (IMainWindow* window = gui.GetMainGameWindow()) {
+    BuildTimers(window->GetRoot());
+    parts.packs = BuildPackBar(window->GetRoot());
   }
   parts.chest = BuildChest();
   return parts;

@@ -1,6 +1,6 @@
 #pragma once
 
-class GuiController;
+class IMainScreen;
 class CreaturePackController;
 class CreatureChestController;
 
@@ -12,5 +12,5 @@ class BoostersLayout {
     CreaturePackController* packs = nullptr;
     CreatureChestController* chest = nullptr;
   };
-  static Parts Build(GuiController& gui);
+  static Parts Build(IMainScreen& gui);
 };

@@ -15,8 +15,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
-#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 
 namespace {
@@ -104,8 +104,7 @@ void CatShopElem::LayOutButtons() {
 
 void CatShopElem::RefreshAfterBought() {
   Init(idCat, willShowAds);
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->Refresh();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->RefreshUsersPathButtons();
 }
 
 void CatShopElem::SetVisible(bool visible) {

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
 #include "kit/GameHelper.h"
-#include "screens/GuiController.h"
+#include "kit/IMainScreen.h"
 
 void CreatureChestController::awake() {
   instance = engine::Handle<CreatureChestController>(this);
@@ -63,5 +63,5 @@ void CreatureChestController::OpenChest(int creatureCount) {
   }
   // The flag goes in the same save as the creatures.
   PlayerData::Save(false);
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(false, true);
 }

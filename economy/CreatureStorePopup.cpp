@@ -21,14 +21,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "kit/GameHelper.h"
 #include "kit/GuiServices.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
+#include "kit/ITopPanel.h"
 #include "kit/Localizator.h"
 #include "kit/helpers/PlainWidgets.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
-#include "screens/MainGameWindow.h"
 #include "screens/hud/MoneyVisual.h"
-#include "screens/hud/TopPanelInfo.h"
 #include "screens/popups/NoRoomData.h"
 #include "screens/popups/NoRoomPopup.h"
 #include "services/QorvexaLocator.h"
@@ -202,9 +202,9 @@ void CreatureStorePopup::ShowCatElements(int count) {
 }
 
 void CreatureStorePopup::Initializing() {
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   if (gui)
-    if (TopPanelInfo* top = gui->GetTopPanel()) top->SetAsMain(true);
+    if (ITopPanel* top = gui->GetTopPanel()) top->SetAsMain(true);
   PlayerStatisticDataWrapper* statistics = PlayerData::DataStatistic.get();
   PlayerProgressDataWrapper* progress = PlayerData::DataProgress.get();
   PlanetItemWrapper* planet = CurrentPlanet();
@@ -218,7 +218,7 @@ void CreatureStorePopup::Initializing() {
     bubbles.Init(BubbleTemplatePath, bubblesParent->transform(), BubblePoolSize);
   ShowCatElements(planet->PlanetProgressData->GetNumberAvailableCreaturesInStore());
   bubbles.Reset();
-  if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
+  if (gui) gui->RefreshUsersPathButtons();
   if (progress->IsTypeTutorialScenarioPassed(TypeTutorialScenario::TapTeaching)) numberOfBuyingCreaturesLastTime = 0;
   if (!progress->HasSeenCreatureShop() && PlayerData::DataResources) {
     PlayerData::DataResources->AddMoney(FirstVisitCoins, TypeMoney::Coin, true);
@@ -364,9 +364,8 @@ void CreatureStorePopup::TryBuyHandler(CatShopElem* elem, TypeMoney typeMoney) {
   } else {
     ShowAds(elem);
   }
-  if (GuiController* gui = GuiController::Instance())
-    if (MainGameWindow* window = gui->GetMainGameWindow())
-      if (RegionButtonsController* regions = window->GetRegionButtonsController()) regions->CheckFullOfTheFirstRegion();
+  if (IMainScreen* gui = IMainScreen::Instance())
+    if (IMainWindow* window = gui->GetMainGameWindow()) window->CheckFullOfTheFirstRegion();
 }
 
 void CreatureStorePopup::CatBoughtHandler(CatShopElem* elem, bool premium) {
@@ -422,8 +421,7 @@ void CreatureStorePopup::CallNoDiamondsPopup() {
 
 void CreatureStorePopup::Close() {
   BasePopup::Close();
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->Refresh();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->RefreshUsersPathButtons();
   if (scrollRect)
     if (engine::RectTransform* content = scrollRect->content.get())
       lastYPositionOfScrollPanel = content->anchored_position().y;

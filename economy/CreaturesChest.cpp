@@ -4,13 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "kit/IMainScreen.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 
 void CreaturesChest::Show(int count) {
   creatureCount = count;
   StopWaitingForPopups();
-  const GuiController* gui = GuiController::Instance();
+  const IMainScreen* gui = IMainScreen::Instance();
   IPopupController* popups = PopupSystem::Instance();
   if ((!gui || gui->IsSpaceMapClosed()) && popups) {
     waitingForPopups = true;
@@ -49,14 +49,14 @@ void CreaturesChest::Burst() {
   SoundController::Play2D(openStoreBoxSound.Name);
   ChestOpenedEvent.invoke(creatureCount);
   blocking = false;
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(false, true);
 }
 
 void CreaturesChest::BlockScreen() {
   StopWaitingForPopups();
   if (!IsOut()) return;
   blocking = true;
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, false);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, false);
 }
 
 void CreaturesChest::StopWaitingForPopups() {

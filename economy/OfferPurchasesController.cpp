@@ -8,22 +8,23 @@
 #include "economy/StoreController.h"
 #include "economy/offers/FirstOfferPurchasePopup.h"
 #include "economy/offers/FirstOfferPurchaseTab.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "kit/popups/ILonelyPopupsManager.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 
 namespace {
 
-MainGameWindow* MainWindow() {
-  GuiController* gui = GuiController::Instance();
+IMainWindow* MainWindow() {
+  IMainScreen* gui = IMainScreen::Instance();
   return gui ? gui->GetMainGameWindow() : nullptr;
 }
 
 void SetTabShown(bool shown) {
-  MainGameWindow* window = MainWindow();
+  IMainWindow* window = MainWindow();
   if (!window) return;
   // A hidden tab is not hidden again: its tab script tells only the first hide.
-  if (!shown && window->offerPurchaseTab && !window->offerPurchaseTab->IsShown()) return;
+  if (!shown && window->GetOfferPurchaseTab() && !window->GetOfferPurchaseTab()->IsShown()) return;
   window->SetActiveOfferPurchaseButton(shown);
 }
 
@@ -37,7 +38,7 @@ std::shared_ptr<TimerObject> OfferPurchasesController::GetFirstOfferTimer() {
 
 void OfferPurchasesController::Init() {
   instance = engine::Handle<OfferPurchasesController>(this);
-  if (MainGameWindow* window = MainWindow()) FirstOfferPurchaseTab::AddTo(*window);
+  if (IMainWindow* window = MainWindow()) FirstOfferPurchaseTab::AddTo(*window);
   if (OwnsNoAds()) {
     SetTabShown(false);
     return;
@@ -112,8 +113,7 @@ void OfferPurchasesController::StopFirstOfferPurchase() {
   ITimeController& clock = TimeController::Instance();
   if (std::shared_ptr<TimerObject> timer = GetFirstOfferTimer()) timer->Stop(clock.GetCurrentTime());
   StartOfferInStoreTimer();
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* buttons = gui->GetUsersPathMainMenuButtons()) buttons->Refresh();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->RefreshUsersPathButtons();
   PlayerData::Save(true);
 }
 

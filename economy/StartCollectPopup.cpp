@@ -15,12 +15,13 @@
 #include "engine/core/Templates.h"
 #include "engine/tween/Tweens.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
+#include "kit/ITopPanel.h"
 #include "kit/helpers/PlainWidgets.h"
 #include "kit/localization/LocalizeText.h"
 #include "kit/popups/ILonelyPopupsManager.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 #include "screens/hud/MoneyVisual.h"
 #include "screens/hud/RewardObjectsAnimation.h"
 #include "services/QorvexaLocator.h"
@@ -101,8 +102,8 @@ void StartCollectPopup::Queue(std::function<bool()> canOpen) {
         popup->ClosedEvent.add([](BasePopup*) {
           MoneyBoxDataWrapper* paid = CurrentBox();
           if (!paid) return;
-          if (const GuiController* gui = GuiController::Instance())
-            if (TopPanelInfo* top = gui->GetTopPanel()) top->ShowMoneyBoxInfo(paid->GetCoinsInMoneyBox());
+          if (const IMainScreen* gui = IMainScreen::Instance())
+            if (ITopPanel* top = gui->GetTopPanel()) top->ShowMoneyBoxInfo(paid->GetCoinsInMoneyBox());
           paid->ClearMoneyBox();
         });
       },
@@ -111,8 +112,8 @@ void StartCollectPopup::Queue(std::function<bool()> canOpen) {
 
 void StartCollectPopup::Initializing() {
   CheckAds();
-  if (const GuiController* gui = GuiController::Instance())
-    if (TopPanelInfo* top = gui->GetTopPanel()) top->SetAsMain(true);
+  if (const IMainScreen* gui = IMainScreen::Instance())
+    if (ITopPanel* top = gui->GetTopPanel()) top->SetAsMain(true);
   MoneyBoxDataWrapper* box = CurrentBox();
   const bool used = box && box->IsX2Used();
   SetX2State(used);
@@ -207,7 +208,7 @@ void StartCollectPopup::InviteToCommunity() {
   engine::tweens::delayed_call(
       CommunityInviteDelay,
       [] {
-        if (!GuiController::Instance() || !communityInvite || !PlayerData::DataProgress) return;
+        if (!IMainScreen::Instance() || !communityInvite || !PlayerData::DataProgress) return;
         PlayerData::DataProgress->SetIsPlayerInvitedToDiscord(true);
         communityInvite();
       },

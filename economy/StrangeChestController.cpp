@@ -16,12 +16,12 @@
 #include "economy/StrangeChestRewardPopup.h"
 #include "engine/core/Log.h"
 #include "engine/services/Random.h"
+#include "kit/IMainScreen.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 
 namespace {
 bool IsSpaceMapClosed() {
-  const GuiController* gui = GuiController::Instance();
+  const IMainScreen* gui = IMainScreen::Instance();
   return !gui || gui->IsSpaceMapClosed();
 }
 

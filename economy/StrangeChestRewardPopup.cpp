@@ -11,11 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/art/ArtList.h"
 #include "kit/helpers/TimeLeft.h"
 #include "kit/localization/LocalizeText.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 
 void StrangeChestRewardPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -106,7 +106,7 @@ void StrangeChestRewardPopup::ShowCreature(int idCreature, double count) {
 void StrangeChestRewardPopup::Disposing() {
   ResourcesManager::CreaturesResourcesLoadedEvent.remove_all_of(this);
   // What the chest loaded while the space map was open goes again.
-  const GuiController* gui = GuiController::Instance();
+  const IMainScreen* gui = IMainScreen::Instance();
   if (released || !gui || gui->IsSpaceMapClosed()) return;
   released = true;
   ResourcesManager::UnloadOldPlanetResources();

@@ -26,9 +26,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 #include "screens/hud/MagnetController.h"
 #include "screens/hud/MergeScaleController.h"
 #include "screens/hud/MoneyVisual.h"
@@ -306,6 +306,5 @@ void UpgradeShopElement::Buy() {
     }
     PlayerData::DataProgress->UnlockAchievements();
   }
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->Refresh();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->RefreshUsersPathButtons();
 }

@@ -15,12 +15,12 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
 #include "kit/popups/DoubleCoinsPopup.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 #include "screens/hud/MoneyVisual.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/DoubleMoneyManager.h"
@@ -109,7 +109,7 @@ bool VideoLoaded() {
 }
 
 void ReopenShop() {
-  if (GuiController* gui = GuiController::Instance()) gui->OpenUpgradesStorePopup();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->OpenUpgradesStorePopup();
 }
 
 }  // namespace
@@ -271,7 +271,7 @@ void UpgradeShopPopup::Close() {
 }
 
 void UpgradeShopPopup::OnCloseWindowComplete() {
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   bool intervalBought = false;
   for (const auto& row : improvements)
     if (row && row->typeImprovement == TypeImprovement::CreatingCapsuleTime) intervalBought = row->IsBought();
@@ -280,7 +280,7 @@ void UpgradeShopPopup::OnCloseWindowComplete() {
   if (intervalBought)
     if (GameController* board = GameController::Instance())
       if (IndicatorProgress* indicator = board->capsuleIndicator.get()) indicator->ShowAnimation();
-  if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
+  if (gui) gui->RefreshUsersPathButtons();
 }
 
 void UpgradeShopPopup::Disposing() {

@@ -15,13 +15,13 @@
 #include "engine/ui/RectTransform.h"
 #include "goals/QuestsHelper.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
 #include "kit/effects/StaticBlur.h"
 #include "kit/helpers/FormatText.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 
 namespace {
 
@@ -349,7 +349,7 @@ void QuestPopup::GiveChest() {
 void QuestPopup::GoToQuest() {
   const QuestType type = data.Type;
   Close();
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   switch (type) {
     case QuestType::BuyCreatures:
       CreatureStorePopup::Open();
@@ -368,7 +368,7 @@ void QuestPopup::GoToQuest() {
         static const char once = 0;
         gui->OnOpenSpaceScreenEvent.remove_all_of(&once);
         gui->OnOpenSpaceScreenEvent.add(&once, [] {
-          if (GuiController* opened = GuiController::Instance()) {
+          if (IMainScreen* opened = IMainScreen::Instance()) {
             opened->OnOpenSpaceScreenEvent.remove_all_of(&once);
             opened->OpenMissionPopup();
           }

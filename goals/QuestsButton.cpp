@@ -5,9 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "goals/QuestPopup.h"
 #include "goals/QuestsHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void QuestsButton::Initialize() {
            first->PlanetProgressData->GetNumberOpenedCreatures() > OpenedCreaturesNeeded && PlayerData::DataStatistic &&
            PlayerData::DataStatistic->CountChangeRegions() > 0;
   if (view) view->set_active(active);
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   if (!active) {
     // Asked again after every region change until it holds.
     if (gui && !regionsWatch) regionsWatch = gui->EndChangeRegionEvent.subscribe([this] { Initialize(); });

@@ -13,6 +13,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/art/ArtList.h"
 #include "kit/helpers/PlainWidgets.h"
 #include "planets/FirstSeenNewPlanetPopup.h"
@@ -20,7 +21,6 @@
 #include "planets/SpaceMapLayout.h"
 #include "planets/SpaceMapParts.h"
 #include "planets/SpaceMapServices.h"
-#include "screens/GuiController.h"
 
 using engine::Vector2;
 using SpaceMapParts::SetUniformScale;
@@ -224,12 +224,12 @@ void PlanetButton::ClickPlanet() {
   OnPlanetClicked.invoke(GetIdPlanet());
   if (!planetData || !planetData->IsEventRewardPlanet || !PlayerData::DataPlanets) return;
   PlanetItemWrapper* planet = PlayerData::DataPlanets->GetPlanet(planetData->Id);
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   if (!planet || planet->PlanetProgressData->FirstSeenPlanet() || !gui) return;
   // Introduced once the map has closed on it, that is after the travel.
   const int id = planetData->Id;
   gui->OnCloseSpaceScreenEvent.add(this, [this, id] {
-    if (GuiController* closed = GuiController::Instance()) closed->OnCloseSpaceScreenEvent.remove_all_of(this);
+    if (IMainScreen* closed = IMainScreen::Instance()) closed->OnCloseSpaceScreenEvent.remove_all_of(this);
     FirstSeenNewPlanetPopup::Introduce(id);
   });
 }
@@ -240,6 +240,6 @@ void PlanetButton::on_pointer_up(engine::PointerEventData& data) {
 
 void PlanetButton::on_destroy() {
   Hide();
-  if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
   OnPlanetClicked.clear();
 }

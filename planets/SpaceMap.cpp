@@ -12,14 +12,14 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
+#include "kit/ITopPanel.h"
 #include "kit/helpers/TimeLeft.h"
 #include "kit/popups/BackPressHandler.h"
 #include "kit/popups/PopupSystem.h"
 #include "planets/NebulaInfoPopup.h"
 #include "planets/SpaceMapEvents.h"
 #include "planets/SpaceMapServices.h"
-#include "screens/GuiController.h"
-#include "screens/hud/TopPanelInfo.h"
 
 namespace {
 
@@ -124,16 +124,16 @@ void SpaceMap::StartShowing(bool unloadPlanet) {
       [self] {
         if (!self) return;
         // The main game is covered now.
-        if (GuiController* gui = GuiController::Instance()) gui->SetEnableMainCanvases(false);
+        if (IMainScreen* gui = IMainScreen::Instance()) gui->SetEnableMainCanvases(false);
         engine::RectTransform::force_update_canvases();
         self->openEvent.invoke();
       });
 }
 
 void SpaceMap::RestBelowTopBar() {
-  GuiController* gui = GuiController::Instance();
-  TopPanelInfo* top = gui ? gui->GetTopPanel() : nullptr;
-  engine::Transform* barTransform = top ? top->transform()->find("TopBar") : nullptr;
+  IMainScreen* gui = IMainScreen::Instance();
+  ITopPanel* top = gui ? gui->GetTopPanel() : nullptr;
+  engine::Transform* barTransform = top ? top->GetTopBar() : nullptr;
   auto* bar = barTransform ? barTransform->game_object()->get_component<engine::RectTransform>() : nullptr;
   auto* view = spaceScroller ? spaceScroller->game_object()->get_component<engine::RectTransform>() : nullptr;
   if (!bar || !view) return;
@@ -150,7 +150,7 @@ void SpaceMap::FinishOpening(bool unloadPlanet) {
     if (zoomAnimation) zoomAnimation->FinalizeZoomOut();
     if (spaceScroller) spaceScroller->dragging_enabled = true;
     if (blocker) blocker->set_enabled(false);
-    if (GuiController* gui = GuiController::Instance()) gui->SetActiveTopBar(true);
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->SetActiveTopBar(true);
     return;
   }
   awaitingRelease = true;
@@ -279,7 +279,7 @@ void SpaceMap::PlanetFailed() {
 void SpaceMap::MakePlanetCurrent() {
   StopListeningToResources();
   if (PlayerData::DataPlanets) PlayerData::DataPlanets->SetCurrentPlanet(idSelectedPlanet);
-  if (GuiController* gui = GuiController::Instance()) gui->Refresh(true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->Refresh(true);
   isResourcesLoaded = true;
 }
 
@@ -299,7 +299,7 @@ void SpaceMap::Close() {
   engine::Handle<SpaceMap> self(this);
   zoomAnimation->ZoomIn({}, [self] {
     if (!self) return;
-    if (GuiController* gui = GuiController::Instance()) gui->SetEnableMainCanvases(true);
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->SetEnableMainCanvases(true);
     self->WaitForPlanet();
   });
   if (planetsController) ScrollToPosition(planetsController->GetPlanetPosition(idSelectedPlanet), ScrollToSelectedTime);
@@ -326,7 +326,7 @@ void SpaceMap::FinishClosing() {
   if (blocker) blocker->set_enabled(false);
   closing = true;
   BackPressHandler::RemoveCloser(this);
-  if (GuiController* gui = GuiController::Instance()) gui->Refresh(false);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->Refresh(false);
   closeEvent.invoke();
   const int id = idSelectedPlanet;
   if (id != 0 && !PlanetsDB::Current().IsEventRewardPlanet(id))
@@ -338,7 +338,7 @@ void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
   engine::Handle<SpaceMap> self(this);
   SpaceMapEvents::EventPlanetChosenEvent.invoke(world, [self, planetPosition] {
     if (!self || !self->zoomAnimation) return;
-    if (GuiController* gui = GuiController::Instance()) gui->SetActiveTopBar(false);
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->SetActiveTopBar(false);
     if (self->spaceScroller) self->spaceScroller->dragging_enabled = false;
     self->StopListeningToPopups();
     BackPressHandler::RemoveCloser(self.get());
@@ -354,7 +354,7 @@ void SpaceMap::SelectEventPlanet(int world, engine::Vector2 planetPosition) {
         if (self->mapObject) self->mapObject->set_active(false);
         if (self->blocker) self->blocker->set_enabled(false);
         self->closing = true;
-        if (GuiController* gui = GuiController::Instance()) gui->Refresh(false);
+        if (IMainScreen* gui = IMainScreen::Instance()) gui->Refresh(false);
         self->closeEvent.invoke();
       });
     });
@@ -440,7 +440,7 @@ void SpaceMap::ClickNebula() {
 }
 
 void SpaceMap::ClickStation() {
-  if (GuiController* gui = GuiController::Instance()) gui->OpenMissionPopup();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->OpenMissionPopup();
 }
 
 void SpaceMap::ClickGlobalLeaderboards() { SpaceMapEvents::GlobalLeaderboardsTappedEvent.invoke(); }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/ITopPanel.h"
 #include "kit/art/ArtList.h"
 #include "kit/helpers/PlainWidgets.h"
 #include "kit/screen/ZoomInOut.h"
@@ -20,14 +21,13 @@
 #include "planets/SpaceMapPopups.h"
 #include "planets/SpaceMapServices.h"
 #include "planets/SpaceResizer.h"
-#include "screens/hud/TopPanelInfo.h"
 
 namespace {
 
 using engine::Vector2;
 
 // Above the board and its window, below the top bar (the coins stay in sight) and the popups.
-constexpr int kSpaceMapOrder = TopPanelInfo::NormalSortingOrder - 1;
+constexpr int kSpaceMapOrder = ITopPanel::NormalSortingOrder - 1;
 const Vector2 kReference{1080, 1920};
 
 template <class F>

@@ -39,6 +39,7 @@ void GuiController::Init() {
   if (inited) return;
   inited = true;
   instance = engine::Handle<GuiController>(this);
+  BecomeInstance(*this, *this);
   TellTheBoard();
   if (mainMenuButtonsController) mainMenuButtonsController->Init();
   usersPathMainMenuButtons = std::make_unique<UsersPathMainMenuButtons>();
@@ -97,6 +98,14 @@ void GuiController::start() {
 UsersPathMainMenuButtons* GuiController::GetUsersPathMainMenuButtons() const {
   if (!usersPathMainMenuButtons) engine::Log::error("mainMenuButtonsController is null!!");
   return usersPathMainMenuButtons.get();
+}
+
+void GuiController::RefreshUsersPathButtons() {
+  if (UsersPathMainMenuButtons* menu = GetUsersPathMainMenuButtons()) menu->Refresh();
+}
+
+void GuiController::SetMenuTakesTouches(bool value) {
+  if (mainMenuButtonsController) mainMenuButtonsController->SetRaycastButtonsContainer(value);
 }
 
 void GuiController::RefreshMenuBadges() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "kit/IMainScreen.h"
 #include "kit/ISpaceMap.h"
 #include "kit/effects/DiamondPanelGlare.h"
 #include "screens/MainGameWindow.h"
@@ -23,20 +24,11 @@
 // The hub of the main scene's interface: it owns the main window, the top bar, the board's background and the
 // space map, blocks the top bar under popups, asks before quitting, opens the new-creature and new-level
 // popups, and runs a change of region with the events the board and the rest act on.
-class GuiController : public engine::Component {
+class GuiController : public engine::Component, public IMainScreen {
   ENGINE_COMPONENT(GuiController, "GuiScripts.GuiController")
 
  public:
   static GuiController* Instance() { return instance.get(); }
-
-  // The first listener of each raises the board's own of BoardScreenEvents, so the board has followed when the
-  // others run.
-  // A region change starts (the new region's id).
-  engine::Event<int> StartChangeRegionEvent;
-  // The background change has ended and the new region is the current one.
-  engine::Event<> EndChangeRegionEvent;
-  engine::Event<> OnCloseSpaceScreenEvent;
-  engine::Event<> OnOpenSpaceScreenEvent;
 
   // Scene references.
   engine::Handle<MainGameWindow> mainGameWindow;
@@ -63,30 +55,31 @@ class GuiController : public engine::Component {
   // Once per main scene: the main scene's controller calls it in its order.
   void Init();
 
-  TopPanelInfo* GetTopPanel() const { return topPanel.get(); }
+  TopPanelInfo* GetTopPanel() const override { return topPanel.get(); }
   MainMenuButtonsController* GetMainMenuButtonsController() const { return mainMenuButtonsController.get(); }
   // Logs an error and answers null before Init made it.
   UsersPathMainMenuButtons* GetUsersPathMainMenuButtons() const;
-  MainGameWindow* GetMainGameWindow() const { return mainGameWindow.get(); }
+  MainGameWindow* GetMainGameWindow() const override { return mainGameWindow.get(); }
   ISpaceMap* GetSpaceMap() const { return spaceMap; }
 
-  // The main canvas's panel shows when value and not canClickGameObjects; the top bar's whenever value.
-  void SetBlockOfMainCanvas(bool value, bool canClickGameObjects);
+  void SetBlockOfMainCanvas(bool value, bool canClickGameObjects) override;
   void SetBlockOfPopupCanvas(bool /*value*/) {}
-  void StartChangeRegion(int idRegion);
-  void Refresh(bool withRefreshingRegion);
-  void SetEnableMainCanvases(bool value);
-  void EnableSpaceCanvas();
+  void StartChangeRegion(int idRegion) override;
+  void Refresh(bool withRefreshingRegion) override;
+  void SetEnableMainCanvases(bool value) override;
+  void EnableSpaceCanvas() override;
   void DisableSpaceCanvas();
-  void OpenSpaceScreen(bool unloadPlanet);
-  bool IsSpaceMapClosed() const { return !spaceMap || spaceMap->IsClosed(); }
-  void OpenAdsLockedPopup(TypeAdWarning type);
+  void OpenSpaceScreen(bool unloadPlanet) override;
+  bool IsSpaceMapClosed() const override { return !spaceMap || spaceMap->IsClosed(); }
+  void OpenAdsLockedPopup(TypeAdWarning type) override;
   // Plays the arrival of goods already credited: takes count back without a show, then gives it with one.
   void OpenTakeDiamondGoods(double count, TypeMoney typeMoney, const std::string& id, std::function<void()> callBack,
                             bool blockTopbar);
-  void OpenUpgradesStorePopup();
-  void OpenMissionPopup();
-  void SetActiveTopBar(bool value);
+  void OpenUpgradesStorePopup() override;
+  void OpenMissionPopup() override;
+  void SetActiveTopBar(bool value) override;
+  void RefreshUsersPathButtons() override;
+  void SetMenuTakesTouches(bool value) override;
 
  private:
   void TellTheBoard();

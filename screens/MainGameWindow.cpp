@@ -81,6 +81,10 @@ void MainGameWindow::SetCanClickOnRegionButtons(bool value) {
   if (regionButtonsController) regionButtonsController->SetCanClickOnButton(value);
 }
 
+void MainGameWindow::CheckFullOfTheFirstRegion() {
+  if (RegionButtonsController* regions = regionButtonsController.get()) regions->CheckFullOfTheFirstRegion();
+}
+
 void MainGameWindow::SetActiveOfferPurchaseButton(bool value) {
   if (!offerPurchaseTab) return;
   if (value)

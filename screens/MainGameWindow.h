@@ -9,13 +9,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/IMainWindow.h"
 #include "kit/widgets/TabButtonSpript.h"
 #include "screens/region/RegionButtonsController.h"
 
 // The heads-up layer over the board: the region row, the offer tab, the places of the capsule and bubble
 // indicators, and where the counters are (the targets of reward flights). A region button press becomes a
 // region change here.
-class MainGameWindow : public engine::Component {
+class MainGameWindow : public engine::Component, public IMainWindow {
   ENGINE_COMPONENT(MainGameWindow, "GuiScripts.MainGameWindow")
 
  public:
@@ -44,18 +45,21 @@ class MainGameWindow : public engine::Component {
   void TryChangeRegion(int idRegion);
   void RefreshRegionStoreBoxNotify();
   void SetCanClickOnRegionButtons(bool value);
-  void SetActiveOfferPurchaseButton(bool value);
-  void SetActiveCanvasOfferPurchaseButton(bool value);
+  void SetActiveOfferPurchaseButton(bool value) override;
+  void SetActiveCanvasOfferPurchaseButton(bool value) override;
 
   RegionButtonsController* GetRegionButtonsController() const { return regionButtonsController.get(); }
-  engine::RectTransform* GetCapsuleProgress() const { return capsuleProgress.get(); }
-  engine::RectTransform* GetEggProgress() const { return eggProgress.get(); }
+  engine::RectTransform* GetCapsuleProgress() const override { return capsuleProgress.get(); }
+  engine::RectTransform* GetEggProgress() const override { return eggProgress.get(); }
+  engine::Transform* GetRoot() const override { return transform(); }
+  TabButtonSpript* GetOfferPurchaseTab() const override { return offerPurchaseTab.get(); }
+  void CheckFullOfTheFirstRegion() override;
   engine::ui::Image* GetCoinsGlowBackGround() const { return coinsGlowBackground.get(); }
   engine::ui::Image* GetDiamondsGlowBackGround() const { return diamondsGlowBackground.get(); }
   engine::Vector3 GetDiamondPanelPosition() const { return WorldPosition(diamondTextTransform.get()); }
   engine::Vector3 GetCoinsPanelPosition() const { return WorldPosition(coinsTextTransform.get()); }
   engine::Vector3 GetProgressPosition() const { return WorldPosition(mergeProgressTarget.get()); }
-  engine::Vector3 GetOfferPurchaseButtonPosition() const;
+  engine::Vector3 GetOfferPurchaseButtonPosition() const override;
   // Where the region button `index` and the merge bar show on screen, in the board's world (creatures fly to them);
   // none without the button or a main camera.
   std::optional<engine::Vector3> RegionButtonBoardPoint(int index) const;

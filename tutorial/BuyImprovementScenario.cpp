@@ -2,8 +2,7 @@
 
 #include "core/PlayerData.h"
 #include "core/data/TypeMoney.h"
-#include "screens/GuiController.h"
-#include "screens/menu/UsersPathMainMenuButtons.h"
+#include "kit/IMainScreen.h"
 
 bool BuyImprovementScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {
@@ -20,7 +19,6 @@ bool BuyImprovementScenario::TryToActivateTutorialScenario() {
 void BuyImprovementScenario::Gift() {
   if (PlayerResourcesDataWrapper* money = PlayerData::DataResources.get())
     money->AddMoney(GiftCoins, TypeMoney::Coin, true);
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->Refresh();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->RefreshUsersPathButtons();
   RaiseFinished();
 }

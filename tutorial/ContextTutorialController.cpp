@@ -10,8 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "screens/GuiController.h"
-#include "screens/MainGameWindow.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "tutorial/ScenarioBase.h"
 #include "tutorial/TutorialController.h"
 #include "tutorial/TutorialHand.h"
@@ -25,13 +25,13 @@ constexpr int kBubbleImprovementBase = 6;  // region r's bubbles are improvement
 constexpr int kRegionsForCreatureHint = 2;
 
 bool SpaceMapOpen() {
-  const GuiController* gui = GuiController::Instance();
+  const IMainScreen* gui = IMainScreen::Instance();
   return gui && !gui->IsSpaceMapClosed();
 }
 
 engine::RectTransform* EggIndicator() {
-  const GuiController* gui = GuiController::Instance();
-  const MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
+  const IMainScreen* gui = IMainScreen::Instance();
+  const IMainWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
   return window ? window->GetEggProgress() : nullptr;
 }
 

@@ -12,9 +12,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
-#include "screens/MainGameWindow.h"
 #include "tutorial/TutorialHand.h"
 #include "tutorial/story/NarrativeTutorialController.h"
 
@@ -31,8 +31,8 @@ CatController* Cats() {
 }
 
 void SetCapsuleIndicator(bool visible) {
-  const GuiController* gui = GuiController::Instance();
-  const MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
+  const IMainScreen* gui = IMainScreen::Instance();
+  const IMainWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
   if (engine::RectTransform* capsule = window ? window->GetCapsuleProgress() : nullptr)
     capsule->game_object()->set_active(visible);
 }
@@ -56,7 +56,7 @@ bool MergeScenario::TryToActivateTutorialScenario() {
     boxes->StoreBoxOpenedEvent.add(this, [this](int) { BoxOpened(); });
   }
   if (game) game->SetPauseGame(true);
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, true);
   // The capsule timer stands still with the game; its indicator comes back with the reward.
   SetCapsuleIndicator(false);
   return true;
@@ -127,7 +127,7 @@ void MergeScenario::PopupsChanged() {
   RaiseFinished();
   if (NarrativeTutorialController* narrative = NarrativeTutorialController::Instance())
     narrative->ShowStep(NarrativeStep::FirstMerge, {}, {}, NarrativeDelay);
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(false, true);
 }
 
 void MergeScenario::StopListening() {

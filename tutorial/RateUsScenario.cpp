@@ -1,8 +1,8 @@
 #include "tutorial/RateUsScenario.h"
 
 #include "board/CatController.h"
+#include "kit/IMainScreen.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 #include "services/feedback/RateUsLikeGamePopup.h"
 
 bool RateUsScenario::TryToActivateTutorialScenario() {
@@ -25,7 +25,7 @@ void RateUsScenario::WaitForCalmMerge() {
 }
 
 void RateUsScenario::ShowPopup() {
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, false);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, false);
   IPopupController* popups = PopupSystem::Instance();
   if (!popups) {
     PopupClosed();
@@ -45,7 +45,7 @@ void RateUsScenario::ShowPopup() {
 }
 
 void RateUsScenario::PopupClosed() {
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(false, true);
   rateUsPopup = {};
   RaiseFinished();
 }

@@ -4,8 +4,7 @@
 #include "core/PlayerData.h"
 #include "core/data/TypeMoney.h"
 #include "engine/core/Transform.h"
-#include "screens/GuiController.h"
-#include "screens/menu/MainMenuButtonsController.h"
+#include "kit/IMainScreen.h"
 #include "screens/menu/QuickBuyButton.h"
 #include "tutorial/TutorialHand.h"
 
@@ -30,7 +29,7 @@ void TapTeachingScenario::StartCheck() {
   if (!HighestCreature()) return;
   QuickBuyButton::ButtonDeactivated.remove_all_of(this);
   StopListeningToPopups();
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, true);
   MenuTakesTouches(false);
   RaiseStarted();
   Lesson();
@@ -38,7 +37,7 @@ void TapTeachingScenario::StartCheck() {
 
 void TapTeachingScenario::Lesson() {
   running = true;
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, true);
   if (PlayerStatisticDataWrapper* statistics = Statistics()) statistics->x2TapCatEvent.add(this, [this] { End(); });
   Cat* cat = HighestCreature();
   chosen = engine::Handle<Cat>(cat);
@@ -76,7 +75,7 @@ void TapTeachingScenario::End() {
     const engine::Vector2 away = hand->GetFarPosition();
     hand->Move({away.x, away.y, 0}, FlyAwaySeconds, false);
   }
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   if (gui) gui->SetBlockOfMainCanvas(false, true);
   if (PlayerResourcesDataWrapper* money = PlayerData::DataResources.get())
     money->AddMoney(RewardCoins, TypeMoney::Coin, true);
@@ -87,9 +86,7 @@ void TapTeachingScenario::End() {
 }
 
 void TapTeachingScenario::MenuTakesTouches(bool value) {
-  GuiController* gui = GuiController::Instance();
-  if (MainMenuButtonsController* menu = gui ? gui->GetMainMenuButtonsController() : nullptr)
-    menu->SetRaycastButtonsContainer(value);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetMenuTakesTouches(value);
 }
 
 void TapTeachingScenario::StopOwnListening() {

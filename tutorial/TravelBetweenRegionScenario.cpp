@@ -1,6 +1,6 @@
 #include "tutorial/TravelBetweenRegionScenario.h"
 
-#include "screens/GuiController.h"
+#include "kit/IMainScreen.h"
 
 bool TravelBetweenRegionScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {
@@ -14,5 +14,5 @@ bool TravelBetweenRegionScenario::TryToActivateTutorialScenario() {
 void TravelBetweenRegionScenario::Pass() {
   RaiseStarted();
   RaiseFinished();
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(false, true);
 }

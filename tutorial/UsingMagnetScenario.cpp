@@ -3,7 +3,7 @@
 #include "board/GameController.h"
 #include "engine/tween/Tweens.h"
 #include "kit/GameHelper.h"
-#include "screens/GuiController.h"
+#include "kit/IMainScreen.h"
 
 bool UsingMagnetScenario::TryToActivateTutorialScenario() {
   if (OpenedOnCurrentPlanet() > Threshold) {
@@ -18,7 +18,7 @@ bool UsingMagnetScenario::TryToActivateTutorialScenario() {
 }
 
 void UsingMagnetScenario::FillRegion() {
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(true, false);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, false);
   const int missing = FilledRegionItems - GameHelper::GetCountGameItemsByRegion(0, -1);
   if (missing <= 0) {
     UnblockAndFinish();
@@ -36,6 +36,6 @@ void UsingMagnetScenario::FillRegion() {
 }
 
 void UsingMagnetScenario::UnblockAndFinish() {
-  if (GuiController* gui = GuiController::Instance()) gui->SetBlockOfMainCanvas(false, true);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(false, true);
   RaiseFinished();
 }

@@ -6,9 +6,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 
 std::string AbstractOfferPurchaseTab::TimerString(double secondsLeft) {
   const TimeLeft left(secondsLeft);
@@ -73,7 +73,7 @@ void AbstractOfferPurchaseTab::Countdown() {
   if (!timerOffer) return StopOffer();
   const double left = TimeController::Instance().GetTimeLeft(*timerOffer);
   if (timerText) timerText->set_text(TimerString(left));
-  const GuiController* gui = GuiController::Instance();
+  const IMainScreen* gui = IMainScreen::Instance();
   const bool mapClosed = !gui || gui->IsSpaceMapClosed();
   if (game_object()->active_self() != mapClosed) game_object()->set_active(mapClosed);
   if (timerOffer->IsDone) StopOffer();

@@ -13,9 +13,10 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Image.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "kit/popups/PopupTemplates.h"
 #include "kit/popups/ScalingAnimationBehaviourPopup.h"
-#include "screens/GuiController.h"
 
 void FirstOfferPurchasePopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -57,7 +58,9 @@ void FirstOfferPurchasePopup::RegisterTemplate() {
 
 std::string FirstOfferPurchasePopup::FormerPrice(const std::string& price) {
   // The first number in the text: digits with an optional fraction, or a bare fraction such as ".99".
-  const auto digit = [&](std::size_t i) { return i < price.size() && std::isdigit(static_cast<unsigned char>(price[i])); };
+  const auto digit = [&](std::size_t i) {
+    return i < price.size() && std::isdigit(static_cast<unsigned char>(price[i]));
+  };
   std::size_t begin = 0;
   while (begin < price.size() && !digit(begin) && !(price[begin] == '.' && digit(begin + 1))) ++begin;
   if (begin == price.size()) return {};
@@ -89,14 +92,14 @@ std::shared_ptr<TimerObject> FirstOfferPurchasePopup::GetTimer() {
 void FirstOfferPurchasePopup::StopTimer() { OfferPurchasesController::StopFirstOfferPurchase(); }
 
 engine::Vector3 FirstOfferPurchasePopup::GetPositionPurchaseButton() {
-  const GuiController* gui = GuiController::Instance();
-  const MainGameWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
+  const IMainScreen* gui = IMainScreen::Instance();
+  const IMainWindow* window = gui ? gui->GetMainGameWindow() : nullptr;
   return window ? window->GetOfferPurchaseButtonPosition() : engine::Vector3{};
 }
 
 void FirstOfferPurchasePopup::SetPurchaseButtonAsActive() {
-  if (GuiController* gui = GuiController::Instance())
-    if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveOfferPurchaseButton(true);
+  if (IMainScreen* gui = IMainScreen::Instance())
+    if (IMainWindow* window = gui->GetMainGameWindow()) window->SetActiveOfferPurchaseButton(true);
 }
 
 std::string FirstOfferPurchasePopup::GetTimerString(const TimeLeft& time) {

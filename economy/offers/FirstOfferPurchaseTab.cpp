@@ -5,11 +5,12 @@
 #include "economy/offers/FirstOfferPurchasePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "kit/IMainWindow.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/MainGameWindow.h"
+#include "kit/widgets/TabButtonSpript.h"
 
-FirstOfferPurchaseTab* FirstOfferPurchaseTab::AddTo(MainGameWindow& window) {
-  TabButtonSpript* tabScript = window.offerPurchaseTab.get();
+FirstOfferPurchaseTab* FirstOfferPurchaseTab::AddTo(IMainWindow& window) {
+  TabButtonSpript* tabScript = window.GetOfferPurchaseTab();
   if (!tabScript) return nullptr;
   engine::GameObject* object = tabScript->game_object();
   if (auto* existing = object->get_component<FirstOfferPurchaseTab>()) return existing;

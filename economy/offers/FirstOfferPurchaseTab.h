@@ -2,7 +2,7 @@
 
 #include "economy/offers/AbstractOfferPurchaseTab.h"
 
-class MainGameWindow;
+class IMainWindow;
 
 // The first timed offer's side tab on the main window: its countdown, and a tap opens the offer's popup.
 class FirstOfferPurchaseTab : public AbstractOfferPurchaseTab {
@@ -10,7 +10,7 @@ class FirstOfferPurchaseTab : public AbstractOfferPurchaseTab {
 
  public:
   // Puts the tab's art, countdown and tap on the main window's offer tab (once per window).
-  static FirstOfferPurchaseTab* AddTo(MainGameWindow& window);
+  static FirstOfferPurchaseTab* AddTo(IMainWindow& window);
 
   std::shared_ptr<TimerObject> GetTimer() override;
   bool IsNoAds() override;

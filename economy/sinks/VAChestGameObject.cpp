@@ -7,7 +7,7 @@
 #include "economy/sinks/VAChestPopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Random.h"
-#include "screens/GuiController.h"
+#include "kit/IMainScreen.h"
 #include "services/QorvexaLocator.h"
 
 namespace {
@@ -36,7 +36,7 @@ void VAChestGameObject::start() {
   // Hidden, and lastTime is now.
   Land();
   engine::Handle<VAChestGameObject> self(this);
-  if (GuiController* gui = GuiController::Instance())
+  if (IMainScreen* gui = IMainScreen::Instance())
     subscribe(gui->EndChangeRegionEvent, [this] {
       if (rendererWatcher && rendererWatcher->isVisible) ResetChest();
     });

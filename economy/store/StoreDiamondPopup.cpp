@@ -11,9 +11,10 @@
 #include "economy/store/StoreElem.h"
 #include "economy/store/StoreServices.h"
 #include "engine/core/Templates.h"
+#include "kit/IMainScreen.h"
+#include "kit/ITopPanel.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 
 void StoreDiamondPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -29,8 +30,8 @@ std::vector<engine::Handle<StoreElem>> StoreDiamondPopup::Tiles() const {
 }
 
 void StoreDiamondPopup::Initializing() {
-  if (GuiController* gui = GuiController::Instance())
-    if (TopPanelInfo* top = gui->GetTopPanel()) top->SetAsMain(true);
+  if (IMainScreen* gui = IMainScreen::Instance())
+    if (ITopPanel* top = gui->GetTopPanel()) top->SetAsMain(true);
   for (const auto& tile : Tiles())
     if (tile) {
       tile->Init();
@@ -115,5 +116,5 @@ void StoreDiamondPopup::Disposing() {
   if (completeToken) StoreController::Instance().BuyCompliteEvent.remove(std::exchange(completeToken, 0));
   if (IPopupController* popups = PopupSystem::Instance())
     popups->OnAmountActivePopupsChangingEvent().remove_all_of(this);
-  if (GuiController* gui = GuiController::Instance()) gui->Refresh(false);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->Refresh(false);
 }

@@ -12,10 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
 
@@ -185,7 +185,7 @@ void StoreElem::BuyFree() {
   if (!IsRewardedVideoLoaded() || PlayerData::IsRewardShowing) return EndHandler();
   const TypeAdWarning placement = additionalData ? additionalData->GetTypeAdWarning() : TypeAdWarning::DiamondsStore;
   if (PlayerData::DataVideoAds && !PlayerData::DataVideoAds->IsAdAvailable(placement)) {
-    if (GuiController* gui = GuiController::Instance()) gui->OpenAdsLockedPopup(placement);
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->OpenAdsLockedPopup(placement);
     return EndHandler();
   }
   const std::string key = item->KeyAndroid;

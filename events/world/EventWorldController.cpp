@@ -34,10 +34,11 @@
 #include "events/world/popups/EventSeasonPopups.h"
 #include "events/world/popups/EventStartCollectedPopup.h"
 #include "events/world/reward/RewardSeasonManager.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "kit/popups/BackPressHandler.h"
 #include "kit/popups/ILonelyPopupsManager.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 #include "screens/popups/NoRoomPopup.h"
 #include "screens/popups/StartCollectFailedPopup.h"
 
@@ -106,7 +107,7 @@ void EventWorldController::StartEvent() {
   engine::Handle<EventWorldController> self(this);
   ticker = TimeController::Instance().OnUpdateEvent.subscribe([this] { OnUpdateTimeController(); });
   newEvolution = subscribedData->OnNewEvolutionOfCreaturesEvent.subscribe([this](int id) { OpenNewCreature(id); });
-  if (GuiController* gui = GuiController::Instance())
+  if (IMainScreen* gui = IMainScreen::Instance())
     spaceClosed = gui->OnCloseSpaceScreenEvent.subscribe([this] { OpenAmberBox(); });
   rewardSeasonManager = std::make_shared<RewardSeasonManager>(*subscribedData);
   ticking = true;
@@ -130,7 +131,7 @@ void EventWorldController::StartEvent() {
     if (!GameEventSystem::IsGameEventInProgress(typeGameEvent)) subscribedData->SetFirstSeenEventPopup(false);
     return;
   }
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   if (GameEventSystem::IsGameEventInProgress(typeGameEvent)) {
     ISeasonManager* seasons = GameEventSystem::GetSeasonManager(typeGameEvent);
     if (!seasons) return;
@@ -277,7 +278,7 @@ void EventWorldController::StopWaitingForPopups() {
 }
 
 void EventWorldController::OpenStartEventPopup() {
-  if (GuiController* gui = GuiController::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
   QueueSeasonPopup(
       EventSeasonPopups::TypeOf<EventStartEventPopup>(typeGameEvent),
       [](EventDataWrapper& world) { world.SetFirstSeenEventPopup(true); },
@@ -289,7 +290,7 @@ void EventWorldController::OpenEventEndsSoonPopup() {
   EventDataWrapper* data = Data();
   // Not before the start popup was seen: tried again at the next opening of the space map.
   if (!data || !data->IsFirstSeenEventPopup()) return;
-  if (GuiController* gui = GuiController::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);
   QueueSeasonPopup(EventSeasonPopups::TypeOf<EventEndsSoonPopup>(typeGameEvent),
                    [](EventDataWrapper& world) { world.SetEventEndsSoonPopup(true); });
 }
@@ -374,8 +375,8 @@ void EventWorldController::ShowWorld() {
   });
   if (gameElementsController) gameElementsController->LoadElements();
   if (EventDataWrapper* data = Data()) data->GetStatiscticData()->AddDwEventOpenCount();
-  if (GuiController* gui = GuiController::Instance())
-    if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(false);
+  if (IMainScreen* gui = IMainScreen::Instance())
+    if (IMainWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(false);
 }
 
 void EventWorldController::ClosePlanet() {
@@ -384,9 +385,9 @@ void EventWorldController::ClosePlanet() {
   game_object()->set_active(false);
   BoardCover::SetCovered(false);
   BackPressHandler::RemoveCloser(this);
-  if (GuiController* gui = GuiController::Instance()) {
+  if (IMainScreen* gui = IMainScreen::Instance()) {
     gui->OpenSpaceScreen(false);
-    if (MainGameWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(true);
+    if (IMainWindow* window = gui->GetMainGameWindow()) window->SetActiveCanvasOfferPurchaseButton(true);
   }
 }
 
@@ -496,7 +497,7 @@ void EventWorldController::on_destroy() {
   BackPressHandler::RemoveCloser(this);
   EndEvent();
   StopWaitingForPopups();
-  if (GuiController* gui = GuiController::Instance()) {
+  if (IMainScreen* gui = IMainScreen::Instance()) {
     gui->OnOpenSpaceScreenEvent.remove_all_of(&startPopupOwner);
     gui->OnOpenSpaceScreenEvent.remove_all_of(&endsSoonPopupOwner);
   }

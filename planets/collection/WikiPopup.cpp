@@ -9,10 +9,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "kit/GuiEvents.h"
+#include "kit/IMainScreen.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/settings/SettingsPopup.h"
-#include "screens/GuiController.h"
-#include "screens/menu/UsersPathMainMenuButtons.h"
 
 WikiPopup* WikiPopup::Open() {
   IPopupController* popups = PopupSystem::Instance();
@@ -117,8 +116,7 @@ void WikiPopup::Listen() {
 void WikiPopup::PressSettings() { SettingsPopup::Open(); }
 
 void WikiPopup::Close() {
-  if (GuiController* gui = GuiController::Instance())
-    if (UsersPathMainMenuButtons* menu = gui->GetUsersPathMainMenuButtons()) menu->Refresh();
+  if (IMainScreen* gui = IMainScreen::Instance()) gui->RefreshUsersPathButtons();
   BasePopup::Close();
 }
 

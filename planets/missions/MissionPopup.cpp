@@ -15,13 +15,13 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/NarrativeSteps.h"
 #include "kit/popups/BackPressHandler.h"
 #include "kit/popups/PopupSystem.h"
 #include "planets/missions/MissionPayout.h"
 #include "planets/missions/MissionTweens.h"
 #include "planets/missions/RewardPopup.h"
-#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/RewardedPlacement.h"
 
@@ -87,7 +87,7 @@ void MissionPopup::Initializing() {
   ActivateMinigame(flying);
   CheckMissionBoostUI();
   subscribe(NoEvent, [this] {
-    if (GuiController* gui = GuiController::Instance()) gui->EnableSpaceCanvas();
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->EnableSpaceCanvas();
     if (asteroidMinigame) asteroidMinigame->ExitWithActiveMission();
   });
 }

@@ -22,6 +22,8 @@ void TopPanelInfo::OpenCoinsPopup() { GuiEvents::StoreCounterTappedEvent.invoke(
 
 void TopPanelInfo::OpenStoreDiamond() { GuiEvents::StoreCounterTappedEvent.invoke(false); }
 
+engine::Transform* TopPanelInfo::GetTopBar() const { return transform()->find("TopBar"); }
+
 void TopPanelInfo::ShowMoneyBoxInfo(double coins) {
   CoinsFromMoneyBoxInfo* notice =
       CoinsFromMoneyBoxInfo::Create(moneyBoxInfoPlace ? moneyBoxInfoPlace->transform() : transform());

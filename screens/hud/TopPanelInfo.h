@@ -6,15 +6,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/ITopPanel.h"
 
 // The top bar: the coin, income and diamond counters with the settings and store buttons. It can be drawn in
 // front of the popups (a shop shows the counters over itself) while its buttons rest.
-class TopPanelInfo : public engine::Component {
+class TopPanelInfo : public engine::Component, public ITopPanel {
   ENGINE_COMPONENT(TopPanelInfo, "GuiScripts.TopPanelInfo")
 
  public:
-  // Below the popups' canvas normally, above it while in front.
-  static constexpr int NormalSortingOrder = 10;
+  // Above the popups' canvas while in front (NormalSortingOrder below it otherwise).
   static constexpr int InFrontSortingOrder = 150;
 
   engine::Handle<engine::Canvas> canvas;
@@ -29,11 +29,12 @@ class TopPanelInfo : public engine::Component {
   engine::Handle<engine::RectTransform> moneyBoxInfoPlace;
 
   // True: in front of everything, the popups included, with its buttons off; false: back below the popups.
-  void SetAsMain(bool isMain);
+  void SetAsMain(bool isMain) override;
   bool IsMain() const { return isMain; }
 
   // A "+coins" notice that rises to just under the top bar and fades: the money box paid out.
-  void ShowMoneyBoxInfo(double coins);
+  void ShowMoneyBoxInfo(double coins) override;
+  engine::Transform* GetTopBar() const override;
 
   void OpenSettingsPopup();
   void OpenCoinsPopup();

@@ -1,8 +1,8 @@
 #include "services/ads/RewardedPlacement.h"
 
 #include "core/PlayerData.h"
+#include "kit/IMainScreen.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/GuiController.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/AdsWarningPopup.h"
 
@@ -11,7 +11,7 @@ RewardedPlacement::Result RewardedPlacement::Press() const {
   if (needsLoadedVideo && !plugin->IsRewardedVideoLoaded()) return Result::Refused;
   if (asksPluginShowing ? plugin->IsRewardedVideoShowing() : PlayerData::IsRewardShowing) return Result::Refused;
   if (hasQuota && PlayerData::DataVideoAds && !PlayerData::DataVideoAds->IsAdAvailable(key)) {
-    if (GuiController* gui = GuiController::Instance()) gui->OpenAdsLockedPopup(key);
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->OpenAdsLockedPopup(key);
     return Result::Locked;
   }
   const bool seen = PlayerData::DataStatistic && PlayerData::DataStatistic->IsTypeAdWarningShowed(key);

@@ -16,11 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
 #include "kit/helpers/PlainWidgets.h"
-#include "screens/GuiController.h"
-#include "screens/menu/UsersPathMainMenuButtons.h"
 #include "tutorial/TutorialHand.h"
 
 namespace {
@@ -177,8 +176,8 @@ void NarrativeTutorialController::ShowStep(NarrativeStep step, std::function<voi
   if (PlayerProgressDataWrapper* progress = PlayerData::DataProgress.get())
     progress->SetNarrativeStepSeen(static_cast<int32_t>(step));
   if (step == NarrativeStep::ChestTutorial) {
-    GuiController* gui = GuiController::Instance();
-    if (UsersPathMainMenuButtons* menu = gui ? gui->GetUsersPathMainMenuButtons() : nullptr) menu->Refresh();
+    IMainScreen* gui = IMainScreen::Instance();
+    if (gui) gui->RefreshUsersPathButtons();
   }
 }
 

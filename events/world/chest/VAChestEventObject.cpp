@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "events/world/chest/VAChestEventPopup.h"
-#include "screens/GuiController.h"
+#include "kit/IMainScreen.h"
 
 VAChestEventObject* VAChestEventObject::Build(engine::Transform& parent, TypeGameEvent type) {
   engine::GameObject* object = engine::GameObject::create("VAChestEvent", &parent);
@@ -16,7 +16,7 @@ VAChestEventObject* VAChestEventObject::Build(engine::Transform& parent, TypeGam
 void VAChestEventObject::start() {
   Land();
   countOfUse = 0;
-  if (GuiController* gui = GuiController::Instance())
+  if (IMainScreen* gui = IMainScreen::Instance())
     subscribe(gui->OnOpenSpaceScreenEvent, [this] { CancelAnimatedChest(); });
 }
 

@@ -8,10 +8,10 @@
 #include "events/world/popups/EventPopupParts.h"
 #include "events/world/widgets/X2ClickPopup.h"
 #include "kit/GameHelper.h"
+#include "kit/IMainScreen.h"
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/widgets/TabButtonSpript.h"
-#include "screens/GuiController.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void X2ClickIndicator::StopHighlight() {
 
 void X2ClickIndicator::RefreshIndicatorVisible() {
   canShowIndicator = !Runs(TypeTimer::EventX2ClickDelay);
-  const GuiController* gui = GuiController::Instance();
+  const IMainScreen* gui = IMainScreen::Instance();
   if (!tabButton || (gui && !gui->IsSpaceMapClosed())) return;
   if (canShowIndicator && !isX2ClickEffect && !TabShown()) {
     tabButton->ShowButton();
@@ -140,15 +140,14 @@ void X2ClickIndicator::RefreshIndicatorVisible(bool isOpenPlanet) {
     if (isX2ClickEffect && !TabShown()) {
       tabButton->HardSetState(ShownX, true);
     } else if (canShowIndicator && !isX2ClickEffect && !TabShown()) {
-      GuiController* gui = GuiController::Instance();
+      IMainScreen* gui = IMainScreen::Instance();
       if (!gui || waitingForSpaceClose) return;
       waitingForSpaceClose = true;
       engine::Handle<X2ClickIndicator> self(this);
       gui->OnCloseSpaceScreenEvent.add(this, [self] {
         if (!self) return;
         self->waitingForSpaceClose = false;
-        if (GuiController* closing = GuiController::Instance())
-          closing->OnCloseSpaceScreenEvent.remove_all_of(self.get());
+        if (IMainScreen* closing = IMainScreen::Instance()) closing->OnCloseSpaceScreenEvent.remove_all_of(self.get());
         if (self->tabButton && !self->TabShown()) self->tabButton->ShowButton();
       });
     }
@@ -169,5 +168,5 @@ void X2ClickIndicator::on_destroy() {
   activeBGAnim.kill();
   iconAnim.kill();
   if (waitingForSpaceClose)
-    if (GuiController* gui = GuiController::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
+    if (IMainScreen* gui = IMainScreen::Instance()) gui->OnCloseSpaceScreenEvent.remove_all_of(this);
 }
