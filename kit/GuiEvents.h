@@ -8,9 +8,9 @@ class GameObject;
 }
 
 // What the interface tells the layers above it: taps on the HUD's shop buttons and the settings' buttons, the
-// space screen come up, a spot where an interstitial comes, the issue report sent. Each listener subscribes in
-// its own Init (or as its listener object is built) and leaves when it is destroyed; with nobody listening
-// nothing happens. What the interface asks stays in GuiServices.
+// space screen come up, a spot where an interstitial comes, the issue report sent, the quick buy gone out. Each
+// listener subscribes in its own Init (or as its listener object is built) and leaves when it is destroyed; with nobody
+// listening nothing happens. What the interface asks stays in GuiServices.
 class GuiEvents {
  public:
   // The bottom menu's creature store button.
@@ -33,6 +33,8 @@ class GuiEvents {
   static inline engine::Event<> FriendsTappedEvent;
   // The issue report's send button: the issue reporter mails the report.
   static inline engine::Event<> ReportSendTappedEvent;
+  // The bottom menu's quick buy went inactive for lack of coins, after the first three coin purchases.
+  static inline engine::Event<> QuickBuyDeactivatedEvent;
 
  private:
   // Forgotten between tests with the rest of the game's process-wide state.
@@ -47,5 +49,6 @@ class GuiEvents {
     ConsentButtonBuiltEvent.clear();
     FriendsTappedEvent.clear();
     ReportSendTappedEvent.clear();
+    QuickBuyDeactivatedEvent.clear();
   });
 };

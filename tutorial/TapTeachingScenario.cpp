@@ -4,8 +4,8 @@
 #include "core/PlayerData.h"
 #include "core/data/TypeMoney.h"
 #include "engine/core/Transform.h"
+#include "kit/GuiEvents.h"
 #include "kit/IMainScreen.h"
-#include "screens/menu/QuickBuyButton.h"
 #include "tutorial/TutorialHand.h"
 
 namespace {
@@ -17,8 +17,8 @@ PlayerStatisticDataWrapper* Statistics() { return PlayerData::DataStatistic.get(
 Cat* TapTeachingScenario::ChosenCreature() const { return chosen.get(); }
 
 bool TapTeachingScenario::TryToActivateTutorialScenario() {
-  QuickBuyButton::ButtonDeactivated.remove_all_of(this);
-  QuickBuyButton::ButtonDeactivated.add(this, [this] { StartCheck(); });
+  GuiEvents::QuickBuyDeactivatedEvent.remove_all_of(this);
+  GuiEvents::QuickBuyDeactivatedEvent.add(this, [this] { StartCheck(); });
   ListenToPopups([this] { StartCheck(); });
   return false;
 }
@@ -27,7 +27,7 @@ void TapTeachingScenario::StartCheck() {
   if (OpenedOnFirstPlanet() < OpenedOnFirstPlanetNeeded || AnyPopupOpen()) return;
   // With no creature on the board there is nothing to tap: it waits for a later moment.
   if (!HighestCreature()) return;
-  QuickBuyButton::ButtonDeactivated.remove_all_of(this);
+  GuiEvents::QuickBuyDeactivatedEvent.remove_all_of(this);
   StopListeningToPopups();
   if (IMainScreen* gui = IMainScreen::Instance()) gui->SetBlockOfMainCanvas(true, true);
   MenuTakesTouches(false);
@@ -90,6 +90,6 @@ void TapTeachingScenario::MenuTakesTouches(bool value) {
 }
 
 void TapTeachingScenario::StopOwnListening() {
-  QuickBuyButton::ButtonDeactivated.remove_all_of(this);
+  GuiEvents::QuickBuyDeactivatedEvent.remove_all_of(this);
   if (PlayerStatisticDataWrapper* statistics = Statistics()) statistics->x2TapCatEvent.remove_all_of(this);
 }

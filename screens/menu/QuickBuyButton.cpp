@@ -9,6 +9,7 @@
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
 #include "kit/GameHelper.h"
+#include "kit/GuiEvents.h"
 #include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
 #include "screens/popups/NoRoomData.h"
@@ -23,8 +24,9 @@ double QuickBuyButton::GetCurrentPrice() const {
   PlanetItemWrapper* planet = CurrentPlanet();
   // Without a planet nothing is for sale.
   if (!planet) return std::numeric_limits<double>::infinity();
-  return Balance::GetCreaturePrice(planet->GetIdPlanet(), creatureIndex,
-                                   planet->PlanetProgressData->GetCountOfBoughtCreature(creatureIndex, TypeMoney::Coin));
+  return Balance::GetCreaturePrice(
+      planet->GetIdPlanet(), creatureIndex,
+      planet->PlanetProgressData->GetCountOfBoughtCreature(creatureIndex, TypeMoney::Coin));
 }
 
 void QuickBuyButton::RefreshPrice() {
@@ -55,7 +57,7 @@ void QuickBuyButton::CheckButtonState(double /*money*/, TypeMoney type) {
   } else {
     SetNotificationState(PriorityNotification::Off, "");
     SetActivityOfButton(coins >= price);
-    if (coins < price) ButtonDeactivated.invoke();
+    if (coins < price) GuiEvents::QuickBuyDeactivatedEvent.invoke();
   }
   RefreshPrice();
 }

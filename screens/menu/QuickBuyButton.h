@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/data/TypeMoney.h"
-#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/core/ProcessState.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/widgets/MainMenuButton.h"
@@ -17,9 +15,6 @@ class QuickBuyButton : public MainMenuButton {
  public:
   // Coin purchases during which the button glows.
   static constexpr int GlowingPurchases = 3;
-
-  // The button went inactive for lack of coins, after the first three coin purchases.
-  static inline engine::Event<> ButtonDeactivated;
 
   engine::Handle<engine::ui::Image> creatureImage;
   engine::Handle<engine::Text> priceText;
@@ -38,6 +33,4 @@ class QuickBuyButton : public MainMenuButton {
 
  private:
   static int OptimalCreature();
-  static inline const bool joinedProcessState =
-      engine::ProcessState::join("QuickBuyButton", [] { ButtonDeactivated.clear(); });
 };

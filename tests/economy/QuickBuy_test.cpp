@@ -8,6 +8,7 @@
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
 #include "kit/GameHelper.h"
+#include "kit/GuiEvents.h"
 #include "screens/GuiController.h"
 #include "screens/menu/BaseMainMenuButtons.h"
 #include "screens/menu/QuickBuyButton.h"
@@ -25,9 +26,9 @@ class QuickBuyTest : public ::testing::Test {
     GuiController* gui = GuiController::Instance();
     button = gui->GetMainMenuButtonsController()->GetMainMenuButtons<BaseMainMenuButtons>()->GetQuickBuyButton();
     ASSERT_NE(button, nullptr);
-    QuickBuyButton::ButtonDeactivated.add(this, [this] { ++deactivated; });
+    GuiEvents::QuickBuyDeactivatedEvent.add(this, [this] { ++deactivated; });
   }
-  void TearDown() override { QuickBuyButton::ButtonDeactivated.remove_all_of(this); }
+  void TearDown() override { GuiEvents::QuickBuyDeactivatedEvent.remove_all_of(this); }
   PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets->GetCurrentPlanet(); }
   void OpenCreatures(int count) {
     PlanetProgressDataWrapper& progress = *Planet().PlanetProgressData;

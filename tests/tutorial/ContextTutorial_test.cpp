@@ -8,8 +8,8 @@
 #include "core/time/TimeController.h"
 #include "economy/UpgradeShopElement.h"
 #include "economy/UpgradeShopPopup.h"
+#include "kit/GuiEvents.h"
 #include "screens/MainGameWindow.h"
-#include "screens/menu/QuickBuyButton.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
 #include "support/PlayerState.h"
@@ -155,7 +155,7 @@ TEST_F(ContextTutorial, ALessonThatStartsDuringAHintGetsTheHandAndTapsItsCreatur
   game.Seconds(10.2);
   ASSERT_EQ(Hints().CurrentHint(), Hint::CreatureTap);
   game.Seconds(1.1);
-  QuickBuyButton::ButtonDeactivated.invoke();
+  GuiEvents::QuickBuyDeactivatedEvent.invoke();
   ASSERT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::TapTeaching);
   EXPECT_FALSE(Hints().IsActive()) << "the hint gave the hand up";
   game.Seconds(0.2);

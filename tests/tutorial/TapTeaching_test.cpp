@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "LessonGame.h"
-#include "screens/menu/QuickBuyButton.h"
+#include "kit/GuiEvents.h"
 #include "support/BoardOnScreen.h"
 #include "support/KeepShot.h"
 #include "tutorial/TapTeachingScenario.h"
@@ -36,7 +36,7 @@ TEST_F(TapTeaching, QuickBuyOutOfReachBringsTheHandWhichTapsUntilAnX2Tap) {
   Start();
   EXPECT_FALSE(Tutorial().IsTutorialActive()) << "it waits";
   OpenQuestion(game);
-  QuickBuyButton::ButtonDeactivated.invoke();
+  GuiEvents::QuickBuyDeactivatedEvent.invoke();
   game.Seconds(0.3);
   EXPECT_FALSE(Tutorial().IsTutorialActive()) << "under a popup nothing starts";
   AnswerNo(game);
@@ -66,7 +66,7 @@ TEST_F(TapTeaching, QuickBuyOutOfReachBringsTheHandWhichTapsUntilAnX2Tap) {
 TEST_F(TapTeaching, AnX2TapOrAPopupEndsTheLessonWhereverItIs) {
   // During the fly-in, an x2 on another creature than the one shown ends it at once.
   Start();
-  QuickBuyButton::ButtonDeactivated.invoke();
+  GuiEvents::QuickBuyDeactivatedEvent.invoke();
   ASSERT_EQ(Tutorial().GetActiveTypeTutorialScenario(), Type::TapTeaching);
   game.Seconds(0.4);
   PlayerData::DataStatistic->SetCountGotX2Effect(1);
@@ -99,7 +99,7 @@ TEST(TapTeachingStart, ItNeedsFiveOnTheFirstPlanetAndACreatureOnTheBoard) {
     SCOPED_TRACE(c.opened);
     GameDriver other({.firstMinutes = true});
     ASSERT_TRUE(StartWith(other, {.passed = Before(Type::TapTeaching), .opened = c.opened, .field = c.field}));
-    QuickBuyButton::ButtonDeactivated.invoke();
+    GuiEvents::QuickBuyDeactivatedEvent.invoke();
     EXPECT_EQ(Tutorial().IsTutorialActive(), c.starts);
     EXPECT_FALSE(Passed(Type::TapTeaching));
   }
