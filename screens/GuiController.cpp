@@ -27,6 +27,7 @@
 #include "screens/popups/NewAgePopup.h"
 #include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "screens/popups/NewLevelPopup.h"
+#include "screens/popups/NoRoomData.h"
 #include "screens/popups/NoRoomPopup.h"
 #include "screens/popups/TakeDiamondGoodsPopup.h"
 
@@ -135,7 +136,7 @@ void GuiController::TellTheBoard() {
 
 // What the board tells the interface.
 void GuiController::ListenToTheBoard() {
-  subscribe(BoardEvents::NoRoomForCreatureEvent, &NoRoomPopup::Open);
+  subscribe(BoardEvents::NoRoomForCreatureEvent, [](int idCreature) { NoRoomPopup::Open(NoRoomData(idCreature)); });
   subscribe(BoardEvents::MainCanvasBlockedEvent,
             [this](bool value, bool canClickGameObjects) { SetBlockOfMainCanvas(value, canClickGameObjects); });
   subscribe(BoardEvents::GoodsBoughtEvent,

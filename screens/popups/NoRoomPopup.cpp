@@ -7,7 +7,6 @@
 #include "kit/localization/LocalizeText.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/popups/NoRoomData.h"
 
 void NoRoomPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -44,8 +43,8 @@ void NoRoomPopup::SetData(const INoRoomData& noRoomData) {
   }
 }
 
-void NoRoomPopup::Open(int idCreature) {
+void NoRoomPopup::Open(const INoRoomData& noRoomData) {
   IPopupController* popups = PopupSystem::Instance();
   if (!popups || popups->GetActivePopup<NoRoomPopup>()) return;
-  if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(NoRoomData(idCreature));
+  if (NoRoomPopup* popup = popups->OpenPopup<NoRoomPopup>()) popup->SetData(noRoomData);
 }

@@ -23,6 +23,6 @@ class NoRoomPopup : public PlainPopup {
 
   void SetData(const INoRoomData& noRoomData);
 
-  // For a creature of that id whose region is full; one at a time.
-  static void Open(int idCreature);
+  // For the creature the data shows, whose region is full; one at a time.
+  static void Open(const INoRoomData& noRoomData);
 };

@@ -1,9 +1,10 @@
 #include "screens/popups/StartCollectFailedPopup.h"
 
 #include "engine/core/Templates.h"
+#include "kit/IMainScreen.h"
+#include "kit/ITopPanel.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/GuiController.h"
 
 void StartCollectFailedPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;
@@ -22,6 +23,6 @@ void StartCollectFailedPopup::Open(std::function<void()> onClosed) {
 }
 
 void StartCollectFailedPopup::Initializing() {
-  if (GuiController* gui = GuiController::Instance())
-    if (TopPanelInfo* top = gui->GetTopPanel()) top->SetAsMain(true);
+  if (IMainScreen* gui = IMainScreen::Instance())
+    if (ITopPanel* top = gui->GetTopPanel()) top->SetAsMain(true);
 }

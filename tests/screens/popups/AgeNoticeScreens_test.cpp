@@ -7,6 +7,7 @@
 #include "kit/Localizator.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/SpaceLockedPopup.h"
+#include "screens/popups/NoRoomData.h"
 #include "screens/popups/NoRoomPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -64,7 +65,7 @@ TEST_P(AgeNoticeScreens, TheLockedMapAndTheFullAgeSayWhatToDo) {
     ASSERT_TRUE(game.RunUntil([this] { return game.Popup<SpaceLockedPopup>() == nullptr; }, 120));
 
     // The first creature of the second age, whose age is full.
-    NoRoomPopup::Open(6);
+    NoRoomPopup::Open(NoRoomData(6));
     NoRoomPopup* full = Standing<NoRoomPopup>();
     ASSERT_NE(full, nullptr);
     const std::string told = full->descriptionText->get_text();
