@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "core/data/TypeAdWarning.h"
+#include "core/data/TypeMoney.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -9,7 +13,8 @@ class IMainWindow;
 class ITopPanel;
 
 // What the layers under the main screens ask of the main scene's interface controller, and what it tells them:
-// the main canvas's block, the region change, the space screen, the top bar and the bottom menu. The controller
+// the main canvas's block, the region change, the space screen, the goods' arrival, the top bar and the bottom
+// menu. The controller
 // names itself the one when it sets up; outside the main scene there is none.
 class IMainScreen {
  public:
@@ -40,6 +45,9 @@ class IMainScreen {
   virtual void OpenSpaceScreen(bool unloadPlanet) = 0;
   virtual bool IsSpaceMapClosed() const = 0;
   virtual void OpenAdsLockedPopup(TypeAdWarning type) = 0;
+  // Plays the arrival of goods already credited: takes count back without a show, then gives it with one.
+  virtual void OpenTakeDiamondGoods(double count, TypeMoney typeMoney, const std::string& id,
+                                    std::function<void()> callBack, bool blockTopbar) = 0;
   virtual void OpenUpgradesStorePopup() = 0;
   virtual void OpenMissionPopup() = 0;
   virtual void SetActiveTopBar(bool value) = 0;

@@ -72,9 +72,8 @@ class GuiController : public engine::Component, public IMainScreen {
   void OpenSpaceScreen(bool unloadPlanet) override;
   bool IsSpaceMapClosed() const override { return !spaceMap || spaceMap->IsClosed(); }
   void OpenAdsLockedPopup(TypeAdWarning type) override;
-  // Plays the arrival of goods already credited: takes count back without a show, then gives it with one.
   void OpenTakeDiamondGoods(double count, TypeMoney typeMoney, const std::string& id, std::function<void()> callBack,
-                            bool blockTopbar);
+                            bool blockTopbar) override;
   void OpenUpgradesStorePopup() override;
   void OpenMissionPopup() override;
   void SetActiveTopBar(bool value) override;

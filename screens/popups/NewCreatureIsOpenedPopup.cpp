@@ -16,6 +16,7 @@
 #include "kit/Localizator.h"
 #include "kit/NarrativeSteps.h"
 #include "screens/GuiController.h"
+#include "screens/share/CreatureShareCard.h"
 #include "screens/share/ShareManager.h"
 #include "screens/share/SharedStoreLinks.h"
 
@@ -39,7 +40,7 @@ void NewCreatureIsOpenedPopup::SetData(int value) {
   share.Reset();
   if (value >= FirstSharedCreature) {
     share.WaitForCard();
-    ShareManager::CreateCartOfCreature(value);
+    CreatureShareCard::Create(value);
   }
   idRegion = info->IdRegion;
   if (nextChooseWayImage) nextChooseWayImage->set_active(idRegion == kChooseWayRegion);

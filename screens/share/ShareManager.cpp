@@ -4,8 +4,6 @@
 #include <limits>
 #include <utility>
 
-#include "board/CreaturesDB.h"
-#include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
 #include "core/store/StoreItems.h"
@@ -18,9 +16,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
-#include "screens/GuiController.h"
 
 namespace {
 
@@ -88,18 +86,6 @@ void ShareManager::awake() { currentManager = engine::Handle<ShareManager>(this)
 
 void ShareManager::on_destroy() {
   if (currentManager.get() == this) currentManager = {};
-}
-
-void ShareManager::CreateCartOfCreature(int idCreature) {
-  PlanetItemWrapper* planet = CurrentPlanet();
-  const auto info = CreaturesDB::Current() ? CreaturesDB::FindCreatureInfo(idCreature) : nullptr;
-  if (!planet || !info) {
-    engine::Log::errorf("SHARE: no card of creature {}: no such creature or no current planet", idCreature);
-    return;
-  }
-  const TypeRace race = planet->PlanetProgressData->ActualRace();
-  CreateCardOfCreature(CreaturesDB::GetSpriteOfCreature(idCreature, race),
-                       Localizator::Translate(CreaturesDB::GetTranslationKeyOfNameCreature(*info, race)));
 }
 
 void ShareManager::CreateCardOfCreature(const std::optional<engine::Sprite>& sprite, const std::string& name) {
@@ -199,7 +185,7 @@ void ShareManager::RewardingShareHandler(ShareResultCode result) {
   std::function<void()> callBack = std::move(actualCallBack);
   actualCallBack = nullptr;
   const StoreItem* row = StoreItems::GetByNameKey(SharePriceRow);
-  GuiController* gui = GuiController::Instance();
+  IMainScreen* gui = IMainScreen::Instance();
   if (!row)
     engine::Log::errorf("SHARE: the catalogue has no \"{}\" row; the reward is paid without its window", SharePriceRow);
   if (!row || !gui) {

@@ -50,7 +50,6 @@ class ShareManager : public engine::Component {
   std::optional<engine::Sprite> actualSprite;
   std::function<void()> actualCallBack;
 
-  static void CreateCartOfCreature(int idCreature);
   static void CreateCardOfCreature(const std::optional<engine::Sprite>& sprite, const std::string& name);
   // The planet's picture and name; the level is not shown.
   static void CreatePlanetLevelCard(int idPlanet, int level);

@@ -17,6 +17,7 @@
 #include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "screens/popups/NewLevelPopup.h"
 #include "screens/popups/TakeDiamondGoodsPopup.h"
+#include "screens/share/CreatureShareCard.h"
 #include "screens/share/ShareManager.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
@@ -52,7 +53,7 @@ class ShareManagerTest : public ::testing::Test {
   }
   void DrawCreatureCard(int id) {
     const std::size_t before = cards.size();
-    ShareManager::CreateCartOfCreature(id);
+    CreatureShareCard::Create(id);
     game.RunUntil([&] { return cards.size() > before; }, 10);
     ASSERT_GT(cards.size(), before);
   }
@@ -84,7 +85,7 @@ TEST(ShareCardPixels, OnlyColouredPixelsAboveTheFaintAlphaBecomeOpaque) {
 TEST_F(ShareManagerTest, ACardIsDrawnAFrameLaterWithTheArtOpaqueOnAClearGround) {
   ASSERT_NE(ShareManager::current(), nullptr);
   EXPECT_FALSE(ShareManager::GetActualSprite().has_value()) << "no card before the first";
-  ShareManager::CreateCartOfCreature(7);
+  CreatureShareCard::Create(7);
   EXPECT_TRUE(cards.empty()) << "drawn in a later frame";
   game.Frames(3);
   ASSERT_EQ(cards.size(), 1u);
@@ -105,7 +106,7 @@ TEST_F(ShareManagerTest, ACardIsDrawnAFrameLaterWithTheArtOpaqueOnAClearGround) 
 }
 
 TEST_F(ShareManagerTest, TwoCardsAskedForInOneFrameBothShowTheContentSetLast) {
-  ShareManager::CreateCartOfCreature(7);
+  CreatureShareCard::Create(7);
   ShareManager::CreatePlanetLevelCard(0, 3);
   game.Frames(3);
   ASSERT_EQ(cards.size(), 2u);
