@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "board/CoinFromBundle.h"
+#include "economy/MoneyVisual.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "kit/art/ArtList.h"
 #include "kit/helpers/PlainWidgets.h"
 #include "kit/sound/TapSound.h"
-#include "screens/hud/MoneyVisual.h"
 
 engine::RectTransform* ShopRowParts::Node(const std::string& name, engine::RectTransform& parent,
                                           engine::Vector2 position, engine::Vector2 size) {

@@ -17,6 +17,7 @@
 #include "core/wrappers/QuestProgress.h"
 #include "economy/Balance.h"
 #include "economy/ImprovementsController.h"
+#include "economy/MoneyVisual.h"
 #include "economy/UpgradeShopPopup.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
@@ -31,7 +32,6 @@
 #include "kit/popups/PopupSystem.h"
 #include "screens/hud/MagnetController.h"
 #include "screens/hud/MergeScaleController.h"
-#include "screens/hud/MoneyVisual.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "screens/share/IShareSheet.h"
+#include "kit/share/IShareSheet.h"
 
 namespace platform {
 

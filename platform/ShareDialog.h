@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Texture.h"
-#include "screens/share/IShareSheet.h"
+#include "kit/share/IShareSheet.h"
 
 namespace platform {
 

@@ -7,10 +7,10 @@
 #include "engine/core/ProcessState.h"
 #include "engine/net/PercentEncode.h"
 #include "engine/services/Config.h"
+#include "kit/share/IShareSheet.h"
 #include "platform/PngCodec.h"
 #include "platform/SocialNetworkRoute.h"
 #include "platform/WebCalls.h"
-#include "screens/share/IShareSheet.h"
 
 namespace platform {
 

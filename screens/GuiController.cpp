@@ -6,6 +6,7 @@
 #include "board/BoardEvents.h"
 #include "board/BoardScreenEvents.h"
 #include "board/GameController.h"
+#include "board/NoRoomData.h"
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
@@ -20,6 +21,7 @@
 #include "kit/UpdateInfoController.h"
 #include "kit/popups/AdsLockedPopup.h"
 #include "kit/popups/BackPressHandler.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/QuitPopup.h"
 #include "planets/missions/MissionPopup.h"
@@ -27,8 +29,6 @@
 #include "screens/popups/NewAgePopup.h"
 #include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "screens/popups/NewLevelPopup.h"
-#include "screens/popups/NoRoomData.h"
-#include "screens/popups/NoRoomPopup.h"
 #include "screens/popups/TakeDiamondGoodsPopup.h"
 
 void GuiController::awake() {

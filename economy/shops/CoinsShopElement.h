@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "economy/BuyingCoinsDataBase.h"
+#include "economy/MoneyVisual.h"
 #include "economy/shops/ShopElement.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/hud/MoneyVisual.h"
 
 // One offer of the coins shop: minutes of the current income for a price in diamonds. The amount follows the
 // income; a tap is taken once until the bought highlight has faded.

@@ -12,6 +12,7 @@
 #include "core/PlayerData.h"
 #include "core/resources/ResourcesManager.h"
 #include "economy/CreatureChestController.h"
+#include "economy/MoneyVisual.h"
 #include "economy/NewCurrencySinksHelper.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/sinks/RewardDisplay.h"
@@ -24,7 +25,6 @@
 #include "kit/helpers/PlainWidgets.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/hud/MoneyVisual.h"
 
 namespace {
 constexpr const char* kCreatureKey = "Experiment.New.Currency.Sinks.CreatureText.SpaceStoreShip";

@@ -38,9 +38,9 @@
 #include "kit/IMainWindow.h"
 #include "kit/popups/BackPressHandler.h"
 #include "kit/popups/ILonelyPopupsManager.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/popups/NoRoomPopup.h"
-#include "screens/popups/StartCollectFailedPopup.h"
+#include "kit/popups/StartCollectFailedPopup.h"
 
 namespace {
 // The top level pays no new-level reward.

@@ -1,5 +1,6 @@
 #include "screens/hud/RewardObjectsAnimation.h"
 
+#include "economy/MoneyVisual.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/services/Random.h"
@@ -8,7 +9,6 @@
 #include "events/world/EventWorldController.h"
 #include "kit/art/ArtList.h"
 #include "screens/GuiController.h"
-#include "screens/hud/MoneyVisual.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/CoinFromBundle.h"
+#include "economy/MoneyVisual.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,7 +16,6 @@
 #include "kit/art/ArtList.h"
 #include "kit/helpers/PlainWidgets.h"
 #include "kit/widgets/AnimateButton.h"
-#include "screens/hud/MoneyVisual.h"
 #include "screens/menu/MainMenuButtonMethods.h"
 
 namespace {

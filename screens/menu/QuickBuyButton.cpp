@@ -5,15 +5,15 @@
 
 #include "board/CreaturesDB.h"
 #include "board/GameController.h"
+#include "board/NoRoomData.h"
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "economy/Balance.h"
 #include "kit/GameHelper.h"
 #include "kit/GuiEvents.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
-#include "screens/popups/NoRoomData.h"
-#include "screens/popups/NoRoomPopup.h"
 
 int QuickBuyButton::OptimalCreature() {
   PlanetItemWrapper* planet = CurrentPlanet();

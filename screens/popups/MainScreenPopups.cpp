@@ -4,13 +4,13 @@
 #include "kit/popups/CreditsPopup.h"
 #include "kit/popups/MustUpdatePopup.h"
 #include "kit/popups/NoInternetPopup.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "kit/popups/QuitPopup.h"
 #include "kit/popups/SpaceLockedPopup.h"
+#include "kit/popups/StartCollectFailedPopup.h"
 #include "screens/popups/NewAgePopup.h"
 #include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "screens/popups/NewLevelPopup.h"
-#include "screens/popups/NoRoomPopup.h"
-#include "screens/popups/StartCollectFailedPopup.h"
 #include "screens/popups/TakeDiamondGoodsPopup.h"
 
 void MainScreenPopups::RegisterTemplates() {

@@ -15,10 +15,10 @@
 #include "kit/GameHelper.h"
 #include "kit/Localizator.h"
 #include "kit/NarrativeSteps.h"
+#include "kit/share/ShareManager.h"
+#include "kit/share/SharedStoreLinks.h"
 #include "screens/GuiController.h"
 #include "screens/share/CreatureShareCard.h"
-#include "screens/share/ShareManager.h"
-#include "screens/share/SharedStoreLinks.h"
 
 namespace {
 // After region 1 the evolution way is chosen; after the others a new region opens.

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/popups/BasePopup.h"
+#include "kit/share/ShareCardPart.h"
 #include "screens/region/CreatureScrollManager.h"
-#include "screens/share/ShareCardPart.h"
 
 // Shows the player a creature seen for the first time: its picture, its name and the strip of its region's
 // creatures, opened up to this one, ending in what comes after the region (a new region, or the evolution

@@ -11,7 +11,7 @@
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
 #include "kit/localization/TranslatedFormat.h"
-#include "screens/share/ShareManager.h"
+#include "kit/share/ShareManager.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/popups/BasePopup.h"
-#include "screens/share/ShareCardPart.h"
+#include "kit/share/ShareCardPart.h"
 
 // Tells the player that the planet reached a new level: the planet, the level, the income bonus before and
 // after, and a share page with the planet's card, reached by a cross-fade once the card has been drawn.

@@ -5,7 +5,7 @@
 #include "core/PlayerData.h"
 #include "engine/core/Log.h"
 #include "kit/Localizator.h"
-#include "screens/share/ShareManager.h"
+#include "kit/share/ShareManager.h"
 
 void CreatureShareCard::Create(int idCreature) {
   PlanetItemWrapper* planet = CurrentPlanet();

@@ -17,7 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene2d/Camera.h"
-#include "screens/popups/NoRoomPopup.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "support/BoardOnScreen.h"
 #include "support/GameDriver.h"
 

@@ -21,9 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/services/Config.h"
 #include "kit/GameHelper.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
-#include "screens/popups/NoRoomPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 

@@ -9,10 +9,10 @@
 #include "economy/Balance.h"
 #include "kit/GameHelper.h"
 #include "kit/GuiEvents.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "screens/GuiController.h"
 #include "screens/menu/BaseMainMenuButtons.h"
 #include "screens/menu/QuickBuyButton.h"
-#include "screens/popups/NoRoomPopup.h"
 #include "support/GameDriver.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/services/Config.h"
 #include "goals/DiscordPopup.h"
 #include "kit/GameHelper.h"
-#include "screens/popups/StartCollectFailedPopup.h"
+#include "kit/popups/StartCollectFailedPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 

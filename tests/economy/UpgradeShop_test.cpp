@@ -10,6 +10,7 @@
 #include "core/time/DoubleCoinsTimer.h"
 #include "core/time/TimeController.h"
 #include "economy/Balance.h"
+#include "economy/MoneyVisual.h"
 #include "economy/NoDiamondsPopup.h"
 #include "economy/UpgradeShopElement.h"
 #include "economy/UpgradeShopPopup.h"
@@ -21,7 +22,6 @@
 #include "kit/popups/DoubleCoinsPopup.h"
 #include "screens/GuiController.h"
 #include "screens/hud/MagnetController.h"
-#include "screens/hud/MoneyVisual.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 

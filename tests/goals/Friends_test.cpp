@@ -14,10 +14,10 @@
 #include "goals/social/FriendListPopup.h"
 #include "kit/popups/PopupTestSupport.h"
 #include "kit/settings/SettingsPopup.h"
+#include "kit/share/IShareSheet.h"
 #include "platform/EmbeddedServer.h"
 #include "platform/SocialNetworkRoute.h"
 #include "platform/SocialNetworkStandIn.h"
-#include "screens/share/IShareSheet.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 

@@ -14,9 +14,9 @@
 #include "engine/services/Config.h"
 #include "engine/services/HeadlessPlatformBackend.h"
 #include "engine/services/Platform.h"
+#include "kit/share/ShareController.h"
 #include "platform/LocalShareSheet.h"
 #include "platform/ShareDialog.h"
-#include "screens/share/ShareController.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include "kit/GameHelper.h"
 #include "kit/Localizator.h"
 #include "kit/popups/PopupSystem.h"
+#include "kit/share/ShareManager.h"
 #include "platform/ShareDialog.h"
 #include "screens/popups/NewCreatureIsOpenedPopup.h"
 #include "screens/popups/NewLevelPopup.h"
 #include "screens/popups/TakeDiamondGoodsPopup.h"
 #include "screens/share/CreatureShareCard.h"
-#include "screens/share/ShareManager.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 

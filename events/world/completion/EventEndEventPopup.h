@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "events/traits/TypeGameEvent.h"
 #include "kit/popups/BasePopup.h"
-#include "screens/share/ShareCardPart.h"
+#include "kit/share/ShareCardPart.h"
 
 struct WorldTraits;
 

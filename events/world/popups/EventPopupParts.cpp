@@ -5,7 +5,7 @@
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
 #include "kit/localization/LocalizeText.h"
-#include "screens/share/ShareManager.h"
+#include "kit/share/ShareManager.h"
 
 namespace EventPopupParts {
 

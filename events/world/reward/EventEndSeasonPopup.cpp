@@ -22,7 +22,7 @@
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/share/ShareManager.h"
+#include "kit/share/ShareManager.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/services/Config.h"
 #include "events/framework/WorldRows.h"
 #include "kit/popups/LonelyPopupManager.h"
-#include "screens/popups/NoRoomPopup.h"
+#include "kit/popups/NoRoomPopup.h"
 
 // A world's start and ends-soon popups, queued by its controller when it starts: at once or at the next opening of
 // the space map, one request per world and role, and each flag set only when its popup really opens.

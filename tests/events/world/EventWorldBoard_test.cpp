@@ -13,7 +13,7 @@
 #include "events/framework/SeasonManager.h"
 #include "events/world/Balance.h"
 #include "events/world/board/CreatureRenderingLogic.h"
-#include "screens/popups/NoRoomPopup.h"
+#include "kit/popups/NoRoomPopup.h"
 
 // The board's rules in the running game, on a world opened through its controller: merges by reach and level,
 // the drawing order by height, a tap's amber, the eggs' slide, the purchase limit and records it cannot show.

@@ -15,7 +15,7 @@
 #include "events/world/chest/VAChestEventObject.h"
 #include "events/world/chest/VAChestEventPopup.h"
 #include "kit/Localizator.h"
-#include "screens/popups/NoRoomPopup.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "support/LayoutCheck.h"
 
 // A world's board of 16 items, the most an egg purchase fills: the egg button opens the no-room popup with the

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "board/NoRoomData.h"
 #include "kit/Localizator.h"
+#include "kit/popups/NoRoomPopup.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/SpaceLockedPopup.h"
-#include "screens/popups/NoRoomData.h"
-#include "screens/popups/NoRoomPopup.h"
 #include "support/GameDriver.h"
 #include "support/KeepShot.h"
 #include "support/LayoutCheck.h"

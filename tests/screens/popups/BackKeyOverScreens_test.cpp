@@ -17,6 +17,7 @@
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/QuitPopup.h"
 #include "kit/settings/SettingsPopup.h"
+#include "kit/share/ShareCardPart.h"
 #include "planets/NebulaInfoPopup.h"
 #include "planets/SpaceMap.h"
 #include "planets/collection/WikiPopup.h"
@@ -25,7 +26,6 @@
 #include "screens/hud/LevelProgressTooltip.h"
 #include "screens/hud/MergeScaleController.h"
 #include "screens/popups/NewLevelPopup.h"
-#include "screens/share/ShareCardPart.h"
 #include "support/GameDriver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screens/share/ShareCardPart.h"
+#include "kit/share/ShareCardPart.h"
 
 #include <utility>
 
@@ -7,7 +7,7 @@
 #include "kit/popups/BackPressHandler.h"
 #include "kit/popups/BasePopup.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/share/ShareManager.h"
+#include "kit/share/ShareManager.h"
 
 namespace {
 

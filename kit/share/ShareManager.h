@@ -15,7 +15,7 @@
 #include "engine/scene2d/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/share/IShareSheet.h"
+#include "kit/share/IShareSheet.h"
 
 // Share cards and sharing. A card (a creature or a planet with its name) is drawn by a camera of its own into a
 // 512 x 512 picture a frame after it is asked for; sharing a card through the share sheet pays a minute of income,

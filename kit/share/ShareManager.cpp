@@ -1,4 +1,4 @@
-#include "screens/share/ShareManager.h"
+#include "kit/share/ShareManager.h"
 
 #include <cmath>
 #include <limits>

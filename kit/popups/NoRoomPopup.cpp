@@ -1,4 +1,4 @@
-#include "screens/popups/NoRoomPopup.h"
+#include "kit/popups/NoRoomPopup.h"
 
 #include <string>
 

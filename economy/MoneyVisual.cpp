@@ -1,4 +1,4 @@
-#include "screens/hud/MoneyVisual.h"
+#include "economy/MoneyVisual.h"
 
 #include "board/CoinFromBundle.h"
 #include "board/PlanetArt.h"

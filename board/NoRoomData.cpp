@@ -1,4 +1,4 @@
-#include "screens/popups/NoRoomData.h"
+#include "board/NoRoomData.h"
 
 #include "board/CreaturesDB.h"
 #include "core/CurrentPlanet.h"

@@ -1,4 +1,4 @@
-#include "screens/popups/StartCollectFailedPopup.h"
+#include "kit/popups/StartCollectFailedPopup.h"
 
 #include "engine/core/Templates.h"
 #include "kit/IMainScreen.h"

@@ -1,4 +1,4 @@
-#include "screens/share/ShareController.h"
+#include "kit/share/ShareController.h"
 
 #include <filesystem>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "screens/share/IShareSheet.h"
+#include "kit/share/IShareSheet.h"
 
 namespace Qorvexa {
 
