@@ -29,6 +29,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "kit/popups/PopupSystem.h"
+#include "kit/popups/StartCollectFailedPopup.h"
 
 GameController::GameController() = default;
 GameController::~GameController() { LeaveBoardState(); }
@@ -265,7 +266,7 @@ void GameController::GameContinue() {
     // The box cannot be measured: the board waits behind the popup that says so.
     SetPauseGame(true);
     engine::Handle<GameController> self(this);
-    MoneyBoxServices::OpenCollectFailedPopup([self] {
+    StartCollectFailedPopup::Open([self] {
       if (self) self->SetPauseGame(false);
     });
     return;

@@ -9,9 +9,6 @@
 class MoneyBoxServices {
  public:
   struct Answers {
-    // The clock is not synchronised: the popup that says the box cannot be collected; onClosed runs when it has
-    // closed. Neutral: no popup, closed at once.
-    std::function<void(std::function<void()> onClosed)> OpenCollectFailedPopup;
     // The current currency's box is worth a popup: queue the collect popup, which waits while an event world is
     // open (the economy cannot ask the worlds). Neutral: the box waits.
     std::function<void()> OfferMoneyBox;
@@ -19,12 +16,6 @@ class MoneyBoxServices {
 
   static void Set(Answers plugged) { answers = std::move(plugged); }
 
-  static void OpenCollectFailedPopup(std::function<void()> onClosed) {
-    if (answers.OpenCollectFailedPopup)
-      answers.OpenCollectFailedPopup(std::move(onClosed));
-    else if (onClosed)
-      onClosed();
-  }
   static void OfferMoneyBox() {
     if (answers.OfferMoneyBox) answers.OfferMoneyBox();
   }

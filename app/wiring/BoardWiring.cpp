@@ -17,7 +17,6 @@
 #include "economy/StartCollectPopup.h"
 #include "economy/UpgradeCreaturePopup.h"
 #include "events/framework/GameEventSystem.h"
-#include "kit/popups/StartCollectFailedPopup.h"
 #include "screens/GuiController.h"
 #include "screens/MainGameWindow.h"
 #include "screens/hud/MergeScaleController.h"
@@ -87,10 +86,9 @@ void ConnectRegionSwitch() {
   });
 }
 
-// Offline earnings: the popups and the lonely queue answer the board.
+// Offline earnings: the collect popup's queue answers the board.
 void ConnectMoneyBox() {
   MoneyBoxServices::Set({
-      .OpenCollectFailedPopup = &StartCollectFailedPopup::Open,
       .OfferMoneyBox = [] { StartCollectPopup::QueueOffer(&GameEventSystem::AnyEventsControllerIsActive); },
   });
 }

@@ -13,11 +13,13 @@ void StartCollectFailedPopup::RegisterTemplate() {
 
 void StartCollectFailedPopup::Open(std::function<void()> onClosed) {
   IPopupController* popups = PopupSystem::Instance();
-  if (!popups) {
+  StartCollectFailedPopup* popup = popups ? popups->OpenPopup<StartCollectFailedPopup>() : nullptr;
+  // Without a popup to wait behind, the caller goes on at once.
+  if (!popup) {
     if (onClosed) onClosed();
     return;
   }
-  popups->OpenPopup<StartCollectFailedPopup>()->ClosedEvent.add([onClosed](BasePopup*) {
+  popup->ClosedEvent.add([onClosed](BasePopup*) {
     if (onClosed) onClosed();
   });
 }

@@ -12,7 +12,7 @@ class StartCollectFailedPopup : public PlainPopup {
   static constexpr const char* TemplatePath = "Popups/StartCollectFailedPopup";
   static void RegisterTemplate();
 
-  // Opens it; onClosed runs at its close, or at once without a popup system.
+  // Opens it; onClosed runs at its close, or at once when no popup could be opened.
   static void Open(std::function<void()> onClosed);
 
  protected:

@@ -15,6 +15,7 @@
 #include "kit/popups/PopupController.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/QuitPopup.h"
+#include "kit/popups/StartCollectFailedPopup.h"
 
 namespace {
 
@@ -28,7 +29,6 @@ class MoneyBoxTest : public BoardTest {
     StartBoard();
     game->SetPauseGame(false);
     MoneyBoxServices::Set({
-        .OpenCollectFailedPopup = [this](std::function<void()> onClosed) { closeFailedPopup = std::move(onClosed); },
         .OfferMoneyBox = [this] { ++offers; },
     });
     BoardEvents::DoubleCoinsRanOutAwayEvent.add(this, [this] { ++continueOffers; });
@@ -66,7 +66,6 @@ class MoneyBoxTest : public BoardTest {
   int offers = 0;
   int continueOffers = 0;
   double amber = 0;
-  std::function<void()> closeFailedPopup;
 };
 
 TEST_F(MoneyBoxTest, WhatTheBoxGathersWhileThePlayerIsAway) {
@@ -206,18 +205,20 @@ TEST_F(MoneyBoxTest, TheFirstRunPaysNothingAndStoresTheTime) {
 }
 
 TEST_F(MoneyBoxTest, WithoutASynchronisedClockTheBoardWaitsBehindTheFailedPopup) {
+  PopupSystem::Init();
+  const auto failed = [] { return PopupSystem::Instance()->GetActivePopup<StartCollectFailedPopup>(); };
   SynchronizedTime::IsTimeSynced = false;
   AwayFor(3600);
   EXPECT_FALSE(game->IsGamePaused()) << "no money box: nothing to wait for";
-  EXPECT_FALSE(closeFailedPopup);
+  EXPECT_FALSE(failed());
 
   BuyMoneyBox(Planet(), 0);
   AwayFor(3600);
   EXPECT_TRUE(game->IsGamePaused());
-  ASSERT_TRUE(closeFailedPopup);
+  ASSERT_TRUE(failed());
   EXPECT_EQ(Box().GetCoinsInMoneyBox(), 0);
   EXPECT_EQ(PlayerData::GetSyncTimeOfLastSave(), kSaved) << "the absence waits for a synchronised pass";
-  closeFailedPopup();
+  failed()->OnCloseWindowComplete();
   EXPECT_FALSE(game->IsGamePaused());
 
   SynchronizedTime::IsTimeSynced = true;
