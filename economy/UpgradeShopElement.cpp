@@ -30,8 +30,6 @@
 #include "kit/IMainScreen.h"
 #include "kit/Localizator.h"
 #include "kit/popups/PopupSystem.h"
-#include "screens/hud/MagnetController.h"
-#include "screens/hud/MergeScaleController.h"
 
 namespace {
 
@@ -40,6 +38,7 @@ std::bitset<32> reportedMissing;
 [[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("UpgradeShopElement", [] {
   reportedMissing.reset();
   UpgradeShopElement::FirstRegionBubbleShopClosedEvent.clear();
+  UpgradeShopElement::ImprovementBoughtEvent.clear();
 });
 
 bool IsAllowed(const PlanetData& planet, TypeImprovement type) {
@@ -281,10 +280,9 @@ void UpgradeShopElement::Buy() {
     if (wasBought) record->AddLevel();
     record->SetTimesBought(record->TimesBought() + 1);
     record->SetAsBought();
-    if (typeImprovement == TypeImprovement::MergeScale) MergeScaleController::Refresh();
     ImprovementsController::Refresh();
     // A first magnet or mutagen level shows its button or indicator at once, not at the next start.
-    MagnetController::Refresh(false);
+    ImprovementBoughtEvent.invoke(typeImprovement);
     MutagenController::Refresh();
     BuySuccessEvent.invoke();
     isBought = true;

@@ -28,6 +28,8 @@ class UpgradeShopElement : public engine::Component {
 
   // The open shop has closed after a tap on the first purchase of the region-2 bubbles; the shop.
   static inline engine::Event<BasePopup*> FirstRegionBubbleShopClosedEvent;
+  // An improvement was bought and its record holds the new level: the HUD's merge bar and magnet button follow.
+  static inline engine::Event<TypeImprovement> ImprovementBoughtEvent;
 
   engine::Event<> BuySuccessEvent;
   engine::Event<const ImprovementLevelInfo&> BuyFailedEvent;

@@ -20,6 +20,7 @@
 #include "core/data/CreatureItem.h"
 #include "core/planets/ImprovementsDB.h"
 #include "core/time/TimeController.h"
+#include "economy/UpgradeShopElement.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -99,6 +100,7 @@ void MagnetController::start() {
   subscribe(TimeController::Instance().OnUpdateEvent, [this] { TimerTillMagnet(); });
   subscribe(PlayerData::DataPlanets->OnPlanetChanged, [] { Refresh(true); });
   subscribe(PlayerData::DataPlanets->OnPlanetCreated, [this] { RefreshNumberOfTimers(); });
+  subscribe(UpgradeShopElement::ImprovementBoughtEvent, [](TypeImprovement) { Refresh(false); });
   started = true;
   Refresh(false);
 }

@@ -3,6 +3,7 @@
 #include "core/CurrentPlanet.h"
 #include "core/PlayerData.h"
 #include "core/planets/PlanetsDB.h"
+#include "economy/UpgradeShopElement.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/popups/PopupSystem.h"
 #include "screens/GuiController.h"
@@ -19,6 +20,9 @@ bool IsSpaceMapClosed() {
 void MergeScaleController::start() {
   Refresh();
   if (GuiController* gui = GuiController::Instance()) subscribe(gui->EndChangeRegionEvent, [] { Refresh(); });
+  subscribe(UpgradeShopElement::ImprovementBoughtEvent, [](TypeImprovement type) {
+    if (type == TypeImprovement::MergeScale) Refresh();
+  });
   if (IPopupController* popups = PopupSystem::Instance())
     subscribe(popups->OnAmountActivePopupsChangingEvent(), [] { Refresh(); });
 }
