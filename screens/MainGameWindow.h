@@ -54,10 +54,10 @@ class MainGameWindow : public engine::Component, public IMainWindow {
   engine::Transform* GetRoot() const override { return transform(); }
   TabButtonSpript* GetOfferPurchaseTab() const override { return offerPurchaseTab.get(); }
   void CheckFullOfTheFirstRegion() override;
-  engine::ui::Image* GetCoinsGlowBackGround() const { return coinsGlowBackground.get(); }
-  engine::ui::Image* GetDiamondsGlowBackGround() const { return diamondsGlowBackground.get(); }
-  engine::Vector3 GetDiamondPanelPosition() const { return WorldPosition(diamondTextTransform.get()); }
-  engine::Vector3 GetCoinsPanelPosition() const { return WorldPosition(coinsTextTransform.get()); }
+  engine::ui::Image* GetCoinsGlowBackGround() const override { return coinsGlowBackground.get(); }
+  engine::ui::Image* GetDiamondsGlowBackGround() const override { return diamondsGlowBackground.get(); }
+  engine::Vector3 GetDiamondPanelPosition() const override { return WorldPosition(diamondTextTransform.get()); }
+  engine::Vector3 GetCoinsPanelPosition() const override { return WorldPosition(coinsTextTransform.get()); }
   engine::Vector3 GetProgressPosition() const { return WorldPosition(mergeProgressTarget.get()); }
   engine::Vector3 GetOfferPurchaseButtonPosition() const override;
   // Where the region button `index` and the merge bar show on screen, in the board's world (creatures fly to them);

@@ -7,13 +7,14 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "events/world/EventWorldController.h"
+#include "kit/IMainScreen.h"
+#include "kit/IMainWindow.h"
 #include "kit/art/ArtList.h"
-#include "screens/GuiController.h"
 
 namespace {
 
-MainGameWindow* Window() {
-  GuiController* gui = GuiController::Instance();
+IMainWindow* Window() {
+  IMainScreen* gui = IMainScreen::Instance();
   return gui ? gui->GetMainGameWindow() : nullptr;
 }
 
@@ -65,7 +66,7 @@ void RewardObjectsAnimation::Init(TypeReward reward, int gameEvent) {
 }
 
 engine::Vector3 RewardObjectsAnimation::Target() const {
-  MainGameWindow* window = Window();
+  IMainWindow* window = Window();
   if (!window) return {};
   // Overlay canvases stand in screen pixels: the counter's position is already its screen point.
   return typeReward == TypeReward::Diamond ? window->GetDiamondPanelPosition() : window->GetCoinsPanelPosition();
@@ -74,7 +75,7 @@ engine::Vector3 RewardObjectsAnimation::Target() const {
 engine::ui::Image* RewardObjectsAnimation::Glow() const {
   if (typeReward == TypeReward::Amber)
     return EventWorldController::RunningAmberGlow(static_cast<TypeGameEvent>(typeGameEvent));
-  MainGameWindow* window = Window();
+  IMainWindow* window = Window();
   if (!window) return nullptr;
   return typeReward == TypeReward::Diamond ? window->GetDiamondsGlowBackGround() : window->GetCoinsGlowBackGround();
 }
