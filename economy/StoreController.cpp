@@ -8,7 +8,7 @@
 namespace {
 std::unique_ptr<StoreLogic> logic;
 // Forgotten between tests with the rest of the game's process-wide state.
-[[maybe_unused]] const bool joinedProcessState = engine::ProcessState::join("StoreController", [] { logic.reset(); });
+[[maybe_unused]] const bool storeJoinedProcessState = engine::ProcessState::join("StoreController", [] { logic.reset(); });
 }  // namespace
 
 IStoreLogic& StoreController::Instance() {
