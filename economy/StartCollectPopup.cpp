@@ -23,7 +23,7 @@
 #include "kit/popups/ILonelyPopupsManager.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/hud/RewardObjectsAnimation.h"
+#include "economy/RewardObjectsAnimation.h"
 #include "services/QorvexaLocator.h"
 #include "services/ads/RewardedPlacement.h"
 #include "services/ads/WaitAdsButton.h"

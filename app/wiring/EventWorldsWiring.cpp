@@ -1,5 +1,5 @@
-// The event framework asks (a world's save wrapper and analytics), and so do the pause notices and the corner
-// popups; the worlds' module answers. What the lower layers only tell, the worlds' own listeners (started here)
+// The event framework asks (a world's save wrapper and analytics), and so do the pause notices, the corner popups
+// and the reward flights (a world's amber glow); the worlds' module answers. What the lower layers only tell, the worlds' own listeners (started here)
 // hear themselves.
 #include "app/wiring/EventWorldsWiring.h"
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/startup/PauseNotifications.h"
+#include "economy/RewardObjectsAnimation.h"
 #include "events/calendar/EventsCalendarPopup.h"
 #include "events/framework/GameEventServices.h"
 #include "events/framework/GameEventSystem.h"
@@ -62,6 +63,8 @@ void Connect() {
   LeaderboardsPopup::Listen();
   EventRewardPlanetCollectionPopup::Listen();
   BugHideEventPlanetAnalytic::Listen();
+  RewardObjectsAnimation::SetAmberGlows(
+      [](int world) { return EventWorldController::RunningAmberGlow(static_cast<TypeGameEvent>(world)); });
   NextEventSeasonPopup::SetTitleKeys([](int world) {
     const WorldTraits* traits = WorldRows::Of(static_cast<TypeGameEvent>(world));
     return std::string(traits ? traits->NextSeasonTitleKey : "");

@@ -17,7 +17,7 @@
 #include "kit/art/ArtList.h"
 #include "kit/popups/PopupSystem.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/hud/RewardObjectsAnimation.h"
+#include "economy/RewardObjectsAnimation.h"
 
 void VAChestEventPopup::RegisterTemplate() {
   if (engine::Templates::has(TemplatePath)) return;

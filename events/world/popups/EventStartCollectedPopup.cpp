@@ -14,7 +14,7 @@
 #include "kit/art/ArtList.h"
 #include "kit/helpers/FormatText.h"
 #include "kit/popups/PopupTemplates.h"
-#include "screens/hud/RewardObjectsAnimation.h"
+#include "economy/RewardObjectsAnimation.h"
 #include "services/ads/RewardedPlacement.h"
 #include "services/ads/WaitAdsButton.h"
 

@@ -14,7 +14,7 @@
 #include "events/world/widgets/ScoreInfoPopup.h"
 #include "events/world/widgets/X2ClickPopup.h"
 #include "kit/widgets/TabButtonSpript.h"
-#include "screens/hud/RewardObjectsAnimation.h"
+#include "economy/RewardObjectsAnimation.h"
 #include "support/KeepShot.h"
 
 // The world's HUD on its screen, used as a player uses it: every button tapped at its place on the screen.

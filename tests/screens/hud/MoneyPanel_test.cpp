@@ -16,7 +16,7 @@
 #include "screens/GuiController.h"
 #include "screens/hud/CoinsFromMoneyBoxInfo.h"
 #include "screens/hud/MoneyInformationPanel.h"
-#include "screens/hud/RewardObjectsAnimation.h"
+#include "economy/RewardObjectsAnimation.h"
 #include "support/GameDriver.h"
 
 namespace {

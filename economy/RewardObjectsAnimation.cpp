@@ -1,4 +1,4 @@
-#include "screens/hud/RewardObjectsAnimation.h"
+#include "economy/RewardObjectsAnimation.h"
 
 #include "economy/MoneyVisual.h"
 #include "engine/core/GameObject.h"
@@ -6,7 +6,6 @@
 #include "engine/services/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "events/world/EventWorldController.h"
 #include "kit/IMainScreen.h"
 #include "kit/IMainWindow.h"
 #include "kit/art/ArtList.h"
@@ -73,8 +72,7 @@ engine::Vector3 RewardObjectsAnimation::Target() const {
 }
 
 engine::ui::Image* RewardObjectsAnimation::Glow() const {
-  if (typeReward == TypeReward::Amber)
-    return EventWorldController::RunningAmberGlow(static_cast<TypeGameEvent>(typeGameEvent));
+  if (typeReward == TypeReward::Amber) return amberGlows ? amberGlows(typeGameEvent) : nullptr;
   IMainWindow* window = Window();
   if (!window) return nullptr;
   return typeReward == TypeReward::Diamond ? window->GetDiamondsGlowBackGround() : window->GetCoinsGlowBackGround();

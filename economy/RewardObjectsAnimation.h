@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,10 +41,18 @@ class RewardObjectsAnimation : public engine::Component {
   static RewardObjectsAnimation* Create(engine::Transform* parent);
   static void RegisterTemplate();
 
+  // Where a world's amber glow is found (its TypeGameEvent value; null: the world shows none). The event worlds
+  // answer; with nothing set no amber glow flares.
+  static void SetAmberGlows(std::function<engine::ui::Image*(int world)> find) { amberGlows = std::move(find); }
+
   void Init(TypeReward reward, int gameEvent = 0);
   void MoveObjects();
 
   // The screen point the icons fly to, and the glow that flares (null: none).
   engine::Vector3 Target() const;
   engine::ui::Image* Glow() const;
+
+ private:
+  // ProcessState: wiring; app/ plugs it in again after a reset.
+  static inline std::function<engine::ui::Image*(int world)> amberGlows;
 };
