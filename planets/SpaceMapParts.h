@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-// What the space map's templates add to the widget kit's parts, pictures and labels (ui/helpers/PlainWidgets).
+// What the space map's templates add to the widget kit's parts, pictures and labels (kit/helpers/PlainWidgets).
 namespace SpaceMapParts {
 
 // A popup's text line set from code: the popup templates' text without its translation.

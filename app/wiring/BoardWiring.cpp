@@ -1,4 +1,4 @@
-// The board asks (its start, its creatures, region switches, offline earnings and region bubbles); the ui, the
+// The board asks (its start, its creatures, region switches, offline earnings and region bubbles); the screens, the
 // services' ads, the economy, the tutorial, the goals and the event worlds answer.
 #include <functional>
 #include <optional>

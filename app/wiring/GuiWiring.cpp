@@ -1,6 +1,5 @@
 // The interface kit asks (whether an interstitial is ready); the services answer. The kit is given the main
-// screens' popups to register. What the kit only
-// tells (GuiEvents) its listeners hear themselves.
+// screens' popups to register. What the kit only tells (GuiEvents) its listeners hear themselves.
 #include "app/wiring/LayerWirings.h"
 #include "kit/GuiServices.h"
 #include "kit/popups/PopupTemplates.h"

@@ -21,7 +21,7 @@ void Connect();
 namespace BoardWiring {
 void Connect();
 }
-// The HUD, the GUI's screens and the story's steps in ui/.
+// The interface kit's ads questions, and the main screens' popups handed to the kit.
 namespace GuiWiring {
 void Connect();
 }

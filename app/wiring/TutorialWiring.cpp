@@ -1,5 +1,5 @@
 // The tutorial asks whether an event world is open (its context hints wait); the event worlds answer. The story
-// character's lines that the core and the ui tell are due (NarrativeSteps::StepDueEvent,
+// character's lines that the core and the kit tell are due (NarrativeSteps::StepDueEvent,
 // PlanetResourceDataWrapper::ChestTutorialDueEvent) and that the space map asks for are shown here too.
 #include "app/startup/GameScenes.h"
 #include "app/wiring/LayerWirings.h"

@@ -6,8 +6,8 @@
 
 #include "engine/resources/AssetBundle.h"
 
-// A remote bundle downloaded while the player watches it (the download popup, ui/). The resources manager starts
-// one for a planet whose art comes from the content host and waits for its answer; app/ plugs the ui's one in.
+// A remote bundle downloaded while the player watches it (the download popup, kit/). The resources manager starts
+// one for a planet whose art comes from the content host and waits for its answer; app/ plugs the kit's one in.
 class IRemoteBundleDownload {
  public:
   virtual ~IRemoteBundleDownload() = default;

@@ -33,7 +33,7 @@ class ResourcesManager {
  public:
   static void Init();
   static bool IsInitialized() { return initialized; }
-  // How a remote planet's bundle is fetched in front of the player (the ui's download popup); app/ plugs it in.
+  // How a remote planet's bundle is fetched in front of the player (the kit's download popup); app/ plugs it in.
   // With none, such a planet fails to load.
   static void SetRemoteBundleDownload(IRemoteBundleDownload* download) { remoteDownload = download; }
 
