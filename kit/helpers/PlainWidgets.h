@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,10 @@ class PlainWidgets {
                                 engine::Vector2 position, engine::Vector2 size, const char* art,
                                 std::function<void()> onClick, float fontSize = 40);
   static engine::RectTransform* RectOf(engine::Component& component);
+  // Shows or hides a part that may be missing (a template built without it).
+  static void SetShown(engine::GameObject* object, bool value) {
+    if (object) object->set_active(value);
+  }
   // An empty box at its place and size, for what the caller puts in it.
   static engine::RectTransform* Place(engine::RectTransform& parent, const char* name, engine::Vector2 position,
                                       engine::Vector2 size);

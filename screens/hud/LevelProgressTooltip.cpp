@@ -11,16 +11,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "kit/Localizator.h"
+#include "kit/helpers/PlainWidgets.h"
 #include "kit/localization/TranslatedFormat.h"
 #include "kit/popups/BackPressHandler.h"
-
-namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool value) {
-  if (object) object->set_active(value);
-}
-
-}  // namespace
 
 bool LevelProgressTooltip::IsTweening() const {
   return engine::TweenManager::instance().is_tweening(transform()->instance_id());
@@ -51,8 +44,8 @@ void LevelProgressTooltip::Show(PlanetItemWrapper* value) {
   engine::TweenManager::instance().kill_target(transform()->instance_id());
   transform()->set_local_scale({0, 0, 0});
   engine::tweens::scale(*transform(), 1.f, GrowSeconds).with_ease(engine::Ease::InOutFlash);
-  SetShown(dataContainer, true);
-  SetShown(newLevelContainer, false);
+  PlainWidgets::SetShown(dataContainer.get(), true);
+  PlainWidgets::SetShown(newLevelContainer.get(), false);
   shown = true;
   // Opened by a tap, the data part goes at the back key as at a touch.
   engine::Handle<LevelProgressTooltip> self(this);
@@ -66,8 +59,8 @@ void LevelProgressTooltip::ShowNewLevelInfo() {
   isShowingMainInfo = false;
   // The note that a level waits stays until the level is taken.
   BackPressHandler::RemoveCloser(this);
-  SetShown(dataContainer, false);
-  SetShown(newLevelContainer, true);
+  PlainWidgets::SetShown(dataContainer.get(), false);
+  PlainWidgets::SetShown(newLevelContainer.get(), true);
 }
 
 void LevelProgressTooltip::Refresh() {
@@ -88,7 +81,7 @@ void LevelProgressTooltip::Refresh() {
     progressText->set_text(fmt::format("{0}/<color=#{1}>{2}</color> <color=#{3}>({4})</color>", level.GetMerges(),
                                        discount != 0 ? DiscountColor : PlainColor, level.GetFullTarget(),
                                        RawTargetColor, level.GetTarget()));
-  SetShown(saleGameObject, discount != 0);
+  PlainWidgets::SetShown(saleGameObject.get(), discount != 0);
   if (salePercentText) salePercentText->set_text(fmt::format("-{0}%", discount));
 }
 

@@ -7,13 +7,10 @@
 #include "core/planets/PlanetsDB.h"
 #include "core/sound/SoundController.h"
 #include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
 #include "kit/widgets/RegionName.h"
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool value) {
-  if (object) object->set_active(value);
-}
 
 // A picture that has nothing to show stays hidden.
 void ShowPicture(const engine::Handle<engine::ui::Image>& image, const std::optional<engine::Sprite>& sprite) {
@@ -29,7 +26,7 @@ void NewAgePopup::SetAgeInfo(int idRegion) {
   SoundController::Play2D(OpenNewAgeSound);
   PlanetItemWrapper* planet = CurrentPlanet();
   if (planet) planet->PlanetProgressData->SetRegionStatusAsShowed(idRegion);
-  SetShown(moneyImage.get(), true);
+  PlainWidgets::SetShown(moneyImage.get(), true);
   if (ageScrollManager) ageScrollManager->RefreshCreatureScroll(idRegion + 1);
   const TypeRace race = planet ? planet->PlanetProgressData->ActualRace() : TypeRace::Simple;
   if (nameOfAge) nameOfAge->set_text(RegionName::Translate(idRegion, race));
@@ -41,11 +38,11 @@ void NewAgePopup::SetAgeInfo(int idRegion) {
 
 void NewAgePopup::ShowArt(int idRegion) {
   // Every piece of art starts hidden; the age shows its own.
-  SetShown(bakgroundImage ? bakgroundImage->game_object() : nullptr, false);
+  PlainWidgets::SetShown(bakgroundImage ? bakgroundImage->game_object() : nullptr, false);
   for (engine::GameObject* piece :
        {age2.get(), age4.get(), bakgroundImageAge2 ? bakgroundImageAge2->game_object() : nullptr,
         creatureAge5 ? creatureAge5->game_object() : nullptr})
-    SetShown(piece, false);
+    PlainWidgets::SetShown(piece, false);
   PlanetItemWrapper* planet = CurrentPlanet();
   const TypeRace race = planet->PlanetProgressData->ActualRace();
   const int idPlanet = planet->GetIdPlanet();
@@ -53,26 +50,26 @@ void NewAgePopup::ShowArt(int idRegion) {
   engine::GameObject* background = bakgroundImage ? bakgroundImage->game_object() : nullptr;
   switch (idRegion) {
     case 1:
-      SetShown(background, true);
+      PlainWidgets::SetShown(background, true);
       ShowPicture(creatureAge2, CreaturesDB::GetSpriteOfCreature(8, race));
-      SetShown(age2.get(), true);
+      PlainWidgets::SetShown(age2.get(), true);
       break;
     case 2:
       if (rewardPlanet) {
-        SetShown(background, true);
+        PlainWidgets::SetShown(background, true);
         ShowPicture(creatureAge5, CreaturesDB::GetSpriteOfCreature(12, race));
       } else {
         ShowPicture(bakgroundImageAge2, PlanetArt::RegionPreview(idPlanet, idRegion));
       }
       break;
     case 3:
-      SetShown(age4.get(), true);
-      SetShown(background, true);
+      PlainWidgets::SetShown(age4.get(), true);
+      PlainWidgets::SetShown(background, true);
       ShowPicture(planetAge4, planetData ? ArtList::GetSprite(planetData->PlanetSprite) : std::nullopt);
       ShowPicture(creatureAge4, CreaturesDB::GetSpriteOfCreature(18, race));
       break;
     case 4:
-      SetShown(background, true);
+      PlainWidgets::SetShown(background, true);
       ShowPicture(creatureAge5, CreaturesDB::GetSpriteOfCreature(24, race));
       break;
     default:

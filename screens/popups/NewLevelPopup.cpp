@@ -10,14 +10,11 @@
 #include "core/planets/PlanetsDB.h"
 #include "kit/Localizator.h"
 #include "kit/art/ArtList.h"
+#include "kit/helpers/PlainWidgets.h"
 #include "kit/localization/TranslatedFormat.h"
 #include "kit/share/ShareManager.h"
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool value) {
-  if (object) object->set_active(value);
-}
 
 std::string Percent(int p) { return fmt::format("+{0}%", p); }
 
@@ -29,8 +26,9 @@ void NewLevelPopup::SetValues(int planetLevel) {
 }
 
 void NewLevelPopup::Refresh() {
-  for (const auto* mark : {&coinRewardObject, &coinRewardObjectConfirm}) SetShown(*mark, true);
-  for (const auto* mark : {&diamondRewardObject, &diamondRewardObjectConfirm}) SetShown(*mark, false);
+  for (const auto* mark : {&coinRewardObject, &coinRewardObjectConfirm}) PlainWidgets::SetShown(mark->get(), true);
+  for (const auto* mark : {&diamondRewardObject, &diamondRewardObjectConfirm})
+    PlainWidgets::SetShown(mark->get(), false);
   PlanetItemWrapper* planet = CurrentPlanet();
   if (!planet) return;
   const int idPlanet = planet->GetIdPlanet();
